@@ -1,0 +1,108 @@
+#include "platform/fonts.h"
+
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+
+#include <array>
+#include <mutex>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+constexpr const char* kGothicFamily = "IPAGothic";
+constexpr const char* kSerifFamily = "Liberation Serif";
+
+// Characters every lesson needs: kana, kanji, the circled numbers, the signs.
+constexpr std::u32string_view kGothicNeeds =
+    U"あいうえおかがきくけこさしすせそたちつてとなにのはまみむめもやゆよらりるれろわをん"
+    U"アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン"
+    U"入力番号下何押方程式解答終了問題平根分数練習"
+    U"①②③④⑤⑥⑦⑧⑨⑩⑪⑫⑬√±×÷＝－＋（）０１２３４５６７８９ΑχａｂｃｘｙＸＹ＜＞　。、"
+    U"ﾀﾝ0123456789()=<>,.";
+constexpr std::u32string_view kSerifNeeds = U"axcbyXY0123456789";
+
+struct Loaded {
+  FcPattern* pattern = nullptr;
+  cairo_font_face_t* face = nullptr;
+  std::string family;
+};
+
+// [face][bold][italic]
+std::array<std::array<std::array<Loaded, 2>, 2>, 2> g_faces;
+std::once_flag g_once;
+
+Loaded load(const char* family, bool bold, bool italic, bool synthetic_bold) {
+  Loaded out;
+  FcPattern* want = FcPatternCreate();
+  FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcPatternAddInteger(want, FC_WEIGHT, bold && !synthetic_bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(want, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, want, FcMatchPattern);
+  FcDefaultSubstitute(want);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, want, &result);
+  FcPatternDestroy(want);
+  if (!match) return out;
+  FcChar8* got = nullptr;
+  if (FcPatternGetString(match, FC_FAMILY, 0, &got) == FcResultMatch && got)
+    out.family = reinterpret_cast<const char*>(got);
+  if (bold && synthetic_bold) {
+    FcPatternDel(match, FC_EMBOLDEN);
+    FcPatternAddBool(match, FC_EMBOLDEN, FcTrue);
+  }
+  out.pattern = match;
+  out.face = cairo_ft_font_face_create_for_pattern(match);
+  return out;
+}
+
+void load_all() {
+  FcInit();
+  for (int b = 0; b < 2; ++b)
+    for (int i = 0; i < 2; ++i) {
+      // The Gothic face has no bold or italic of its own: bold is synthetic, italic unused.
+      g_faces[0][b][i] = load(kGothicFamily, b, false, true);
+      g_faces[1][b][i] = load(kSerifFamily, b, i, false);
+    }
+}
+
+bool has_all(const Loaded& f, std::u32string_view chars, std::u32string& missing) {
+  FcCharSet* set = nullptr;
+  if (!f.pattern || FcPatternGetCharSet(f.pattern, FC_CHARSET, 0, &set) != FcResultMatch) return false;
+  for (char32_t c : chars)
+    if (!FcCharSetHasChar(set, c)) missing += c;
+  return missing.empty();
+}
+
+}  // namespace
+
+cairo_font_face_t* font_face(Face face, bool bold, bool italic) {
+  std::call_once(g_once, load_all);
+  return g_faces[face == Face::Serif][bold][italic].face;
+}
+
+double baseline_share(Face face) { return face == Face::Serif ? 0.83 : 0.88; }
+
+std::string check_fonts() {
+  std::call_once(g_once, load_all);
+  struct Need {
+    const Loaded& font;
+    const char* family;
+    const char* package;
+    std::u32string_view chars;
+  };
+  const Need needs[] = {
+      {g_faces[0][0][0], kGothicFamily, "fonts-ipafont-gothic", kGothicNeeds},
+      {g_faces[1][0][1], kSerifFamily, "fonts-liberation", kSerifNeeds},
+  };
+  for (const Need& n : needs) {
+    std::u32string missing;
+    if (n.font.family != n.family || !has_all(n.font, n.chars, missing)) {
+      return std::string("The font \"") + n.family +
+             "\" is missing or incomplete. Install it with: apt-get install " + n.package;
+    }
+  }
+  return {};
+}
+
+}  // namespace platform

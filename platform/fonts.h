@@ -1,0 +1,25 @@
+// The two faces every page draws with, found through fontconfig: the Gothic face is
+// IPAGothic (monospaced: a one-byte cell is exactly half a double-byte one), the serif face
+// Liberation Serif (metric-compatible with Times New Roman).
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "platform/surface.h"
+
+namespace platform {
+
+// The Cairo face for a face, bold and italic (bold may be synthetic). Never null once
+// check_fonts() has passed; the faces are loaded once and kept for the run.
+cairo_font_face_t* font_face(Face face, bool bold, bool italic);
+
+// Where the baseline sits below the top of a cell, as a share of the cell's height.
+double baseline_share(Face face);
+
+// "" when both faces resolve to their fonts and hold every glyph the lessons draw;
+// otherwise a message that names the package to install.
+std::string check_fonts();
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+#include "platform/headless.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fonts.h"
+#include "platform/painter.h"
+
+namespace {
+
+using platform::Headless;
+using platform::LineStyle;
+using platform::Point;
+
+std::uint32_t rgb(int index) { return platform::palette_rgb(index); }
+
+TEST(HeadlessLog, OneLinePerOperation) {
+  Headless P;
+  P.set_pen_width(5);
+  P.clear();
+  P.line(10, 20.5f, 30, 40, 3, LineStyle::Solid);
+  P.box(1, 2, 3, 4, 7, LineStyle::Dash);
+  P.fill(96, 657, 400, 693, 13, 4);
+  P.disc(704, 100, 0.5f, 0);
+  const Point pts[] = {{1, 2}, {3.25f, 4}};
+  P.poly(pts, 0);
+  P.polygon(pts, 0, 11);
+  P.set_face(platform::Face::Serif);
+  P.set_italic(true);
+  P.set_font_size(8);
+  P.text(1.570795f, 2, 10, 7, 5, "x\"\\\r");
+  std::vector<std::string> want = {
+      "clear",
+      "line x1=10 y1=20.5 x2=30 y2=40 c=3 pen=5 style=solid",
+      "box x1=1 y1=2 x2=3 y2=4 c=7 pen=5 style=dash",
+      "fill x1=96 y1=657 x2=400 y2=693 border=13 fill=4 pen=5",
+      "disc x=704 y=100 r=0.5 c=0 pen=5",
+      "poly c=0 pen=5 pts=1,2;3.25,4",
+      "polygon c=0 fill=11 pen=5 pts=1,2;3.25,4",
+      "text x=1.570795 y=2 h=10 v=7 c=5 face=serif size=8 bold=0 italic=1 s=\"x\\\"\\\\\\r\"",
+  };
+  EXPECT_EQ(P.log(), want);
+}
+
+TEST(HeadlessLog, MeasuringDrawsAndLogsNothingButKeepsState) {
+  Headless P;
+  P.begin_measuring();
+  P.set_pen_width(4);
+  P.text(0, 1800, 3, 3, 0, "1");
+  P.fill(0, 0, 100, 100, 0, 0);
+  P.end_measuring();
+  EXPECT_TRUE(P.log().empty());
+  EXPECT_EQ(P.pixel(50, 50), rgb(15));
+  EXPECT_EQ(P.pen_width(), 4);
+}
+
+TEST(HeadlessKeys, ScriptThenStop) {
+  Headless P("1\r二");
+  EXPECT_EQ(P.poll_key(), "1");
+  EXPECT_EQ(P.poll_key(), "\r");
+  EXPECT_EQ(P.poll_key(), "二");
+  EXPECT_THROW(P.poll_key(), platform::Stop);
+  EXPECT_EQ(P.log().back(), "key k=\"二\"");
+}
+
+TEST(HeadlessKeys, HaltRecordsTheErrorAndStops) {
+  Headless P;
+  EXPECT_THROW(P.halt(11, 120), platform::Stop);
+  EXPECT_TRUE(P.halted());
+  EXPECT_EQ(P.error_number(), 11);
+  EXPECT_EQ(P.error_line(), 120);
+}
+
+TEST(HeadlessPixels, FilledBoxCoversExactlyItsRectangle) {
+  Headless P;
+  P.set_pen_width(1);
+  P.fill(10, 20, 30, 40, 0, 12);
+  EXPECT_EQ(P.pixel(9, 30), rgb(15));
+  EXPECT_EQ(P.pixel(10, 20), rgb(0));  // border
+  EXPECT_EQ(P.pixel(30, 40), rgb(0));
+  EXPECT_EQ(P.pixel(20, 30), rgb(12));
+  EXPECT_EQ(P.pixel(31, 30), rgb(15));
+  EXPECT_EQ(P.pixel(20, 41), rgb(15));
+  // A wipe in the page colour leaves nothing of what was inside.
+  P.text(12, 22, 1, 1, 0, "何");
+  P.fill(10, 20, 30, 40, 15, 15);
+  for (int y = 20; y <= 40; ++y)
+    for (int x = 10; x <= 30; ++x) ASSERT_EQ(P.pixel(x, y), rgb(15)) << x << "," << y;
+}
+
+TEST(HeadlessPixels, LineAtPenFiveIsFivePixelsWide) {
+  Headless P;
+  P.set_pen_width(5);
+  P.line(100, 50, 200, 50, 0, LineStyle::Solid);
+  int dark = 0;
+  for (int y = 40; y <= 60; ++y) dark += P.pixel(150, y) == rgb(0);
+  EXPECT_EQ(dark, 5);
+  EXPECT_EQ(P.pixel(150, 50), rgb(0));
+}
+
+TEST(HeadlessPixels, DiscGrowsWithThePen) {
+  for (int pen : {1, 3, 5}) {
+    Headless P;
+    P.set_pen_width(pen);
+    P.disc(100, 100, 0.5f, 0);
+    int dark = 0;
+    for (int x = 90; x <= 110; ++x) dark += P.pixel(x, 100) != rgb(15);
+    EXPECT_NEAR(dark, pen, 1) << pen;
+  }
+}
+
+TEST(HeadlessPixels, TextLandsInItsCell) {
+  if (!platform::check_fonts().empty()) GTEST_SKIP() << "fonts not installed";
+  Headless P;
+  P.set_bold(true);
+  P.text(100, 100, 2, 3, 0, "田");  // a 32 x 48 cell
+  int inside = 0, outside = 0;
+  for (int y = 80; y < 170; ++y)
+    for (int x = 80; x < 160; ++x) {
+      bool ink = P.pixel(x, y) != rgb(15);
+      bool in_cell = x >= 100 && x < 132 && y >= 100 && y < 148;
+      (in_cell ? inside : outside) += ink;
+    }
+  EXPECT_GT(inside, 100);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST(Fonts, BothFacesResolveWithTheirGlyphs) {
+  EXPECT_EQ(platform::check_fonts(), "");
+}
+
+TEST(FormatNumber, ShortestTextThatReadsBack) {
+  EXPECT_EQ(platform::format_number(71), "71");
+  EXPECT_EQ(platform::format_number(30.5f), "30.5");
+  EXPECT_EQ(platform::format_number(1.570795f), "1.570795");
+  EXPECT_EQ(platform::format_number(-0.0f), "0");
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "platform/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/fonts.h"
+#include "platform/text.h"
+
+namespace platform {
+
+std::uint32_t palette_rgb(int index) {
+  // Chosen so that every pairing the pages use reads well: text 9 on banner fills 4 and 12,
+  // items 13 and 15 on the menu frame 10, text 5 on fill 13, figure fills 11 to 14 pale.
+  static constexpr std::uint32_t kPalette[16] = {
+      0x000000,  // 0 body text
+      0x1A3C9E,  // 1 blue
+      0x1E7B32,  // 2 green
+      0xC8102E,  // 3 emphasis: red
+      0x1F3F8F,  // 4 banner fill: deep blue
+      0x0046D5,  // 5 answers and echo: bright blue
+      0x8A5A00,  // 6 brown
+      0x00766E,  // 7 notes: teal
+      0x7F7F7F,  // 8 grey
+      0xFFF59D,  // 9 banner text: pale yellow
+      0x1D5E4A,  // 10 menu frame: deep green
+      0xFFF3C4,  // 11 figure fill: cream
+      0x8E1B5C,  // 12 banner fill: deep magenta
+      0xC9ECFA,  // 13 pale sky (menu items, borders, fills)
+      0xD6F5D0,  // 14 figure fill: pale green
+      0xFFFFFF,  // 15 page
+  };
+  return kPalette[((index % 16) + 16) % 16];
+}
+
+Painter::Painter(int width, int height, double scale, double dx, double dy)
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
+      cr_(cairo_create(surface_)),
+      width_(width),
+      height_(height) {
+  cairo_set_source_rgb(cr_, 1, 1, 1);
+  cairo_paint(cr_);
+  cairo_translate(cr_, dx, dy);
+  cairo_scale(cr_, scale, scale);
+  cairo_rectangle(cr_, 0, 0, kLogicalWidth, kLogicalHeight);
+  cairo_clip(cr_);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  clear();
+}
+
+Painter::~Painter() {
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+}
+
+void Painter::set_colour(int index) {
+  std::uint32_t rgb = palette_rgb(index);
+  cairo_set_source_rgb(cr_, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+void Painter::clear() {
+  set_colour(15);
+  cairo_paint(cr_);
+}
+
+// Pixel (x, y) covers the square from (x, y) to (x + 1, y + 1); strokes run through pixel
+// centres so that a 1-pixel line covers exactly one row or column.
+void Painter::line(float x1, float y1, float x2, float y2, int colour, int pen, LineStyle style) {
+  set_colour(colour);
+  cairo_set_line_width(cr_, pen);
+  if (style == LineStyle::Dash) {
+    const double dashes[] = {6.0, 4.0};
+    cairo_set_dash(cr_, dashes, 2, 0);
+  }
+  if (x1 == x2 && y1 == y2) {
+    cairo_rectangle(cr_, x1 + 0.5 - pen / 2.0, y1 + 0.5 - pen / 2.0, pen, pen);
+    cairo_fill(cr_);
+  } else {
+    cairo_move_to(cr_, x1 + 0.5, y1 + 0.5);
+    cairo_line_to(cr_, x2 + 0.5, y2 + 0.5);
+    cairo_stroke(cr_);
+  }
+  cairo_set_dash(cr_, nullptr, 0, 0);
+}
+
+void Painter::box(float x1, float y1, float x2, float y2, int colour, int pen, LineStyle style) {
+  set_colour(colour);
+  cairo_set_line_width(cr_, pen);
+  if (style == LineStyle::Dash) {
+    const double dashes[] = {6.0, 4.0};
+    cairo_set_dash(cr_, dashes, 2, 0);
+  }
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+  cairo_rectangle(cr_, std::min(x1, x2) + 0.5, std::min(y1, y2) + 0.5, std::fabs(x2 - x1), std::fabs(y2 - y1));
+  cairo_stroke(cr_);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_dash(cr_, nullptr, 0, 0);
+}
+
+void Painter::fill(float x1, float y1, float x2, float y2, int border, int fill, int pen) {
+  double l = std::min(x1, x2), t = std::min(y1, y2);
+  double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
+  // The whole box, both corners included.
+  set_colour(fill);
+  cairo_rectangle(cr_, l, t, w + 1, h + 1);
+  cairo_fill(cr_);
+  if (border != fill) {
+    set_colour(border);
+    cairo_set_line_width(cr_, pen);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+    cairo_rectangle(cr_, l + 0.5, t + 0.5, w, h);
+    cairo_stroke(cr_);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  } else if (pen > 1) {
+    // A border in the fill colour still reaches half the pen beyond the edge.
+    double e = (pen - 1) / 2.0;
+    cairo_rectangle(cr_, l - e, t - e, w + 1 + 2 * e, h + 1 + 2 * e);
+    cairo_fill(cr_);
+  }
+}
+
+void Painter::disc(float x, float y, float r, int colour, int pen) {
+  set_colour(colour);
+  double radius = std::fabs(r) + (pen - 1) / 2.0;
+  cairo_new_sub_path(cr_);
+  cairo_arc(cr_, x + 0.5, y + 0.5, radius, 0, 2 * M_PI);
+  cairo_fill(cr_);
+}
+
+void Painter::poly(std::span<const Point> pts, int colour, int pen, bool closed, int fill) {
+  if (pts.empty()) return;
+  cairo_new_path(cr_);
+  for (const Point& p : pts) cairo_line_to(cr_, p.x + 0.5, p.y + 0.5);
+  if (closed) {
+    cairo_close_path(cr_);
+    set_colour(fill);
+    cairo_fill_preserve(cr_);
+  }
+  set_colour(colour);
+  cairo_set_line_width(cr_, pen);
+  cairo_stroke(cr_);
+}
+
+void Painter::text(float x, float y, float h, float v, int colour, Face face, float size, bool bold,
+                   bool italic, std::string_view s) {
+  cairo_font_face_t* ff = font_face(face, bold, italic);
+  if (!ff || s.empty()) return;
+  set_colour(colour);
+  cairo_set_font_face(cr_, ff);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, size * h, size * v);
+  cairo_set_font_matrix(cr_, &m);
+  double baseline = y + baseline_share(face) * size * v;
+  double pen_x = x;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = text::char_size(s, i);
+    int w = text::sjis_width(s, i);
+    std::string ch(s.substr(i, n));
+    double cell = size * h * (w == 2 ? 1.0 : 0.5);
+    bool invalid = n == 1 && static_cast<unsigned char>(s[i]) >= 0x80;
+    if (!invalid && ch != " " && ch != "　") {
+      // Centre each glyph in its cell so that a face whose advances differ from the cell
+      // rule still lines up.
+      cairo_text_extents_t ext;
+      cairo_text_extents(cr_, ch.c_str(), &ext);
+      double off = face == Face::Gothic ? 0 : (cell - ext.x_advance) / 2;
+      cairo_move_to(cr_, pen_x + off, baseline);
+      cairo_show_text(cr_, ch.c_str());
+    }
+    pen_x += cell;
+    i += n;
+  }
+  cairo_new_path(cr_);
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+// Paints the drawing operations with Cairo onto an image of the page, at any scale. Both
+// back-ends draw through it: the headless one at 1:1, the window at its real resolution.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/surface.h"
+
+namespace platform {
+
+// The page's palette, 0xRRGGBB for the indices 0..15 (out-of-range indices wrap).
+std::uint32_t palette_rgb(int index);
+
+class Painter {
+ public:
+  // An image of `width` x `height` device pixels showing the logical page scaled by `scale`
+  // and shifted by (dx, dy) device pixels.
+  Painter(int width, int height, double scale, double dx = 0, double dy = 0);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  void clear();
+  void line(float x1, float y1, float x2, float y2, int colour, int pen, LineStyle style);
+  void box(float x1, float y1, float x2, float y2, int colour, int pen, LineStyle style);
+  void fill(float x1, float y1, float x2, float y2, int border, int fill, int pen);
+  void disc(float x, float y, float r, int colour, int pen);
+  void poly(std::span<const Point> pts, int colour, int pen, bool closed, int fill);
+  void text(float x, float y, float h, float v, int colour, Face face, float size, bool bold,
+            bool italic, std::string_view s);
+
+  cairo_surface_t* surface() const { return surface_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  void set_colour(int index);
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+  int width_, height_;
+};
+
+}  // namespace platform

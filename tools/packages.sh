@@ -1,0 +1,19 @@
+# Sourced by ./run and ./test: installs the Debian packages the build needs when any is
+# missing (as root), or prints the exact apt-get line and stops.
+LESSON_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libcairo2-dev libfontconfig-dev
+libfreetype-dev libgtest-dev libbenchmark-dev fonts-ipafont-gothic fonts-liberation xvfb xauth"
+
+ensure_packages() {
+  local missing=""
+  for p in $LESSON_PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+  done
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" != 0 ]; then
+    echo "Missing packages. Install them with:"
+    echo "  sudo apt-get install -y$missing"
+    exit 1
+  fi
+  echo "Installing:$missing"
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null
+}
