@@ -81,7 +81,11 @@ cairo_font_face_t* font_face(Face face, bool bold, bool italic) {
   return g_faces[face == Face::Serif][bold][italic].face;
 }
 
-double baseline_share(Face face) { return face == Face::Serif ? 0.83 : 0.88; }
+// The Gothic face fills its cell: the em is the cell, the baseline at the face's ascent.
+// The serif letters are drawn magnified from a cell well above the line (the italic x, a and
+// c of the formulas); they sit on the Gothic baseline with an em of 0.65 of the cell's width.
+double baseline_share(Face face) { return face == Face::Serif ? 1.12 : 0.88; }
+double em_width_share(Face face) { return face == Face::Serif ? 0.65 : 1.0; }
 
 std::string check_fonts() {
   std::call_once(g_once, load_all);

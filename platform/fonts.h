@@ -17,6 +17,8 @@ cairo_font_face_t* font_face(Face face, bool bold, bool italic);
 
 // Where the baseline sits below the top of a cell, as a share of the cell's height.
 double baseline_share(Face face);
+// The em's width as a share of a double-byte cell's width.
+double em_width_share(Face face);
 
 // "" when both faces resolve to their fonts and hold every glyph the lessons draw;
 // otherwise a message that names the package to install.

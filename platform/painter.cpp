@@ -149,7 +149,7 @@ void Painter::text(float x, float y, float h, float v, int colour, Face face, fl
   set_colour(colour);
   cairo_set_font_face(cr_, ff);
   cairo_matrix_t m;
-  cairo_matrix_init_scale(&m, size * h, size * v);
+  cairo_matrix_init_scale(&m, size * h * em_width_share(face), size * v);
   cairo_set_font_matrix(cr_, &m);
   double baseline = y + baseline_share(face) * size * v;
   double pen_x = x;
@@ -160,12 +160,7 @@ void Painter::text(float x, float y, float h, float v, int colour, Face face, fl
     double cell = size * h * (w == 2 ? 1.0 : 0.5);
     bool invalid = n == 1 && static_cast<unsigned char>(s[i]) >= 0x80;
     if (!invalid && ch != " " && ch != "　") {
-      // Centre each glyph in its cell so that a face whose advances differ from the cell
-      // rule still lines up.
-      cairo_text_extents_t ext;
-      cairo_text_extents(cr_, ch.c_str(), &ext);
-      double off = face == Face::Gothic ? 0 : (cell - ext.x_advance) / 2;
-      cairo_move_to(cr_, pen_x + off, baseline);
+      cairo_move_to(cr_, pen_x, baseline);
       cairo_show_text(cr_, ch.c_str());
     }
     pen_x += cell;

@@ -1,0 +1,59 @@
+#include "shell/arrow.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "platform/runtime.h"
+
+namespace shell {
+
+namespace {
+
+void exchange_points(Lesson& L) {
+  std::swap(L.ZX0, L.ZX);
+  std::swap(L.ZY0, L.ZY);
+}
+
+// One head: the tip is (ZX0, ZY0), the tail (ZX, ZY).
+void draw_shaft_and_head(Lesson& L) {
+  const int colour = rt::to_int(L.CCC2);
+  L.P.line(L.ZX, L.ZY, L.ZX0, L.ZY0, colour);
+  L.CX = L.ZX0 - L.ZX;
+  L.CY = L.ZY0 - L.ZY;
+  L.D = std::sqrt(L.CX * L.CX + L.CY * L.CY);
+  L.DX = L.CX / L.D;
+  L.DY = L.CY / L.D;
+  L.EX = L.ZX0 - L.NAGASA * L.DX;
+  L.EY = L.ZY0 - L.NAGASA * L.DY;
+  const float half = L.NAGASA / 2;
+  L.ZX1 = rt::checked(L.EX - half * L.DY);
+  L.ZY1 = rt::checked(L.EY + half * L.DX);
+  L.ZX2 = rt::checked(L.EX + half * L.DY);
+  L.ZY2 = rt::checked(L.EY - half * L.DX);
+  L.P.line(L.ZX1, L.ZY1, L.ZX0, L.ZY0, colour);
+  L.P.line(L.ZX2, L.ZY2, L.ZX0, L.ZY0, colour);
+}
+
+}  // namespace
+
+void draw_arrow(Lesson& L) {
+  // Two equal points have no direction to put a head on: draw nothing.
+  if (L.ZX0 == L.ZX && L.ZY0 == L.ZY) {
+    L.MUKI = 0;
+    if (L.YA == 2) L.YA = 0;
+    return;
+  }
+  for (float v : {L.ZX0, L.ZY0, L.ZX, L.ZY}) rt::checked(v);
+  for (;;) {
+    exchange_points(L);
+    if (L.MUKI == -1) exchange_points(L);
+    draw_shaft_and_head(L);
+    if (L.YA != 2) break;
+    exchange_points(L);
+    L.YA = 0;
+  }
+  L.MUKI = 0;
+}
+
+}  // namespace shell

@@ -1,0 +1,238 @@
+#include "shell/dotted_arc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/headless.h"
+#include "shell/test_log.h"
+
+namespace {
+
+using shell::testing::entries;
+using shell::testing::value;
+
+struct Arc {
+  float x0, y0, x1, y1, houkou, takasa, haba;
+  const char* label;
+};
+
+void set_arc(shell::Lesson& L, const Arc& a) {
+  L.ZX0 = a.x0;
+  L.ZY0 = a.y0;
+  L.ZX1 = a.x1;
+  L.ZY1 = a.y1;
+  L.HOUKOU = a.houkou;
+  L.TAKASA = a.takasa;
+  L.HABA = a.haba;
+  L.CCC2 = 7;
+  L.CCC1 = 3;
+  L.AAA_s = a.label;
+}
+
+struct Dot {
+  float x, y;
+};
+
+std::vector<Dot> dots(const platform::Headless& P) {
+  std::vector<Dot> out;
+  for (const std::string& e : entries(P, "disc")) out.push_back({value(e, "x"), value(e, "y")});
+  return out;
+}
+
+TEST(DrawDottedArc, TheWorkedChord) {
+  platform::Headless P;
+  shell::Lesson L{P};
+  P.set_pen_width(5);
+  set_arc(L, {704, 100, 704, 220, 1, 1, 7, "x"});
+  shell::draw_dotted_arc(L);
+
+  const auto d = dots(P);
+  ASSERT_EQ(d.size(), 26u);  // 180, 187, ..., 355 degrees
+  EXPECT_NEAR(d.front().x, 704, 1e-3);
+  EXPECT_NEAR(d.front().y, 100, 1e-3);
+  EXPECT_NEAR(d.back().x, 702.6f, 0.05);
+  EXPECT_NEAR(d.back().y, 219.8f, 0.05);
+  for (const Dot& p : d) EXPECT_LE(p.x, 704.001f);  // bulging left of the downward chord
+  for (const std::string& e : entries(P, "disc")) {
+    EXPECT_EQ(value(e, "r"), 0.5f);
+    EXPECT_EQ(value(e, "c"), 7);
+    EXPECT_EQ(value(e, "pen"), 5);  // the width the page set
+  }
+  EXPECT_EQ(P.pen_width(), 5);
+
+  // Apex 16 pixels left of the midpoint; the label's box ends there, centred on its y.
+  EXPECT_NEAR(L.ZX0, 688, 1e-3);
+  EXPECT_NEAR(L.ZY0, 160, 1e-3);
+  EXPECT_EQ(L.ZX, L.ZX0);
+  EXPECT_EQ(L.ZY, L.ZY0);
+  EXPECT_NEAR(L.X, 688, 1e-3);
+  EXPECT_NEAR(L.Y, 160 - 22, 1e-3);
+  ASSERT_FALSE(entries(P, "text").empty());
+  for (const std::string& e : entries(P, "text")) EXPECT_EQ(value(e, "c"), 3);
+
+  // The chord's ends, the scaled bulge, and the one-shot inputs reset.
+  EXPECT_EQ(L.ZX1, 704);
+  EXPECT_EQ(L.ZY1, 100);
+  EXPECT_EQ(L.ZX2, 704);
+  EXPECT_EQ(L.ZY2, 220);
+  EXPECT_EQ(L.TAKASA, 16);
+  EXPECT_EQ(L.AAA_s, "");
+  EXPECT_EQ(L.AAAX, 0);
+  EXPECT_EQ(L.AAAY, 0);
+  EXPECT_EQ(L.NAGASA, 0);
+  EXPECT_EQ(L.ITI, 0);
+  EXPECT_EQ(L.HOUKOU, 1);
+  EXPECT_EQ(L.HABA, 7);
+  EXPECT_EQ(L.CCC1, 3);
+  EXPECT_EQ(L.CCC2, 7);
+}
+
+TEST(DrawDottedArc, DotCountsAndEnds) {
+  struct Case {
+    float houkou, haba;
+    std::size_t count;
+    bool dot_on_start, dot_on_end;
+  };
+  const std::vector<Case> cases = {
+      {1, 10, 19, true, true},   {1, 7, 26, true, false}, {-1, 7, 26, false, true},
+      {-1, 10, 19, true, true},  {1, 3, 61, true, true},  {1, 8, 23, true, false},
+      {1, 15, 13, true, true},   {1, 9, 21, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "HOUKOU " << c.houkou << " HABA " << c.haba);
+    platform::Headless P;
+    shell::Lesson L{P};
+    set_arc(L, {100, 300, 300, 300, c.houkou, 40, c.haba, ""});
+    shell::draw_dotted_arc(L);
+    const auto d = dots(P);
+    ASSERT_EQ(d.size(), c.count);
+    auto has_dot_at = [&](float x, float y) {
+      for (const Dot& p : d) {
+        if (std::fabs(p.x - x) < 0.01f && std::fabs(p.y - y) < 0.01f) return true;
+      }
+      return false;
+    };
+    EXPECT_EQ(has_dot_at(100, 300), c.dot_on_start);
+    EXPECT_EQ(has_dot_at(300, 300), c.dot_on_end);
+    // HOUKOU 1 runs from the start below the rightward chord; -1 from the end above it.
+    const Dot first = d.front();
+    EXPECT_NEAR(first.x, c.houkou > 0 ? 100 : 300, 0.01);
+    for (const Dot& p : d) {
+      if (c.houkou > 0) {
+        EXPECT_GE(p.y, 299.99f);
+      } else {
+        EXPECT_LE(p.y, 300.01f);
+      }
+    }
+    EXPECT_TRUE(entries(P, "text").empty());  // empty label: dots only
+  }
+}
+
+TEST(DrawDottedArc, BulgeScaling) {
+  struct Case {
+    float takasa, pixels;
+  };
+  const std::vector<Case> cases = {{1, 16},   {2, 32},  {15.5f, 248}, {16, 16},
+                                   {-25, 25}, {-2, 2},  {0, 0},       {60, 60}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.takasa);
+    platform::Headless P;
+    shell::Lesson L{P};
+    // A rightward chord with HOUKOU 1 bulges downwards.
+    set_arc(L, {100, 300, 300, 300, 1, c.takasa, 10, ""});
+    shell::draw_dotted_arc(L);
+    EXPECT_EQ(L.TAKASA, c.pixels);
+    EXPECT_NEAR(L.ZX0, 200, 0.01);  // PI = 3.14159 tilts a tall bulge a little
+    EXPECT_NEAR(L.ZY0, 300 + c.pixels, 1e-3);
+  }
+}
+
+TEST(DrawDottedArc, FlatArcPutsTheLabelAgainstTheMidpoint) {
+  struct Case {
+    const char* name;
+    Arc arc;
+    float left, top, right;
+  };
+  const std::vector<Case> cases = {
+      // Rightward, HOUKOU 1: below the line, top on it, centred on the midpoint.
+      {"rightward", {100, 300, 300, 300, 1, 0, 10, "12"}, 173, 300, 227},
+      // Upward, HOUKOU -1: left of the line, right edge at the midpoint, centred on it.
+      {"upward", {100, 300, 100, 100, -1, 0, 10, "12"}, 46, 178, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Headless P;
+    shell::Lesson L{P};
+    set_arc(L, c.arc);
+    shell::draw_dotted_arc(L);
+    EXPECT_EQ(dots(P).size(), 19u);
+    for (const Dot& p : dots(P)) {
+      // A dotted straight line over the chord.
+      if (c.arc.y0 == c.arc.y1) {
+        EXPECT_NEAR(p.y, 300, 1e-3);
+      } else {
+        EXPECT_NEAR(p.x, 100, 1e-3);
+      }
+    }
+    EXPECT_NEAR(L.X - L.LLT, c.left, 1e-3);
+    EXPECT_NEAR(L.Y, c.top, 1e-3);
+    EXPECT_NEAR(L.X, c.right, 1e-3);
+  }
+}
+
+TEST(DrawDottedArc, LabelStandsBeyondTheApexOnEitherSide) {
+  // A rightward chord: HOUKOU 1 bulges down and the label hangs below the apex; HOUKOU -1
+  // bulges up and the label stands on the apex.
+  struct Case {
+    float houkou, apex_y, top;
+  };
+  for (const Case& c : {Case{1, 340, 340}, Case{-1, 260, 216}}) {
+    SCOPED_TRACE(c.houkou);
+    platform::Headless P;
+    shell::Lesson L{P};
+    set_arc(L, {100, 300, 300, 300, c.houkou, 40, 10, "12"});
+    L.AAAX = 8;
+    shell::draw_dotted_arc(L);
+    EXPECT_NEAR(L.ZY0, c.apex_y, 1e-3);
+    EXPECT_NEAR(L.Y, c.top, 1e-3);
+    EXPECT_NEAR(L.X - L.LLT, 173 + 8, 1e-3);
+    EXPECT_EQ(L.AAAX, 0);
+  }
+}
+
+TEST(DrawDottedArc, ChordOfLengthZeroDrawsNothing) {
+  platform::Headless P;
+  shell::Lesson L{P};
+  set_arc(L, {200, 200, 200, 200, 1, 1, 10, "x"});
+  L.AAAX = 40;
+  L.NAGASA = 5;
+  L.ITI = -1;
+  shell::draw_dotted_arc(L);
+  EXPECT_TRUE(P.log().empty());
+  EXPECT_EQ(L.AAA_s, "");
+  EXPECT_EQ(L.AAAX, 0);
+  EXPECT_EQ(L.NAGASA, 0);
+  EXPECT_EQ(L.ITI, 0);
+  EXPECT_EQ(L.ZX0, 200);
+  EXPECT_EQ(L.ZX1, 200);
+  EXPECT_EQ(L.ZX2, 200);
+}
+
+TEST(DrawDottedArc, StepOfZeroOrLessDrawsNoDots) {
+  for (float haba : {0.0f, -5.0f, 1e-6f}) {
+    SCOPED_TRACE(haba);
+    platform::Headless P;
+    shell::Lesson L{P};
+    set_arc(L, {100, 300, 300, 300, 1, 40, haba, "x"});
+    shell::draw_dotted_arc(L);  // must end
+    if (haba <= 0) {
+      EXPECT_TRUE(dots(P).empty());
+    }
+    EXPECT_EQ(L.AAA_s, "");
+    EXPECT_NEAR(L.ZY0, 340, 1e-3);  // the apex as usual
+  }
+}
+
+}  // namespace

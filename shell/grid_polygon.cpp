@@ -1,0 +1,97 @@
+#include "shell/grid_polygon.h"
+
+#include "platform/runtime.h"
+#include "platform/text.h"
+#include "shell/directions.h"
+
+namespace shell {
+
+namespace {
+
+// One grid line: every fifth one from the left or bottom edge heavy, the others thin.
+void draw_grid_line(Lesson& L, float x1, float y1, float x2, float y2) {
+  if (rt::mod(L.II, 5) == 0) {
+    L.P.set_pen_width(3);
+    L.P.line(x1, y1, x2, y2, rt::to_int(L.CCC3));
+  } else {
+    L.P.set_pen_width(1);
+    L.P.line(x1, y1, x2, y2, rt::to_int(L.CCC2));
+  }
+}
+
+}  // namespace
+
+void draw_grid(Lesson& L) {
+  L.DR = static_cast<float>(L.P.pen_width());
+  L.GX1 = L.GGX;
+  L.GY1 = L.GGY;
+  L.GX2 = rt::checked(L.GX1 + L.SIZE * L.YOKO);
+  L.GY2 = rt::checked(L.GY1 + L.SIZE * L.TATE);
+  L.GX0 = L.GX1;
+  L.GY0 = L.GY2;
+  if (L.CCC2 == 15) return;  // the frame alone; the pen was not touched
+
+  L.CCC3 = 14;
+  // Each count's bound is taken once, before its first line; every count draws at least
+  // its first line. A count that stops growing (past 2^24) ends the loop.
+  const float columns = L.YOKO;
+  L.II = 0;
+  do {
+    const float x = rt::checked(L.GX1 + L.SIZE * L.II);
+    draw_grid_line(L, x, L.GY1, x, L.GY2);
+    L.II += 1;
+  } while (L.II <= columns && L.II + 1 != L.II);
+  const float rows = L.TATE;
+  L.II = 0;
+  do {
+    const float y = rt::checked(L.GY2 - L.SIZE * L.II);
+    draw_grid_line(L, L.GX1, y, L.GX2, y);
+    L.II += 1;
+  } while (L.II <= rows && L.II + 1 != L.II);
+  L.P.set_pen_width(rt::to_int(L.DR));
+}
+
+void draw_labelled_polygon(Lesson& L) {
+  L.DR = static_cast<float>(L.P.pen_width());
+  const float count = L.KAKU;
+  const int colour = rt::to_int(L.CCC2);
+  L.II = 1;
+  do {
+    L.KJ1 = L.II == count ? 1 : L.II + 1;
+    L.P.set_pen_width(rt::to_int(L.SIZE1));
+    L.P.line(rt::checked(L.G(L.II, 1)), rt::checked(L.G(L.II, 2)),
+             rt::checked(L.G(L.KJ1, 1)), rt::checked(L.G(L.KJ1, 2)), colour);
+    L.II += 1;
+  } while (L.II <= count);
+  L.NAGASA1 = L.NAGASA;
+  if (!L.AAA_s.empty()) label_vertices_with_letters(L);
+  L.AAA_s.clear();
+  // The text drawer stores the width in force in DR whenever it draws, so after lettering
+  // this is the outline width SIZE1, and the figure goes on at that width.
+  L.P.set_pen_width(rt::to_int(L.DR));
+}
+
+void label_vertices_with_letters(Lesson& L) {
+  L.KJ3 = static_cast<float>(text::asc(L.AAA_s));
+  const float count = L.KAKU;
+  L.II = 1;
+  do {
+    L.KJ1 = L.II + 1;
+    if (L.KJ1 > count) L.KJ1 -= count;
+    L.KJ2 = L.II + 2;
+    if (L.KJ2 > count) L.KJ2 -= count;
+    L.ZX0 = L.G(L.II, 1);
+    L.ZY0 = L.G(L.II, 2);
+    L.ZX1 = L.G(L.KJ1, 1);
+    L.ZY1 = L.G(L.KJ1, 2);
+    L.ZX2 = L.G(L.KJ2, 1);
+    L.ZY2 = L.G(L.KJ2, 2);
+    L.ITI = -1;
+    L.NAGASA = L.NAGASA1;
+    L.AAA_s = text::chr(rt::to_int(L.KJ3 - 1 + L.II));
+    draw_angle_label(L);
+    L.II += 1;
+  } while (L.II <= count);
+}
+
+}  // namespace shell

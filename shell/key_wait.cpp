@@ -1,0 +1,29 @@
+#include "shell/key_wait.h"
+
+#include "typeset/status_text.h"
+
+namespace shell {
+
+void wait_for_key(Lesson& L) {
+  auto& P = L.P;
+  L.CCC0 = L.CCC1;
+  L.DR = static_cast<float>(P.pen_width());
+  P.set_pen_width(3);
+  P.fill(96, 657, 400, 693, 13, 4);
+  L.CCC1 = 9;
+  L.X = 128;
+  L.Y = 666;
+  L.AA_s = "何かキーを押して下さい。";
+  typeset::draw_status_text(L);
+  do {
+    L.I_s = P.poll_key();
+  } while (L.I_s.empty());
+  // Drawn at pen 3, so its border covers the banner's.
+  P.fill(0, 657, 400, 693, 15, 15);
+  L.CCC1 = L.CCC0;
+  P.set_pen_width(rt::to_int(L.DR));
+}
+
+void clear_page(Lesson& L) { L.P.fill(0, 54, 1440, 900, 15, 15); }
+
+}  // namespace shell

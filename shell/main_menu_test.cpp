@@ -1,0 +1,95 @@
+#include "shell/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "shell/test_log.h"
+
+namespace {
+
+using shell::testing::entries;
+
+int visits = 0;
+void unit_leaving_pen_5(shell::Lesson& L) {
+  ++visits;
+  L.P.set_pen_width(5);
+}
+
+constexpr std::array<shell::MenuItem, 3> kMenu{{
+    {"1　a", unit_leaving_pen_5},
+    {"2　", nullptr},
+    {"3　終了", nullptr},
+}};
+
+struct Menu {
+  platform::Headless P;
+  shell::Lesson L{P};
+  explicit Menu(std::string keys) : P(std::move(keys)) {
+    L.TITLE_s = "T";
+    visits = 0;
+  }
+  std::vector<std::string> frames() const {
+    std::vector<std::string> out;
+    for (const auto& f : entries(P, "fill"))
+      if (f.starts_with("fill x1=22 y1=10 ")) out.push_back(f);
+    return out;
+  }
+};
+
+TEST(MainMenu, FrameIsDrawnAtThePenTheLastUnitLeft) {
+  Menu m{"1\r3\r"};
+  shell::show_main_menu(m.L, kMenu);
+  EXPECT_EQ(visits, 1);
+  EXPECT_EQ(m.frames(), (std::vector<std::string>{
+                            "fill x1=22 y1=10 x2=1342 y2=610 border=15 fill=10 pen=3",
+                            "fill x1=22 y1=10 x2=1342 y2=610 border=15 fill=10 pen=5"}));
+  EXPECT_EQ(m.P.pen_width(), 5);
+}
+
+TEST(MainMenu, DrawsWipeFrameHeadingAndItemsInAlternateColours) {
+  Menu m{"3\r"};
+  shell::show_main_menu(m.L, kMenu);
+  const auto& log = m.P.log();
+  EXPECT_EQ(log[0], "fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15 pen=3");
+  EXPECT_EQ(log[1], "fill x1=22 y1=10 x2=1342 y2=610 border=15 fill=10 pen=3");
+  auto texts = entries(m.P, "text");
+  auto starts = [&](const std::string& prefix) {
+    for (const auto& t : texts)
+      if (t.starts_with(prefix)) return true;
+    return false;
+  };
+  EXPECT_TRUE(starts("text x=264 y=30 h=2 v=3 c=15 face=gothic size=16 bold=1 italic=0 s=\"＜\""));
+  EXPECT_TRUE(starts("text x=44 y=120 h=3 v=3 c=13 face=gothic size=16 bold=1 italic=0 s=\"1\""));
+  EXPECT_TRUE(starts("text x=44 y=180 h=3 v=3 c=15 face=gothic size=16 bold=1 italic=0 s=\"2\""));
+  EXPECT_TRUE(starts("text x=44 y=240 h=3 v=3 c=13 face=gothic size=16 bold=1 italic=0 s=\"3\""));
+  // The exit: the prompt and field are erased and nothing follows.
+  EXPECT_EQ(log.back(), "fill x1=816 y1=640 x2=1872 y2=690 border=15 fill=15 pen=3");
+  EXPECT_EQ(m.L.AINP, 3);
+}
+
+TEST(MainMenu, ChoiceWithAFractionTakesItsWholePart) {
+  // 1.9 runs item 1; 2.5 is the item without a unit, which draws the menu again; 2.99 too.
+  Menu m{"1.9\r2.5\r2.99\r6/2\r"};
+  shell::show_main_menu(m.L, kMenu);
+  EXPECT_EQ(visits, 1);
+  EXPECT_EQ(m.frames().size(), 4u);
+}
+
+TEST(MainMenu, UnitStartsOnAWipedWindow) {
+  Menu m{"1\r3\r"};
+  shell::show_main_menu(m.L, kMenu);
+  const auto& log = m.P.log();
+  // After the prompt is cleared: the wipe, then (the unit draws nothing) the next menu's wipe.
+  auto prompt = std::find(log.begin(), log.end(),
+                          "fill x1=816 y1=640 x2=1872 y2=690 border=15 fill=15 pen=3");
+  ASSERT_NE(prompt, log.end());
+  EXPECT_EQ(prompt[1], "fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15 pen=3");
+  EXPECT_EQ(prompt[2], "fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15 pen=5");
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+// Marks drawn over a finished figure: the right-angle mark in a corner and the ticks
+// that show segments of equal length. Both draw at the current pen width.
+#pragma once
+
+#include "shell/lesson.h"
+
+namespace shell {
+
+// In: the corner ZX0, ZY0 (vertex), ZX1, ZY1 and ZX2, ZY2 (ray points), ITI (-1 exchanges
+// the rays), NAGASA (side of the mark), CCC2 (colour).
+// Draws the two outer sides of the square (a parallelogram for rays that are not
+// perpendicular) with sides NAGASA along both rays: one open polyline through the corner
+// on the second ray, the far corner and the corner on the first ray. Nothing is drawn
+// when a ray point equals the vertex. NAGASA, ITI, CCC2 are left as they were.
+// Out: HH3, HH4, HH5, HHP, PI (compute_ray_angles); ZX3..ZY5 the mark's corners.
+void draw_right_angle_mark(Lesson& L);
+
+// In: segment AX, AY -> BX, BY; HONSU (tick count; below 0 or above 6 becomes 1); AIDA
+// (spacing; 0 or above 30 becomes 8); ITI (shift of the reference point from the
+// midpoint, along the segment, positive towards B); NAGASA (half-length of a tick);
+// CCC2 (colour). Tick k (k = 1 .. whole part of HONSU, at least 1) crosses the segment
+// at right angles, centred ITI + k*AIDA from the midpoint.
+// Out: AIDA = (n + 1) times the spacing, n ticks drawn; HONSU when it was out of range.
+// A segment of length 0 draws nothing. Scratch: CX, CY, D, DX, DY, EX, EY, AIDA1, II,
+// AX1, AY1, AX2, AY2.
+void draw_equal_ticks(Lesson& L);
+
+}  // namespace shell

@@ -1,0 +1,37 @@
+#include "shell/number_strings.h"
+
+#include "platform/text.h"
+
+namespace shell {
+
+namespace {
+
+// Element I of `numbers` as text, through A_s, with its blanks removed.
+void fill_element(Lesson& L, rt::Array<float>& numbers, rt::Array<std::string>& texts) {
+  L.A_s = text::remove_blanks(rt::str(numbers(L.I)));
+  texts(L.I) = L.A_s;
+}
+
+// Deletes every `marker` (one byte) from A_s, keeping its position in `at` meanwhile.
+void delete_marker(Lesson& L, std::string_view marker, float& at) {
+  for (int p; (p = text::instr(1, L.A_s, marker)) != 0;) {
+    at = static_cast<float>(p);
+    L.A_s = text::left(L.A_s, p - 1) + text::mid(L.A_s, p + 1);
+  }
+}
+
+}  // namespace
+
+void fill_number_strings(Lesson& L) {
+  for (L.I = 1; L.I <= 80; ++L.I) fill_element(L, L.T, L.T_s);
+  for (L.I = 1; L.I <= 40; ++L.I) fill_element(L, L.F, L.F_s);
+}
+
+void strip_markup(Lesson& L) {
+  delete_marker(L, "^", L.TA1);
+  delete_marker(L, "ﾝ", L.TA2);
+  delete_marker(L, "ﾀ", L.TA3);
+  delete_marker(L, "=", L.TA3);
+}
+
+}  // namespace shell

@@ -1,0 +1,17 @@
+// Texts of a problem's numbers, and markup markers taken out of a text.
+#pragma once
+
+#include "shell/lesson.h"
+
+namespace shell {
+
+// T_s(i) = the text of T(i) without blanks for i = 1..80, then F_s(i) from F(i) for
+// i = 1..40 ("12", "-7", "0"). Element 0 of each array is left alone. Overwrites A_s (left
+// as F_s(40)) and I (left at 41).
+void fill_number_strings(Lesson& L);
+
+// Deletes every "^", then every "ﾝ", "ﾀ" and "=" from A_s; the position of the marker being
+// deleted is kept in TA1 ("^"), TA2 ("ﾝ") or TA3 ("ﾀ", "=").
+void strip_markup(Lesson& L);
+
+}  // namespace shell

@@ -1,0 +1,68 @@
+#include "shell/number_strings.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless.h"
+
+namespace {
+
+TEST(NumberStrings, EveryElementFromOneGetsItsTextWithoutBlanks) {
+  platform::Headless P;
+  shell::Lesson L{P};
+  L.T(0) = 5;
+  L.T_s(0) = "例2";
+  L.F_s(0) = "keep";
+  L.T(3) = 12;
+  L.T(4) = -7;
+  L.T(5) = 0;
+  L.T(80) = 999;
+  L.T_s(6) = "月";  // replaced by the text of T(6), which is 0
+  L.F(1) = -999;
+  L.F(40) = 42;
+  shell::fill_number_strings(L);
+  EXPECT_EQ(L.T_s(3), "12");
+  EXPECT_EQ(L.T_s(4), "-7");
+  EXPECT_EQ(L.T_s(5), "0");
+  EXPECT_EQ(L.T_s(6), "0");
+  EXPECT_EQ(L.T_s(80), "999");
+  EXPECT_EQ(L.F_s(1), "-999");
+  EXPECT_EQ(L.F_s(40), "42");
+  EXPECT_EQ(L.T_s(0), "例2");
+  EXPECT_EQ(L.F_s(0), "keep");
+  EXPECT_EQ(L.A_s, "42");
+  EXPECT_EQ(L.I, 41);
+}
+
+TEST(NumberStrings, StripMarkupDeletesTheFourMarkers) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  for (Case c : {Case{"ﾀ1/3ﾀ", "1/3"}, Case{"-ﾀ1/3ﾀ", "-1/3"}, Case{"x^2=ﾀ2/9ﾀ", "x22/9"},
+                 Case{"!5ﾝ", "!5"}, Case{"+5", "+5"}, Case{"", ""}, Case{"^^==", ""}}) {
+    SCOPED_TRACE(c.in);
+    platform::Headless P;
+    shell::Lesson L{P};
+    L.A_s = c.in;
+    shell::strip_markup(L);
+    EXPECT_EQ(L.A_s, c.out);
+  }
+}
+
+TEST(NumberStrings, StripMarkupKeepsMarkerPositionsOnlyOfWhatItDeleted) {
+  platform::Headless P;
+  shell::Lesson L{P};
+  L.TA1 = L.TA2 = L.TA3 = -1;
+  L.A_s = "12";
+  shell::strip_markup(L);
+  EXPECT_EQ(L.TA1, -1);
+  EXPECT_EQ(L.TA2, -1);
+  EXPECT_EQ(L.TA3, -1);
+  L.A_s = "x^2=ﾀ2/9ﾀ";
+  shell::strip_markup(L);
+  EXPECT_EQ(L.TA1, 2);  // byte positions, from 1
+  EXPECT_EQ(L.TA2, -1);
+  EXPECT_EQ(L.TA3, 3);  // the "=" of "x2=2/9"
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "shell/page.h"
+
+#include <string>
+
+#include "typeset/boxed_text.h"
+#include "typeset/markup.h"
+
+namespace shell {
+
+void text_step_cursor_kept(Lesson& L, float x, float y, float colour, std::string_view text) {
+  L.CCC1 = colour;
+  L.X = x;
+  L.Y = y;
+  L.AA_s = text;
+  typeset::draw_markup_text(L);
+}
+
+void text_step(Lesson& L, float x, float y, float colour, std::string_view text) {
+  text_step_cursor_kept(L, x, y, colour, text);
+  L.XI2 = L.X;
+  L.YI1 = L.Y;
+}
+
+void page_wipe(Lesson& L, float w, float h) { wipe_area(L, 0, 0, w, h); }
+
+void wipe_area(Lesson& L, float x, float y, float w, float h) { L.P.fill_rel(x, y, w, h, 15, 15); }
+
+void answer_box(Lesson& L, float x, float y, float w, float h, std::string_view text) {
+  L.X = x;
+  L.Y = y;
+  L.HABA = w;
+  L.TATE = h;
+  L.CCC1 = 5;
+  L.CCC2 = 3;
+  L.CCC3 = 13;
+  L.A_s = text;
+  typeset::draw_boxed_text_on_line(L);
+  L.XI2 = L.X;
+  L.YI1 = L.Y;
+}
+
+void hidden_text(Lesson& L, float x, float y, std::string_view text) { text_step(L, x, y, 15, text); }
+
+void textbook_note(Lesson& L, float x, float y, float colour, std::string_view text,
+                   std::string_view continuation) {
+  text_step(L, x, y, colour, text);
+  if (!continuation.empty()) text_step(L, x, y + 50, colour, continuation);
+}
+
+}  // namespace shell

@@ -1,0 +1,61 @@
+// The conventions every lesson page follows: text steps along the line cursor, wipes,
+// answer boxes, the drill loop, hidden text and textbook notes.
+//
+// Line cursor (fields of Lesson): XI0 the label column, XI1 where lines start, XI2 where the
+// last text or box ended, YI1 the y of the current line. Only text steps and answer boxes
+// move it; figures never do. Saved places XJ1..XJ4, YJ1..YJ4 remember where a later step
+// fills a box or continues a line.
+#pragma once
+
+#include <string_view>
+
+#include "shell/lesson.h"
+#include "shell/prompts.h"
+
+namespace shell {
+
+// Draws `text` (formula markup) with its first cell's top-left at (x, y) in `colour`, then
+// follows it with the line cursor: XI2 = the end of the text, YI1 = y.
+void text_step(Lesson& L, float x, float y, float colour, std::string_view text);
+
+// The same text drawn without moving the line cursor, so that a later text "at end"
+// continues after the text before this one.
+void text_step_cursor_kept(Lesson& L, float x, float y, float colour, std::string_view text);
+
+// The first drawing of a page: a filled box from (0, 0), w x h, border and fill in the page
+// colour 15. The usual sizes also clear the status band and the answer field.
+void page_wipe(Lesson& L, float w, float h);
+
+// Clears the area (x, y), w x h, in the page colour: a drill's band before each problem,
+// or any other part of a page.
+void wipe_area(Lesson& L, float x, float y, float w, float h);
+
+// An answer box: w x h, centred on the text line at (x, y), border 3, fill 13, the text
+// (formula markup, may be empty) in colour 5. Drawn again at the same place it covers what
+// the earlier box held. XI2 = the box's right edge, YI1 = y.
+void answer_box(Lesson& L, float x, float y, float w, float h, std::string_view text);
+
+// A text drawn in the page colour: it takes its place and width unseen, until a later step
+// draws it again in a visible colour. Moves the line cursor like any text step.
+void hidden_text(Lesson& L, float x, float y, std::string_view text);
+
+// The note that sets an exercise of the textbook: `text` at (x, y) in `colour` and, when
+// given, its continuation 50 pixels lower at the same x. The caller waits for a key first
+// where the page has one.
+void textbook_note(Lesson& L, float x, float y, float colour, std::string_view text,
+                   std::string_view continuation = {});
+
+// A drill: random problems in one place until the student types 1 at the next-step
+// prompt. AINP starts at `start` (not 1), so at least one problem is shown; each pass runs
+// `problem` and then asks for the next step. Any value but 1 (0 for an empty entry) draws
+// another problem; `problem` may read AINP, the value typed after the pass before.
+template <class Problem>
+void drill_loop(Lesson& L, Problem&& problem, float start = 3) {
+  L.AINP = start;
+  while (L.AINP != 1) {
+    problem();
+    ask_next_step(L);
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,130 @@
+// Fixed pages written as step tables: one row per text, wipe, key wait or action, run from
+// top to bottom along the line cursor (shell/page.h).
+//
+//   constexpr Step kPage[] = {
+//       wipe(0, 0, 1760, 1800), cursor(44, 30),
+//       text_row(xi1(), at(30), 0, "課1 ..."),
+//       text_row(xi1(), line(60), 0, "①..."),
+//       key_wait(),
+//       text_row(end(), line(), 3, "答"),
+//   };
+//   run_steps(L, kPage);
+//
+// x of a row: at(n) a number, xi0(d) / xi1(d) an offset from XI0 / XI1, end(d) from XI2 (where
+// the last text ended), xj(k) the saved place XJk. y: at(n), line(d) an offset from YI1,
+// yj(k) the saved place YJk. The rows between two key waits appear together.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "shell/lesson.h"
+
+namespace shell::steps {
+
+struct Place {
+  enum class From { Number, XI0, XI1, End, Line, Saved } from = From::Number;
+  float value = 0;  // the number, or the offset
+  int slot = 0;     // 1..4 for a saved place
+};
+
+constexpr Place at(float v) { return {Place::From::Number, v, 0}; }
+constexpr Place xi0(float d = 0) { return {Place::From::XI0, d, 0}; }
+constexpr Place xi1(float d = 0) { return {Place::From::XI1, d, 0}; }
+constexpr Place end(float d = 0) { return {Place::From::End, d, 0}; }
+constexpr Place line(float d = 0) { return {Place::From::Line, d, 0}; }
+constexpr Place xj(int k) { return {Place::From::Saved, 0, k}; }
+constexpr Place yj(int k) { return {Place::From::Saved, 0, k}; }
+
+struct Step {
+  enum class Kind { Text, KeyWait, Wipe, PenWidth, Layout, Action } kind = Kind::Text;
+  Place x{}, y{};
+  float colour = 0;
+  std::string_view text{};
+  bool cursor_kept = false;  // the row leaves XI2 and YI1 as they were
+  int save = 0;              // after the row: XJsave, YJsave = (end + save_dx, line)
+  float save_dx = 0;
+  float a = 0, b = 0, c = 0, d = 0;  // wipe: x, y, w, h; pen: a; layout: XI0, XI1, YI1
+  bool sets_xi0 = false;
+  void (*action)(Lesson&) = nullptr;
+
+  // This text row keeps the line cursor where the row before left it.
+  constexpr Step kept() const {
+    Step s = *this;
+    s.cursor_kept = true;
+    return s;
+  }
+  // After this text row, saves (end + dx, line) in XJk, YJk.
+  constexpr Step saving(int k, float dx) const {
+    Step s = *this;
+    s.save = k;
+    s.save_dx = dx;
+    return s;
+  }
+};
+
+// Draws `t` (formula markup) at (x, y) in `colour`; the line cursor follows it.
+constexpr Step text_row(Place x, Place y, float colour, std::string_view t) {
+  Step s;
+  s.x = x;
+  s.y = y;
+  s.colour = colour;
+  s.text = t;
+  return s;
+}
+
+// wait_for_key: ends a step of the page.
+constexpr Step key_wait() {
+  Step s;
+  s.kind = Step::Kind::KeyWait;
+  return s;
+}
+
+// A filled box in the page colour, (x, y), w x h; from (0, 0) it is the page wipe.
+constexpr Step wipe(float x, float y, float w, float h) {
+  Step s;
+  s.kind = Step::Kind::Wipe;
+  s.a = x;
+  s.b = y;
+  s.c = w;
+  s.d = h;
+  return s;
+}
+
+// Sets the pen width and leaves it in force for everything drawn later.
+constexpr Step pen_width(int w) {
+  Step s;
+  s.kind = Step::Kind::PenWidth;
+  s.a = static_cast<float>(w);
+  return s;
+}
+
+// Moves the line cursor: XI1 = xi1, YI1 = yi1.
+constexpr Step cursor(float xi1_value, float yi1_value) {
+  Step s;
+  s.kind = Step::Kind::Layout;
+  s.b = xi1_value;
+  s.c = yi1_value;
+  return s;
+}
+
+// Sets the label column as well: XI0, XI1, YI1.
+constexpr Step layout(float xi0_value, float xi1_value, float yi1_value) {
+  Step s = cursor(xi1_value, yi1_value);
+  s.a = xi0_value;
+  s.sets_xi0 = true;
+  return s;
+}
+
+// Runs a routine of the page (a figure, its data) at this point.
+constexpr Step action(void (*f)(Lesson&)) {
+  Step s;
+  s.kind = Step::Kind::Action;
+  s.action = f;
+  return s;
+}
+
+// Runs the rows in order.
+void run_steps(Lesson& L, std::span<const Step> rows);
+
+}  // namespace shell::steps

@@ -1,0 +1,35 @@
+// The prompts that ask for a number or a key, and the wipes of the places they use.
+//
+// Status band: the strip (0, 657)-(992, 720) holding sub-menu lines and key-wait banners;
+// the answer field lies to its right. Every routine that draws text leaves bold on.
+#pragma once
+
+#include "shell/lesson.h"
+
+namespace shell {
+
+// "番号を入力して下さい。" in colour 0 at (KAIX - 240, KAIY), then the answer field.
+// Out: AINP, AINP_s. Sets no pen width.
+void ask_menu_number(Lesson& L);
+
+// Wipes the menu prompt and the field: (KAIX - 240, KAIY - 8), 1056 x 50, colour 15.
+void clear_menu_prompt(Lesson& L);
+
+// The sub-menu line AA_s (consumed) in colour 0 at (16, 666), then the answer field.
+// Out: AINP, AINP_s.
+void show_sub_menu(Lesson& L);
+
+// Wipes the status band (0, 657)-(992, 720) in colour 15.
+void clear_status_band(Lesson& L);
+
+// The next-step banner (pen 2, (96, 639)-(400, 675), border 13, fill 12) with
+// "次のステップは１を入力。" in colour 9, then the answer field; erases both. Out: AINP,
+// AINP_s. The pen width is restored (through DR), the text colour is not.
+void ask_next_step(Lesson& L);
+
+// A banner with the caller's AA_s (pen 3, from (16, 657), 480 x 36, border 13, fill 4; text
+// colour 9 at (48, 666)); waits for any key, left in I_s; wipes the status band. CCC1 and
+// the pen width are restored (through CCC0 and DR).
+void show_key_banner(Lesson& L);
+
+}  // namespace shell

@@ -1,0 +1,17 @@
+#include "shell/sub_menu.h"
+
+#include "shell/prompts.h"
+
+namespace shell {
+
+int choose_sub_menu_item(Lesson& L, std::string_view line, int items) {
+  for (;;) {
+    L.AA_s = line;
+    show_sub_menu(L);
+    L.SENTAKU = L.AINP;
+    clear_status_band(L);
+    if (L.SENTAKU >= 1 && L.SENTAKU <= static_cast<float>(items)) return rt::select(L.SENTAKU, items);
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,64 @@
+#include "tools/replay.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace replay {
+
+std::string decode_keys(std::string_view escaped) {
+  std::string out;
+  for (std::size_t i = 0; i < escaped.size(); ++i) {
+    char c = escaped[i];
+    if (c == '\\' && i + 1 < escaped.size()) {
+      char n = escaped[++i];
+      switch (n) {
+        case 'n': out += '\r'; break;
+        case 'r': out += '\r'; break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case '\\': out += '\\'; break;
+        default: out += '\\'; out += n; break;
+      }
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string clock_for_seed(int seed) {
+  seed = std::clamp(seed, 0, 141);
+  int h = std::min(seed, 23);
+  int m = std::min(seed - h, 59);
+  int s = seed - h - m;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, s);
+  return buf;
+}
+
+Outcome run(const std::function<void(platform::Surface&)>& program, platform::Headless& surface) {
+  Outcome o;
+  try {
+    program(surface);
+    o.state = State::Exit;
+  } catch (const platform::Stop&) {
+    o.state = State::Waiting;
+  }
+  if (surface.halted()) {
+    o.state = State::Error;
+    o.number = surface.error_number();
+    o.line = surface.error_line();
+  }
+  return o;
+}
+
+std::string describe(const Outcome& o) {
+  switch (o.state) {
+    case State::Waiting: return "state=waiting";
+    case State::Exit: return "state=exit";
+    case State::Error: return "state=error number=" + std::to_string(o.number) + " line=" + std::to_string(o.line);
+  }
+  return {};
+}
+
+}  // namespace replay

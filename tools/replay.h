@@ -1,0 +1,36 @@
+// Runs a program on the headless back-end from a key script: the engine of lesson-replay and
+// of the tests that drive whole programs.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/headless.h"
+
+namespace replay {
+
+enum class State { Waiting, Exit, Error };
+
+struct Outcome {
+  State state = State::Exit;
+  int number = 0;  // error number, for State::Error
+  int line = 0;    // error line, for State::Error
+};
+
+// Keys as typed on a command line: one key per character, with the escapes \n (Enter),
+// \b (Backspace), \f (code 12) and \\ (a backslash). Enter is the key "\r" (code 13).
+std::string decode_keys(std::string_view escaped);
+
+// A clock text whose hours + minutes + seconds make `seed` (0 to 141).
+std::string clock_for_seed(int seed);
+
+// Runs `program` on `surface` until it ends, asks for a key after the script, or stops on
+// the error screen.
+Outcome run(const std::function<void(platform::Surface&)>& program, platform::Headless& surface);
+
+// The last line lesson-replay prints: "state=waiting", "state=exit" or
+// "state=error number=N line=L".
+std::string describe(const Outcome& o);
+
+}  // namespace replay

@@ -1,0 +1,74 @@
+#include "typeset/boxed_text.h"
+
+#include <string>
+
+#include "typeset/markup.h"
+
+namespace typeset {
+
+namespace {
+
+constexpr float kLine = 44;  // the height a text line takes in a box
+
+// The offset that centres `text` across the box: half the room left, never negative, half
+// pixels kept. The text is measured with the tall-bracket flag the caller set, which is put
+// back afterwards so that the drawing starts from the same flag as the measurement.
+float centring(State& S, const std::string& text, float kakko) {
+  S.A_s = text;
+  measure_text_width(S);
+  S.KAKKO = kakko;
+  const float d = (S.HABA - S.LLT) / 2;
+  return d < 0 ? 0 : d;
+}
+
+void draw_box(State& S, float x, float y) {
+  S.P.fill(x, y, x + S.HABA, y + S.TATE, rt::to_int(S.CCC2), rt::to_int(S.CCC3));
+}
+
+void draw_line_of_text(State& S, const std::string& text, float x, float y) {
+  S.AA_s = text;
+  S.X = x;
+  S.Y = y;
+  draw_markup_text(S);
+}
+
+}  // namespace
+
+void draw_boxed_text(State& S) {
+  const float left = S.X, top = S.Y, kakko = S.KAKKO;
+  const std::string text = S.A_s;
+  const float d = centring(S, text, kakko);
+  const float text_top = top + rt::floor((S.TATE - kLine) / 2);
+  draw_box(S, left, top);
+  draw_line_of_text(S, text, left + d + S.AAAX, text_top + S.AAAY);
+  S.AAAX = 0;
+  S.AAAY = 0;
+  S.X = left + S.HABA;
+  S.Y = top;
+}
+
+void draw_boxed_text_on_line(State& S) {
+  const float left = S.X, line = S.Y, kakko = S.KAKKO;
+  const std::string text = S.A_s;
+  const float d = centring(S, text, kakko);
+  draw_box(S, left, line - rt::floor((S.TATE - kLine) / 2));
+  draw_line_of_text(S, text, left + d, line);
+  S.X = left + S.HABA;
+  S.Y = line;
+}
+
+void draw_boxed_two_lines(State& S) {
+  const float left = S.X, top = S.Y, kakko = S.KAKKO;
+  const std::string upper = S.A1_s, lower = S.A2_s;
+  const float d1 = centring(S, upper, kakko);
+  draw_box(S, left, top);
+  const float h = rt::floor((S.TATE / 2 - kLine) / 2);
+  draw_line_of_text(S, upper, left + d1, top + h);
+  // The lower line is measured from the flag the upper one left, drawn from the caller's.
+  const float d2 = centring(S, lower, kakko);
+  draw_line_of_text(S, lower, left + d2, top + kLine + h);
+  S.X = left + S.HABA;
+  S.Y = top;
+}
+
+}  // namespace typeset

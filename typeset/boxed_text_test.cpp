@@ -1,0 +1,207 @@
+#include "typeset/boxed_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/painter.h"
+#include "typeset/test_page.h"
+
+namespace typeset {
+namespace {
+
+using testing::Page;
+
+void set_box(State& S, float x, float y, float w, float h) {
+  S.X = x;
+  S.Y = y;
+  S.HABA = w;
+  S.TATE = h;
+  S.CCC1 = 5;
+  S.CCC2 = 3;
+  S.CCC3 = 13;
+}
+
+std::string fill(float x1, float y1, float x2, float y2) {
+  return "fill x1=" + platform::format_number(x1) + " y1=" + platform::format_number(y1) +
+         " x2=" + platform::format_number(x2) + " y2=" + platform::format_number(y2) + " border=3 fill=13 pen=3";
+}
+
+// "y=N" of the first glyph drawn.
+float text_y(const Page& page) {
+  const auto t = page.only("text").at(0);
+  const auto at = t.find(" y=") + 3;
+  return std::stof(t.substr(at, t.find(' ', at) - at));
+}
+
+TEST(BoxedText, VerticalCentringByHeight) {
+  struct Case {
+    float tate, text_top;
+  };
+  const Case cases[] = {{44, 0}, {46, 1}, {48, 2}, {50, 3}, {80, 18}, {90, 23}, {120, 38}, {160, 58}, {30, -7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tate);
+    Page page;
+    set_box(page.S, 200, 300, 88, c.tate);
+    page.S.A_s = "7";
+    draw_boxed_text(page.S);
+    EXPECT_EQ(page.log().at(0), fill(200, 300, 288, 300 + c.tate));
+    EXPECT_EQ(text_y(page), 300 + c.text_top);
+    EXPECT_EQ(page.S.X, 288);
+    EXPECT_EQ(page.S.Y, 300);
+  }
+}
+
+TEST(BoxedText, BoxAroundTheLine) {
+  struct Case {
+    float tate, top, bottom;
+  };
+  const Case cases[] = {{36, 4, 40},  {44, 0, 44},   {48, -2, 46}, {50, -3, 47},
+                        {60, -8, 52}, {70, -13, 57}, {90, -23, 67}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tate);
+    Page page;
+    set_box(page.S, 200, 300, 176, c.tate);
+    page.S.AAAX = 8;  // not this routine's input
+    page.S.A_s = "ﾀ1/2ﾀ";
+    draw_boxed_text_on_line(page.S);
+    EXPECT_EQ(page.log().at(0), fill(200, 300 + c.top, 376, 300 + c.bottom));
+    EXPECT_EQ(page.S.XT, 272);  // text on the line itself, centred: (176 - 32) / 2
+    EXPECT_EQ(page.S.YT, 300);
+    EXPECT_EQ(page.S.AAAX, 8);
+    EXPECT_EQ(page.S.X, 376);
+    EXPECT_EQ(page.S.Y, 300);
+  }
+}
+
+TEST(BoxedText, HorizontalCentringKeepsHalfPixels) {
+  struct Case {
+    const char* text;
+    float haba, offset;
+  };
+  const Case cases[] = {
+      {"何", 176, 71},
+      {"7", 88, 30.5f},
+      {"1234567", 60, 0},  // wider than the box: from its left edge
+      {"x^2", 88, 18.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    for (int routine = 0; routine < 2; ++routine) {
+      Page page;
+      set_box(page.S, 100, 50, c.haba, 44);
+      page.S.A_s = c.text;
+      routine == 0 ? draw_boxed_text(page.S) : draw_boxed_text_on_line(page.S);
+      const auto t = page.only("text").at(0);
+      const float dx = std::string(c.text) == "x^2" ? 4 : 0;  // the italic x sits 4 right
+      EXPECT_NE(t.find(" x=" + platform::format_number(100 + c.offset + dx) + " "), std::string::npos) << t;
+      EXPECT_EQ(page.S.X, 100 + c.haba);
+    }
+  }
+}
+
+TEST(BoxedText, EmptyTextIsABareBox) {
+  Page page;
+  set_box(page.S, 10, 20, 120, 50);
+  page.S.A_s = "";
+  draw_boxed_text(page.S);
+  EXPECT_EQ(page.log(), std::vector<std::string>{fill(10, 20, 130, 70)});
+  EXPECT_EQ(page.S.LLT, 0);
+  EXPECT_EQ(page.S.X, 130);
+}
+
+TEST(BoxedText, OffsetsMoveTheTextOnceAndOnlyInTheTopLeftForm) {
+  Page page;
+  State& S = page.S;
+  set_box(S, 100, 100, 88, 44);
+  S.AAAX = 8;
+  S.AAAY = -2;
+  S.A_s = "7";
+  draw_boxed_text(S);
+  EXPECT_EQ(page.log().at(0), fill(100, 100, 188, 144));
+  EXPECT_NE(page.log().at(1).find("x=138.5 y=98 "), std::string::npos) << page.log().at(1);
+  EXPECT_EQ(S.AAAX, 0);
+  EXPECT_EQ(S.AAAY, 0);
+  // The caller's box settings come back for the next box of the row.
+  EXPECT_EQ(S.HABA, 88);
+  EXPECT_EQ(S.TATE, 44);
+  EXPECT_EQ(S.CCC1, 5);
+  EXPECT_EQ(S.CCC2, 3);
+  EXPECT_EQ(S.CCC3, 13);
+  EXPECT_TRUE(S.AA_s.empty());
+}
+
+TEST(BoxedText, TallBracketsAreMeasuredAndDrawn) {
+  for (int routine = 0; routine < 2; ++routine) {
+    Page page;
+    set_box(page.S, 0, 100, 400, 70);
+    page.S.KAKKO = 1;
+    page.S.A_s = "(x+1)\\2";
+    routine == 0 ? draw_boxed_text(page.S) : draw_boxed_text_on_line(page.S);
+    const auto texts = page.only("text");
+    ASSERT_EQ(texts.size(), 5u);
+    // Width 27 * 5 + 24 = 159: the text starts at 120.5, the tall "(" 4 left of it.
+    EXPECT_NE(texts[0].find("x=116.5 "), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find("h=3 v=4"), std::string::npos);
+    EXPECT_NE(texts[3].find("h=3 v=4"), std::string::npos);
+    EXPECT_EQ(page.S.KAKKO, 0);
+  }
+}
+
+TEST(BoxedText, TwoLines) {
+  Page page;
+  State& S = page.S;
+  set_box(S, 100, 200, 216, 90);
+  S.CCC1 = 0;
+  S.KAKKO = 1;
+  S.A1_s = "(1)";
+  S.A2_s = "(2)";
+  draw_boxed_two_lines(S);
+  EXPECT_EQ(page.log().at(0), fill(100, 200, 316, 290));
+  const auto texts = page.only("text");
+  ASSERT_EQ(texts.size(), 6u);
+  // Each line centred on its own width (81): both start at 167.5, 44 apart; the lower one is
+  // drawn with the caller's tall-bracket flag again.
+  EXPECT_NE(texts[0].find("x=163.5 y=194 h=3 v=4"), std::string::npos) << texts[0];
+  EXPECT_NE(texts[3].find("x=163.5 y=238 h=3 v=4"), std::string::npos) << texts[3];
+  EXPECT_EQ(S.A1_s, "(1)");
+  EXPECT_EQ(S.A2_s, "(2)");
+  EXPECT_EQ(S.X, 316);
+  EXPECT_EQ(S.Y, 200);
+}
+
+TEST(BoxedText, LowerLineMeasuredFromTheFlagTheUpperLineLeft) {
+  Page page;
+  State& S = page.S;
+  set_box(S, 0, 0, 200, 90);
+  S.KAKKO = 1;
+  S.A1_s = "(1)";  // ends the flag: "(2)" is measured with ordinary brackets (81)...
+  S.A2_s = "(2)";
+  draw_boxed_two_lines(S);
+  // ...and drawn tall, starting at (200 - 81) / 2.
+  EXPECT_NE(page.only("text").at(3).find("x=55.5 y=38 "), std::string::npos);
+  EXPECT_EQ(S.KAKKO, 0);
+}
+
+TEST(BoxedText, RedrawnBoxShowsOnlyTheNewText) {
+  Page page;
+  State& S = page.S;
+  set_box(S, 100, 100, 88, 70);
+  S.A_s = "8";
+  draw_boxed_text_on_line(S);
+  const std::uint32_t fill_colour = platform::palette_rgb(13);
+  int inked = 0;  // the text lies on the fill
+  for (int y = 90; y < 155; ++y)
+    for (int x = 105; x < 183; ++x) inked += page.P.pixel(x, y) != fill_colour;
+  EXPECT_GT(inked, 20);
+
+  S.X = 100;
+  S.A_s = "";
+  draw_boxed_text_on_line(S);
+  for (int y = 90; y < 155; ++y)
+    for (int x = 105; x < 183; ++x) ASSERT_EQ(page.P.pixel(x, y), fill_colour) << x << "," << y;
+}
+
+}  // namespace
+}  // namespace typeset

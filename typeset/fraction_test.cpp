@@ -1,0 +1,109 @@
+#include "typeset/fraction.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "typeset/markup.h"
+#include "typeset/test_page.h"
+
+namespace typeset {
+namespace {
+
+using testing::Page;
+
+struct Layout {
+  const char* text;  // drawn by draw_markup_text from (100, 200)
+  float xt, tbsi, tbbo, naga;
+  float num_x, num_y, den_x, den_y;
+  float end_x;
+};
+
+// The fields every fraction leaves for the pages that place its parts themselves.
+const Layout kLayouts[] = {
+    {"ﾀ1/2ﾀ", 100, 32, 32, 32, 100, 190, 100, 228, 132},
+    // "-" 32, "5" 32, "±" 38, small sign 26, "1" 32, "3" 32; a root lowers the denominator.
+    {"ﾀ-5@!13ﾝ/6ﾀ", 100, 192, 32, 192, 100, 190, 180, 236, 292},
+    {"ﾀ12/5ﾀ", 100, 64, 32, 64, 100, 190, 116, 228, 164},
+    // An odd difference keeps its half pixel.
+    {"ﾀ1/ 2ﾀ", 100, 32, 59, 59, 113.5f, 190, 100, 228, 159},
+    // A raised denominator hangs lower; "!" written in it counts only as a root of the text.
+    {"ﾀ1/2^2ﾀ", 100, 32, 56, 56, 112, 190, 100, 236, 156},
+    {"ﾀ1/!2ﾝﾀ", 100, 32, 58, 58, 113, 190, 100, 236, 158},
+    {"ﾀ1/√2ﾝﾀ", 100, 32, 58, 58, 113, 190, 100, 244, 158},
+    {"ﾀ!2ﾝ/2^2ﾀ", 100, 58, 56, 58, 100, 190, 101, 244, 158},
+    // The formula pages' line: numerator 580, denominator "2×1" 102.
+    {"x=ﾀ-(-9)@!(-9)^2-4*1*6ﾝ/2*1ﾀ", 159, 580, 102, 580, 159, 190, 398, 236, 739},
+    // No "/": all numerator, nothing below the bar.
+    {"ﾀ12ﾀ", 100, 64, 0, 64, 100, 190, 132, 228, 164},
+};
+
+TEST(Fraction, LayoutFields) {
+  for (const Layout& f : kLayouts) {
+    SCOPED_TRACE(f.text);
+    Page page;
+    State& S = page.S;
+    S.X = 100;
+    S.Y = 200;
+    S.AA_s = f.text;
+    draw_markup_text(S);
+    EXPECT_EQ(S.XT, f.xt);
+    EXPECT_EQ(S.YT, 200);
+    EXPECT_EQ(S.TBSI, f.tbsi);
+    EXPECT_EQ(S.TBBO, f.tbbo);
+    EXPECT_EQ(S.NAGA, f.naga);
+    EXPECT_EQ(S.BSEN, 225);
+    EXPECT_EQ(S.TBSIYAKX, f.num_x);
+    EXPECT_EQ(S.TBSIYAKY, f.num_y);
+    EXPECT_EQ(S.TBBOYAKX, f.den_x);
+    EXPECT_EQ(S.TBBOYAKY, f.den_y);
+    EXPECT_EQ(S.X, f.end_x);
+    EXPECT_EQ(S.Y, 200);
+    EXPECT_EQ(S.BUN, 0);
+  }
+}
+
+TEST(Fraction, BarThenDenominatorThenNumerator) {
+  Page page;
+  State& S = page.S;
+  page.P.set_pen_width(2);
+  S.X = 100;
+  S.Y = 200;
+  S.CCC1 = 7;
+  S.AA_s = "ﾀ1/2ﾀ";
+  draw_markup_text(S);
+  EXPECT_EQ(page.log(), (std::vector<std::string>{
+                            "line x1=100 y1=225 x2=132 y2=225 c=7 pen=4 style=solid",
+                            "text x=100 y=228 h=4 v=2 c=7 face=gothic size=16 bold=1 italic=0 s=\"2\"",
+                            "text x=100 y=190 h=4 v=2 c=7 face=gothic size=16 bold=1 italic=0 s=\"1\"",
+                        }));
+  EXPECT_EQ(page.P.pen_width(), 2);
+  EXPECT_EQ(S.DR, 2);
+}
+
+TEST(Fraction, PartsLandWhereTheyWereMeasured) {
+  Page page;
+  State& S = page.S;
+  S.X = 0;
+  S.Y = 300;
+  S.AA_s = "ﾀ-5@!13ﾝ/6ﾀ";
+  draw_markup_text(S);
+  const auto lines = page.only("line");
+  // The numerator's overline ends exactly at the bar's right end.
+  EXPECT_EQ(lines.back(), "line x1=128 y1=284 x2=192 y2=284 c=0 pen=3 style=solid");
+  EXPECT_EQ(page.only("text").front(),
+            "text x=80 y=336 h=4 v=2 c=0 face=gothic size=16 bold=1 italic=0 s=\"6\"");
+  EXPECT_EQ(S.HROOT, 0);
+}
+
+TEST(Fraction, PageStyleIsOverAfterTheFraction) {
+  Page page;
+  page.S.BUN = 1;  // a page drawing parts itself
+  page.S.AA_s = "ﾀ1/2ﾀ";
+  draw_markup_text(page.S);
+  EXPECT_EQ(page.S.BUN, 0);
+}
+
+}  // namespace
+}  // namespace typeset

@@ -1,0 +1,97 @@
+#include "typeset/markup.h"
+
+#include <array>
+#include <string>
+
+#include "platform/text.h"
+#include "typeset/fraction.h"
+#include "typeset/markup_run.h"
+
+namespace typeset {
+
+namespace {
+
+// The tall radical before a fraction, as offsets from the pen: it reaches from 14 pixels
+// above the line's top down beside the denominator; its top stroke ends 6 pixels past the
+// fraction's start, where the fraction's own overline takes over.
+constexpr std::array<platform::Point, 5> kTallRadical{{{4, 36}, {8, 24}, {16, 60}, {30, -14}, {38, -14}}};
+
+void draw_tall_radical(State& S) {
+  S.P.set_pen_width(3);
+  auto at = kTallRadical;
+  for (auto& p : at) {
+    p.x += S.X;
+    p.y += S.Y;
+  }
+  S.P.poly(at, rt::to_int(S.CCC1));
+  S.P.set_pen_width(rt::to_int(S.DR));
+}
+
+// Measuring draws below the page with the surface's painting and logging switched off; the
+// switch is put back even when a run-time error unwinds through the drawing.
+class Measuring {
+ public:
+  explicit Measuring(platform::Surface& p) : p_(p) { p_.begin_measuring(); }
+  ~Measuring() { p_.end_measuring(); }
+  Measuring(const Measuring&) = delete;
+  Measuring& operator=(const Measuring&) = delete;
+
+ private:
+  platform::Surface& p_;
+};
+
+}  // namespace
+
+void draw_markup_text(State& S) {
+  for (;;) {
+    S.DR = static_cast<float>(S.P.pen_width());
+    if (S.AA_s.empty()) {
+      S.P.set_pen_width(rt::to_int(S.DR));
+      return;
+    }
+    const std::size_t n = text::char_size(S.AA_s, 0);
+    const std::string ch = S.AA_s.substr(0, n);
+    S.AA_s.erase(0, n);
+
+    if (ch == "ﾀ") {
+      // The closing mark is searched character by character, so no trail byte of a
+      // double-byte character is taken for it. Without one, this mark is dropped.
+      const int close = text::kinstr(S.AA_s, "ﾀ");
+      if (close == 0) continue;
+      S.A_s = text::kleft(S.AA_s, close - 1);
+      S.AA_A_s = text::kmid(S.AA_s, close + 1);
+      draw_fraction(S);
+      S.AA_s = S.AA_A_s;
+    } else if (ch == "#") {
+      draw_tall_radical(S);
+      S.HROOT = 22;
+      S.X += 32;
+      S.TXM = S.X;
+    } else if (ch == "^") {
+      S.JYOU = 1;
+    } else {
+      S.A_s = ch;
+      draw_markup_run(S);
+    }
+  }
+}
+
+void measure_text_width(State& S) {
+  // Kept locally, not in shared fields: measuring a fraction measures its parts from
+  // inside this call, and the outer caller must still get its own X, Y and A_s back.
+  const float x = S.X, y = S.Y;
+  const std::string a = S.A_s;
+  S.X = 0;
+  S.Y = 1800;
+  S.AA_s = S.A_s;
+  {
+    Measuring quiet(S.P);
+    draw_markup_text(S);
+  }
+  S.LLT = S.X;
+  S.X = x;
+  S.Y = y;
+  S.A_s = a;
+}
+
+}  // namespace typeset

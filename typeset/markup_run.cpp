@@ -1,0 +1,82 @@
+#include "typeset/markup_run.h"
+
+#include <array>
+#include <string>
+
+#include "platform/text.h"
+#include "typeset/glyph_table.h"
+
+namespace typeset {
+
+namespace {
+
+using Sign = std::array<platform::Point, 5>;
+
+// Radical signs as offsets from the pen: a rising tick, the stroke down into the V, the tall
+// stroke up, the top stroke. The overline continues the top stroke at its height.
+constexpr Sign kSmallRadical{{{4, 24}, {8, 13}, {16, 29}, {24, -6}, {26, -6}}};
+constexpr Sign kNormalRadical{{{4, 36}, {8, 24}, {16, 40}, {24, -4}, {32, -4}}};
+
+// The sign as an open polyline at pen width 3; opens the root and moves the pen past it.
+void draw_radical(State& S, const Sign& sign, float root_mode, float advance) {
+  S.P.set_pen_width(3);
+  Sign at = sign;
+  for (auto& p : at) {
+    p.x += S.TX;
+    p.y += S.TY;
+  }
+  S.P.poly(at, rt::to_int(S.CCC1));
+  S.B_s.clear();
+  S.HROOT = root_mode;
+  S.P.set_pen_width(3);
+  S.TX += advance;
+  S.TXM = S.TX;
+}
+
+// The markup signs that stand for double-byte ones.
+void translate(std::string& b) {
+  if (b == "*") b = "×";
+  if (b == "/") b = "÷";
+  if (b == "@") b = "±";
+  if (b == "!") b = "√";
+}
+
+}  // namespace
+
+void draw_markup_run(State& S) {
+  S.TX = S.X;
+  S.TY = S.Y;
+  S.DR = static_cast<float>(S.P.pen_width());
+  const std::string run = S.A_s;
+  S.P.set_font_name("ゴシック");
+  S.P.set_font_size(16);
+  S.P.set_bold(true);
+
+  for (std::size_t i = 0; i < run.size();) {
+    const std::size_t n = text::char_size(run, i);
+    S.B_s = run.substr(i, n);
+    i += n;
+    translate(S.B_s);
+    if (S.B_s == "^") {
+      S.JYOU = 1;
+    } else if (S.B_s == "\\") {
+      S.JYOUK = 1;
+    } else if (S.B_s == "ﾝ") {
+      S.HROOT = 0;
+    } else if (S.B_s == "√" && S.BUN == 1) {
+      draw_radical(S, kSmallRadical, 11, 26);
+    } else if (S.B_s == "√") {
+      draw_radical(S, kNormalRadical, 1, 28);
+    } else {
+      place_glyph(S);
+      extend_root_overline(S);
+    }
+  }
+
+  S.X = S.TX;
+  S.Y = S.TY;
+  S.P.set_bold(false);
+  S.P.set_pen_width(rt::to_int(S.DR));
+}
+
+}  // namespace typeset

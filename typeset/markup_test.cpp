@@ -1,0 +1,211 @@
+#include "typeset/markup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "typeset/test_page.h"
+
+namespace typeset {
+namespace {
+
+using testing::Page;
+
+TEST(MarkupText, TallRootOverAFraction) {
+  Page page;
+  State& S = page.S;
+  S.X = 100;
+  S.Y = 300;
+  S.AA_s = "x=@#ﾀ2/9ﾀﾝ";
+  draw_markup_text(S);
+  const auto& log = page.log();
+  ASSERT_EQ(log.size(), 8u);
+  EXPECT_EQ(log[3], "poly c=0 pen=3 pts=190,336;194,324;202,360;216,286;224,286");
+  EXPECT_EQ(log[4], "line x1=218 y1=325 x2=250 y2=325 c=0 pen=4 style=solid");
+  EXPECT_EQ(log[5], "line x1=218 y1=286 x2=250 y2=286 c=0 pen=3 style=solid");
+  EXPECT_EQ(log[6], "text x=218 y=328 h=4 v=2 c=0 face=gothic size=16 bold=1 italic=0 s=\"9\"");
+  EXPECT_EQ(log[7], "text x=218 y=290 h=4 v=2 c=0 face=gothic size=16 bold=1 italic=0 s=\"2\"");
+  EXPECT_EQ(S.X, 250);
+  EXPECT_EQ(S.Y, 300);
+  EXPECT_EQ(S.HROOT, 0);
+  EXPECT_TRUE(S.AA_s.empty());
+}
+
+TEST(MarkupText, UnpairedFractionMarkIsDropped) {
+  const char* pairs[][2] = {{"1ﾀ2", "12"}, {"ﾀ", ""}, {"ﾀ1/2ﾀ3ﾀ4", "ﾀ1/2ﾀ34"}};
+  for (auto& p : pairs) {
+    SCOPED_TRACE(p[0]);
+    Page with, without;
+    with.S.AA_s = p[0];
+    without.S.AA_s = p[1];
+    draw_markup_text(with.S);
+    draw_markup_text(without.S);
+    EXPECT_EQ(with.log(), without.log());
+    EXPECT_EQ(with.S.X, without.S.X);
+  }
+}
+
+TEST(MarkupText, NothingToDrawChangesNothing) {
+  for (const char* t : {"", "^", "^^"}) {
+    SCOPED_TRACE(t);
+    Page page;
+    page.P.set_font_name("Times New Roman");
+    page.P.set_font_size(11);
+    page.P.set_pen_width(6);
+    page.S.X = 40;
+    page.S.AA_s = t;
+    draw_markup_text(page.S);
+    EXPECT_TRUE(page.log().empty());
+    EXPECT_EQ(page.S.X, 40);
+    EXPECT_EQ(page.font(), "serif size=11 bold=0 italic=0");
+    EXPECT_EQ(page.P.pen_width(), 6);
+    EXPECT_EQ(page.S.JYOU, *t ? 1 : 0);
+  }
+}
+
+TEST(MarkupText, ARootOpenedInOneCallIsOverlinedByTheNext) {
+  Page page;
+  State& S = page.S;
+  S.BUN = 1;
+  S.X = 300;
+  S.Y = 190;
+  S.AA_s = "-9@!";
+  draw_markup_text(S);
+  EXPECT_EQ(S.HROOT, 11);
+  EXPECT_EQ(S.TXM, S.X);
+  const float start = S.X;
+  page.P.clear_log();
+
+  S.AA_s = "9^2-4*1*6ﾝ";
+  draw_markup_text(S);
+  const auto lines = page.only("line");
+  ASSERT_FALSE(lines.empty());
+  const std::string from = "x1=" + platform::format_number(start) + " y1=184 ";
+  for (const auto& l : lines) {
+    if (l.ends_with("pen=3 style=solid")) {
+      EXPECT_NE(l.find(from), std::string::npos) << l;
+    }
+  }
+  EXPECT_NE(lines.back().find("x2=" + platform::format_number(S.X) + " "), std::string::npos);
+  EXPECT_EQ(S.HROOT, 0);
+}
+
+TEST(MarkupText, KakkoMakesOnePairTall) {
+  Page page;
+  State& S = page.S;
+  S.KAKKO = 1;
+  S.AA_s = "x^2+ﾀ5/3ﾀx+(ﾀ5/6ﾀ)\\2=-ﾀ1/3ﾀ+(ﾀ5/6ﾀ)\\2";
+  draw_markup_text(S);
+  std::vector<std::string> brackets, exponents;
+  for (const auto& t : page.only("text")) {
+    if (t.ends_with("s=\"(\"") || t.ends_with("s=\")\"")) brackets.push_back(t.substr(0, t.find(" c=")));
+    if (t.find("size=8") != std::string::npos && t.find("face=gothic") != std::string::npos)
+      exponents.push_back(t.substr(0, t.find(" c=")));
+  }
+  // x 27, "^2" 24, "+" 27, 5/3 32, x 27, "+" 27: the tall "(" at 164.
+  EXPECT_EQ(brackets, (std::vector<std::string>{
+                          "text x=160 y=-6 h=3 v=4",
+                          "text x=229 y=-6 h=3 v=4",
+                          "text x=392 y=0 h=3 v=3",
+                          "text x=451 y=0 h=3 v=3",
+                      }));
+  EXPECT_EQ(exponents, (std::vector<std::string>{"text x=250 y=-10 h=6 v=3", "text x=478 y=-10 h=6 v=3"}));
+  EXPECT_EQ(S.KAKKO, 0);
+}
+
+// Texts of the lessons and of the notation's corners, with the mode state they start from.
+struct Sample {
+  const char* text;
+  float kakko = 0, bun = 0, hroot = 0;
+};
+const Sample kSamples[] = {
+    {"x=ﾀ-(-9)@!(-9)^2-4*1*6ﾝ/2*1ﾀ"},
+    {"x=@#ﾀ2/9ﾀﾝ"},
+    {"(x+ﾀ5/6ﾀ)\\2=ﾀ13/36ﾀ", 1},
+    {"x^2+ﾀ5/3ﾀx+(ﾀ5/6ﾀ)\\2=-ﾀ1/3ﾀ+(ﾀ5/6ﾀ)\\2", 1},
+    {"ﾀ5/3ﾀの半分は、ﾀ1/2ﾀ*ﾀ5/3ﾀ=ﾀ5/6ﾀだから、"},
+    {"!2ﾝ=1.414 とすると、"},
+    {"12600/60="},
+    {"=ﾀb^2-4ac/4a^2ﾀ"},
+    {"9^2-4*1*6ﾝ", 0, 1, 11},
+    {"ﾁｭｰﾘｯﾌﾟ畑　210m^2"},
+    {"x^"},
+    {"ﾀ12ﾀ"},
+    {""},
+};
+
+TEST(MeasureTextWidth, EqualsTheAdvanceOfDrawingFromTheSameState) {
+  for (const Sample& s : kSamples) {
+    SCOPED_TRACE(s.text);
+    Page measured, drawn;
+    for (State* S : {&measured.S, &drawn.S}) {
+      S->KAKKO = s.kakko;
+      S->BUN = s.bun;
+      S->HROOT = s.hroot;
+    }
+    measured.P.set_pen_width(5);
+    measured.S.X = 77;
+    measured.S.Y = 88;
+    measured.S.A_s = s.text;
+    measure_text_width(measured.S);
+    EXPECT_TRUE(measured.log().empty());  // nothing painted or logged
+
+    drawn.P.set_pen_width(5);
+    drawn.S.X = 350.5f;
+    drawn.S.Y = 400;
+    drawn.S.AA_s = s.text;
+    draw_markup_text(drawn.S);
+
+    EXPECT_EQ(measured.S.LLT, drawn.S.X - 350.5f);
+    EXPECT_EQ(measured.S.X, 77);
+    EXPECT_EQ(measured.S.Y, 88);
+    EXPECT_EQ(measured.S.A_s, s.text);
+    EXPECT_TRUE(measured.S.AA_s.empty());
+    // The mode state changes as in drawing, KAKKO included.
+    EXPECT_EQ(measured.S.KAKKO, drawn.S.KAKKO);
+    EXPECT_EQ(measured.S.JYOU, drawn.S.JYOU);
+    EXPECT_EQ(measured.S.JYOUK, drawn.S.JYOUK);
+    EXPECT_EQ(measured.S.HROOT, drawn.S.HROOT);
+    EXPECT_EQ(measured.S.BUN, drawn.S.BUN);
+    EXPECT_EQ(measured.font(), drawn.font());
+    EXPECT_EQ(measured.P.pen_width(), 5);
+    EXPECT_EQ(measured.S.DR, 5);
+    EXPECT_EQ(drawn.P.pen_width(), 5);
+    EXPECT_EQ(drawn.S.DR, 5);
+  }
+}
+
+TEST(MeasureTextWidth, FractionFieldsDescribeTheMeasuringPass) {
+  Page page;
+  page.S.X = 500;
+  page.S.A_s = "x=ﾀ1/2ﾀ";
+  measure_text_width(page.S);
+  EXPECT_EQ(page.S.XT, 59);
+  EXPECT_EQ(page.S.YT, 1800);
+  EXPECT_EQ(page.S.TBBOYAKY, 1828);
+  EXPECT_EQ(page.S.LLT, 91);
+  EXPECT_EQ(page.S.X, 500);
+}
+
+TEST(MarkupText, NoInputCrashesOrHangs) {
+  std::string many;
+  for (int i = 0; i < 527; ++i) many += "ﾀ1/!2ﾝﾀ#ﾀa/bﾀﾝ^x\\(@";  // 19 characters, 10,013 in all
+  const std::string cases[] = {
+      "ﾀ", "ﾀﾀ", "ﾀ/ﾀ", "ﾀ///ﾀ", "^", "\\", "ﾝ", "#", "#ﾝ", "##", "!", "ﾀ!ﾀ", "ﾀ#1/2ﾀ",
+      "\xff\xfe", "ﾀ\xc3ﾀ", "ab\x80", "\xe3\x81", std::string("1\0" "2", 3), many,
+  };
+  for (const std::string& t : cases) {
+    SCOPED_TRACE(t.size() > 40 ? "10,000 characters" : t);
+    Page drawn, measured;
+    drawn.S.AA_s = t;
+    EXPECT_NO_THROW(draw_markup_text(drawn.S));
+    measured.S.A_s = t;
+    EXPECT_NO_THROW(measure_text_width(measured.S));
+    EXPECT_EQ(measured.S.LLT, drawn.S.X);
+    EXPECT_EQ(drawn.P.pen_width(), 3);
+  }
+}
+
+}  // namespace
+}  // namespace typeset

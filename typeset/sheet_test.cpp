@@ -1,0 +1,106 @@
+// Renders a sheet of typical lesson lines to /tmp/typeset_sheet.png for looking at: the
+// notation's examples, boxed answers and a status line.
+#include <gtest/gtest.h>
+
+#include "typeset/boxed_text.h"
+#include "typeset/markup.h"
+#include "typeset/status_text.h"
+#include "typeset/test_page.h"
+
+namespace typeset {
+namespace {
+
+void line(State& S, float x, float y, const char* text, float colour = 0) {
+  S.X = x;
+  S.Y = y;
+  S.CCC1 = colour;
+  S.AA_s = text;
+  draw_markup_text(S);
+}
+
+void answer_box(State& S, float w, float h, const char* text) {
+  S.HABA = w;
+  S.TATE = h;
+  S.CCC1 = 5;
+  S.CCC2 = 3;
+  S.CCC3 = 13;
+  S.A_s = text;
+  draw_boxed_text_on_line(S);
+}
+
+TEST(Sheet, LessonLinesRenderToAPng) {
+  testing::Page page;
+  State& S = page.S;
+  page.P.clear();
+  line(S, 40, 40, "ﾀ5/3ﾀの半分は、ﾀ1/2ﾀ*ﾀ5/3ﾀ=ﾀ5/6ﾀだから、");
+  line(S, 40, 140, "x=ﾀ-(-9)@!(-9)^2-4*1*6ﾝ/2*1ﾀ");
+  line(S, 700, 140, "x=ﾀb^2-4ac/4a^2ﾀ", 3);
+  line(S, 40, 250, "x=@#ﾀ2/9ﾀﾝ");
+  S.KAKKO = 1;
+  line(S, 400, 250, "(x+ﾀ5/6ﾀ)\\2=ﾀ13/36ﾀ");
+  S.KAKKO = 0;
+  line(S, 40, 360, "12600/60=");
+  line(S, 400, 360, "!2ﾝ=1.414 とすると、", 7);
+  line(S, 40, 450, "ax^2+bx+c=0 (cm)");
+  line(S, 560, 450, "x=");
+  answer_box(S, 176, 70, "@2");
+  line(S, S.X + 20, 450, "x=");
+  answer_box(S, 88, 60, "ﾀ1/2ﾀ");
+  line(S, S.X + 20, 450, "x=");
+  answer_box(S, 120, 50, "-3");
+
+  S.X = 40;
+  S.Y = 530;
+  S.HABA = 360;
+  S.TATE = 46;
+  S.CCC1 = 0;
+  S.CCC2 = 3;
+  S.CCC3 = 13;
+  S.A_s = "練習問題";
+  draw_boxed_text(S);
+  S.X += 10;
+  S.HABA = 40;
+  S.TATE = 44;
+  S.CCC1 = 13;
+  S.CCC2 = 4;
+  S.CCC3 = 3;
+  S.A_s = "1";
+  draw_boxed_text(S);
+  S.X += 40;
+  S.HABA = 216;
+  S.TATE = 90;
+  S.CCC1 = 0;
+  S.CCC2 = 3;
+  S.CCC3 = 13;
+  S.A1_s = "チューリップ";
+  S.A2_s = "畑の面積";
+  draw_boxed_two_lines(S);
+
+  S.X = 16;
+  S.Y = 620;
+  S.CCC1 = 0;
+  S.AA_s = " ①ax^2-b=0　②問2　③a√b　④分数　⑤問3　⑥終了";
+  draw_status_text(S);
+  page.P.fill(96, 657, 400, 693, 13, 4);
+  S.X = 128;
+  S.Y = 666;
+  S.CCC1 = 9;
+  S.AA_s = "何かキーを押して下さい。";
+  draw_status_text(S);
+  S.X = 1008;
+  S.Y = 648;
+  S.CCC1 = 0;
+  S.AA_s = "入力";
+  draw_status_text(S);
+  S.CCC1 = 5;
+  for (const char* key : {"-", "1", ".", "5", "/", "4"}) {
+    S.A_s = key;
+    draw_typeset_chars(S);
+    S.X = S.XT;
+  }
+
+  EXPECT_TRUE(page.P.write_png("/tmp/typeset_sheet.png"));
+}
+
+}  // namespace
+}  // namespace typeset

@@ -1,0 +1,33 @@
+// A fresh drawing context on the headless surface, for the typesetting tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless.h"
+#include "typeset/state.h"
+
+namespace typeset::testing {
+
+struct Page {
+  platform::Headless P;
+  State S{P};
+
+  const std::vector<std::string>& log() const { return P.log(); }
+  // The log lines that start with `op` ("text", "line", "poly", "fill").
+  std::vector<std::string> only(std::string_view op) const {
+    std::vector<std::string> out;
+    for (const auto& l : P.log())
+      if (l.starts_with(op)) out.push_back(l);
+    return out;
+  }
+  // The font as the log would show it.
+  std::string font() const {
+    return std::string(P.face() == platform::Face::Serif ? "serif" : "gothic") +
+           " size=" + platform::format_number(P.font_size()) + " bold=" + (P.bold() ? "1" : "0") +
+           " italic=" + (P.italic() ? "1" : "0");
+  }
+};
+
+}  // namespace typeset::testing

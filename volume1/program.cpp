@@ -1,0 +1,31 @@
+#include "volume1/program.h"
+
+#include <array>
+
+#include "shell/startup.h"
+#include "volume1/units.h"
+
+namespace volume1 {
+
+namespace {
+
+// Item 7 has no unit: choosing it only draws the menu again. Item 8 ends the program.
+constexpr std::array<shell::MenuItem, 8> kMainMenu{{
+    {"1　二次方程式と解", run_unit_1},
+    {"2　平方根を用いた解法", run_unit_2},
+    {"3　(x+m)^2=nの解法", run_unit_3},
+    {"4　x^2+px+q=0", run_unit_4},
+    {"5　解の公式", run_unit_5},
+    {"6　練習問題", run_unit_6},
+    {"7　", nullptr},
+    {"8　終了", nullptr},
+}};
+
+}  // namespace
+
+void run_pelimar(platform::Surface& P) {
+  shell::Lesson L{P};
+  shell::run_program(L, "Pelimar", kMainMenu);
+}
+
+}  // namespace volume1

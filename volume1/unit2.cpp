@@ -1,0 +1,14 @@
+#include "shell/unit_frame.h"
+#include "volume1/unit2_pages.h"
+#include "volume1/units.h"
+
+namespace volume1 {
+
+void run_unit_2(shell::Lesson& L) {
+  shell::aim_screen(L, "平方根の考えを使って、二次方程式を解こう。");
+  shell::sub_menu_loop(L, " ①ax^2-b=0　②問2　③a√b　④分数　⑤問3　⑥終了",
+                       {show_square_root_drills, show_q2_answer, show_root_drills,
+                        show_fraction_drills, show_q3_answer});
+}
+
+}  // namespace volume1

@@ -1,0 +1,58 @@
+// The square-root drills of unit 2 (pages ①, ③ and ④): their random problems and how one
+// problem is laid out, shown and answered.
+#pragma once
+
+#include <string>
+
+#include "shell/lesson.h"
+
+namespace volume1 {
+
+// The repeat guard: `drawn` is the row a drill just drew. When it equals the row drawn
+// before it (MAESU) it is replaced by `fallback` and MAESU keeps its value; otherwise
+// MAESU = drawn. Returns the row to use.
+float guard_drill_row(shell::Lesson& L, float drawn, float fallback);
+
+// A row 1..rows drawn as int(r*rows + 1), through the repeat guard.
+float pick_drill_row(shell::Lesson& L, int rows, float fallback);
+
+// One problem of a drill, as drawn: the numbered problem line and the answer that fills the
+// box (formula markup), and for drill ① the area written in its square.
+struct DrillProblem {
+  std::string line;
+  std::string answer;
+  std::string area;
+};
+
+// The draws of a new problem of drill `number` (1 to 5, 7 to 9, 11 or 12, as numbered on
+// the pages), in the drill's order: its table written into F() (drill ①: its rows into
+// T_s(1..30)), the row picked, the coefficients drawn into T() and b computed. Returns the
+// row NO.
+float draw_drill_values(shell::Lesson& L, int number);
+
+// The texts of the problem in row `no` with the numbers in T(): fills T_s() and F_s()
+// (drill ①: reads its rows in T_s()), composes X_s(1) and the answer X_s(2).
+DrillProblem compose_drill_problem(shell::Lesson& L, int number, float no);
+
+// Both: a new problem of drill `number`.
+DrillProblem make_drill_problem(shell::Lesson& L, int number);
+
+// Where a drill stands on its page and how its band is wiped.
+struct DrillLayout {
+  int number;
+  float xi1;          // the drill's column
+  bool wipe_from_xi1;  // the band wipe starts at XI1 (else at x 0)
+  float wipe_dy;      // the band wipe's top, from the band top Y(1)
+  float wipe_h;       // its height (1320 wide)
+  float problem_dy;   // the problem line, from the band top
+  float answer_dx;    // "x=", from XI1
+  float answer_dy;    // "x=", from the problem line
+  float box_h;        // the answer box, 176 wide
+  float next_dy;      // after the drill: Y(1) = YI1 + next_dy (YI1 the "x=" line)
+};
+
+// Runs a drill in its band: problem after problem until 1 is typed at the next-step
+// prompt. Sets XI1 from the layout first and moves Y(1) for the next drill afterwards.
+void run_unit2_drill(shell::Lesson& L, const DrillLayout& d);
+
+}  // namespace volume1

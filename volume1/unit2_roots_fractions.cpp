@@ -1,0 +1,67 @@
+// Unit 2 pages ③ and ④: answers ±a√s whose root has to be simplified, and equations with a
+// fraction whose answers ±√s/a are stacked fractions.
+#include <array>
+
+#include "shell/key_wait.h"
+#include "shell/page.h"
+#include "shell/page_steps.h"
+#include "volume1/unit2_drills.h"
+#include "volume1/unit2_pages.h"
+
+namespace volume1 {
+
+namespace {
+
+using namespace shell::steps;
+
+constexpr std::array<DrillLayout, 3> kRootDrills{{
+    {7, 44, false, 80, 1300, 80, 132, 80, 70, 20},
+    {8, 44, false, 80, 1300, 80, 132, 80, 70, 20},
+    {9, 44, false, 80, 1300, 80, 132, 80, 70, 0},
+}};
+
+// The band wipe starts 30 pixels above the problem line, so it takes the numerator of the
+// problem's fraction with it; the boxes are 90 high to hold a stacked fraction.
+constexpr std::array<DrillLayout, 2> kFractionDrills{{
+    {11, 44, false, 50, 1500, 80, 88, 100, 90, 60},
+    {12, 44, false, 50, 1300, 80, 88, 100, 90, 0},
+}};
+
+constexpr Step kWorkedItem[] = {
+    cursor(660, 30),
+    text_row(xi1(-88), line(80), 0, "⑩ 2x^2-16=0"),
+    key_wait(),
+    text_row(xi1(), line(60), 0, "2x^2=16"),
+    key_wait(),
+    text_row(xi1(), line(60), 0, " x^2=8"),
+    key_wait(),
+    text_row(xi1(), line(60), 0, "  x=@!8ﾝ"),
+    key_wait(),
+    text_row(xi1(), line(60), 3, "  x=@2!2ﾝ"),
+};
+
+// The page wipe and the heading, where the first drill's band starts.
+void open_page(shell::Lesson& L, std::string_view heading) {
+  shell::page_wipe(L, 1760, 1800);
+  L.XI1 = 44;
+  L.YI1 = 30;
+  shell::text_step(L, 44, 30, 0, heading);
+  L.Y_a(1) = 30;
+}
+
+}  // namespace
+
+void show_root_drills(shell::Lesson& L) {
+  open_page(L, "課2 次の方程式を解きなさい。");
+  for (const DrillLayout& d : kRootDrills) run_unit2_drill(L, d);
+  run_steps(L, kWorkedItem);
+}
+
+void show_fraction_drills(shell::Lesson& L) {
+  open_page(L, "課3 次の方程式を解きなさい。");
+  for (const DrillLayout& d : kFractionDrills) run_unit2_drill(L, d);
+  shell::wait_for_key(L);
+  shell::textbook_note(L, 572, 450, 3, "教科書P69 問3　をしなさい。");
+}
+
+}  // namespace volume1

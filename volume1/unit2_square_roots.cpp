@@ -1,0 +1,52 @@
+// Unit 2 page ①: ax^2=b solved by square roots. Five drills in two columns, then the worked
+// item ⑥ 3x^2-18=0 in a third column and the textbook note.
+#include <array>
+
+#include "shell/page.h"
+#include "shell/page_steps.h"
+#include "volume1/unit2_drills.h"
+#include "volume1/unit2_pages.h"
+
+namespace volume1 {
+
+namespace {
+
+using namespace shell::steps;
+
+// ①, ② and ③ one under another at the left; ④ and ⑤ a second column at x 528, ④ 20 pixels
+// below the line of ② and ⑤ level with ③.
+constexpr std::array<DrillLayout, 5> kDrills{{
+    {1, 44, false, 80, 1300, 80, 132, 80, 70, 20},
+    {2, 44, false, 80, 1300, 80, 132, 80, 70, 20},
+    {3, 44, false, 80, 1300, 80, 132, 80, 70, -240},
+    {4, 528, true, -10, 1300, 0, 132, 80, 70, 80},
+    {5, 528, true, -10, 1300, 0, 132, 80, 70, 0},
+}};
+
+constexpr Step kWorkedItem[] = {
+    cursor(968, 30),
+    text_row(xi1(-88), line(), 0, "⑥ 3x^2-18=0"),
+    key_wait(),
+    text_row(xi1(), line(60), 0, "3x^2=18"),
+    key_wait(),
+    text_row(xi1(), line(60), 0, " x^2=6"),
+    key_wait(),
+    text_row(xi1(), line(60), 3, "  x=@!6ﾝ"),
+    key_wait(),
+};
+
+}  // namespace
+
+void show_square_root_drills(shell::Lesson& L) {
+  shell::page_wipe(L, 1760, 1800);
+  L.XI1 = 40;
+  L.YI1 = 30;
+  L.P.set_pen_width(5);
+  shell::text_step(L, 40, 30, 0, "課1 次の方程式を解きなさい。");
+  L.Y_a(1) = 30;
+  for (const DrillLayout& d : kDrills) run_unit2_drill(L, d);
+  run_steps(L, kWorkedItem);
+  shell::textbook_note(L, L.XI1 - 88, L.YI1 + 60, 7, "教科書P69 問2", "　をしなさい。");
+}
+
+}  // namespace volume1
