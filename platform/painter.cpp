@@ -27,7 +27,7 @@ std::uint32_t palette_rgb(int index) {
       0xFFF3C4,  // 11 figure fill: cream
       0x8E1B5C,  // 12 banner fill: deep magenta
       0xC9ECFA,  // 13 pale sky (menu items, borders, fills)
-      0xD6F5D0,  // 14 figure fill: pale green
+      0x9CD69A,  // 14 figure fill and graph-paper lines: light green
       0xFFFFFF,  // 15 page
   };
   return kPalette[((index % 16) + 16) % 16];
@@ -113,8 +113,9 @@ void Painter::fill(float x1, float y1, float x2, float y2, int border, int fill,
     cairo_stroke(cr_);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   } else if (pen > 1) {
-    // A border in the fill colour still reaches half the pen beyond the edge.
-    double e = (pen - 1) / 2.0;
+    // A border in the fill colour still reaches half the pen beyond the edge; whole pixels,
+    // so that a wipe leaves no antialiased trace of a border drawn there before.
+    double e = std::ceil(pen / 2.0);
     cairo_rectangle(cr_, l - e, t - e, w + 1 + 2 * e, h + 1 + 2 * e);
     cairo_fill(cr_);
   }

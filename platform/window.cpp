@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <cmath>
 #include <deque>
+#include <vector>
 
 #include "platform/fonts.h"
 #include "platform/painter.h"
@@ -17,12 +19,12 @@ namespace {
 constexpr Uint32 kFrameMs = 16;   // present at most once per frame
 constexpr Uint32 kIdleWaitMs = 100;  // longest sleep of a wait with nothing to do
 
-struct SdlVideo {
-  bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  ~SdlVideo() {
-    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-};
+// SDL's video subsystem, started once. It is shut down by run_window, never from an exit
+// handler: when the display connection breaks, Xlib calls exit(), and tearing SDL down from
+// there would wait on the dead connection for ever.
+bool start_video() {
+  return SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
 
 }  // namespace
 
@@ -45,7 +47,12 @@ class Window final : public Surface {
     if (w <= 0 || h <= 0) return;
     // Paint at the window's real resolution: the page scaled to fit, aspect kept, centred.
     double scale = std::min(static_cast<double>(w) / kLogicalWidth, static_cast<double>(h) / kLogicalHeight);
-    painter_ = std::make_unique<Painter>(w, h, scale, (w - kLogicalWidth * scale) / 2, (h - kLogicalHeight * scale) / 2);
+    scale_ = scale;
+    dx_ = (w - kLogicalWidth * scale) / 2;
+    dy_ = (h - kLogicalHeight * scale) / 2;
+    painter_ = std::make_unique<Painter>(w, h, scale, dx_, dy_);
+    shown_.assign(static_cast<std::size_t>(cairo_image_surface_get_stride(painter_->surface())) * h, 0);
+    damage_ = {0, 0, w, h};
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     SDL_StartTextInput();
   }
@@ -58,23 +65,31 @@ class Window final : public Surface {
 
   bool ok() const { return texture_ != nullptr && painter_ != nullptr; }
 
-  void clear() override { draw([&] { painter_->clear(); }); }
+  void clear() override { draw({0, 0, kLogicalWidth, kLogicalHeight}, [&] { painter_->clear(); }); }
   void line(float x1, float y1, float x2, float y2, int c, LineStyle s) override {
-    draw([&] { painter_->line(x1, y1, x2, y2, c, pen_, s); });
+    draw(around(x1, y1, x2, y2, pen_), [&] { painter_->line(x1, y1, x2, y2, c, pen_, s); });
   }
   void box(float x1, float y1, float x2, float y2, int c, LineStyle s) override {
-    draw([&] { painter_->box(x1, y1, x2, y2, c, pen_, s); });
+    draw(around(x1, y1, x2, y2, pen_), [&] { painter_->box(x1, y1, x2, y2, c, pen_, s); });
   }
   void fill(float x1, float y1, float x2, float y2, int border, int fill) override {
-    draw([&] { painter_->fill(x1, y1, x2, y2, border, fill, pen_); });
+    draw(around(x1, y1, x2, y2, pen_), [&] { painter_->fill(x1, y1, x2, y2, border, fill, pen_); });
   }
-  void disc(float x, float y, float r, int c) override { draw([&] { painter_->disc(x, y, r, c, pen_); }); }
-  void poly(std::span<const Point> pts, int c) override { draw([&] { painter_->poly(pts, c, pen_, false, c); }); }
+  void disc(float x, float y, float r, int c) override {
+    draw(around(x - r, y - r, x + r, y + r, pen_), [&] { painter_->disc(x, y, r, c, pen_); });
+  }
+  void poly(std::span<const Point> pts, int c) override {
+    draw(around(pts, pen_), [&] { painter_->poly(pts, c, pen_, false, c); });
+  }
   void polygon(std::span<const Point> pts, int c, int f) override {
-    draw([&] { painter_->poly(pts, c, pen_, true, f); });
+    draw(around(pts, pen_), [&] { painter_->poly(pts, c, pen_, true, f); });
   }
   void text(float x, float y, float h, float v, int c, std::string_view s) override {
-    draw([&] { painter_->text(x, y, h, v, c, face_, size_, bold_, italic_, s); });
+    // Generous: the serif letters reach above their cell, and a cell per byte is plenty.
+    float w = static_cast<float>(s.size()) * size_ * h, tall = size_ * v;
+    draw({x - 8, y - tall, x + w + 8, y + 2 * tall}, [&] {
+      painter_->text(x, y, h, v, c, face_, size_, bold_, italic_, s);
+    });
   }
 
   std::string poll_key() override {
@@ -107,24 +122,79 @@ class Window final : public Surface {
   }
 
  private:
-  template <class F>
-  void draw(F&& f) {
-    if (measuring()) return;
-    f();
-    dirty_ = true;
+  // A rectangle of the page in logical pixels.
+  struct Rect {
+    float x0, y0, x1, y1;
+  };
+
+  static Rect around(float x1, float y1, float x2, float y2, int pen) {
+    float m = static_cast<float>(pen) + 2;
+    return {std::min(x1, x2) - m, std::min(y1, y2) - m, std::max(x1, x2) + m, std::max(y1, y2) + m};
+  }
+  static Rect around(std::span<const Point> pts, int pen) {
+    if (pts.empty()) return {0, 0, 0, 0};
+    Rect r{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+    for (const Point& p : pts)
+      r = {std::min(r.x0, p.x), std::min(r.y0, p.y), std::max(r.x1, p.x), std::max(r.y1, p.y)};
+    return around(r.x0, r.y0, r.x1, r.y1, pen);
   }
 
+  template <class F>
+  void draw(Rect r, F&& f) {
+    if (measuring()) return;
+    f();
+    // Grow the damaged device area by the drawing's bounds.
+    int x0 = std::max(0, static_cast<int>(std::floor(r.x0 * scale_ + dx_)));
+    int y0 = std::max(0, static_cast<int>(std::floor(r.y0 * scale_ + dy_)));
+    int x1 = std::min(painter_->width(), static_cast<int>(std::ceil(r.x1 * scale_ + dx_)) + 1);
+    int y1 = std::min(painter_->height(), static_cast<int>(std::ceil(r.y1 * scale_ + dy_)) + 1);
+    if (x0 >= x1 || y0 >= y1) return;
+    if (!damaged()) {
+      damage_ = {x0, y0, x1, y1};
+    } else {
+      damage_ = {std::min(damage_.x, x0), std::min(damage_.y, y0), std::max(damage_.w, x1), std::max(damage_.h, y1)};
+    }
+  }
+
+  bool damaged() const { return damage_.w > damage_.x && damage_.h > damage_.y; }
+  bool dirty() const { return damaged() || expose_; }
+
   Uint32 wait_time() const {
-    if (!dirty_) return kIdleWaitMs;
+    if (!dirty()) return kIdleWaitMs;
     Uint32 since = SDL_GetTicks() - last_present_;
     return since >= kFrameMs ? 0 : kFrameMs - since;
   }
 
-  void present_if_due() {
-    if (!dirty_ || SDL_GetTicks() - last_present_ < kFrameMs) return;
+  // Copies what changed since the last present into the shown copy and the texture;
+  // false when the damaged area holds the same pixels as before (a blink drawn and undrawn).
+  bool update_texture() {
     cairo_surface_t* s = painter_->surface();
     cairo_surface_flush(s);
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    std::size_t row_bytes = static_cast<std::size_t>(damage_.w - damage_.x) * 4;
+    bool changed = false;
+    for (int y = damage_.y; y < damage_.h; ++y) {
+      const unsigned char* src = data + y * stride + damage_.x * 4;
+      unsigned char* dst = shown_.data() + static_cast<std::size_t>(y) * stride + damage_.x * 4;
+      if (std::memcmp(src, dst, row_bytes) != 0) {
+        std::memcpy(dst, src, row_bytes);
+        changed = true;
+      }
+    }
+    if (changed) {
+      SDL_Rect r{damage_.x, damage_.y, damage_.w - damage_.x, damage_.h - damage_.y};
+      SDL_UpdateTexture(texture_, &r, data + damage_.y * stride + damage_.x * 4, stride);
+    }
+    damage_ = {0, 0, 0, 0};
+    return changed;
+  }
+
+  void present_if_due() {
+    if (!dirty() || SDL_GetTicks() - last_present_ < kFrameMs) return;
+    bool changed = damaged() && update_texture();
+    if (!changed && !expose_) return;
+    expose_ = false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     double scale = std::min(static_cast<double>(w) / painter_->width(), static_cast<double>(h) / painter_->height());
@@ -135,7 +205,6 @@ class Window final : public Surface {
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
     last_present_ = SDL_GetTicks();
-    dirty_ = false;
   }
 
   // Handles every pending event, first waiting up to `wait_ms` for one; presents when due.
@@ -156,7 +225,7 @@ class Window final : public Surface {
         throw Stop{Stop::Why::WindowClosed};
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw Stop{Stop::Why::WindowClosed};
-        dirty_ = true;  // exposed, resized, restored: show the page again
+        expose_ = true;  // exposed, resized, restored: show the page again
         break;
       case SDL_KEYDOWN:
         switch (e.key.keysym.sym) {
@@ -187,13 +256,15 @@ class Window final : public Surface {
   SDL_Texture* texture_ = nullptr;
   std::unique_ptr<Painter> painter_;
   std::deque<std::string> keys_;
-  bool dirty_ = true;
+  std::vector<unsigned char> shown_;  // the page as last uploaded to the texture
+  SDL_Rect damage_{0, 0, 0, 0};       // x0, y0, x1, y1 (device pixels) drawn since then
+  bool expose_ = true;
+  double scale_ = 1, dx_ = 0, dy_ = 0;
   Uint32 last_present_ = 0;
 };
 
 std::unique_ptr<Surface> open_window(const std::string& title, int width, int height) {
-  static SdlVideo video;
-  if (!video.ok) return nullptr;
+  if (!start_video()) return nullptr;
   auto w = std::make_unique<Window>(title, width, height);
   if (!w->ok()) return nullptr;
   return w;
@@ -213,6 +284,8 @@ int run_window(const std::string& title, const std::function<void(Surface&)>& pr
     program(*window);
   } catch (const Stop&) {
   }
+  window.reset();
+  SDL_Quit();
   return 0;
 }
 

@@ -39,7 +39,9 @@ void answer_box(Lesson& L, float x, float y, float w, float h, std::string_view 
   L.YI1 = L.Y;
 }
 
-void hidden_text(Lesson& L, float x, float y, std::string_view text) { text_step(L, x, y, 15, text); }
+void hidden_text(Lesson& L, float x, float y, std::string_view text) {
+  text_step(L, x, y, 15, text);
+}
 
 void textbook_note(Lesson& L, float x, float y, float colour, std::string_view text,
                    std::string_view continuation) {

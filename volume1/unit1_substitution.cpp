@@ -24,20 +24,39 @@ struct SubstitutionPage {
 };
 
 constexpr SubstitutionPage kLinear{
-    40, 660, "復習 3x+8=7x の解は、0,1,2 のどれですか。", 7, 3, 120,
-    {"左辺=3*0+8=", "左辺=3*1+8=", "左辺=3*2+8="}, {"8", "11", "14"},
-    {"右辺=7*0=", "右辺=7*1=", "右辺=7*2="}, {"0", "7", "14"},
-    {"左辺≠右辺　だから 0は解ではない。", "左辺≠右辺　だから1は解ではない。", "左辺=右辺　だから　2は解である。"},
-    "x=2 (1次方程式の解は1個)"};
+    .xi1 = 40,
+    .second_column = 660,
+    .heading = "復習 3x+8=7x の解は、0,1,2 のどれですか。",
+    .rule_colour = 7,
+    .heading_colour = 3,
+    .block_gap = 120,
+    .left = {"左辺=3*0+8=", "左辺=3*1+8=", "左辺=3*2+8="},
+    .left_value = {"8", "11", "14"},
+    .right = {"右辺=7*0=", "右辺=7*1=", "右辺=7*2="},
+    .right_value = {"0", "7", "14"},
+    .verdict = {"左辺≠右辺　だから 0は解ではない。", "左辺≠右辺　だから1は解ではない。",
+                "左辺=右辺　だから　2は解である。"},
+    .result = "x=2 (1次方程式の解は1個)",
+};
 
 constexpr SubstitutionPage kQuadratic{
-    44, 704, "課2 x^2+2=3x の解は、0,1,2のどれですか。", 8, 7, 60,
-    {"左辺=0^2+2=", "左辺=1^2+2=", "左辺=2^2+2="}, {"2", "3", "6"},
-    {"右辺=3*0=", "右辺=3*1=", "右辺=3*2="}, {"0", "3", "6"},
-    {"左辺≠右辺　だから 0は解ではない。", "左辺=右辺　だから1は解である。", "左辺=右辺　だから　2は解である。"},
-    "x=1,2 (二次方程式の解は2個)"};
+    .xi1 = 44,
+    .second_column = 704,
+    .heading = "課2 x^2+2=3x の解は、0,1,2のどれですか。",
+    .rule_colour = 8,
+    .heading_colour = 7,
+    .block_gap = 60,
+    .left = {"左辺=0^2+2=", "左辺=1^2+2=", "左辺=2^2+2="},
+    .left_value = {"2", "3", "6"},
+    .right = {"右辺=3*0=", "右辺=3*1=", "右辺=3*2="},
+    .right_value = {"0", "3", "6"},
+    .verdict = {"左辺≠右辺　だから 0は解ではない。", "左辺=右辺　だから1は解である。",
+                "左辺=右辺　だから　2は解である。"},
+    .result = "x=1,2 (二次方程式の解は2個)",
+};
 
-constexpr std::string_view kValueHeadings[3] = {"①x=0 を代入して", "②x=1 を代入して", "③x=2 を代入して"};
+constexpr std::string_view kValueHeadings[3] = {"①x=0 を代入して", "②x=1 を代入して",
+                                                "③x=2 を代入して"};
 
 std::vector<Step> substitution_steps(const SubstitutionPage& p) {
   std::vector<Step> s{
@@ -45,7 +64,8 @@ std::vector<Step> substitution_steps(const SubstitutionPage& p) {
       cursor(p.xi1, 30),
       text_row(xi1(), at(30), 0, p.heading),
       key_wait(),
-      text_row(xi1(44), line(60), p.rule_colour, "方程式の左辺と右辺に、xの値を代入し、左辺=右辺なら解"),
+      text_row(xi1(44), line(60), p.rule_colour,
+               "方程式の左辺と右辺に、xの値を代入し、左辺=右辺なら解"),
       key_wait(),
   };
   for (int v = 0; v < 3; ++v) {

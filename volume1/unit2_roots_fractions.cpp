@@ -28,16 +28,11 @@ constexpr std::array<DrillLayout, 2> kFractionDrills{{
 }};
 
 constexpr Step kWorkedItem[] = {
-    cursor(660, 30),
-    text_row(xi1(-88), line(80), 0, "⑩ 2x^2-16=0"),
-    key_wait(),
-    text_row(xi1(), line(60), 0, "2x^2=16"),
-    key_wait(),
-    text_row(xi1(), line(60), 0, " x^2=8"),
-    key_wait(),
-    text_row(xi1(), line(60), 0, "  x=@!8ﾝ"),
-    key_wait(),
-    text_row(xi1(), line(60), 3, "  x=@2!2ﾝ"),
+    cursor(660, 30), text_row(xi1(-88), line(80), 0, "⑩ 2x^2-16=0"),
+    key_wait(),      text_row(xi1(), line(60), 0, "2x^2=16"),
+    key_wait(),      text_row(xi1(), line(60), 0, " x^2=8"),
+    key_wait(),      text_row(xi1(), line(60), 0, "  x=@!8ﾝ"),
+    key_wait(),      text_row(xi1(), line(60), 3, "  x=@2!2ﾝ"),
 };
 
 // The page wipe and the heading, where the first drill's band starts.

@@ -24,14 +24,10 @@ constexpr std::array<DrillLayout, 5> kDrills{{
 }};
 
 constexpr Step kWorkedItem[] = {
-    cursor(968, 30),
-    text_row(xi1(-88), line(), 0, "⑥ 3x^2-18=0"),
-    key_wait(),
-    text_row(xi1(), line(60), 0, "3x^2=18"),
-    key_wait(),
-    text_row(xi1(), line(60), 0, " x^2=6"),
-    key_wait(),
-    text_row(xi1(), line(60), 3, "  x=@!6ﾝ"),
+    cursor(968, 30), text_row(xi1(-88), line(), 0, "⑥ 3x^2-18=0"),
+    key_wait(),      text_row(xi1(), line(60), 0, "3x^2=18"),
+    key_wait(),      text_row(xi1(), line(60), 0, " x^2=6"),
+    key_wait(),      text_row(xi1(), line(60), 3, "  x=@!6ﾝ"),
     key_wait(),
 };
 

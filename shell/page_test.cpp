@@ -1,0 +1,145 @@
+// The page conventions: step tables along the line cursor, answer boxes, notes and the
+// drill loop.
+#include "shell/page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "shell/page_steps.h"
+#include "shell/test_log.h"
+
+namespace shell {
+namespace {
+
+using testing::entries;
+using testing::value;
+
+// (x, y, colour) of each glyph drawn with the markup drawer's digit magnification.
+struct At {
+  float x, y;
+  int c;
+  bool operator==(const At&) const = default;
+};
+std::vector<At> digits(const platform::Headless& P) {
+  std::vector<At> out;
+  for (const std::string& e : entries(P, "text")) {
+    if (e.find(" h=3 v=3 ") != std::string::npos)
+      out.push_back({value(e, "x"), value(e, "y"), static_cast<int>(value(e, "c"))});
+  }
+  return out;
+}
+
+TEST(PageSteps, RowsFollowTheLineCursor) {
+  using namespace steps;
+  // A digit advances the pen 27 pixels.
+  constexpr Step rows[] = {
+      layout(30, 66, 30),
+      text_row(xi0(), line(), 3, "12"),               // (30, 30), ends at 84
+      text_row(end(27), line(), 0, "3").kept(),       // (111, 30), the cursor stays at 84
+      text_row(end(), line(), 5, "4").saving(2, 44),  // (84, 30), ends at 111: XJ2 = 155
+      text_row(xi1(10), line(50), 0, "5"),            // (76, 80)
+      text_row(xj(2), yj(2), 7, "6"),                 // (155, 30)
+      cursor(500, 200),
+      text_row(xi1(-72), at(400), 0, "7"),  // (428, 400)
+      text_row(at(5), line(-120), 0, "8"),  // (5, 280)
+  };
+  platform::Headless P;
+  Lesson L{P};
+  steps::run_steps(L, rows);
+  const std::vector<At> expected{{30, 30, 3}, {57, 30, 3},  {111, 30, 0},  {84, 30, 5},
+                                 {76, 80, 0}, {155, 30, 7}, {428, 400, 0}, {5, 280, 0}};
+  EXPECT_EQ(digits(P), expected);
+  EXPECT_EQ(L.XJ2, 155);
+  EXPECT_EQ(L.YJ2, 30);
+  EXPECT_EQ(L.XI0, 30);
+  EXPECT_EQ(L.XI1, 500);
+  EXPECT_EQ(L.XI2, 32);
+  EXPECT_EQ(L.YI1, 280);
+}
+
+TEST(PageSteps, WipesPenWidthAndKeyWaits) {
+  using namespace steps;
+  constexpr Step rows[] = {wipe(0, 0, 1320, 1500), pen_width(5), key_wait(),
+                           wipe(0, 110, 1320, 1300)};
+  platform::Headless P{"k"};
+  Lesson L{P};
+  steps::run_steps(L, rows);
+  const auto fills = entries(P, "fill");
+  ASSERT_GE(fills.size(), 3u);
+  EXPECT_EQ(fills.front(), "fill x1=0 y1=0 x2=1320 y2=1500 border=15 fill=15 pen=3");
+  EXPECT_EQ(fills.back(), "fill x1=0 y1=110 x2=1320 y2=1410 border=15 fill=15 pen=5");
+  EXPECT_FALSE(P.keys_left());
+  EXPECT_EQ(P.pen_width(), 5);  // left in force
+}
+
+TEST(AnswerBox, CentredOnTheTextLineAndFilledLater) {
+  platform::Headless P;
+  Lesson L{P};
+  answer_box(L, 100, 200, 176, 70, "");
+  EXPECT_EQ(L.XI2, 276);
+  EXPECT_EQ(L.YI1, 200);
+  answer_box(L, 100, 200, 176, 70, "12");
+  const auto fills = entries(P, "fill");
+  ASSERT_EQ(fills.size(), 2u);
+  // 13 above the line to 57 below it, border 3, fill 13, both times.
+  EXPECT_EQ(fills[0], "fill x1=100 y1=187 x2=276 y2=257 border=3 fill=13 pen=3");
+  EXPECT_EQ(fills[1], fills[0]);
+  // The text on the line, centred, in colour 5: (176 - 54) / 2 = 61.
+  const std::vector<At> expected{{161, 200, 5}, {188, 200, 5}};
+  EXPECT_EQ(digits(P), expected);
+}
+
+TEST(TextbookNote, ContinuationFiftyLower) {
+  platform::Headless P;
+  Lesson L{P};
+  textbook_note(L, 880, 270, 7, "1", "2");
+  const std::vector<At> expected{{880, 270, 7}, {880, 320, 7}};
+  EXPECT_EQ(digits(P), expected);
+  EXPECT_EQ(L.YI1, 320);
+}
+
+TEST(HiddenText, TakesItsPlaceInThePageColour) {
+  platform::Headless P;
+  Lesson L{P};
+  hidden_text(L, 88, 270, "12");
+  const std::vector<At> expected{{88, 270, 15}, {115, 270, 15}};
+  EXPECT_EQ(digits(P), expected);
+  EXPECT_EQ(L.XI2, 142);
+}
+
+TEST(DrillLoop, EndsOnlyOnTheValueOne) {
+  struct Case {
+    const char* keys;
+    int problems;
+  };
+  const Case cases[] = {
+      {"1\r", 1},
+      {"2/2\r", 1},
+      {"0\r\r11\r-1\r1\r", 5},  // 0, an empty entry, 11 and -1 all draw another
+      {"1.5\r3/3\r", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    platform::Headless P{c.keys};
+    Lesson L{P};
+    int problems = 0;
+    drill_loop(L, [&] { ++problems; });
+    EXPECT_EQ(problems, c.problems);
+    EXPECT_FALSE(P.keys_left());
+  }
+}
+
+TEST(DrillLoop, AProblemSeesTheValueTypedBeforeIt) {
+  platform::Headless P{"5\r0\r1\r"};
+  Lesson L{P};
+  std::vector<float> seen;
+  drill_loop(
+      L, [&] { seen.push_back(L.AINP); }, 5);
+  EXPECT_EQ(seen, (std::vector<float>{5, 5, 0}));
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,80 @@
+// A unit's frame: its aim screen and the sub-menu loop that runs its pages.
+#include "shell/unit_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "shell/test_log.h"
+
+namespace shell {
+namespace {
+
+// The pages record that they ran.
+std::vector<int> ran;
+void page1(Lesson&) { ran.push_back(1); }
+void page2(Lesson&) { ran.push_back(2); }
+void page3(Lesson&) { ran.push_back(3); }
+
+int sub_menu_lines(const platform::Headless& P) {
+  int n = 0;
+  for (const std::string& e : testing::entries(P, "text"))
+    n += e.find("x=32 y=666 ") != std::string::npos;  // the line's first item, "①"
+  return n;
+}
+
+TEST(SubMenuLoop, RunsChosenPagesUntilTheLastItem) {
+  struct Case {
+    const char* keys;
+    std::vector<int> pages;
+    int lines;
+  };
+  const Case cases[] = {
+      {"4\r", {}, 1},
+      {"0\r5\r-1\r\r4\r", {}, 5},      // out of range: the line again, nothing else
+      {"2\r2\r1\r4\r", {2, 2, 1}, 4},  // the same item twice runs it twice
+      {"2.5\r3.0\r8/2\r", {2, 3}, 3},  // whole part chosen; 8/2 is the last item
+      {"3.9\r4.5\r4\r", {3}, 3},       // 4.5 is above the items
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ran.clear();
+    platform::Headless P{c.keys};
+    Lesson L{P};
+    sub_menu_loop(L, " ①a　②b　③c　④終了", {page1, page2, page3});
+    EXPECT_EQ(ran, c.pages);
+    EXPECT_EQ(sub_menu_lines(P), c.lines);
+    EXPECT_FALSE(P.keys_left());
+  }
+}
+
+TEST(SubMenuLoop, LeavesThePageOnScreenWhileReading) {
+  ran.clear();
+  platform::Headless P{"1\r3\r"};
+  Lesson L{P};
+  sub_menu_loop(L, " ①a　②b　③終了", {page1, page2});
+  // Only the status band and the answer field are wiped between the choices.
+  for (const std::string& e : testing::entries(P, "fill")) {
+    EXPECT_GE(testing::value(e, "y1"), 639) << e;
+  }
+}
+
+TEST(AimScreen, HeadingAndSentences) {
+  platform::Headless P;
+  Lesson L{P};
+  aim_screen(L, "あ", "い");
+  std::vector<std::string> first;
+  for (const std::string& e : testing::entries(P, "text"))
+    first.push_back(e.substr(0, e.find(" h=")));
+  ASSERT_EQ(first.size(), 7u);  // "<めあて>" and two one-glyph sentences
+  EXPECT_EQ(first[0], "text x=44 y=240");
+  EXPECT_NE(testing::entries(P, "text")[0].find(" c=3 "), std::string::npos);
+  EXPECT_EQ(first[5], "text x=76 y=305");
+  EXPECT_EQ(first[6], "text x=76 y=370");
+  EXPECT_NE(testing::entries(P, "text")[6].find(" c=0 "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,224 @@
+// The pages of units 1 and 2: how many keys each takes and what it draws last, the June
+// calendar, and the pen width the pages leave.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless.h"
+#include "volume1/test_pages.h"
+#include "volume1/unit1_pages.h"
+#include "volume1/unit2_pages.h"
+
+namespace volume1 {
+namespace {
+
+using testing::Glyph;
+
+std::string repeat(std::string_view s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+struct PageCase {
+  const char* name;
+  void (*page)(shell::Lesson&);
+  std::string keys;  // exactly the keys the page takes
+  std::string last;  // its last text, as drawn
+  int colour;
+  float y;  // of the last glyph
+};
+
+// A drill shown once: its key wait, then 1 at the next-step prompt.
+const std::string kOneProblem = "k1\r";
+
+TEST(Unit12Pages, TakeTheirKeysAndEndOnTheirLastText) {
+  const PageCase cases[] = {
+      {"calendar", show_calendar_page, repeat("k", 15), "6月16日", 5, 590},
+      {"equations", show_equation_page, repeat("k", 11), "という。", 0, 530},
+      {"quadratic equations", show_quadratic_equation_page, repeat("k", 9), "x2x2=0", 3, 510},
+      {"linear substitution", show_linear_substitution_page, repeat("k", 17),
+       "x=2(1次方程式の解は1個)", 5, 150},
+      {"quadratic substitution", show_quadratic_substitution_page, repeat("k", 18),
+       "教科書P68問1　をしなさい。", 8, 570},
+      {"問1", show_q1_answer, "k", "解は2と3", 5, 390},
+      {"summary", show_summary_page, repeat("k", 3), "ある。", 0, 470},
+      {"ax^2-b=0", show_square_root_drills, repeat(kOneProblem, 5) + "kkkk",
+       "教科書P69問2　をしなさい。", 7, 320},
+      {"問2", show_q2_answer, "k", "x=±10", 5, 570},
+      {"a√b", show_root_drills, repeat(kOneProblem, 3) + "kkkk", "x=±22", 3, 350},
+      {"fractions", show_fraction_drills, repeat(kOneProblem, 2) + "k",
+       "教科書P69問3　をしなさい。", 3, 450},
+      // The numerator of the closing fraction is drawn last, 10 above the line.
+      {"問3", show_q3_answer, "k", "=±32", 5, 300},
+  };
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Headless P{c.keys};
+    ASSERT_TRUE(testing::run_page(c.page, P));
+    EXPECT_FALSE(P.keys_left());
+    Glyph last;
+    EXPECT_EQ(testing::last_text(P, &last), c.last);
+    EXPECT_EQ(last.colour, c.colour);
+    EXPECT_EQ(last.y, c.y);
+
+    platform::Headless short_of_one{c.keys.substr(0, c.keys.size() - 1)};
+    EXPECT_FALSE(testing::run_page(c.page, short_of_one)) << "the page needs its last key";
+  }
+}
+
+TEST(Unit12Pages, OnlyTheHeadingIsShownBeforeTheFirstKey) {
+  struct Case {
+    const char* name;
+    void (*page)(shell::Lesson&);
+    std::string heading;
+  };
+  const Case cases[] = {
+      {"問1", show_q1_answer, "問1解答"},
+      {"問2", show_q2_answer, "問2解答"},
+      {"問3", show_q3_answer, "問3解答"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Headless P;
+    EXPECT_FALSE(testing::run_page(c.page, P));
+    std::string drawn;
+    for (const Glyph& g : testing::page_glyphs(P)) drawn += g.s;
+    EXPECT_EQ(drawn, c.heading);
+  }
+}
+
+// Where rows land: saved places, second columns, offsets from the end of a text.
+TEST(Unit12Pages, RowsStandWhereTheLineCursorPutsThem) {
+  struct Case {
+    const char* name;
+    void (*page)(shell::Lesson&);
+    std::string keys;
+    std::string glyph;  // the first glyph of the row
+    int colour;
+    float y;
+    float x;
+  };
+  const Case cases[] = {
+      // Page ②, second screen: "⑨(x-7)(x+7)=207" ends at 461; its rearranged form starts 44
+      // further, at 505, and ends at 723; the kind starts 44 after that. The next line
+      // follows the ⑨ line.
+      {"equations ⑨ kind", show_equation_page, repeat("k", 11), "(", 5, 270, 767},
+      {"equations next line", show_equation_page, repeat("k", 11), "③", 0, 330, 44},
+      {"equations line after", show_equation_page, repeat("k", 11), "⑧", 0, 390, 44},
+      // Page ④: the substitution of 1 goes on in the second column at x 660.
+      {"linear ② heading", show_linear_substitution_page, repeat("k", 17), "②", 3, 510, 40},
+      {"linear ② right side", show_linear_substitution_page, repeat("k", 17), "右", 0, 210, 660},
+      {"linear ③ heading", show_linear_substitution_page, repeat("k", 17), "③", 3, 390, 660},
+      {"quadratic ② heading", show_quadratic_substitution_page, repeat("k", 18), "②", 7, 450, 44},
+      {"quadratic ③ heading", show_quadratic_substitution_page, repeat("k", 18), "③", 7, 330, 704},
+      {"summary heading", show_summary_page, "kkk", "<", 3, 30, 91},
+      {"summary statement 3", show_summary_page, "kkk", "3", 0, 470, 36},
+      {"問3 part (3)", show_q3_answer, "k", "3", 3, 90, 507},
+      {"問1 x=4", show_q1_answer, "k", "④", 3, 450, 36},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Headless P{c.keys};
+    ASSERT_TRUE(testing::run_page(c.page, P));
+    bool found = false;
+    for (const Glyph& g : testing::page_glyphs(P)) {
+      if (g.s != c.glyph || g.colour != c.colour || g.y != c.y) continue;
+      EXPECT_EQ(g.x, c.x);
+      found = true;
+      break;
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
+TEST(JuneCalendar, CellsAndColours) {
+  platform::Headless P;  // stops at the first key wait, with the calendar complete
+  EXPECT_FALSE(testing::run_page(show_calendar_page, P));
+
+  // The title box and 42 cells of the colour-13 block, 70 x 50 from (722, 70).
+  int cells = 0;
+  for (const std::string& e : P.log()) {
+    if (e.starts_with("fill x1=722 y1=10 x2=882 y2=60 border=3 fill=11 pen=5")) ++cells;
+    if (e.starts_with("fill ") && e.find("border=13 fill=13") != std::string::npos) {
+      const float x = testing::field(e, "x1"), y = testing::field(e, "y1");
+      EXPECT_EQ(testing::field(e, "x2") - x, 70);
+      EXPECT_EQ(testing::field(e, "y2") - y, 50);
+      EXPECT_EQ(static_cast<int>(x - 722) % 70, 0);
+      EXPECT_EQ(static_cast<int>(y - 70) % 50, 0);
+      ++cells;
+    }
+  }
+  EXPECT_EQ(cells, 1 + 42);
+
+  // Each cell's text, read back by the column and row its glyphs fall in.
+  std::string grid[6][7];
+  int colour[6][7] = {};
+  for (const Glyph& g : testing::page_glyphs(P)) {
+    if (g.x < 722 || g.y < 70 || g.y >= 370) continue;
+    const int column = static_cast<int>(g.x - 722) / 70, row = static_cast<int>(g.y - 70) / 50;
+    grid[row][column] += g.s;
+    colour[row][column] = g.colour;
+  }
+  const char* names[7] = {"月", "火", "水", "木", "金", "土", "日"};
+  for (int column = 0; column < 7; ++column) EXPECT_EQ(grid[0][column], names[column]);
+  for (int row = 1; row <= 5; ++row) {
+    for (int column = 0; column < 7; ++column) {
+      const int day = 7 * (row - 1) + column + 1 - 2;
+      SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column + 1));
+      EXPECT_EQ(grid[row][column], day >= 1 && day <= 30 ? std::to_string(day) : "");
+    }
+  }
+  for (int row = 0; row <= 5; ++row) {
+    for (int column = 0; column < 7; ++column) {
+      if (grid[row][column].empty()) continue;
+      EXPECT_EQ(colour[row][column], column == 5 ? 3 : column == 6 ? 5 : 0) << grid[row][column];
+    }
+  }
+}
+
+TEST(JuneCalendar, EachSevenFillsTheGapBeforeItsDayWord) {
+  // Up to the key wait after the second "7".
+  platform::Headless P{repeat("k", 7)};
+  EXPECT_FALSE(testing::run_page(show_calendar_page, P));
+  std::vector<Glyph> sevens, before, after;
+  for (const Glyph& g : testing::page_glyphs(P)) {
+    if (g.s == "7" && g.colour == 3) sevens.push_back(g);
+    if (g.s == "り" && g.y >= 340) before.push_back(g);  // "…より"
+    if (g.s == "日" && g.x > 66 && (g.y == 340 || g.y == 390)) after.push_back(g);
+  }
+  ASSERT_EQ(sevens.size(), 2u);
+  // "x日より" 7 "日前、" on y 340 and "…x日より" 7 "日後、" on y 390: each 7 takes the
+  // 27 pixels between the end of "より" and the day word.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(sevens[i].y, 340 + 50 * i);
+    EXPECT_EQ(sevens[i].x, before[i].x + 34);
+    bool followed = false;
+    for (const Glyph& g : after) followed |= g.y == sevens[i].y && g.x == sevens[i].x + 27;
+    EXPECT_TRUE(followed);
+  }
+}
+
+TEST(Unit12Pages, PenWidthFiveStaysAfterThePagesThatSetIt) {
+  struct Case {
+    const char* name;
+    void (*page)(shell::Lesson&);
+    std::string keys;
+    int pen;
+  };
+  const Case cases[] = {
+      {"calendar", show_calendar_page, repeat("k", 15), 5},
+      {"ax^2-b=0", show_square_root_drills, repeat(kOneProblem, 5) + "kkkk", 5},
+      {"a√b", show_root_drills, repeat(kOneProblem, 3) + "kkkk", 3},
+      {"問2", show_q2_answer, "k", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Headless P{c.keys};
+    ASSERT_TRUE(testing::run_page(c.page, P));
+    EXPECT_EQ(P.pen_width(), c.pen);
+  }
+}
+
+}  // namespace
+}  // namespace volume1

@@ -1,0 +1,147 @@
+// The pages of units 3 and 4: how many keys each takes, what it draws last, and which
+// sub-menu item opens it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless.h"
+#include "tools/replay.h"
+#include "volume1/program.h"
+#include "volume1/test_pages.h"
+#include "volume1/unit34_pages.h"
+
+namespace volume1 {
+namespace {
+
+using testing::Glyph;
+
+std::string repeat(std::string_view s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// The keys of one problem per drill.
+const std::string kRootForm = repeat("k1\r", 5) + "kkkk";
+const std::string kWholeRoot = "kkkkkk1\rkkkkkk";
+const std::string kFillIn = "kkkkkkkk1\rkkkkkkkk1\rkkkkkkkkkkkk1\r";
+const std::string kSolving = "kkkkkkkkk1\rkkkkkkkkkkkk1\rk";
+
+struct PageCase {
+  const char* name;
+  void (*page)(shell::Lesson&);
+  std::string keys;  // exactly the keys the page takes
+  std::string last;  // the end of its last text, as drawn (strokes and root signs draw no glyph)
+  int colour;
+  float y;  // of the last glyph
+};
+
+TEST(Unit34Pages, TakeTheirKeysAndEndOnTheirLastText) {
+  const PageCase cases[] = {
+      {"x=a±√b", show_root_form_drills, kRootForm, "教科書P70問5　をしなさい。", 7, 380},
+      {"問5", show_q5_answer, "k", "x=5±22", 5, 570},
+      {"x=a±b", show_whole_root_drill, kWholeRoot, "教科書P70問4　をしなさい。", 7, 570},
+      {"問4", show_q4_answer, "kkkk", "x=9,1", 5, 580},
+      {"完平", show_area_fill_in_page, kFillIn, "の半分の2乗を両辺にたす。", 5, 560},
+      {"方程式", show_completing_square_drills, kSolving, "教科書P71問6　をしなさい。", 6, 570},
+      {"問6", show_q6_answer, "k", "x=5±41", 5, 460},
+      // The numerator of the closing fraction is drawn last, 10 above the line.
+      {"練習問題1", show_exercise1_answer, "", "x=±211", 5, 380},
+      {"練習問題2", show_exercise2_answer, "", "x=3±7", 5, 330},
+      {"練習問題3", show_exercise3_answer, "", "x=1±3", 5, 390},
+  };
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Headless P{c.keys};
+    ASSERT_TRUE(testing::run_page(c.page, P, 17));
+    EXPECT_FALSE(P.keys_left());
+    Glyph last;
+    EXPECT_TRUE(testing::last_text(P, &last).ends_with(c.last)) << testing::last_text(P);
+    EXPECT_EQ(last.colour, c.colour);
+    EXPECT_EQ(last.y, c.y);
+
+    if (c.keys.empty()) continue;
+    platform::Headless short_of_one{c.keys.substr(0, c.keys.size() - 1)};
+    EXPECT_FALSE(testing::run_page(c.page, short_of_one, 17)) << "the page needs its last key";
+  }
+}
+
+TEST(Unit34Pages, WorkedAnswersShowOnlyTheirHeadingBeforeTheFirstKey) {
+  struct Case {
+    void (*page)(shell::Lesson&);
+    const char* heading;
+    int colour;
+  };
+  for (const Case& c : {Case{show_q5_answer, "問5解答", 7}, Case{show_q4_answer, "問4解答", 7},
+                        Case{show_q6_answer, "問6解答", 3}}) {
+    SCOPED_TRACE(c.heading);
+    platform::Headless P;
+    EXPECT_FALSE(testing::run_page(c.page, P));
+    std::string drawn;
+    for (const Glyph& g : testing::page_glyphs(P)) {
+      drawn += g.s;
+      EXPECT_EQ(g.colour, c.colour);
+    }
+    EXPECT_EQ(drawn, c.heading);
+  }
+}
+
+TEST(Unit34Pages, Q4ShowsOnePartPerKey) {
+  // The label of the part each key adds, where it stands: (3) on the heading's line at x 600,
+  // (4) 60 below the last line of (3).
+  struct Case {
+    int keys;
+    const char* label;
+    float x, y;
+  };
+  for (const Case& c : {Case{1, "1", 30, 70}, Case{2, "2", 30, 320}, Case{3, "3", 600, 20},
+                        Case{4, "4", 600, 330}}) {
+    SCOPED_TRACE(c.label);
+    platform::Headless P{std::string(static_cast<std::size_t>(c.keys), 'k')};
+    testing::run_page(show_q4_answer, P);
+    int labels = 0;
+    bool found = false;
+    for (const Glyph& g : testing::page_glyphs(P)) {
+      if (g.colour != 3) continue;
+      labels += g.s == "(";
+      found |= g.s == c.label && g.x == c.x + 27 && g.y == c.y;
+    }
+    EXPECT_EQ(labels, c.keys);
+    EXPECT_TRUE(found);
+  }
+}
+
+// Each item of the two sub-menus opens its own page: its heading is drawn, and the unit
+// still ends on its last item.
+TEST(Unit34Pages, SubMenuItemsOpenTheirPages) {
+  struct Case {
+    const char* unit;
+    const char* item;
+    std::string keys;
+    const char* heading;  // its glyphs, as drawn
+    const char* unit_exit;
+  };
+  const Case cases[] = {
+      {"3", "1", kRootForm, "課1次の", "5"},
+      {"3", "2", "k", "問5解答", "5"},
+      {"3", "3", kWholeRoot, "課2次の方程式を解きなさい。", "5"},
+      {"3", "4", "kkkk", "問4解答", "5"},
+      {"4", "1", kFillIn, "課1次の", "7"},
+      {"4", "2", kSolving, "課2方程式を解きなさい。", "7"},
+      {"4", "3", "k", "問6解答", "7"},
+      {"4", "4", "", "練習問題①解答", "7"},
+      {"4", "5", "", "練習問題②解答", "7"},
+      {"4", "6", "", "練習問題③解答", "7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.unit) + "-" + c.item);
+    platform::Headless P{std::string(c.unit) + "\r" + c.item + "\r" + c.keys + c.unit_exit + "\r8\r"};
+    EXPECT_EQ(replay::run(run_pelimar, P).state, replay::State::Exit);
+    std::string glyphs;
+    for (const Glyph& g : testing::page_glyphs(P)) glyphs += g.s;
+    EXPECT_NE(glyphs.find(c.heading), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace volume1

@@ -1,0 +1,149 @@
+#include "volume1/unit4_area_figure.h"
+
+#include <string_view>
+
+#include "shell/dotted_arc.h"
+#include "shell/key_wait.h"
+#include "shell/page.h"
+#include "typeset/boxed_text.h"
+#include "typeset/markup.h"
+
+namespace volume1 {
+
+namespace {
+
+// Fills of the figure's boxes.
+constexpr float kSquare = 11;     // x^2
+constexpr float kRectangle = 13;  // 2ax and its halves
+constexpr float kCorner = 7;      // ②, that is ①^2
+constexpr float kBlank = 15;      // page colour: only the border shows
+
+// A box of the figure: top-left (x, y), w x h, border 3, `text` centred in colour 0.
+void box(shell::Lesson& L, float x, float y, float w, float h, float fill, std::string_view text = {}) {
+  L.X = x;
+  L.Y = y;
+  L.HABA = w;
+  L.TATE = h;
+  L.CCC2 = 3;
+  L.CCC3 = fill;
+  L.CCC1 = 0;
+  L.A_s = text;
+  typeset::draw_boxed_text(L);
+}
+
+// A dimension arc over the chord (x0, y0) -> (x1, y1): bulge 16, dots in colour 0 every
+// `step` degrees, the label in CCC1 as the caller left it.
+void arc(shell::Lesson& L, float x0, float y0, float x1, float y1, float side, float step,
+         std::string_view label) {
+  L.ZX0 = x0;
+  L.ZY0 = y0;
+  L.ZX1 = x1;
+  L.ZY1 = y1;
+  L.HOUKOU = side;
+  L.TAKASA = 1;
+  L.HABA = step;
+  L.CCC2 = 0;
+  L.AAA_s = label;
+  shell::draw_dotted_arc(L);
+}
+
+void text(shell::Lesson& L, float x, float y, float colour, std::string_view t) {
+  L.CCC1 = colour;
+  L.X = x;
+  L.Y = y;
+  L.AA_s = t;
+  typeset::draw_markup_text(L);
+}
+
+// The rectangle cut in two, its right half turned under the square, both marked "①".
+void move_halves(shell::Lesson& L) {
+  const auto& X = L.X_a;
+  const auto& Y = L.Y_a;
+  box(L, X(33), Y(31), 80, 120, kBlank);
+  box(L, X(32), Y(31), 80, 120, kRectangle);
+  shell::wait_for_key(L);
+  box(L, X(31), Y(32), 120, 80, kRectangle);
+  shell::wait_for_key(L);
+  L.CCC1 = 0;
+  arc(L, X(31), Y(32), X(31), Y(33), 1, 9, "①");
+  arc(L, X(32), Y(31), X(33), Y(31), 1, 9, "①");
+}
+
+}  // namespace
+
+void draw_area_model(shell::Lesson& L, AreaFigure& fig) {
+  auto& X = L.X_a;
+  auto& Y = L.Y_a;
+  shell::wipe_area(L, X(31) - 88, 0, 1320, 1800);
+  X(32) = X(31) + 120;
+  X(33) = X(32) + 80;
+  X(34) = X(33) + 80;
+  X(35) = X(34) + 60;
+  X(36) = X(35) + 27;
+  X(37) = X(36) + 80;
+  Y(31) = 100;
+  Y(32) = Y(31) + 120;
+  Y(33) = Y(32) + 80;
+  Y(34) = Y(33) + 40;
+  Y(35) = Y(34) + 120;
+
+  // x^2+2ax, measured above and at the left.
+  box(L, X(32), Y(31), 160, 120, kRectangle, L.T_s(8) + "x");
+  box(L, X(31), Y(31), 120, 120, kSquare, "x^2");
+  L.CCC1 = 3;
+  arc(L, X(31), Y(31), X(31), Y(32), 1, 7, "x");
+  arc(L, X(31), Y(31), X(32), Y(31), -1, 6, "x");
+  arc(L, X(32), Y(31), X(34), Y(31), -1, 6, L.T_s(8));
+
+  // (x+①)^2 in outline, its arcs inside it.
+  box(L, X(31), Y(34), 120, 120, kSquare);
+  box(L, X(31), Y(35), 120, 80, kBlank);
+  box(L, X(32), Y(34), 80, 120, kBlank);
+  box(L, X(32), Y(35), 80, 80, kBlank);
+  L.CCC1 = 0;
+  arc(L, X(31), Y(34), X(31), Y(35), -1, 7, "x");
+  arc(L, X(31), Y(34), X(32), Y(34), 1, 6, "x");
+  arc(L, X(32), Y(34), X(33), Y(34), 1, 8, "①");
+  arc(L, X(31), Y(35), X(31), Y(35) + 80, -1, 8, "①");
+
+  if (fig.ATAI == 1) {
+    box(L, X(34), Y(31), 60, 120, kCorner, "②");
+    fig.ATAI = 0;
+  }
+}
+
+void move_half_rectangle(shell::Lesson& L, AreaFigure& fig) {
+  move_halves(L);
+  shell::wait_for_key(L);
+  if (fig.ATAI == 1) {
+    box(L, L.X_a(34), L.Y_a(31), 60, 120, kBlank);
+    fig.ATAI = 0;
+  }
+  shell::wait_for_key(L);
+  box(L, L.X_a(32), L.Y_a(32), 80, 80, kCorner, "②");
+}
+
+void move_half_rectangle_both_sides(shell::Lesson& L, const AreaFigure& fig) {
+  const auto& X = L.X_a;
+  const auto& Y = L.Y_a;
+  move_halves(L);
+  shell::wait_for_key(L);
+  box(L, X(32), Y(32), 80, 80, kBlank, "②");
+  shell::wait_for_key(L);
+  box(L, X(34), Y(31), 60, 120, kCorner, "②");
+  shell::wait_for_key(L);
+  box(L, X(37), Y(31), 60, 120, kCorner, "②");
+  shell::wait_for_key(L);
+  box(L, X(34), Y(31), 60, 120, kBlank);
+  shell::wait_for_key(L);
+  box(L, X(32), Y(32), 80, 80, kCorner, "②");
+  shell::wait_for_key(L);
+  text(L, X(36) + 40, Y(32) + 10, 5, fig.T_s);
+}
+
+void draw_right_side_box(shell::Lesson& L, const AreaFigure& fig) {
+  text(L, L.X_a(35), L.Y_a(31) + 40, 5, "=");
+  box(L, L.X_a(36), L.Y_a(31), 80, 120, kBlank, fig.T_s);
+}
+
+}  // namespace volume1

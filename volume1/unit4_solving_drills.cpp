@@ -1,0 +1,130 @@
+// Unit 4 page ②: quadratic equations solved by completing the square, a step per key. Drill
+// ① (left column) starts from x^2+2kx=n-k^2, drill ② (right column) from x^2-2kx+(k^2-n)=0;
+// k^2 is added to both sides in a gap held open by hidden text, the left side becomes a
+// square, and the root gives the solution. Then the textbook note.
+#include <array>
+#include <string>
+
+#include "shell/key_wait.h"
+#include "shell/number_strings.h"
+#include "shell/page.h"
+#include "volume1/unit34_pages.h"
+#include "volume1/unit4_drills.h"
+
+namespace volume1 {
+
+namespace {
+
+// Right sides n of (x±k)^2=n: none is a square, so the solution always holds a root.
+constexpr std::array<float, 7> kRightSides{2, 3, 5, 6, 7, 10, 11};
+
+// "+" before a positive number's text.
+void sign(shell::Lesson& L, int i) {
+  if (L.T(i) > 0) L.T_s(i) = "+" + L.T_s(i);
+}
+
+void show_problem(shell::Lesson& L, int drill) {
+  const SolvingProblem p = make_solving_problem(L, drill);
+  const float reveal = drill == 1 ? 7 : 3;
+  L.XI1 = drill == 1 ? 44 : 704;
+  L.YI1 = 90;
+  shell::wipe_area(L, drill == 1 ? 0 : 704, 90, 1760, 1800);
+  shell::text_step(L, L.XI1, 90, 0, p.line);
+  if (drill == 2) {
+    shell::wait_for_key(L);
+    shell::text_step(L, L.XI1 + 45, L.YI1 + 70, 0, p.moved);
+    shell::wait_for_key(L);
+    shell::text_step(L, L.XI2, L.YI1, 3, p.constant);
+    shell::wait_for_key(L);
+  }
+
+  // x^2+2kx [k^2] =n-k^2 [k^2]
+  shell::text_step(L, L.XI1 + 45, L.YI1 + 70, 0, p.left);
+  L.XJ1 = L.XI2;
+  L.YJ1 = L.YI1;
+  shell::hidden_text(L, L.XI2, L.YI1, p.square);
+  shell::text_step(L, L.XI2, L.YI1, 0, p.right);
+  L.XJ2 = L.XI2;
+  L.YJ2 = L.YI1;
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XJ1, L.YJ1, reveal, p.square);
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XJ2, L.YJ2, reveal, p.square);
+  shell::wait_for_key(L);
+
+  // (x [±k] )^2= [n]
+  shell::text_step(L, L.XI1 + 88, L.YI1 + 70, 0, "(x");
+  L.XJ1 = L.XI2;
+  L.YJ1 = L.YI1;
+  shell::hidden_text(L, L.XI2, L.YI1, p.shift);
+  shell::text_step(L, L.XI2, L.YI1, 0, ")^2=");
+  L.XJ2 = L.XI2;
+  L.YJ2 = L.YI1;
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XJ1, L.YJ1, reveal, p.shift);
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XJ2, L.YJ2, reveal, p.n);
+  shell::wait_for_key(L);
+
+  shell::text_step(L, L.XI1 + 88, L.YI1 + 70, 0, p.root_left);
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XI2, L.YI1, reveal, p.root);
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XI1 + 88, L.YI1 + 70, 0, "x=");
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XI2, L.YI1, 5, p.solution);
+}
+
+}  // namespace
+
+SolvingProblem make_solving_problem(shell::Lesson& L, int drill) {
+  for (int i = 1; i <= 7; ++i) L.F(i) = kRightSides[static_cast<std::size_t>(i - 1)];
+  const int no = L.RND.draw(7, 1);
+  const float k = static_cast<float>(L.RND.draw(5, 1));
+  return compose_solving_problem(L, drill, L.F(no), k);
+}
+
+SolvingProblem compose_solving_problem(shell::Lesson& L, int drill, float n, float k) {
+  L.T(1) = drill == 1 ? -k : k;
+  L.T(2) = n;
+  L.T(3) = -L.T(1);
+  L.T(4) = 2 * L.T(3);
+  L.T(5) = L.T(3) * L.T(3);
+  L.T(6) = L.T(2) - L.T(5);
+  if (drill == 2) L.T(7) = -L.T(6);
+  shell::fill_number_strings(L);
+  sign(L, 3);
+  sign(L, 4);
+  sign(L, 5);
+  if (drill == 2) sign(L, 7);
+
+  SolvingProblem p;
+  p.line = drill == 1 ? "① x^2" + L.T_s(4) + "x=" + L.T_s(6) : "② x^2" + L.T_s(4) + "x" + L.T_s(7) + "=0";
+  if (drill == 2) {
+    p.moved = "x^2" + L.T_s(4) + "x=";
+    p.constant = L.T_s(6);
+  }
+  p.left = "x^2" + L.T_s(4) + "x";
+  p.square = L.T_s(5);
+  p.right = "=" + L.T_s(6);
+  p.shift = L.T_s(3);
+  p.n = L.T_s(2);
+  p.root_left = "x" + L.T_s(3) + "=";
+  p.root = "@!" + L.T_s(2) + "ﾝ";
+  p.solution = L.T_s(1) + "@!" + L.T_s(2) + "ﾝ";
+  return p;
+}
+
+void show_completing_square_drills(shell::Lesson& L) {
+  shell::page_wipe(L, 1760, 1800);
+  L.XI1 = 44;
+  L.YI1 = 30;
+  shell::text_step(L, 44, 30, 3, "課2 方程式を解きなさい。");
+  for (int drill = 1; drill <= 2; ++drill) {
+    shell::drill_loop(L, [&] { show_problem(L, drill); });
+  }
+  shell::wait_for_key(L);
+  shell::textbook_note(L, 44, 570, 6, "教科書P71 問6　をしなさい。");
+}
+
+}  // namespace volume1

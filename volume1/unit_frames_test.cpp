@@ -1,0 +1,124 @@
+// The frames of units 1 to 4: aim screens, sub-menu ranges, and what stays on screen and in
+// force from one page to the next.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless.h"
+#include "volume1/test_pages.h"
+#include "volume1/units.h"
+
+namespace volume1 {
+namespace {
+
+using testing::Glyph;
+
+std::string drawn(const platform::Headless& P) {
+  std::string out;
+  for (const Glyph& g : testing::page_glyphs(P)) out += g.s;
+  return out;
+}
+
+int count(const std::string& s, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) ++n;
+  return n;
+}
+
+// Sub-menu lines drawn: the line's first glyph, "①" at (32, 666).
+int sub_menu_lines(const platform::Headless& P) {
+  int n = 0;
+  for (const std::string& e : P.log())
+    n += e.starts_with("text x=32 y=666 ") && e.ends_with("s=\"①\"");
+  return n;
+}
+
+TEST(UnitFrames, SubMenuRangesAndExits) {
+  struct Case {
+    const char* name;
+    void (*unit)(shell::Lesson&);
+    std::string keys;
+    int lines;
+  };
+  const Case cases[] = {
+      {"unit 1: out of range", run_unit_1, "0\r9\r-1\r\r8\r", 5},
+      {"unit 1: 8/1 returns", run_unit_1, "8/1\r", 1},
+      {"unit 2: 7 asks again, 6 returns", run_unit_2, "7\r6\r", 2},
+      {"unit 3: 6 asks again, 5 returns", run_unit_3, "6\r0\r5\r", 3},
+      {"unit 4: 8 asks again, 7 returns", run_unit_4, "8\r7\r", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Headless P{c.keys};
+    ASSERT_TRUE(testing::run_page(c.unit, P));
+    EXPECT_FALSE(P.keys_left());
+    EXPECT_EQ(sub_menu_lines(P), c.lines);
+  }
+}
+
+TEST(UnitFrames, AimScreensOnEntry) {
+  struct Case {
+    void (*unit)(shell::Lesson&);
+    const char* exit;
+    const char* aim;
+  };
+  const Case cases[] = {
+      {run_unit_1, "8\r", "<めあて>二次方程式とその解の意味を理解しよう。"},
+      {run_unit_2, "6\r", "<めあて>平方根の考えを使って、二次方程式を解こう。"},
+      {run_unit_3, "5\r", "<めあて>(xm)2=n　の形をした二次方程式を解こう。"},
+      {run_unit_4, "7\r", "<めあて>x2pxq=0の形をした二次方程式を(xm)2=n　に変形して解こう。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.aim);
+    platform::Headless P{c.exit};
+    ASSERT_TRUE(testing::run_page(c.unit, P));
+    EXPECT_EQ(drawn(P), c.aim);
+  }
+}
+
+TEST(UnitFrames, ChosenItemOpensItsPageAndTheAimScreenIsNotDrawnAgain) {
+  // 3.0 opens item 3 ("課1" opens the page headed "課2 ..."), then 7 the summary page; both
+  // return straight to the sub-menu.
+  platform::Headless P{"3.0\r" + std::string(9, 'k') + "7\rkkk8\r"};
+  ASSERT_TRUE(testing::run_page(run_unit_1, P));
+  EXPECT_FALSE(P.keys_left());
+  const std::string text = drawn(P);
+  EXPECT_EQ(count(text, "課2次の方程式のうち二次方程式はどれですか。"), 1);
+  EXPECT_EQ(count(text, "<二次方程式、解>"), 1);
+  EXPECT_EQ(count(text, "<めあて>"), 1);
+  EXPECT_EQ(sub_menu_lines(P), 3);
+  // The summary page's wipe is its own size, 1320 x 1500.
+  int summary_wipes = 0;
+  for (const std::string& e : P.log())
+    summary_wipes += e.starts_with("fill x1=0 y1=0 x2=1320 y2=1500 border=15 fill=15");
+  EXPECT_EQ(summary_wipes, 1);
+}
+
+TEST(UnitFrames, PageTwoPointFiveOfUnitTwoIsItemTwo) {
+  platform::Headless P{"2.5\rk6\r"};
+  ASSERT_TRUE(testing::run_page(run_unit_2, P));
+  EXPECT_EQ(count(drawn(P), "問2解答"), 1);
+}
+
+TEST(UnitFrames, PenWidthFiveFromPageOneOnward) {
+  // Page ③ of unit 2 sets no pen width: after page ① its boxes are drawn at 5.
+  const std::string drill = "k1\r";
+  std::string keys = "3\r" + drill + drill + drill + "kkkk";  // page ③ at the start-up width
+  keys += "1\r" + drill + drill + drill + drill + drill + "kkkk";
+  keys += "3\r" + drill + drill + drill + "kkkk" + "6\r";
+  platform::Headless P{keys};
+  ASSERT_TRUE(testing::run_page(run_unit_2, P));
+  std::vector<int> box_pens;
+  for (const std::string& e : P.log()) {
+    if (e.starts_with("fill ") && e.find("border=3 fill=13") != std::string::npos)
+      box_pens.push_back(static_cast<int>(testing::field(e, "pen")));
+  }
+  // Boxes of the first visit of page ③, of page ① and of the second visit of page ③.
+  ASSERT_EQ(box_pens.size(), 6u + 11u + 6u);
+  EXPECT_EQ(box_pens.front(), 3);
+  EXPECT_EQ(box_pens.back(), 5);
+  EXPECT_EQ(P.pen_width(), 5);
+}
+
+}  // namespace
+}  // namespace volume1
