@@ -2,6 +2,7 @@
 // left column (② beside a square of area b) and ④ and ⑤ in a right one, then the worked
 // item ⑥ (x+2)^2-11=0 at the top right and the textbook note.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "shell/dotted_arc.h"

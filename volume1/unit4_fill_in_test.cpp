@@ -103,13 +103,17 @@ TEST(FillInPage, RunsTheFigureOnFirstPassesAndAfterFive) {
     std::string keys;
     int figures;
   };
+  // A pass with the figure in drills (1)/(2) and in drill (3), one without it; then the value.
+  const std::string& a = kWithFigure12;
+  const std::string& c3 = kWithFigure3;
+  const std::string& n = kWithout;
   const Case cases[] = {
-      {"one pass each", kWithFigure12 + "1\r" + kWithFigure12 + "1\r" + kWithFigure3 + "1\r", 3},
-      {"2 then 1", kWithFigure12 + "2\r" + kWithout + "1\r" + kWithFigure12 + "1\r" + kWithFigure3 + "1\r", 3},
-      {"5 then 1", kWithFigure12 + "5\r" + kWithFigure12 + "1\r" + kWithFigure12 + "1\r" + kWithFigure3 + "1\r", 4},
-      {"10/2", kWithFigure12 + "1\r" + kWithFigure12 + "10/2\r" + kWithFigure12 + "1\r" + kWithFigure3 + "1\r", 4},
-      {"empty entry", kWithFigure12 + "\r" + kWithout + "1\r" + kWithFigure12 + "1\r" + kWithFigure3 + "\r" + kWithout + "1\r", 3},
-      {"5 in drill (3)", kWithFigure12 + "1\r" + kWithFigure12 + "1\r" + kWithFigure3 + "5\r" + kWithFigure3 + "1\r", 4},
+      {"one pass each", a + "1\r" + a + "1\r" + c3 + "1\r", 3},
+      {"2 then 1", a + "2\r" + n + "1\r" + a + "1\r" + c3 + "1\r", 3},
+      {"5 then 1", a + "5\r" + a + "1\r" + a + "1\r" + c3 + "1\r", 4},
+      {"10/2", a + "1\r" + a + "10/2\r" + a + "1\r" + c3 + "1\r", 4},
+      {"empty entry", a + "\r" + n + "1\r" + a + "1\r" + c3 + "\r" + n + "1\r", 3},
+      {"5 in drill (3)", a + "1\r" + a + "1\r" + c3 + "5\r" + c3 + "1\r", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,11 +121,14 @@ TEST(FillInPage, RunsTheFigureOnFirstPassesAndAfterFive) {
     ASSERT_TRUE(testing::run_page(show_area_fill_in_page, P, 3));
     EXPECT_FALSE(P.keys_left());
     int figures = 0;
-    for (const std::string& e : P.log()) figures += e.starts_with("fill x1=616 y1=0 x2=1936 y2=1800 border=15");
+    for (const std::string& e : P.log()) {
+      figures += e.starts_with("fill x1=616 y1=0 x2=1936 y2=1800 border=15");
+    }
     EXPECT_EQ(figures, c.figures);
 
     platform::Headless short_of_one{c.keys.substr(0, c.keys.size() - 2) + "\r"};
-    ASSERT_FALSE(testing::run_page(show_area_fill_in_page, short_of_one, 3)) << "the drill goes on without its last 1";
+    ASSERT_FALSE(testing::run_page(show_area_fill_in_page, short_of_one, 3))
+        << "the drill goes on without its last 1";
   }
 }
 
@@ -186,7 +193,8 @@ TEST(FillInPage, LargestProblemReadsWhole) {
 
 TEST(FillInPage, ClosesWithTheRuleOfTheLastProblem) {
   // Drill (3) twice, the second problem without the figure.
-  const std::string keys = kWithFigure12 + "1\r" + kWithFigure12 + "1\r" + kWithFigure3 + "2\r" + kWithout + "1\r";
+  const std::string keys =
+      kWithFigure12 + "1\r" + kWithFigure12 + "1\r" + kWithFigure3 + "2\r" + kWithout + "1\r";
   for (unsigned seed : {1u, 2u, 3u}) {
     platform::Headless P{keys};
     ASSERT_TRUE(testing::run_page(show_area_fill_in_page, P, static_cast<int>(seed)));

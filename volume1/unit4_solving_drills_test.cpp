@@ -94,8 +94,11 @@ TEST(SolvingDrills, EverySeedsSolutionsSolveTheirProblems) {
           const float x = std::stof(s[1]) + sign * std::sqrt(std::stof(s[2]));
           EXPECT_NEAR(x * x + b * x + c, 0, 1e-3f);
         }
-        for (const std::string& t : {p.line, p.moved + p.constant, p.left + p.square + p.right + p.square, p.solution}) {
-          for (const char* doubled : {"+-", "-+", "--", "++"}) EXPECT_EQ(t.find(doubled), std::string::npos) << t;
+        const std::string added = p.left + p.square + p.right + p.square;
+        for (const std::string& t : {p.line, p.moved + p.constant, added, p.solution}) {
+          for (const char* doubled : {"+-", "-+", "--", "++"}) {
+            EXPECT_EQ(t.find(doubled), std::string::npos) << t;
+          }
         }
       }
     }
@@ -150,12 +153,12 @@ std::vector<Glyph> in_colour(const platform::Headless& P, int colour) {
   return out;
 }
 
-TEST(SolvingDrills, HiddenPiecesShowInTheirPlace) {
-  // Keys before the first and the third hidden piece is shown, drill by drill; r the reveal
+TEST(SolvingDrills, HiddenTextShowsInItsPlace) {
+  // Keys before the first and the third hidden text is shown, drill by drill; r the reveal
   // colour.
   struct Case {
     const char* name;
-    std::string before;  // up to the key wait that shows the piece
+    std::string before;  // up to the key wait that shows the hidden text
     int reveal;
   };
   const Case cases[] = {
@@ -172,10 +175,12 @@ TEST(SolvingDrills, HiddenPiecesShowInTheirPlace) {
     EXPECT_FALSE(testing::run_page(show_completing_square_drills, shown, 21));
     const std::vector<Glyph> unseen = in_colour(hidden, 15);
     ASSERT_FALSE(unseen.empty());
-    const Glyph piece = unseen.back();  // its last digit
+    const Glyph held = unseen.back();  // its last digit
     bool revealed = false;
-    for (const Glyph& g : in_colour(shown, c.reveal)) revealed |= g.s == piece.s && g.x == piece.x && g.y == piece.y;
-    EXPECT_TRUE(revealed) << piece.s << " at " << piece.x << "," << piece.y;
+    for (const Glyph& g : in_colour(shown, c.reveal)) {
+      revealed |= g.s == held.s && g.x == held.x && g.y == held.y;
+    }
+    EXPECT_TRUE(revealed) << held.s << " at " << held.x << "," << held.y;
     EXPECT_EQ(in_colour(shown, 15).size(), unseen.size()) << "the step draws nothing else hidden";
   }
 }

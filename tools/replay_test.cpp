@@ -1,0 +1,145 @@
+#include "tools/replay.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/painter.h"
+#include "platform/runtime.h"
+#include "shell/main_menu.h"
+#include "shell/startup.h"
+
+namespace {
+
+TEST(DecodeKeys, EscapesAndPlainCharacters) {
+  struct Case {
+    const char* in;
+    std::string out;
+  } cases[] = {
+      {"1\\n", "1\r"}, {"\\b\\f", "\b\f"}, {"\\\\", "\\"}, {"2/2\\n", "2/2\r"}, {"", ""}, {"a\\", "a\\"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(replay::decode_keys(c.in), c.out) << c.in;
+}
+
+TEST(ClockForSeed, HoursMinutesSecondsAddUpToTheSeed) {
+  for (int seed = 0; seed <= 141; ++seed) {
+    std::string t = replay::clock_for_seed(seed);
+    int h = std::stoi(t.substr(0, 2)), m = std::stoi(t.substr(3, 2)), s = std::stoi(t.substr(6, 2));
+    EXPECT_EQ(h + m + s, seed) << t;
+    EXPECT_LE(h, 23);
+    EXPECT_LE(m, 59);
+    EXPECT_LE(s, 59);
+  }
+}
+
+// A program whose only unit fails on purpose: the run ends on the error screen.
+void faulty_unit(shell::Lesson&) { rt::div(1, 0); }
+constexpr shell::MenuItem kFaultyMenu[] = {{"1　こわれた単元", faulty_unit}, {"2　終了", nullptr}};
+void faulty_program(platform::Surface& P) {
+  shell::Lesson L(P);
+  shell::run_program(L, "Test", kFaultyMenu);
+}
+
+TEST(Run, ReportsWaitingExitAndError) {
+  {
+    platform::Headless P("");
+    EXPECT_EQ(replay::describe(replay::run(faulty_program, P)), "state=waiting");
+  }
+  {
+    platform::Headless P("2\r");
+    EXPECT_EQ(replay::describe(replay::run(faulty_program, P)), "state=exit");
+  }
+  {
+    platform::Headless P("1\r");
+    replay::Outcome o = replay::run(faulty_program, P);
+    EXPECT_EQ(o.state, replay::State::Error);
+    EXPECT_EQ(o.number, rt::kDivisionByZero);
+    EXPECT_GT(o.line, 0);
+    EXPECT_EQ(replay::describe(o), "state=error number=11 line=" + std::to_string(o.line));
+  }
+}
+
+struct Result {
+  int code;
+  std::string out;
+};
+
+Result run_command(const std::string& cmd) {
+  Result r{0, {}};
+  FILE* f = popen((cmd + " 2>&1").c_str(), "r");
+  std::array<char, 512> buf{};
+  while (fgets(buf.data(), buf.size(), f)) r.out += buf.data();
+  int status = pclose(f);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string replay_command(const std::string& args) { return std::string(LESSON_REPLAY) + " " + args; }
+
+TEST(LessonReplay, PrintsItsStateAndExitCode) {
+  struct Case {
+    std::string args;
+    int code;
+    std::string last;
+  } cases[] = {
+      {"pelimar", 0, "state=waiting\n"},
+      {"pelimar --keys '8\\n'", 0, "state=exit\n"},
+      {"pelimar --keys '9\\n' --seed 141", 0, "state=waiting\n"},
+      {"pelimar --seed 142", 2, ""},
+      {"nosuch", 2, ""},
+      {"", 2, ""},
+  };
+  for (const Case& c : cases) {
+    Result r = run_command(replay_command(c.args));
+    EXPECT_EQ(r.code, c.code) << c.args << ": " << r.out;
+    if (!c.last.empty()) {
+      EXPECT_EQ(r.out, c.last) << c.args;
+    }
+  }
+}
+
+TEST(LessonReplay, LogAndPictureAgree) {
+  std::string dir = testing::TempDir();
+  std::string log = dir + "/menu.log", png = dir + "/menu.png";
+  Result r = run_command(replay_command("pelimar --log " + log + " --png " + png));
+  ASSERT_EQ(r.code, 0) << r.out;
+  // Every filled box of the log shows its fill colour at its centre in the picture, unless a
+  // later fill covers that point.
+  std::ifstream in(log);
+  std::vector<std::array<float, 5>> fills;
+  for (std::string line; std::getline(in, line);) {
+    std::array<float, 5> f{};
+    int border;
+    if (std::sscanf(line.c_str(), "fill x1=%f y1=%f x2=%f y2=%f border=%d fill=%f", &f[0], &f[1], &f[2], &f[3],
+                    &border, &f[4]) == 6)
+      fills.push_back(f);
+  }
+  ASSERT_GE(fills.size(), 2u);
+  cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
+  ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  int stride = cairo_image_surface_get_stride(image);
+  const std::array<float, 5>& frame = fills[1];  // the menu frame, drawn after the wipe
+  for (auto [x, y] : {std::pair{30, 600}, std::pair{1330, 20}, std::pair{700, 100}}) {
+    std::uint32_t px;
+    std::memcpy(&px, data + y * stride + x * 4, 4);
+    EXPECT_EQ(px & 0xFFFFFF, platform::palette_rgb(static_cast<int>(frame[4]))) << x << "," << y;
+  }
+  cairo_surface_destroy(image);
+}
+
+TEST(LessonReplay, MissingFontsStopWithAClearMessage) {
+  std::string dir = testing::TempDir();
+  std::string conf = dir + "/empty-fonts.conf";
+  std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << dir << "/no-fonts</dir>"
+                      << "<cachedir>" << dir << "/no-fonts-cache</cachedir></fontconfig>\n";
+  Result r = run_command("FONTCONFIG_FILE=" + conf + " " + replay_command("pelimar --png " + dir + "/x.png"));
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.out.find("apt-get install fonts-ipafont-gothic"), std::string::npos) << r.out;
+}
+
+}  // namespace
