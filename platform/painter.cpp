@@ -20,7 +20,7 @@ std::uint32_t palette_rgb(int index) {
       0x1F3F8F,  // 4 banner fill: deep blue
       0x0046D5,  // 5 answers and echo: bright blue
       0x8A5A00,  // 6 brown
-      0x00766E,  // 7 notes: teal
+      0x3E9E92,  // 7 notes, and a figure fill under black text: teal
       0x7F7F7F,  // 8 grey
       0xFFF59D,  // 9 banner text: pale yellow
       0x1D5E4A,  // 10 menu frame: deep green

@@ -67,10 +67,11 @@ std::size_t char_at_byte(const std::vector<Char>& cs, int pos) {
   return cs.size();
 }
 
-std::string cp932(std::string_view utf8) {
-  iconv_t cd = iconv_open("CP932", "UTF-8");
+// Converts between encodings with iconv; "" when the text has no form in the target.
+std::string convert(const char* to, const char* from, std::string_view in_text) {
+  iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return {};
-  std::string in(utf8), out(8, '\0');
+  std::string in(in_text), out(8, '\0');
   char* ip = in.data();
   char* op = out.data();
   std::size_t il = in.size(), ol = out.size();
@@ -81,19 +82,8 @@ std::string cp932(std::string_view utf8) {
   return out;
 }
 
-std::string from_cp932(std::string_view bytes) {
-  iconv_t cd = iconv_open("UTF-8", "CP932");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return {};
-  std::string in(bytes), out(8, '\0');
-  char* ip = in.data();
-  char* op = out.data();
-  std::size_t il = in.size(), ol = out.size();
-  std::size_t r = iconv(cd, &ip, &il, &op, &ol);
-  iconv_close(cd);
-  if (r == static_cast<std::size_t>(-1)) return {};
-  out.resize(out.size() - ol);
-  return out;
-}
+std::string cp932(std::string_view utf8) { return convert("CP932", "UTF-8", utf8); }
+std::string from_cp932(std::string_view bytes) { return convert("UTF-8", "CP932", bytes); }
 
 }  // namespace
 

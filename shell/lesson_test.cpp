@@ -1,36 +1,16 @@
-// A field declared again in shell::Lesson would silently hide the one typeset::State has,
-// and the two folders would then read different values. These names must stay Lesson's own.
 #include "shell/lesson.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
 #include "platform/headless.h"
 
 namespace {
-
-#define LESSON_OWN_FIELD(name)                                                 \
-  template <class S>                                                           \
-  concept has_##name = requires { &S::name; };                                 \
-  static_assert(has_##name<shell::Lesson>, #name " is no field of the lesson"); \
-  static_assert(!has_##name<typeset::State>, #name " is already in typeset::State");
-
-LESSON_OWN_FIELD(TITLE_s)
-LESSON_OWN_FIELD(KAIX)
-LESSON_OWN_FIELD(KAIY)
-LESSON_OWN_FIELD(AINP)
-LESSON_OWN_FIELD(AINP_s)
-LESSON_OWN_FIELD(XX)
-LESSON_OWN_FIELD(YY)
-LESSON_OWN_FIELD(CCC0)
-LESSON_OWN_FIELD(SENTAKU)
-LESSON_OWN_FIELD(DS)
-LESSON_OWN_FIELD(DB)
-LESSON_OWN_FIELD(X3)
-LESSON_OWN_FIELD(TA1)
-LESSON_OWN_FIELD(TA2)
-LESSON_OWN_FIELD(TA3)
-
-#undef LESSON_OWN_FIELD
 
 TEST(Lesson, ArraysHaveTheirBoundsFromTheStart) {
   platform::Headless P;
@@ -47,6 +27,36 @@ TEST(Lesson, ArraysHaveTheirBoundsFromTheStart) {
   EXPECT_EQ(L.RAB_s.bound(), 10);
   EXPECT_EQ(L.G.bound1(), 10);
   EXPECT_EQ(L.G.bound2(), 2);
+}
+
+// The field names a header declares: every name of a declaration line such as
+// "float XX = 0, YY = 0;" or "rt::Array<float> T{80};".
+std::set<std::string> declared_fields(const std::string& path) {
+  std::ifstream in(path);
+  std::set<std::string> names;
+  static const std::regex decl(R"(^\s*(?:float|int|bool|std::string|rt::Array2?<[^>]*>)\s+([^;(]*);)");
+  static const std::regex name(R"((?:^|,)\s*([A-Za-z_][A-Za-z0-9_]*))");
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (!std::regex_search(line, m, decl)) continue;
+    // Drop initialisers so that only the names are left.
+    std::string list = std::regex_replace(m[1].str(), std::regex(R"((=[^,]*|\{[^}]*\}))"), "");
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), name); it != std::sregex_iterator(); ++it)
+      names.insert((*it)[1].str());
+  }
+  return names;
+}
+
+// A field declared again in shell::Lesson would silently hide the one typeset::State has,
+// and the two folders would then read different values.
+TEST(Lesson, DeclaresNoFieldOfTheDrawingStateAgain) {
+  const char* root = std::getenv("LESSONS_SOURCE_DIR");
+  ASSERT_NE(root, nullptr);
+  auto state = declared_fields(std::string(root) + "/typeset/state.h");
+  auto lesson = declared_fields(std::string(root) + "/shell/lesson.h");
+  ASSERT_TRUE(state.count("X") && state.count("AA_s") && state.count("KAKKO"));
+  ASSERT_TRUE(lesson.count("KAIX") && lesson.count("T") && lesson.count("ZX0"));
+  for (const std::string& f : lesson) EXPECT_EQ(state.count(f), 0u) << f << " is declared in both";
 }
 
 }  // namespace
