@@ -28,10 +28,6 @@ struct Loaded {
   std::string family;
 };
 
-// [face][bold][italic]
-std::array<std::array<std::array<Loaded, 2>, 2>, 2> g_faces;
-std::once_flag g_once;
-
 Loaded load(const char* family, bool bold, bool italic, bool synthetic_bold) {
   Loaded out;
   FcPattern* want = FcPatternCreate();
@@ -56,14 +52,19 @@ Loaded load(const char* family, bool bold, bool italic, bool synthetic_bold) {
   return out;
 }
 
-void load_all() {
-  FcInit();
-  for (int b = 0; b < 2; ++b)
-    for (int i = 0; i < 2; ++i) {
-      // The Gothic face has no bold or italic of its own: bold is synthetic, italic unused.
-      g_faces[0][b][i] = load(kGothicFamily, b, false, true);
-      g_faces[1][b][i] = load(kSerifFamily, b, i, false);
-    }
+// [face][bold][italic], each loaded the first time it is drawn with.
+std::array<std::array<std::array<Loaded, 2>, 2>, 2> g_faces;
+std::array<std::array<std::array<std::once_flag, 2>, 2>, 2> g_loaded;
+std::once_flag g_init;
+
+const Loaded& get(Face face, bool bold, bool italic) {
+  std::call_once(g_init, [] { FcInit(); });
+  int f = face == Face::Serif;
+  std::call_once(g_loaded[f][bold][italic], [&] {
+    // The Gothic face has no bold or italic of its own: bold is synthetic, italic unused.
+    g_faces[f][bold][italic] = f == 0 ? load(kGothicFamily, bold, false, true) : load(kSerifFamily, bold, italic, false);
+  });
+  return g_faces[f][bold][italic];
 }
 
 bool has_all(const Loaded& f, std::u32string_view chars, std::u32string& missing) {
@@ -76,10 +77,7 @@ bool has_all(const Loaded& f, std::u32string_view chars, std::u32string& missing
 
 }  // namespace
 
-cairo_font_face_t* font_face(Face face, bool bold, bool italic) {
-  std::call_once(g_once, load_all);
-  return g_faces[face == Face::Serif][bold][italic].face;
-}
+cairo_font_face_t* font_face(Face face, bool bold, bool italic) { return get(face, bold, italic).face; }
 
 // The Gothic face fills its cell: the em is the cell, the baseline at the face's ascent.
 // The serif letters are drawn magnified from a cell well above the line (the italic x, a and
@@ -88,7 +86,6 @@ double baseline_share(Face face) { return face == Face::Serif ? 1.12 : 0.88; }
 double em_width_share(Face face) { return face == Face::Serif ? 0.65 : 1.0; }
 
 std::string check_fonts() {
-  std::call_once(g_once, load_all);
   struct Need {
     const Loaded& font;
     const char* family;
@@ -96,8 +93,8 @@ std::string check_fonts() {
     std::u32string_view chars;
   };
   const Need needs[] = {
-      {g_faces[0][0][0], kGothicFamily, "fonts-ipafont-gothic", kGothicNeeds},
-      {g_faces[1][0][1], kSerifFamily, "fonts-liberation", kSerifNeeds},
+      {get(Face::Gothic, false, false), kGothicFamily, "fonts-ipafont-gothic", kGothicNeeds},
+      {get(Face::Serif, false, true), kSerifFamily, "fonts-liberation", kSerifNeeds},
   };
   for (const Need& n : needs) {
     std::u32string missing;
