@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "shell/key_wait.h"
 #include "shell/prompts.h"
 #include "typeset/markup.h"
 
@@ -21,6 +22,8 @@ void draw_text(Lesson& L, float colour, float x, float y, std::string text) {
 }
 
 void draw_menu(Lesson& L, std::span<const MenuItem> items) {
+  // The page clear comes first on every visit; the whole-window wipe then covers it.
+  clear_page(L);
   wipe_window(L);
   // At whatever pen width the last page left.
   L.P.fill_rel(22, 10, 1320, 600, 15, 10);

@@ -14,11 +14,12 @@ struct MenuItem {
   void (*run)(Lesson&);      // the unit's entry; nullptr: the menu is only drawn again
 };
 
-// Draws the menu and runs the chosen units until the last item, the exit, is chosen; then
-// returns with the prompt erased. Item n stands at (44, 120 + 60(n-1)) in colour 13 (odd n)
-// or 15 (even n). A number outside 1..n, or an item without a unit, draws the menu again; a
-// number with a fraction chooses the item of its whole part. The window is wiped before a
-// unit starts. The menu sets no pen width.
+// Draws the menu (clear_page, then a wipe of the whole window, on every visit) and runs
+// the chosen units until the last item, the exit, is chosen; then returns with the prompt
+// erased. Item n stands at (44, 120 + 60(n-1)) in colour 13 (odd n) or 15 (even n). A
+// number outside 1..n, or an item without a unit, draws the menu again; a number with a
+// fraction chooses the item of its whole part. The window is wiped before a unit starts.
+// The menu sets no pen width.
 void show_main_menu(Lesson& L, std::span<const MenuItem> items);
 
 }  // namespace shell

@@ -55,8 +55,9 @@ TEST(MainMenu, DrawsWipeFrameHeadingAndItemsInAlternateColours) {
   Menu m{"3\r"};
   shell::show_main_menu(m.L, kMenu);
   const auto& log = m.P.log();
-  EXPECT_EQ(log[0], "fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15 pen=3");
-  EXPECT_EQ(log[1], "fill x1=22 y1=10 x2=1342 y2=610 border=15 fill=10 pen=3");
+  EXPECT_EQ(log[0], "fill x1=0 y1=54 x2=1440 y2=900 border=15 fill=15 pen=3");  // clear_page
+  EXPECT_EQ(log[1], "fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15 pen=3");
+  EXPECT_EQ(log[2], "fill x1=22 y1=10 x2=1342 y2=610 border=15 fill=10 pen=3");
   auto texts = entries(m.P, "text");
   auto starts = [&](const std::string& prefix) {
     for (const auto& t : texts)
@@ -84,12 +85,14 @@ TEST(MainMenu, UnitStartsOnAWipedWindow) {
   Menu m{"1\r3\r"};
   shell::show_main_menu(m.L, kMenu);
   const auto& log = m.P.log();
-  // After the prompt is cleared: the wipe, then (the unit draws nothing) the next menu's wipe.
+  // After the prompt is cleared: the wipe, then (the unit draws nothing) the next menu's page
+  // clear and wipe.
   auto prompt = std::find(log.begin(), log.end(),
                           "fill x1=816 y1=640 x2=1872 y2=690 border=15 fill=15 pen=3");
   ASSERT_NE(prompt, log.end());
   EXPECT_EQ(prompt[1], "fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15 pen=3");
-  EXPECT_EQ(prompt[2], "fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15 pen=5");
+  EXPECT_EQ(prompt[2], "fill x1=0 y1=54 x2=1440 y2=900 border=15 fill=15 pen=5");
+  EXPECT_EQ(prompt[3], "fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15 pen=5");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ void start_program(Lesson& L, std::string_view title) {
   P.set_font_size(16);
   P.set_pen_width(3);
   L.RND.seed_with(static_cast<std::uint32_t>(clock_seed(L)));
+  L.CCC1 = 4;
   L.TITLE_s = title;
   L.KAIX = 1056;
   L.KAIY = 648;

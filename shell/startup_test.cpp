@@ -29,11 +29,13 @@ TEST(Startup, PreparesFontPenSeedTitleAndField) {
   P.set_pen_width(6);
   P.set_face(platform::Face::Serif);
   L.KAIX = L.KAIY = 0;
+  L.CCC1 = 0;
   shell::start_program(L, "Pelimar");
   EXPECT_EQ(P.face(), platform::Face::Gothic);
   EXPECT_EQ(P.font_size(), 16);
   EXPECT_EQ(P.pen_width(), 3);
   EXPECT_EQ(L.TITLE_s, "Pelimar");
+  EXPECT_EQ(L.CCC1, 4);
   EXPECT_EQ(L.KAIX, 1056);
   EXPECT_EQ(L.KAIY, 648);
   rt::Random expected{141};

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 
@@ -102,8 +105,15 @@ TEST(LessonReplay, PrintsItsStateAndExitCode) {
   }
 }
 
+// A folder of this process's own: two builds may run the same test at the same time.
+std::string own_temp_dir() {
+  std::string dir = testing::TempDir() + "/replay-test-" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
 TEST(LessonReplay, LogAndPictureAgree) {
-  std::string dir = testing::TempDir();
+  std::string dir = own_temp_dir();
   std::string log = dir + "/menu.log", png = dir + "/menu.png";
   Result r = run_command(replay_command("pelimar --log " + log + " --png " + png));
   ASSERT_EQ(r.code, 0) << r.out;
@@ -118,12 +128,15 @@ TEST(LessonReplay, LogAndPictureAgree) {
                     &border, &f[4]) == 6)
       fills.push_back(f);
   }
-  ASSERT_GE(fills.size(), 2u);
+  // The menu frame, drawn after the page clear and the wipe.
+  auto frame_at = std::find_if(fills.begin(), fills.end(),
+                               [](const std::array<float, 5>& f) { return f[0] == 22 && f[1] == 10; });
+  ASSERT_NE(frame_at, fills.end());
+  const std::array<float, 5>& frame = *frame_at;
   cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
   ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
   const unsigned char* data = cairo_image_surface_get_data(image);
   int stride = cairo_image_surface_get_stride(image);
-  const std::array<float, 5>& frame = fills[1];  // the menu frame, drawn after the wipe
   for (auto [x, y] : {std::pair{30, 600}, std::pair{1330, 20}, std::pair{700, 100}}) {
     std::uint32_t px;
     std::memcpy(&px, data + y * stride + x * 4, 4);
@@ -133,7 +146,7 @@ TEST(LessonReplay, LogAndPictureAgree) {
 }
 
 TEST(LessonReplay, MissingFontsStopWithAClearMessage) {
-  std::string dir = testing::TempDir();
+  std::string dir = own_temp_dir();
   std::string conf = dir + "/empty-fonts.conf";
   std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << dir << "/no-fonts</dir>"
                       << "<cachedir>" << dir << "/no-fonts-cache</cachedir></fontconfig>\n";

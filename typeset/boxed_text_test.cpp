@@ -39,7 +39,8 @@ TEST(BoxedText, VerticalCentringByHeight) {
   struct Case {
     float tate, text_top;
   };
-  const Case cases[] = {{44, 0}, {46, 1}, {48, 2}, {50, 3}, {80, 18}, {90, 23}, {120, 38}, {160, 58}, {30, -7}};
+  const Case cases[] = {{44, 0}, {46, 1}, {48, 2}, {50, 3}, {80, 18}, {90, 23}, {120, 38}, {160, 58}, {30, -7},
+                       {33, -6}};  // floor, not truncation: (33 - 44) / 2 = -5.5
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tate);
     Page page;
@@ -58,7 +59,8 @@ TEST(BoxedText, BoxAroundTheLine) {
     float tate, top, bottom;
   };
   const Case cases[] = {{36, 4, 40},  {44, 0, 44},   {48, -2, 46}, {50, -3, 47},
-                        {60, -8, 52}, {70, -13, 57}, {90, -23, 67}};
+                        {60, -8, 52}, {70, -13, 57}, {90, -23, 67},
+                        {41, 2, 43}};  // (41 - 44) / 2 = -1.5 rounds down to -2
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tate);
     Page page;
@@ -169,6 +171,27 @@ TEST(BoxedText, TwoLines) {
   EXPECT_EQ(S.A2_s, "(2)");
   EXPECT_EQ(S.X, 316);
   EXPECT_EQ(S.Y, 200);
+}
+
+TEST(BoxedText, TwoLinesByHeight) {
+  struct Case {
+    float tate, upper;  // the upper line's top below the box top; the lower one is 44 further
+  };
+  const Case cases[] = {{90, 0}, {120, 8}, {82, -2}, {70, -5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tate);
+    Page page;
+    set_box(page.S, 10, 100, 108, c.tate);
+    page.S.A1_s = "7";
+    page.S.A2_s = "8";
+    draw_boxed_two_lines(page.S);
+    EXPECT_EQ(page.log().at(0), "fill x1=10 y1=100 x2=118 y2=" + platform::format_number(100 + c.tate) +
+                                    " border=3 fill=13 pen=3");
+    const auto texts = page.only("text");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].find(" y=" + platform::format_number(100 + c.upper) + " "), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find(" y=" + platform::format_number(144 + c.upper) + " "), std::string::npos) << texts[1];
+  }
 }
 
 TEST(BoxedText, LowerLineMeasuredFromTheFlagTheUpperLineLeft) {

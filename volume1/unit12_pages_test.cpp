@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/headless.h"
 #include "volume1/test_pages.h"
@@ -129,6 +130,78 @@ TEST(Unit12Pages, RowsStandWhereTheLineCursorPutsThem) {
       break;
     }
     EXPECT_TRUE(found);
+  }
+}
+
+// Where each drill of unit 2 stands: its band wipe, its numbered problem line and its answer
+// box, one problem each.
+TEST(Unit12Pages, DrillsStandInTheirBands) {
+  struct Drill {
+    const char* label;
+    float x, y;                   // the problem line
+    float wipe_x, wipe_y, wipe_h;  // the band wipe, 1320 wide
+    float box_x, box_y, box_h;     // the answer box, 176 wide, 13 or 23 above the "x=" line
+  };
+  struct Page {
+    const char* name;
+    void (*page)(shell::Lesson&);
+    std::string keys;
+    std::vector<Drill> drills;
+  };
+  const Page pages[] = {
+      {"ax^2-b=0",
+       show_square_root_drills,
+       repeat(kOneProblem, 5) + "kkkk",
+       {{"①", 44, 110, 0, 110, 1300, 245, 177, 70},
+        {"②", 44, 290, 0, 290, 1300, 245, 357, 70},
+        {"③", 44, 470, 0, 470, 1300, 245, 537, 70},
+        {"④", 528, 310, 528, 300, 1300, 729, 377, 70},
+        {"⑤", 528, 470, 528, 460, 1300, 729, 537, 70}}},
+      {"a√b",
+       show_root_drills,
+       repeat(kOneProblem, 3) + "kkkk",
+       {{"⑦", 44, 110, 0, 110, 1300, 245, 177, 70},
+        {"⑧", 44, 290, 0, 290, 1300, 245, 357, 70},
+        {"⑨", 44, 470, 0, 470, 1300, 245, 537, 70}}},
+      {"fractions",
+       show_fraction_drills,
+       repeat(kOneProblem, 2) + "k",
+       {{"⑪", 44, 110, 0, 80, 1500, 201, 187, 90}, {"⑫", 44, 350, 0, 320, 1300, 201, 427, 90}}},
+  };
+  for (const Page& p : pages) {
+    SCOPED_TRACE(p.name);
+    platform::Headless P{p.keys};
+    ASSERT_TRUE(testing::run_page(p.page, P));
+    std::vector<std::string> wipes, boxes;
+    for (const std::string& e : P.log()) {
+      if (!e.starts_with("fill ")) continue;
+      const float w = testing::field(e, "x2") - testing::field(e, "x1");
+      if (w == 1320 && e.find("border=15 fill=15") != std::string::npos) wipes.push_back(e);
+      if (w == 176 && e.find("border=3 fill=13") != std::string::npos) boxes.push_back(e);
+    }
+    // Each problem draws its box twice: empty, then with the answer.
+    ASSERT_EQ(wipes.size(), p.drills.size());
+    ASSERT_EQ(boxes.size(), 2 * p.drills.size());
+    for (std::size_t i = 0; i < p.drills.size(); ++i) {
+      const Drill& d = p.drills[i];
+      SCOPED_TRACE(d.label);
+      EXPECT_EQ(testing::field(wipes[i], "x1"), d.wipe_x);
+      EXPECT_EQ(testing::field(wipes[i], "y1"), d.wipe_y);
+      EXPECT_EQ(testing::field(wipes[i], "y2") - d.wipe_y, d.wipe_h);
+      for (const std::string& box : {boxes[2 * i], boxes[2 * i + 1]}) {
+        EXPECT_EQ(testing::field(box, "x1"), d.box_x);
+        EXPECT_EQ(testing::field(box, "y1"), d.box_y);
+        EXPECT_EQ(testing::field(box, "y2") - d.box_y, d.box_h);
+      }
+      bool found = false;
+      for (const Glyph& g : testing::page_glyphs(P)) {
+        if (g.s != d.label) continue;
+        EXPECT_EQ(g.x, d.x);
+        EXPECT_EQ(g.y, d.y);
+        found = true;
+      }
+      EXPECT_TRUE(found);
+    }
   }
 }
 

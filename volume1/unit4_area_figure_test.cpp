@@ -153,6 +153,41 @@ TEST(AreaModel, KeepsItsGridAndLabelsInTheirColours) {
   EXPECT_EQ(lower, "xx①①");
 }
 
+TEST(AreaModel, PlacesEachLabelOffItsArcsApex) {
+  // Where each label's glyph is drawn, in drawing order. A label beside a vertical side is
+  // centred on the apex's height (its top 22 above it) and ends at the apex (left side) or
+  // starts there (right side); one over a horizontal side is centred on the apex, above it
+  // (its top 44 above) or hanging below it. A serif "x" is drawn 4 right of its cell and 22
+  // higher. In the lower square the left label (apex 720, 400) and the top one (apex 764,
+  // 356) thus stand 30.5 apart and 22 apart in height: they read close together, as placed.
+  struct Label {
+    const char* s;
+    float x, y;
+  };
+  const Label want[] = {
+      {"x", 665, 116},     // left of the upper square: apex (688, 160)
+      {"x", 754.5, 18},    // above it: apex (764, 84)
+      {"6", 890.5, 40},    // above the rectangle: apex (904, 84)
+      {"x", 724, 356},     // inside the lower square, at its left side: apex (720, 400)
+      {"x", 754.5, 334},   // inside it, under its top: apex (764, 356)
+      {"①", 847, 356},     // inside the right strip, under its top: apex (864, 356)
+      {"①", 720, 478},     // inside the lower strip, at its left side: apex (720, 500)
+  };
+  Figure f;
+  draw_area_model(f.L, f.fig);
+  std::vector<testing::Glyph> labels;
+  for (const testing::Glyph& g : testing::page_glyphs(f.P)) {
+    if (g.colour == 3 || (g.colour == 0 && g.y >= 320)) labels.push_back(g);
+  }
+  ASSERT_EQ(labels.size(), std::size(want));
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(labels[i].s, want[i].s);
+    EXPECT_NEAR(labels[i].x, want[i].x, 0.01);
+    EXPECT_NEAR(labels[i].y, want[i].y, 0.01);
+  }
+}
+
 TEST(AreaModel, TheCoefficientOnlyChangesTheTexts) {
   for (const char* two_a : {"2", "16"}) {
     SCOPED_TRACE(two_a);
