@@ -54,6 +54,15 @@ Painter::~Painter() {
   cairo_surface_destroy(surface_);
 }
 
+void Painter::paint_scaled(const Painter& old) {
+  cairo_surface_flush(old.surface_);
+  cairo_t* cr = cairo_create(surface_);
+  cairo_scale(cr, static_cast<double>(width_) / old.width_, static_cast<double>(height_) / old.height_);
+  cairo_set_source_surface(cr, old.surface_, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+}
+
 void Painter::set_colour(int index) {
   std::uint32_t rgb = palette_rgb(index);
   cairo_set_source_rgb(cr_, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);

@@ -33,6 +33,10 @@ class Painter {
   void text(float x, float y, float h, float v, int colour, Face face, float size, bool bold,
             bool italic, std::string_view s);
 
+  // Paints another painter's image over this one's, scaled to fit (the page kept as it was
+  // when the window changes size; later drawing is sharp again).
+  void paint_scaled(const Painter& old);
+
   cairo_surface_t* surface() const { return surface_; }
   int width() const { return width_; }
   int height() const { return height_; }

@@ -33,28 +33,39 @@ class Window final : public Surface {
   Window(const std::string& title, int width, int height) {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     if (width <= 0 || height <= 0) {
+      // Fill the screen without changing its mode; made at the desktop's size from the
+      // start, so that it is right even where no window manager resizes it.
       flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-      width = kLogicalWidth;
-      height = kLogicalHeight;
+      SDL_DisplayMode mode;
+      bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0;
+      width = known ? mode.w : kLogicalWidth;
+      height = known ? mode.h : kLogicalHeight;
     }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) return;
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return;
+    resize();
+    SDL_StartTextInput();
+  }
+
+  // Makes the page image match the window's real resolution: the page scaled to fit,
+  // aspect kept, centred. What was drawn before is kept, scaled.
+  void resize() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (w <= 0 || h <= 0) return;
-    // Paint at the window's real resolution: the page scaled to fit, aspect kept, centred.
-    double scale = std::min(static_cast<double>(w) / kLogicalWidth, static_cast<double>(h) / kLogicalHeight);
-    scale_ = scale;
-    dx_ = (w - kLogicalWidth * scale) / 2;
-    dy_ = (h - kLogicalHeight * scale) / 2;
-    painter_ = std::make_unique<Painter>(w, h, scale, dx_, dy_);
+    if (w <= 0 || h <= 0 || (painter_ && painter_->width() == w && painter_->height() == h)) return;
+    scale_ = std::min(static_cast<double>(w) / kLogicalWidth, static_cast<double>(h) / kLogicalHeight);
+    dx_ = (w - kLogicalWidth * scale_) / 2;
+    dy_ = (h - kLogicalHeight * scale_) / 2;
+    auto painter = std::make_unique<Painter>(w, h, scale_, dx_, dy_);
+    if (painter_) painter->paint_scaled(*painter_);
+    painter_ = std::move(painter);
     shown_.assign(static_cast<std::size_t>(cairo_image_surface_get_stride(painter_->surface())) * h, 0);
     damage_ = {0, 0, w, h};
+    if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    SDL_StartTextInput();
   }
 
   ~Window() override {
@@ -225,6 +236,7 @@ class Window final : public Surface {
         throw Stop{Stop::Why::WindowClosed};
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw Stop{Stop::Why::WindowClosed};
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resize();
         expose_ = true;  // exposed, resized, restored: show the page again
         break;
       case SDL_KEYDOWN:
