@@ -10,27 +10,17 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/log_query.h"
 
 namespace shell::testing {
 
 // The log entries of operation `op` ("line", "disc", "text", ...), in order.
 inline std::vector<std::string> entries(const platform::Headless& P, std::string_view op) {
-  std::vector<std::string> out;
-  for (const std::string& e : P.log()) {
-    if (e.size() > op.size() && e.compare(0, op.size(), op) == 0 && e[op.size()] == ' ') {
-      out.push_back(e);
-    }
-  }
-  return out;
+  return platform::testing::log_entries(P, op);
 }
 
 // The number after " key=" in a log entry.
-inline float value(std::string_view entry, std::string_view key) {
-  const std::string k = " " + std::string(key) + "=";
-  const std::size_t at = entry.find(k);
-  if (at == std::string_view::npos) return -99999;
-  return std::stof(std::string(entry.substr(at + k.size())));
-}
+inline float value(std::string_view entry, std::string_view key) { return platform::testing::log_value(entry, key); }
 
 // A line entry's ends as {x1, y1, x2, y2}.
 struct Segment {

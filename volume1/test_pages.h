@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/log_query.h"
 #include "shell/lesson.h"
 
 namespace volume1::testing {
@@ -19,12 +20,7 @@ struct Glyph {
   std::string s;
 };
 
-inline float field(std::string_view entry, std::string_view key) {
-  const std::string k = " " + std::string(key) + "=";
-  const std::size_t at = entry.find(k);
-  if (at == std::string_view::npos) return -99999;
-  return std::strtof(std::string(entry.substr(at + k.size())).c_str(), nullptr);
-}
+inline float field(std::string_view entry, std::string_view key) { return platform::testing::log_value(entry, key); }
 
 inline std::vector<Glyph> page_glyphs(const platform::Headless& P) {
   std::vector<Glyph> out;
