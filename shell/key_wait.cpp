@@ -4,6 +4,12 @@
 
 namespace shell {
 
+void take_key(Lesson& L) {
+  do {
+    L.I_s = L.P.poll_key();
+  } while (L.I_s.empty());
+}
+
 void wait_for_key(Lesson& L) {
   auto& P = L.P;
   L.CCC0 = L.CCC1;
@@ -15,9 +21,7 @@ void wait_for_key(Lesson& L) {
   L.Y = 666;
   L.AA_s = "何かキーを押して下さい。";
   typeset::draw_status_text(L);
-  do {
-    L.I_s = P.poll_key();
-  } while (L.I_s.empty());
+  take_key(L);
   // Drawn at pen 3, so its border covers the banner's.
   P.fill(0, 657, 400, 693, 15, 15);
   L.CCC1 = L.CCC0;

@@ -11,6 +11,9 @@ namespace shell {
 // Y = 666, AA_s empty, bold on.
 void wait_for_key(Lesson& L);
 
+// Polls the keyboard until a key comes and leaves it in I_s (nothing is drawn).
+void take_key(Lesson& L);
+
 // Wipes (0, 54)-(1440, 900) in colour 15 at the current pen width; changes no field.
 void clear_page(Lesson& L);
 

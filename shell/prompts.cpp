@@ -1,6 +1,7 @@
 #include "shell/prompts.h"
 
 #include "shell/answer_field.h"
+#include "shell/key_wait.h"
 #include "typeset/status_text.h"
 
 namespace shell {
@@ -57,9 +58,7 @@ void show_key_banner(Lesson& L) {
   P.set_pen_width(3);
   P.fill_rel(16, 657, 480, 36, 13, 4);
   draw_prompt_text(L, 9, 48, 666);
-  do {
-    L.I_s = P.poll_key();
-  } while (L.I_s.empty());
+  take_key(L);
   clear_status_band(L);
   L.CCC1 = L.CCC0;
   P.set_pen_width(rt::to_int(L.DR));

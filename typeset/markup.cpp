@@ -17,13 +17,7 @@ namespace {
 constexpr std::array<platform::Point, 5> kTallRadical{{{4, 36}, {8, 24}, {16, 60}, {30, -14}, {38, -14}}};
 
 void draw_tall_radical(State& S) {
-  S.P.set_pen_width(3);
-  auto at = kTallRadical;
-  for (auto& p : at) {
-    p.x += S.X;
-    p.y += S.Y;
-  }
-  S.P.poly(at, rt::to_int(S.CCC1));
+  draw_radical_sign(S, kTallRadical, S.X, S.Y);
   S.P.set_pen_width(rt::to_int(S.DR));
 }
 

@@ -17,15 +17,23 @@ using Sign = std::array<platform::Point, 5>;
 constexpr Sign kSmallRadical{{{4, 24}, {8, 13}, {16, 29}, {24, -6}, {26, -6}}};
 constexpr Sign kNormalRadical{{{4, 36}, {8, 24}, {16, 40}, {24, -4}, {32, -4}}};
 
-// The sign as an open polyline at pen width 3; opens the root and moves the pen past it.
-void draw_radical(State& S, const Sign& sign, float root_mode, float advance) {
+}  // namespace
+
+void draw_radical_sign(State& S, const std::array<platform::Point, 5>& offsets, float x, float y) {
   S.P.set_pen_width(3);
-  Sign at = sign;
+  auto at = offsets;
   for (auto& p : at) {
-    p.x += S.TX;
-    p.y += S.TY;
+    p.x += x;
+    p.y += y;
   }
   S.P.poly(at, rt::to_int(S.CCC1));
+}
+
+namespace {
+
+// The sign as an open polyline at pen width 3; opens the root and moves the pen past it.
+void draw_radical(State& S, const Sign& sign, float root_mode, float advance) {
+  draw_radical_sign(S, sign, S.TX, S.TY);
   S.B_s.clear();
   S.HROOT = root_mode;
   S.P.set_pen_width(3);

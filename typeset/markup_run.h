@@ -1,6 +1,8 @@
 // The character-level stage of the formula drawer.
 #pragma once
 
+#include <array>
+
 #include "typeset/state.h"
 
 namespace typeset {
@@ -12,5 +14,9 @@ namespace typeset {
 // Selects "ゴシック" 16 bold at entry; leaves bold off, DR = the pen width found, and that
 // pen width restored. The mode state (JYOU, JYOUK, HROOT, TXM, KAKKO) is never reset.
 void draw_markup_run(State& S);
+
+// A radical sign: an open five-point polyline in CCC1 at pen width 3, its points offsets
+// from (x, y). Leaves the pen width at 3.
+void draw_radical_sign(State& S, const std::array<platform::Point, 5>& offsets, float x, float y);
 
 }  // namespace typeset
