@@ -57,6 +57,65 @@ TEST(Unit5Pages, TakeTheirKeysAndEndOnTheirLastText) {
   }
 }
 
+// Through the program: main-menu item 5, then each of the sub-menu items ① to ⑤ (② typed as
+// 8/4) runs its page to the end, and ⑬ returns to the main menu.
+TEST(Unit5Pages, SubMenuItemsOpenTheirPages) {
+  struct Item {
+    const char* typed;
+    std::string keys;
+    const char* shows;  // glyphs only its page draws
+  };
+  const Item items[] = {
+      {"1", keys(46), "両辺をaでわると"},
+      {"8/4", keys(5), "解の公式に次の数を代入して"},
+      {"3", keys(3) + "1\r" + keys(8) + "1\r", "課1"},
+      {"4", keys(5) + "1\r", "課2"},
+      {"5", keys(14) + "1\r", "教科書P73"},
+  };
+  std::string script = "5\r";
+  for (const Item& i : items) script += std::string(i.typed) + "\r" + i.keys;
+  platform::Headless P{script + "13\r8\r", replay::clock_for_seed(40)};
+  EXPECT_EQ(replay::run(run_pelimar, P).state, replay::State::Exit);
+  std::string glyphs;
+  for (const Glyph& g : testing::page_glyphs(P)) glyphs += g.s;
+  for (const Item& i : items) EXPECT_NE(glyphs.find(i.shows), std::string::npos) << i.typed;
+}
+
+// Page ①: the work area is wiped after each stage (first from y 100, then from y 80), the
+// general screen's side working by its own box; seven bracket pairs are tall, and none is left
+// pending when the page returns.
+TEST(Unit5Pages, DerivationWipesItsStagesAndDrawsItsTallBrackets) {
+  platform::Headless P{keys(46)};
+  ASSERT_TRUE(testing::run_page(derive_formula_page, P));
+  std::vector<std::string> wipes;
+  for (const std::string& e : shell::testing::entries(P, "fill")) {
+    if (e.find("border=15 fill=15") == std::string::npos || shell::testing::value(e, "y1") >= 639)
+      continue;
+    wipes.push_back(e.substr(0, e.find(" border")));
+  }
+  const std::vector<std::string> expected = {
+      "fill x1=0 y1=0 x2=1320 y2=1800",     "fill x1=616 y1=100 x2=1936 y2=1900",
+      "fill x1=616 y1=80 x2=1936 y2=1880",  "fill x1=616 y1=80 x2=1936 y2=1880",
+      "fill x1=616 y1=80 x2=1936 y2=1880",  "fill x1=0 y1=0 x2=1320 y2=1800",
+      "fill x1=616 y1=100 x2=1936 y2=1900", "fill x1=88 y1=340 x2=528 y2=580",
+      "fill x1=616 y1=80 x2=1936 y2=1880",  "fill x1=616 y1=80 x2=1936 y2=1880",
+  };
+  EXPECT_EQ(wipes, expected);
+
+  // Tall brackets reach above the line: "(" drawn 4 high instead of 3.
+  std::vector<std::string> tall;
+  for (const std::string& e : shell::testing::entries(P, "text")) {
+    if (e.find(" h=3 v=4 ") != std::string::npos && e.ends_with("s=\"(\"")) {
+      tall.push_back(e.substr(5, e.find(" h=") - 5));
+    }
+  }
+  // Numeric screen: both pairs of the completing line, the squared line; general screen: the
+  // same two lines and the copy into the left column at (44, 230).
+  EXPECT_EQ(tall, (std::vector<std::string>{"x=776 y=314", "x=1004 y=314", "x=612 y=554",
+                                            "x=776 y=194", "x=1036 y=194", "x=612 y=434",
+                                            "x=40 y=224"}));
+}
+
 // Runs `page` over P on L, seeded; true when the page returned.
 bool run_on(void (*page)(shell::Lesson&), shell::Lesson& L, int seed) {
   L.RND.seed_with(static_cast<unsigned>(seed));
@@ -97,6 +156,29 @@ int key_waits(const platform::Headless& P) {
   int n = 0;
   for (const std::string& e : P.log()) n += e.starts_with("fill x1=96 y1=657 x2=400 y2=693 ");
   return n;
+}
+
+// Page ④ alternates its forms 1, 2, 1 (five keys, then four, then five), and each visit
+// starts again with form 1.
+TEST(Unit5Pages, FormulaBlanksAlternateTheirFormsFromForm1) {
+  struct Case {
+    const char* name;
+    int visits;
+    std::string keys;
+    int waits;
+  };
+  const Case cases[] = {
+      {"three problems", 1, keys(5) + "\r" + keys(4) + "0\r" + keys(5) + "1\r", 14},
+      {"two visits", 2, keys(5) + "1\r" + keys(5) + "1\r", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Headless P{c.keys};
+    shell::Lesson L{P};
+    for (int v = 0; v < c.visits; ++v) ASSERT_TRUE(run_on(formula_blanks_page, L, 3));
+    EXPECT_FALSE(P.keys_left());
+    EXPECT_EQ(key_waits(P), c.waits);
+  }
 }
 
 // Every seed the clock can give: one problem of page ⑤, then 1. The result drawn in colour 5
