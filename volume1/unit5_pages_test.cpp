@@ -116,17 +116,6 @@ TEST(Unit5Pages, DerivationWipesItsStagesAndDrawsItsTallBrackets) {
                                             "x=40 y=224"}));
 }
 
-// Runs `page` over P on L, seeded; true when the page returned.
-bool run_on(void (*page)(shell::Lesson&), shell::Lesson& L, int seed) {
-  L.RND.seed_with(static_cast<unsigned>(seed));
-  try {
-    page(L);
-  } catch (const platform::Stop&) {
-    return false;
-  }
-  return true;
-}
-
 // A number as drawn: its digits (a minus sign is a stroke and draws no glyph).
 std::string digits(float v) { return std::to_string(std::abs(static_cast<int>(v))); }
 // A value substituted into the formula: parentheses around a negative one.
@@ -175,7 +164,7 @@ TEST(Unit5Pages, FormulaBlanksAlternateTheirFormsFromForm1) {
     SCOPED_TRACE(c.name);
     platform::Headless P{c.keys};
     shell::Lesson L{P};
-    for (int v = 0; v < c.visits; ++v) ASSERT_TRUE(run_on(formula_blanks_page, L, 3));
+    for (int v = 0; v < c.visits; ++v) ASSERT_TRUE(testing::run_page(formula_blanks_page, L, 3));
     EXPECT_FALSE(P.keys_left());
     EXPECT_EQ(key_waits(P), c.waits);
   }
@@ -189,7 +178,7 @@ TEST(Unit5Pages, SurdRootsExampleSolvesItsEquationForEverySeed) {
     SCOPED_TRACE(seed);
     platform::Headless P{keys(14) + "1\r"};
     shell::Lesson L{P};
-    ASSERT_TRUE(run_on(surd_roots_example_page, L, seed));
+    ASSERT_TRUE(testing::run_page(surd_roots_example_page, L, seed));
     EXPECT_TRUE(testing::all_coordinates_finite(P));
     const float a = L.F(1), b = L.F(2), c = L.F(3);
     std::string equation;
@@ -228,7 +217,7 @@ TEST(Unit5Pages, BlanksDrillsFillTheValuesOfTheirEquationForEverySeed) {
     {
       platform::Headless P{keys(3) + "1\r" + keys(8) + "1\r"};
       shell::Lesson L{P};
-      ASSERT_TRUE(run_on(coefficient_blanks_page, L, seed));
+      ASSERT_TRUE(testing::run_page(coefficient_blanks_page, L, seed));
       EXPECT_FALSE(P.keys_left());
       EXPECT_TRUE(testing::all_coordinates_finite(P));
       const float a = L.F(1), b = L.F(2), c = L.F(3);
@@ -242,7 +231,7 @@ TEST(Unit5Pages, BlanksDrillsFillTheValuesOfTheirEquationForEverySeed) {
     {
       platform::Headless P{keys(5) + "1\r"};
       shell::Lesson L{P};
-      ASSERT_TRUE(run_on(formula_blanks_page, L, seed));
+      ASSERT_TRUE(testing::run_page(formula_blanks_page, L, seed));
       EXPECT_FALSE(P.keys_left());
       EXPECT_TRUE(testing::all_coordinates_finite(P));
       const float a = L.F(1), b = L.F(2), c = L.F(3);
