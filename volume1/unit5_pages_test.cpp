@@ -13,6 +13,7 @@
 #include "volume1/program.h"
 #include "volume1/test_pages.h"
 #include "volume1/unit5_pages.h"
+#include "volume1/units.h"
 
 namespace volume1 {
 namespace {
@@ -55,6 +56,23 @@ TEST(Unit5Pages, TakeTheirKeysAndEndOnTheirLastText) {
     platform::Headless short_of_one{c.keys.substr(0, c.keys.size() - 1)};
     EXPECT_FALSE(testing::run_page(c.page, short_of_one, 17)) << "the page needs its last key";
   }
+}
+
+// The sub-menu line: after one half-width blank, thirteen items a glyph each 16 apart,
+// digits shown full-width.
+TEST(Unit5Pages, SubMenuLine) {
+  platform::Headless P{"13\r"};
+  ASSERT_TRUE(testing::run_page(run_unit_5, P));
+  std::string line;
+  float x = 32;
+  for (const std::string& e : shell::testing::entries(P, "text")) {
+    if (shell::testing::value(e, "y") != 666 || e.find(" h=1 v=1 ") == std::string::npos) continue;
+    EXPECT_EQ(shell::testing::value(e, "x"), x) << e;
+    x += 16;
+    line += e.substr(e.find(" s=\"") + 4, e.size() - e.find(" s=\"") - 5);
+  }
+  EXPECT_EQ(line,
+            "①公式作　②例　③④穴埋　⑤例１　⑥問１　⑦例２　⑧問２　⑨例３　⑩問３　⑪例題１　⑫問４　⑬終了");
 }
 
 // Through the program: main-menu item 5, then each of the sub-menu items ① to ⑤ (② typed as
