@@ -5,10 +5,6 @@ namespace volume2 {
 
 void show_root_finding_drill(shell::Lesson&) {}
 void show_fractional_root_drill(shell::Lesson&) {}
-void show_two_factor_examples(shell::Lesson&) {}
-void show_common_factor_examples(shell::Lesson&) {}
-void show_perfect_square_examples(shell::Lesson&) {}
-void show_random_practice(shell::Lesson&) {}
 void show_expand_rearrange_drill(shell::Lesson&) {}
 
 }  // namespace volume2
