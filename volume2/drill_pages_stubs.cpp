@@ -3,7 +3,6 @@
 
 namespace volume2 {
 
-void show_root_finding_drill(shell::Lesson&) {}
 void show_fractional_root_drill(shell::Lesson&) {}
 void show_expand_rearrange_drill(shell::Lesson&) {}
 
