@@ -3,7 +3,6 @@
 
 namespace volume2 {
 
-void show_fractional_root_drill(shell::Lesson&) {}
 void show_expand_rearrange_drill(shell::Lesson&) {}
 
 }  // namespace volume2
