@@ -1,0 +1,255 @@
+// The fixed worked pages: which areas each wipes between its key waits, where their
+// landmarks stand, that nothing of a left column reaches into the right one, and the worked
+// answer (2) of the method page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "shell/page.h"
+#include "volume1/test_pages.h"
+#include "volume2/worked_pages.h"
+
+namespace volume2 {
+namespace {
+
+namespace pages = volume1::testing;
+using pages::Glyph;
+
+using Page = void (*)(shell::Lesson&);
+
+struct NamedPage {
+  const char* name;
+  Page page;
+  int keys;            // the key waits it has
+  bool two_columns;    // a left column that ends before a right one at x 600
+};
+
+const NamedPage kPages[] = {
+    {"問1", show_q1_answer, 0, false},
+    {"問2", show_q2_answer, 1, true},
+    {"問3", show_q3_answer, 0, true},
+    {"問4", show_q4_answer, 0, true},
+    {"問5", show_q5_answer, 1, true},
+    {"問6", show_q6_answer, 0, true},
+    {"説明しよう", show_dividing_both_sides, 5, true},
+    {"練習問題1", show_exercise_answers_1, 3, true},
+    {"練習問題2", show_exercise_answers_2, 3, true},
+    {"三つの方法", show_three_methods, 22, false},
+    {"解答例", show_method_answers, 6, false},
+    {"まとめ", show_method_summary, 6, false},
+};
+
+std::string keys(int n) { return std::string(static_cast<std::size_t>(n), 'k'); }
+
+// The page's wipes ("x1 y1 x2 y2") and key presses ("k"), in order; the key-wait banner's own
+// wipe is left out.
+std::string wipes_and_keys(const platform::Headless& P) {
+  std::string out;
+  for (const std::string& e : P.log()) {
+    std::string item;
+    if (e.starts_with("key ")) {
+      item = "k";
+    } else if (e.starts_with("fill ") && pages::field(e, "fill") == 15) {
+      const float x1 = pages::field(e, "x1"), y1 = pages::field(e, "y1");
+      const float x2 = pages::field(e, "x2"), y2 = pages::field(e, "y2");
+      if (x1 == 0 && y1 == 657 && x2 == 400 && y2 == 693) continue;
+      item = platform::format_number(x1) + " " + platform::format_number(y1) + " " +
+             platform::format_number(x2) + " " + platform::format_number(y2);
+    } else {
+      continue;
+    }
+    out += (out.empty() ? "" : " | ") + item;
+  }
+  return out;
+}
+
+TEST(WorkedPages, WipeTheirAreasBetweenTheirKeys) {
+  const std::string page_1500 = "0 0 1760 1500", left_1500 = "0 0 600 1500";
+  const std::string page_1300 = "0 0 1320 1300", left_1300 = "0 0 600 1300",
+                    right_1300 = "600 0 1200 1300";
+  const std::string page_1800 = "0 0 1760 1800";
+  std::string three_methods = page_1800;
+  for (int i = 0; i < 22; ++i) three_methods += " | k";
+  const std::string expected[] = {
+      page_1500,
+      page_1500 + " | k | " + left_1500,
+      page_1500,
+      page_1500,
+      page_1500 + " | k | " + left_1500,
+      page_1500,
+      page_1500 + " | k | k | k | k | k",
+      page_1300 + " | k | k | " + left_1300 + " | k | " + right_1300,
+      page_1300 + " | k | k | " + left_1300 + " | k | " + right_1300,
+      three_methods,
+      page_1300 + " | k | k | k | k | k | " + page_1300 + " | k",
+      page_1800 + " | k | k | k | " + page_1800 + " | k | k | k",
+  };
+  for (std::size_t i = 0; i < std::size(kPages); ++i) {
+    SCOPED_TRACE(kPages[i].name);
+    platform::Headless P{keys(kPages[i].keys)};
+    ASSERT_TRUE(pages::run_page(kPages[i].page, P));
+    EXPECT_EQ(wipes_and_keys(P), expected[i]);
+  }
+}
+
+// A glyph that shows a page's own place: a label column, a line continued where another
+// text ended, a column placed from a drawn width.
+TEST(WorkedPages, LandmarksStandWhereTheirLinesLeadThem) {
+  struct Case {
+    const char* name;
+    Page page;
+    int keys;
+    const char* glyph;
+    float x, y;
+    int colour;
+  };
+  const Case cases[] = {
+      // Labels right of the heading, on its line; roots 220 right of them and 70 lower.
+      {"問1 (1)", show_q1_answer, 0, "(", 308, 30, 3},
+      {"問1 roots", show_q1_answer, 0, "2", 528 + 59, 100, 5},
+      // The factor equations continue right after the label.
+      {"問1 line", show_q1_answer, 0, "2", 389 + 54, 30, 0},
+      // (4) on the line of (2); its single root 40 right of the line column.
+      {"問5 (4)", show_q5_answer, 0, "4", 627, 340, 3},
+      {"問5 x=4", show_q5_answer, 0, "4", 721 + 59, 540, 5},
+      {"問3 x=0,7/2", show_q3_answer, 0, "0", 201 + 59, 560, 5},
+      {"問4 x=-7", show_q4_answer, 0, "7", 121 + 86, 440, 5},
+      // " だから" right where "x=0のとき3x=0" ends at x 901, after its blank.
+      {"だから", show_dividing_both_sides, 5, "だ", 928, 460, 0},
+      {"正しくない", show_dividing_both_sides, 1, "正", 80, 360, 3},
+      {"両辺を3でわって", show_dividing_both_sides, 4, "両", 640, 130, 3},
+      // The first label of the right column level with the boxed heading on screens 1 and 3;
+      // the first line of (10) after its wider label.
+      {"練習問題1 (4)", show_exercise_answers_1, 1, "4", 627, 30, 3},
+      {"練習問題1 (9)", show_exercise_answers_1, 3, "9", 627, 30, 3},
+      {"練習問題1 (10)", show_exercise_answers_1, 3, "2", 708, 340, 0},
+      {"練習問題2 (3)", show_exercise_answers_2, 1, "3", 627, 90, 3},
+      {"練習問題2 x=4,2", show_exercise_answers_2, 3, "4", 681 + 59, 390, 5},
+      // The right column 114 right of where " x^2+4x-5=0" ends (x 346): ③ at 460, the
+      // result of ② 40 further on, level with the equation, "a=" 88 further on.
+      {"③", show_three_methods, 15, "③", 460, 190, 3},
+      {"② result", show_three_methods, 14, "1", 500 + 59, 130, 5},
+      {"a=", show_three_methods, 15, "1", 548 + 59, 240, 3},
+      {"②", show_three_methods, 3, "②", 40, 290, 3},
+      // The note from 40 past the end of the result.
+      {"note", show_three_methods, 22, "気", 694, 620, 7},
+      {"(3) at the top", show_method_answers, 3, "3", 507, 30, 0},
+      {"(6) beside itself", show_method_answers, 6, "2", 441, 460, 0},
+      {"(5) at the top", show_method_answers, 5, "5", 57, 20, 0},
+      {"methods", show_method_summary, 0, "①", 176, 90, 3},
+      {"因数分解できない", show_method_summary, 4, "因", 121, 150, 0},
+      {"the lowest row", show_method_summary, 6, "大", 0, 490, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Headless P{keys(c.keys)};
+    pages::run_page(c.page, P);
+    const std::vector<Glyph> g = pages::page_glyphs(P);
+    const bool found = std::any_of(g.begin(), g.end(), [&](const Glyph& q) {
+      return q.s == c.glyph && (c.x == 0 || q.x == c.x) && q.y == c.y && q.colour == c.colour;
+    });
+    EXPECT_TRUE(found);
+  }
+}
+
+
+// Every glyph left of x 600 ends before it, even at the widest advance (34): no text of a
+// left column reaches into the right one, and the left-column wipes take all of it.
+TEST(WorkedPages, LeftColumnsEndBeforeTheRightOne) {
+  for (const NamedPage& p : kPages) {
+    if (!p.two_columns) continue;
+    SCOPED_TRACE(p.name);
+    platform::Headless P{keys(p.keys)};
+    ASSERT_TRUE(pages::run_page(p.page, P));
+    for (const Glyph& g : pages::page_glyphs(P)) {
+      if (g.x >= 600) continue;
+      EXPECT_LE(g.x + 34, 600) << g.s << " at " << g.x << "," << g.y;
+    }
+  }
+}
+
+// The log entries of `text` drawn alone at (x, y) in `colour` on a fresh page.
+std::vector<std::string> drawing_of(float x, float y, int colour, std::string_view text) {
+  platform::Headless Q;
+  shell::Lesson L{Q};
+  shell::text_step(L, x, y, static_cast<float>(colour), text);
+  return Q.log();
+}
+
+bool contains_run(const std::vector<std::string>& log, const std::vector<std::string>& run) {
+  return std::search(log.begin(), log.end(), run.begin(), run.end()) != log.end();
+}
+
+// The value at x of one side of a drawn equation: a sum of terms such as "x^2", "-x",
+// "+4x", "-6", or a product of such sums in parentheses, "(x-3)(x+2)".
+double side_value(std::string_view t, double x) {
+  if (t.starts_with("(")) {
+    double product = 1;
+    while (!t.empty()) {
+      const std::size_t close = t.find(')');
+      product *= side_value(t.substr(1, close - 1), x);
+      t.remove_prefix(close + 1);
+    }
+    return product;
+  }
+  double sum = 0;
+  std::size_t i = 0;
+  while (i < t.size()) {
+    double sign = 1;
+    if (t[i] == '+' || t[i] == '-') sign = t[i++] == '-' ? -1 : 1;
+    double coefficient = 0;
+    bool digits = false;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
+      coefficient = coefficient * 10 + (t[i++] - '0');
+      digits = true;
+    }
+    if (!digits) coefficient = 1;
+    double power = 0;
+    if (i < t.size() && t[i] == 'x') {
+      ++i;
+      power = 1;
+      if (i + 1 < t.size() && t[i] == '^') {
+        power = t[i + 1] - '0';
+        i += 2;
+      }
+    }
+    sum += sign * coefficient * std::pow(x, power);
+  }
+  return sum;
+}
+
+// The left side of "... =0".
+std::string_view left_side(std::string_view equation) {
+  EXPECT_TRUE(equation.ends_with("=0")) << equation;
+  return equation.substr(0, equation.find('='));
+}
+
+TEST(WorkedPages, MethodAnswerTwoIsOneConsistentFactoring) {
+  const std::string equation = "x^2-x-6=0", factors = "(x-3)(x+2)=0", roots = "x=3,-2";
+  // The same polynomial on both sides: two of degree 2 that agree at three points.
+  for (double x : {-1.0, 0.5, 4.0})
+    EXPECT_EQ(side_value(left_side(equation), x), side_value(left_side(factors), x)) << x;
+  int r = 0, t = 0;
+  ASSERT_EQ(std::sscanf(roots.c_str(), "x=%d,%d", &r, &t), 2);
+  // Each root zeroes a factor of its own.
+  EXPECT_EQ(side_value("x-3", r), 0);
+  EXPECT_EQ(side_value("x+2", t), 0);
+  EXPECT_EQ(side_value(left_side(equation), r), 0);
+  EXPECT_EQ(side_value(left_side(equation), t), 0);
+
+  // The page draws exactly these three rows, in the places of answer (2).
+  platform::Headless P{keys(2)};
+  pages::run_page(show_method_answers, P);
+  EXPECT_TRUE(contains_run(P.log(), drawing_of(84, 380, 0, equation)));
+  EXPECT_TRUE(contains_run(P.log(), drawing_of(84, 430, 0, factors)));
+  EXPECT_TRUE(contains_run(P.log(), drawing_of(84, 480, 5, roots)));
+}
+
+}  // namespace
+}  // namespace volume2
