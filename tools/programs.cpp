@@ -1,6 +1,7 @@
 #include "tools/programs.h"
 
 #include "volume1/program.h"
+#include "volume2/program.h"
 
 namespace programs {
 namespace {
@@ -12,6 +13,7 @@ struct Entry {
 
 constexpr Entry kPrograms[] = {
     {"pelimar", volume1::run_pelimar},
+    {"halvoric", volume2::run_halvoric},
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Pelimar on the real window back-end: keys go through SDL's event queue (needs a display;
+// Pelimar and Halvoric on the real window back-end: keys go through SDL's event queue (needs a display;
 // the test command starts a virtual one).
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 
 #include "platform/window.h"
 #include "volume1/program.h"
+#include "volume2/program.h"
 
 namespace {
 
@@ -25,6 +26,24 @@ TEST(PelimarWindow, ClosingTheWindowDuringAPageEndsCleanly) {
   for (const char* k : {"1", "\r"}) platform::push_test_key(k);
   platform::push_test_quit();
   EXPECT_THROW(volume1::run_pelimar(*w), platform::Stop);
+}
+
+TEST(HalvoricWindow, MenuExitItemEndsTheProgram) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  auto w = platform::open_window("Halvoric", 683, 360);
+  ASSERT_NE(w, nullptr);
+  for (const char* k : {"5", "\r", "6", "\r"}) platform::push_test_key(k);  // redraw, then exit
+  volume2::run_halvoric(*w);  // returns: the exit item was chosen
+  SUCCEED();
+}
+
+TEST(HalvoricWindow, ClosingTheWindowDuringAPageEndsCleanly) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  auto w = platform::open_window("Halvoric", 683, 360);
+  ASSERT_NE(w, nullptr);
+  for (const char* k : {"2", "\r"}) platform::push_test_key(k);
+  platform::push_test_quit();
+  EXPECT_THROW(volume2::run_halvoric(*w), platform::Stop);
 }
 
 }  // namespace

@@ -1,28 +1,30 @@
-// The fixed worked pages of the units: answers of the textbook exercises, the page on
-// dividing both sides, the two exercise-answer pages and the pages on choosing a method.
-// Each wipes the window itself and returns to its sub-menu without wiping.
+// Halvoric's fixed pages: the worked answers of the textbook's exercises, the explanation of
+// dividing both sides, and unit 4's pages on choosing a method.
 #pragma once
 
 #include "shell/lesson.h"
 
 namespace volume2 {
 
-// Unit 1.
-void show_q1_answer(shell::Lesson& L);
-void show_q2_answer(shell::Lesson& L);
-void show_q3_answer(shell::Lesson& L);
-void show_q4_answer(shell::Lesson& L);
+// Unit 1: the answers of 問1, 問2, 問3 and 問4.
+void show_q1_answers(shell::Lesson& L);
+void show_q2_answers(shell::Lesson& L);
+void show_q3_answers(shell::Lesson& L);
+void show_q4_answers(shell::Lesson& L);
 
-// Unit 2.
-void show_q5_answer(shell::Lesson& L);
-void show_q6_answer(shell::Lesson& L);
+// Unit 2: the answers of 問5 and 問6.
+void show_q5_answers(shell::Lesson& L);
+void show_q6_answers(shell::Lesson& L);
+
+// Unit 2, 説明しよう: why both sides may not be divided by an expression in x.
 void show_dividing_both_sides(shell::Lesson& L);
 
-// Unit 3.
+// Unit 3: the worked answers of the exercises, first and second page.
 void show_exercise_answers_1(shell::Lesson& L);
 void show_exercise_answers_2(shell::Lesson& L);
 
-// Unit 4.
+// Unit 4: one equation solved by three methods, worked answers naming their method, and the
+// summary of how to choose a method.
 void show_three_methods(shell::Lesson& L);
 void show_method_answers(shell::Lesson& L);
 void show_method_summary(shell::Lesson& L);

@@ -4,21 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/headless.h"
 #include "shell/page.h"
-#include "volume1/test_pages.h"
+#include "shell/test_pages.h"
+#include "tools/replay.h"
+#include "volume2/program.h"
+#include "volume2/test_formula.h"
 #include "volume2/worked_pages.h"
 
 namespace volume2 {
 namespace {
 
-namespace pages = volume1::testing;
+namespace pages = shell::testing;
 using pages::Glyph;
 
 using Page = void (*)(shell::Lesson&);
@@ -31,12 +31,12 @@ struct NamedPage {
 };
 
 const NamedPage kPages[] = {
-    {"問1", show_q1_answer, 0, false},
-    {"問2", show_q2_answer, 1, true},
-    {"問3", show_q3_answer, 0, true},
-    {"問4", show_q4_answer, 0, true},
-    {"問5", show_q5_answer, 1, true},
-    {"問6", show_q6_answer, 0, true},
+    {"問1", show_q1_answers, 0, false},
+    {"問2", show_q2_answers, 1, true},
+    {"問3", show_q3_answers, 0, true},
+    {"問4", show_q4_answers, 0, true},
+    {"問5", show_q5_answers, 1, true},
+    {"問6", show_q6_answers, 0, true},
     {"説明しよう", show_dividing_both_sides, 5, true},
     {"練習問題1", show_exercise_answers_1, 3, true},
     {"練習問題2", show_exercise_answers_2, 3, true},
@@ -98,6 +98,67 @@ TEST(WorkedPages, WipeTheirAreasBetweenTheirKeys) {
   }
 }
 
+// True when, after the last glyph of the page, the sub-menu line was drawn again from
+// (16, 666), left of where the key-wait banner's text begins: the page returned to its
+// sub-menu.
+bool back_at_sub_menu(const platform::Headless& P) {
+  bool after = false;
+  for (const std::string& e : P.log()) {
+    if (!e.starts_with("text ")) continue;
+    if (e.find(" h=1 v=1 ") == std::string::npos) {
+      after = false;
+    } else if (pages::field(e, "y") == 666 && pages::field(e, "x") < 128) {
+      after = true;
+    }
+  }
+  return after;
+}
+
+// Each page through the whole program: the unit and item that open it, the keys it takes,
+// and its last text as drawn: "+", "-", root signs and blanks draw no glyph, "@" draws "±",
+// and a stacked fraction draws its denominator before its numerator, 10 above the line.
+TEST(WorkedPages, OpenFromTheirSubMenusTakeTheirKeysAndEndOnTheirLastText) {
+  struct Case {
+    const char* name;
+    const char* unit;
+    const char* item;
+    int keys;
+    const char* last;
+    int colour;
+    float y;
+  };
+  const Case cases[] = {
+      {"問1", "1", "3", 0, "x=4,2", 5, 240},
+      {"問2", "1", "5", 1, "x=8,1", 5, 450},
+      {"問3", "1", "7", 0, "x=0,27", 5, 550},
+      {"問4", "1", "9", 0, "x=7", 5, 440},
+      {"問5", "2", "2", 1, "x=0,2", 5, 600},
+      {"問6", "2", "4", 0, "x=4,5", 5, 340},
+      {"説明しよう", "2", "5", 5, "3xでわるのは、0でわることになる。", 5, 510},
+      {"練習問題1", "3", "1", 3, "x=3,1", 5, 540},
+      {"練習問題2", "3", "2", 3, "x=4,2", 5, 390},
+      {"三つの方法", "4", "1", 22, "気づきをまとめよう。", 7, 620},
+      {"解答例", "4", "2", 6, "x=21", 5, 550},
+      {"まとめ", "4", "3", 6, "x218x3=0…xの係数が大きい", 0, 490},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string open = std::string(c.unit) + "\r" + c.item + "\r";
+    platform::Headless P{open + keys(c.keys)};
+    EXPECT_EQ(replay::run(volume2::run_halvoric, P).state, replay::State::Waiting);
+    EXPECT_TRUE(back_at_sub_menu(P));
+    Glyph last;
+    EXPECT_TRUE(pages::last_text(P, &last).ends_with(c.last)) << pages::last_text(P);
+    EXPECT_EQ(last.colour, c.colour);
+    EXPECT_EQ(last.y, c.y);
+
+    if (c.keys == 0) continue;
+    platform::Headless short_of_one{open + keys(c.keys - 1)};
+    replay::run(volume2::run_halvoric, short_of_one);
+    EXPECT_FALSE(back_at_sub_menu(short_of_one)) << "the page needs its last key";
+  }
+}
+
 // A glyph that shows a page's own place: a label column, a line continued where another
 // text ended, a column placed from a drawn width.
 TEST(WorkedPages, LandmarksStandWhereTheirLinesLeadThem) {
@@ -111,15 +172,15 @@ TEST(WorkedPages, LandmarksStandWhereTheirLinesLeadThem) {
   };
   const Case cases[] = {
       // Labels right of the heading, on its line; roots 220 right of them and 70 lower.
-      {"問1 (1)", show_q1_answer, 0, "(", 308, 30, 3},
-      {"問1 roots", show_q1_answer, 0, "2", 528 + 59, 100, 5},
+      {"問1 (1)", show_q1_answers, 0, "(", 308, 30, 3},
+      {"問1 roots", show_q1_answers, 0, "2", 528 + 59, 100, 5},
       // The factor equations continue right after the label.
-      {"問1 line", show_q1_answer, 0, "2", 389 + 54, 30, 0},
+      {"問1 line", show_q1_answers, 0, "2", 389 + 54, 30, 0},
       // (4) on the line of (2); its single root 40 right of the line column.
-      {"問5 (4)", show_q5_answer, 0, "4", 627, 340, 3},
-      {"問5 x=4", show_q5_answer, 0, "4", 721 + 59, 540, 5},
-      {"問3 x=0,7/2", show_q3_answer, 0, "0", 201 + 59, 560, 5},
-      {"問4 x=-7", show_q4_answer, 0, "7", 121 + 86, 440, 5},
+      {"問5 (4)", show_q5_answers, 0, "4", 627, 340, 3},
+      {"問5 x=4", show_q5_answers, 0, "4", 721 + 59, 540, 5},
+      {"問3 x=0,7/2", show_q3_answers, 0, "0", 201 + 59, 560, 5},
+      {"問4 x=-7", show_q4_answers, 0, "7", 121 + 86, 440, 5},
       // " だから" right where "x=0のとき3x=0" ends at x 901, after its blank.
       {"だから", show_dividing_both_sides, 5, "だ", 928, 460, 0},
       {"正しくない", show_dividing_both_sides, 1, "正", 80, 360, 3},
@@ -186,62 +247,16 @@ bool contains_run(const std::vector<std::string>& log, const std::vector<std::st
   return std::search(log.begin(), log.end(), run.begin(), run.end()) != log.end();
 }
 
-// The value at x of one side of a drawn equation: a sum of terms such as "x^2", "-x",
-// "+4x", "-6", or a product of such sums in parentheses, "(x-3)(x+2)".
-double side_value(std::string_view t, double x) {
-  if (t.starts_with("(")) {
-    double product = 1;
-    while (!t.empty()) {
-      const std::size_t close = t.find(')');
-      product *= side_value(t.substr(1, close - 1), x);
-      t.remove_prefix(close + 1);
-    }
-    return product;
-  }
-  double sum = 0;
-  std::size_t i = 0;
-  while (i < t.size()) {
-    double sign = 1;
-    if (t[i] == '+' || t[i] == '-') sign = t[i++] == '-' ? -1 : 1;
-    double coefficient = 0;
-    bool digits = false;
-    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
-      coefficient = coefficient * 10 + (t[i++] - '0');
-      digits = true;
-    }
-    if (!digits) coefficient = 1;
-    double power = 0;
-    if (i < t.size() && t[i] == 'x') {
-      ++i;
-      power = 1;
-      if (i + 1 < t.size() && t[i] == '^') {
-        power = t[i + 1] - '0';
-        i += 2;
-      }
-    }
-    sum += sign * coefficient * std::pow(x, power);
-  }
-  return sum;
-}
-
-// The left side of "... =0".
-std::string_view left_side(std::string_view equation) {
-  EXPECT_TRUE(equation.ends_with("=0")) << equation;
-  return equation.substr(0, equation.find('='));
-}
-
 TEST(WorkedPages, MethodAnswerTwoIsOneConsistentFactoring) {
   const std::string equation = "x^2-x-6=0", factors = "(x-3)(x+2)=0", roots = "x=3,-2";
-  // The same polynomial on both sides: two of degree 2 that agree at three points.
-  for (double x : {-1.0, 0.5, 4.0})
-    EXPECT_EQ(side_value(left_side(equation), x), side_value(left_side(factors), x)) << x;
-  int r = 0, t = 0;
-  ASSERT_EQ(std::sscanf(roots.c_str(), "x=%d,%d", &r, &t), 2);
-  // Each root zeroes a factor of its own.
-  EXPECT_EQ(side_value("x-3", r), 0);
-  EXPECT_EQ(side_value("x+2", t), 0);
-  EXPECT_EQ(side_value(left_side(equation), r), 0);
-  EXPECT_EQ(side_value(left_side(equation), t), 0);
+  EXPECT_TRUE(testing::same_equation(equation, factors));
+  // Each root zeroes the equation and a factor of its own: x-3 and x+2.
+  const std::vector<double> r = testing::roots_of(roots);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(testing::evaluate(equation, r[0]), 0);
+  EXPECT_EQ(testing::evaluate(equation, r[1]), 0);
+  EXPECT_EQ(testing::evaluate("x-3", r[0]), 0);
+  EXPECT_EQ(testing::evaluate("x+2", r[1]), 0);
 
   // The page draws exactly these three rows, in the places of answer (2).
   platform::Headless P{keys(2)};

@@ -1,0 +1,29 @@
+#include "volume2/program.h"
+
+#include <array>
+
+#include "shell/startup.h"
+#include "volume2/units.h"
+
+namespace volume2 {
+
+namespace {
+
+// Item 5 has no unit: choosing it only draws the menu again. Item 6 ends the program.
+constexpr std::array<shell::MenuItem, 6> kMainMenu{{
+    {"1　二次方程式と因数分解", run_unit_1},
+    {"2　ランダム練習他", run_unit_2},
+    {"3　練習問題", run_unit_3},
+    {"4　解き方の選択", run_unit_4},
+    {"5　", nullptr},
+    {"6　終了", nullptr},
+}};
+
+}  // namespace
+
+void run_halvoric(platform::Surface& P) {
+  shell::Lesson L{P};
+  shell::run_program(L, "Halvoric", kMainMenu);
+}
+
+}  // namespace volume2

@@ -1,0 +1,116 @@
+// The four units' frames: aim screens, sub-menu lines, ranges and exits.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless.h"
+#include "shell/test_pages.h"
+#include "volume2/units.h"
+
+namespace volume2 {
+namespace {
+
+using shell::testing::Glyph;
+
+std::string drawn(const platform::Headless& P) {
+  std::string out;
+  for (const Glyph& g : shell::testing::page_glyphs(P)) out += g.s;
+  return out;
+}
+
+// The first status text drawn on the band's line y 666, one 16-pixel cell per character:
+// a cell without a glyph (a half-width blank) reads " ".
+std::string status_line(const platform::Headless& P) {
+  std::string out;
+  float next = 16;
+  for (const std::string& e : P.log()) {
+    if (!e.starts_with("text ") || e.find(" h=1 v=1 ") == std::string::npos) continue;
+    const float x = shell::testing::field(e, "x");
+    if (shell::testing::field(e, "y") != 666 || x < next) {
+      if (!out.empty()) break;
+      continue;
+    }
+    for (; next < x; next += 16) out += " ";
+    const std::size_t q = e.find(" s=\"");
+    out += e.substr(q + 4, e.size() - q - 5);
+    next = x + 16;
+  }
+  return out;
+}
+
+// Sub-menu lines drawn: each ends in "終了".
+int sub_menu_lines(const platform::Headless& P) {
+  int n = 0;
+  for (const std::string& e : P.log())
+    n += e.starts_with("text ") && e.find(" y=666 ") != std::string::npos && e.ends_with("s=\"了\"");
+  return n;
+}
+
+TEST(HalvoricUnits, AimScreensAndSubMenuLines) {
+  struct Case {
+    void (*unit)(shell::Lesson&);
+    const char* exit;
+    const char* aim;
+    const char* line;
+  };
+  const Case cases[] = {
+      {run_unit_1, "10\r", "<めあて>因数分解を使って、二次方程式を解こう。",
+       " ①シミュレート　②例１　③問１　④例２　⑤問２　⑥例３　⑦問３　⑧例４　⑨問４　⑩終了"},
+      {run_unit_2, "6\r", "<めあて>1因数分解を使って、二次方程式を解こう。2展開・整理して2次方程式を解こう。",
+       " ①ランダム　②問５　③例題１　④問６　⑤説明しよう　⑥終了"},
+      {run_unit_3, "3\r", "", "練習問題　①②解答　　③終了"},
+      {run_unit_4, "4\r", "<めあて>二次方程式をその形に適した方法で解こう。",
+       " ①Ｐ７８まとめよう　②解答例　③まとめ　④終了"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    platform::Headless P{c.exit};
+    ASSERT_TRUE(shell::testing::run_page(c.unit, P));
+    EXPECT_FALSE(P.keys_left());
+    EXPECT_EQ(drawn(P), c.aim);
+    EXPECT_EQ(status_line(P), c.line);
+  }
+}
+
+TEST(HalvoricUnits, AimScreenPlaces) {
+  platform::Headless P{"6\r"};
+  ASSERT_TRUE(shell::testing::run_page(run_unit_2, P));
+  const auto g = shell::testing::page_glyphs(P);
+  ASSERT_FALSE(g.empty());
+  EXPECT_EQ(g.front().x, 44);
+  EXPECT_EQ(g.front().y, 240);
+  EXPECT_EQ(g.front().colour, 3);
+  bool first = false, second = false;
+  for (const Glyph& e : g) {
+    first |= e.x == 76 && e.y == 305 && e.colour == 0 && e.s == "1";
+    second |= e.x == 76 && e.y == 370 && e.colour == 0 && e.s == "2";
+  }
+  EXPECT_TRUE(first);
+  EXPECT_TRUE(second);
+}
+
+TEST(HalvoricUnits, NumbersOutsideTheItemsAskAgain) {
+  struct Case {
+    const char* name;
+    void (*unit)(shell::Lesson&);
+    std::string keys;
+    int lines;
+  };
+  const Case cases[] = {
+      {"unit 1: 11, 0 and empty refused, 10 returns", run_unit_1, "11\r0\r\r10\r", 4},
+      {"unit 1: 20/2 returns", run_unit_1, "20/2\r", 1},
+      {"unit 2: 7 asks again, 6 returns", run_unit_2, "7\r6\r", 2},
+      {"unit 3: 4 asks again, 3 returns", run_unit_3, "4\r-1\r3\r", 3},
+      {"unit 4: 5 asks again, 4 returns", run_unit_4, "5\r4.5\r4\r", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Headless P{c.keys};
+    ASSERT_TRUE(shell::testing::run_page(c.unit, P));
+    EXPECT_FALSE(P.keys_left());
+    EXPECT_EQ(sub_menu_lines(P), c.lines);
+  }
+}
+
+}  // namespace
+}  // namespace volume2
