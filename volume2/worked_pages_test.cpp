@@ -159,13 +159,13 @@ TEST(WorkedPages, OpenFromTheirSubMenusTakeTheirKeysAndEndOnTheirLastText) {
   }
 }
 
-// A glyph that shows a page's own place: a label column, a line continued where another
-// text ended, a column placed from a drawn width.
+// A glyph that shows a page's own place (a label column, a line continued where another
+// text ended, a column placed from a drawn width), and the key press that reveals it.
 TEST(WorkedPages, LandmarksStandWhereTheirLinesLeadThem) {
   struct Case {
     const char* name;
     Page page;
-    int keys;
+    int key;  // it appears after this many key presses, not before
     const char* glyph;
     float x, y;
     int colour;
@@ -182,9 +182,9 @@ TEST(WorkedPages, LandmarksStandWhereTheirLinesLeadThem) {
       {"問3 x=0,7/2", show_q3_answers, 0, "0", 201 + 59, 560, 5},
       {"問4 x=-7", show_q4_answers, 0, "7", 121 + 86, 440, 5},
       // " だから" right where "x=0のとき3x=0" ends at x 901, after its blank.
-      {"だから", show_dividing_both_sides, 5, "だ", 928, 460, 0},
+      {"だから", show_dividing_both_sides, 4, "だ", 928, 460, 0},
       {"正しくない", show_dividing_both_sides, 1, "正", 80, 360, 3},
-      {"両辺を3でわって", show_dividing_both_sides, 4, "両", 640, 130, 3},
+      {"両辺を3でわって", show_dividing_both_sides, 3, "両", 640, 130, 3},
       // The first label of the right column level with the boxed heading on screens 1 and 3;
       // the first line of (10) after its wider label.
       {"練習問題1 (4)", show_exercise_answers_1, 1, "4", 627, 30, 3},
@@ -194,9 +194,9 @@ TEST(WorkedPages, LandmarksStandWhereTheirLinesLeadThem) {
       {"練習問題2 x=4,2", show_exercise_answers_2, 3, "4", 681 + 59, 390, 5},
       // The right column 114 right of where " x^2+4x-5=0" ends (x 346): ③ at 460, the
       // result of ② 40 further on, level with the equation, "a=" 88 further on.
-      {"③", show_three_methods, 15, "③", 460, 190, 3},
-      {"② result", show_three_methods, 14, "1", 500 + 59, 130, 5},
-      {"a=", show_three_methods, 15, "1", 548 + 59, 240, 3},
+      {"③", show_three_methods, 11, "③", 460, 190, 3},
+      {"② result", show_three_methods, 10, "1", 500 + 59, 130, 5},
+      {"1,b= after a=", show_three_methods, 12, "1", 548 + 59, 240, 3},
       {"②", show_three_methods, 3, "②", 40, 290, 3},
       // The note from 40 past the end of the result.
       {"note", show_three_methods, 22, "気", 694, 620, 7},
@@ -209,13 +209,18 @@ TEST(WorkedPages, LandmarksStandWhereTheirLinesLeadThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    platform::Headless P{keys(c.keys)};
-    pages::run_page(c.page, P);
-    const std::vector<Glyph> g = pages::page_glyphs(P);
-    const bool found = std::any_of(g.begin(), g.end(), [&](const Glyph& q) {
-      return q.s == c.glyph && (c.x == 0 || q.x == c.x) && q.y == c.y && q.colour == c.colour;
-    });
-    EXPECT_TRUE(found);
+    const auto shown_after = [&](int presses) {
+      platform::Headless P{keys(presses)};
+      pages::run_page(c.page, P);
+      const std::vector<Glyph> g = pages::page_glyphs(P);
+      return std::any_of(g.begin(), g.end(), [&](const Glyph& q) {
+        return q.s == c.glyph && (c.x == 0 || q.x == c.x) && q.y == c.y && q.colour == c.colour;
+      });
+    };
+    EXPECT_TRUE(shown_after(c.key));
+    if (c.key > 0) {
+      EXPECT_FALSE(shown_after(c.key - 1));
+    }
   }
 }
 
