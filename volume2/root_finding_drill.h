@@ -1,0 +1,53 @@
+// The root-finding drill of unit 1: a random factored equation (x-r1)(x-r2)=0, its roots
+// filled into two answer boxes, and after the drill the explanation why the roots are the
+// factors' numbers with their signs changed.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "shell/lesson.h"
+
+namespace volume2 {
+
+struct RootPair {
+  float r1 = 0, r2 = 0;
+};
+
+// Draws two roots from R (anything with int draw(int n, int k)) in this order: the
+// position of r1 in the pool 1..9 (X_a), its sign coin (1 negates), the position of r2
+// among the eight values left, its sign coin.
+template <class Source>
+RootPair draw_root_pair(shell::Lesson& L, Source& R);
+
+// Writes r1, r2, -r1, -r2, r1-r2, r2-r1 into T(1..6) and fills their texts: the factor
+// constants T_s(3), T_s(4) always signed, the factor values T_s(5), T_s(6) in parentheses
+// when negative.
+void set_root_pair(shell::Lesson& L, RootPair roots);
+
+// The equation "　(x-r1)(x-r2)=0" and the 21 rows of the explanation (index 1..21) for the
+// roots in T(1..6) and T_s(1..6).
+struct RootFindingTexts {
+  std::string equation;
+  std::array<std::string, 22> rows;
+};
+RootFindingTexts compose_root_finding(const shell::Lesson& L);
+
+}  // namespace volume2
+
+#include "volume2/pool_draw.h"
+
+namespace volume2 {
+
+template <class Source>
+RootPair draw_root_pair(shell::Lesson& L, Source& R) {
+  for (int i = 1; i <= 9; ++i) L.X_a(static_cast<float>(i)) = static_cast<float>(i);
+  RootPair p;
+  p.r1 = take_from_pool(L.X_a, R.draw(9, 1), 9);
+  if (R.draw(2, 1) == 1) p.r1 = -p.r1;
+  p.r2 = L.X_a(static_cast<float>(R.draw(8, 1)));
+  if (R.draw(2, 1) == 1) p.r2 = -p.r2;
+  return p;
+}
+
+}  // namespace volume2
