@@ -2,6 +2,8 @@
 // the problems in two columns over three screens, one column wiped and drawn anew per screen.
 // Each problem: its label 60 below the roots before (90 at a column's top), its working lines
 // 50 apart from the label's line, its roots in colour 5 under them at the line column.
+#include <string>
+
 #include "shell/page_steps.h"
 #include "typeset/boxed_text.h"
 #include "volume2/answer_layout.h"

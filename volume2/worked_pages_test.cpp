@@ -9,6 +9,7 @@
 
 #include "platform/headless.h"
 #include "shell/page.h"
+#include "shell/test_log.h"
 #include "shell/test_pages.h"
 #include "tools/replay.h"
 #include "volume2/program.h"
@@ -224,6 +225,37 @@ TEST(WorkedPages, LandmarksStandWhereTheirLinesLeadThem) {
   }
 }
 
+
+// Before the first key an exercise page shows its two boxes alone: the title at the line
+// column and the set's number 10 to its right.
+TEST(WorkedPages, ExercisePagesShowTheirBoxedHeadingAloneFirst) {
+  struct Case {
+    Page page;
+    const char* number;
+  };
+  for (const Case& c : {Case{show_exercise_answers_1, "1"}, Case{show_exercise_answers_2, "2"}}) {
+    SCOPED_TRACE(c.number);
+    platform::Headless P;
+    EXPECT_FALSE(pages::run_page(c.page, P));
+    std::vector<std::string> boxes;
+    for (const std::string& e : pages::entries(P, "fill")) {
+      if (pages::field(e, "fill") != 15 && pages::field(e, "y1") < 600) boxes.push_back(e.substr(0, e.find(" pen=")));
+    }
+    EXPECT_EQ(boxes, (std::vector<std::string>{"fill x1=121 y1=30 x2=481 y2=76 border=3 fill=13",
+                                               "fill x1=491 y1=30 x2=531 y2=74 border=4 fill=3"}));
+    std::string title;
+    for (const Glyph& g : pages::page_glyphs(P)) {
+      if (g.colour == 5 && g.y == 31) {
+        title += g.s;
+      } else {
+        EXPECT_EQ(g.s, c.number);
+        EXPECT_EQ(g.colour, 13);
+        EXPECT_EQ(g.y, 30);
+      }
+    }
+    EXPECT_EQ(title, "練習問題");
+  }
+}
 
 // Every glyph left of x 600 ends before it, even at the widest advance (34): no text of a
 // left column reaches into the right one, and the left-column wipes take all of it.
