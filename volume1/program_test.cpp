@@ -5,31 +5,13 @@
 #include <string>
 
 #include "platform/headless.h"
-#include "tools/replay.h"
+#include "tools/test_program_run.h"
 
 namespace {
 
-struct Outcome {
-  replay::State state = replay::State::Exit;
-  int menus = 0;  // times the menu frame was drawn
-  int wipes = 0;  // whole-window wipes
-  int band_wipes = 0;
-  std::string last;
-};
+using Outcome = replay::testing::MenuRun;
 
-Outcome run(const std::string& keys) {
-  platform::Headless P{keys};
-  replay::Outcome o = replay::run(volume1::run_pelimar, P);
-  Outcome r;
-  r.state = o.state;
-  for (const auto& l : P.log()) {
-    if (l.starts_with("fill x1=22 y1=10 x2=1342 y2=610 border=15 fill=10")) ++r.menus;
-    if (l.starts_with("fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15")) ++r.wipes;
-    if (l.starts_with("fill x1=0 y1=657 x2=992 y2=720 border=15 fill=15")) ++r.band_wipes;
-  }
-  r.last = P.log().empty() ? "" : P.log().back();
-  return r;
-}
+Outcome run(const std::string& keys) { return replay::testing::run_menus(volume1::run_pelimar, keys); }
 
 TEST(Pelimar, ExitItemEndsTheRunAfterErasingThePrompt) {
   for (const char* keys : {"8\r", "16/2\r", "8\b8\r"}) {

@@ -4,33 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <string>
 
 #include "platform/headless.h"
-#include "tools/replay.h"
+#include "tools/test_program_run.h"
 #include "volume1/program.h"
 
 namespace {
-
-std::string random_keys(unsigned seed, int choices) {
-  std::mt19937 gen(seed);
-  const std::string stray = "0123456789-./\r\b\fx ";
-  std::string keys;
-  for (int i = 0; i < choices; ++i) {
-    int r = static_cast<int>(gen() % 100);
-    if (r < 55) {
-      keys += std::to_string(1 + gen() % 8) + "\r";  // a menu, sub-menu or next-step choice
-    } else if (r < 70) {
-      keys += "1\r";  // ends a drill
-    } else if (r < 80) {
-      keys += std::to_string(9 + gen() % 5) + "\r";  // the long sub-menu's items, or out of range
-    } else {
-      keys += stray[gen() % stray.size()];
-    }
-  }
-  return keys;
-}
 
 bool finite_numbers(const std::string& line) {
   return line.find("nan") == std::string::npos && line.find("inf") == std::string::npos;
@@ -38,7 +18,7 @@ bool finite_numbers(const std::string& line) {
 
 TEST(RandomWalk, NeverFailsForAnySeed) {
   for (int seed = 0; seed <= 141; ++seed) {
-    platform::Headless P(random_keys(static_cast<unsigned>(seed), 200), replay::clock_for_seed(seed));
+    platform::Headless P(replay::testing::random_keys(static_cast<unsigned>(seed), 200, 8, 9), replay::clock_for_seed(seed));
     replay::Outcome o = replay::run(volume1::run_pelimar, P);
     ASSERT_NE(o.state, replay::State::Error) << "seed " << seed << ": " << replay::describe(o);
     for (const std::string& l : P.log()) ASSERT_TRUE(finite_numbers(l)) << "seed " << seed << ": " << l;

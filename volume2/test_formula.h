@@ -46,7 +46,7 @@ class FormulaReader {
       if (at("*")) {
         ++i_;
         v *= power();
-      } else if (i_ < s_.size() && (at("(") || at("x") || at(kBar) || std::isdigit(static_cast<unsigned char>(s_[i_])))) {
+      } else if (i_ < s_.size() && (at("(") || at("x") || std::isdigit(static_cast<unsigned char>(s_[i_])))) {
         v *= power();
       } else {
         return v;
