@@ -18,7 +18,8 @@ bool finite_numbers(const std::string& line) {
 
 TEST(RandomWalk, NeverFailsForAnySeed) {
   for (int seed = 0; seed <= 141; ++seed) {
-    platform::Headless P(replay::testing::random_keys(static_cast<unsigned>(seed), 200, 8, 9), replay::clock_for_seed(seed));
+    platform::Headless P(replay::testing::random_keys(static_cast<unsigned>(seed), 200, 8, 9),
+                         replay::clock_for_seed(seed));
     replay::Outcome o = replay::run(volume1::run_pelimar, P);
     ASSERT_NE(o.state, replay::State::Error) << "seed " << seed << ": " << replay::describe(o);
     for (const std::string& l : P.log()) ASSERT_TRUE(finite_numbers(l)) << "seed " << seed << ": " << l;

@@ -75,8 +75,10 @@ TEST(RootFindingDrill, AnswerBoxesFollowTheirLabels) {
   shell::testing::run_page(show_root_finding_drill, P);
   std::vector<std::string> boxes;
   for (const std::string& e : P.log())
-    if (e.starts_with("fill ") && e.find(" border=3 fill=13 ") != std::string::npos) boxes.push_back(e.substr(0, e.find(" border")));
-  const std::vector<std::string> want = {"fill x1=157 y1=182 x2=245 y2=242", "fill x1=351 y1=182 x2=439 y2=242"};
+    if (e.starts_with("fill ") && e.find(" border=3 fill=13 ") != std::string::npos)
+      boxes.push_back(e.substr(0, e.find(" border")));
+  const std::vector<std::string> want = {"fill x1=157 y1=182 x2=245 y2=242",
+                                         "fill x1=351 y1=182 x2=439 y2=242"};
   ASSERT_EQ(boxes.size(), 4u);  // empty, then filled in the same places
   EXPECT_EQ(std::vector(boxes.begin(), boxes.begin() + 2), want);
   EXPECT_EQ(std::vector(boxes.begin() + 2, boxes.end()), want);
@@ -191,7 +193,7 @@ TEST(ExpandDrill, EveryDrawnExampleIsSound) {
     for (int example = 0; example < 20; ++example) {
       const ExpandTexts t = compose_expand_example(L, draw_expand_numbers(L.RND));
       SCOPED_TRACE(std::to_string(seed) + ": " + t[0]);
-      for (int i = 1; i <= 4; ++i) ASSERT_TRUE(testing::same_equation(t[0], t[static_cast<std::size_t>(i)])) << t[static_cast<std::size_t>(i)];
+      for (std::size_t i = 1; i <= 4; ++i) ASSERT_TRUE(testing::same_equation(t[0], t[i])) << t[i];
       const auto roots = testing::roots_of(t[5]);
       ASSERT_EQ(roots.size(), 2u);
       EXPECT_NE(std::fabs(roots[0]), std::fabs(roots[1]));

@@ -14,7 +14,8 @@ namespace {
 
 TEST(HalvoricRandomWalk, NeverFailsForAnySeed) {
   for (int seed = 0; seed <= 141; ++seed) {
-    platform::Headless P(replay::testing::random_keys(static_cast<unsigned>(seed), 200, 6, 7), replay::clock_for_seed(seed));
+    platform::Headless P(replay::testing::random_keys(static_cast<unsigned>(seed), 200, 6, 7),
+                         replay::clock_for_seed(seed));
     const replay::Outcome o = replay::run(volume2::run_halvoric, P);
     ASSERT_NE(o.state, replay::State::Error) << "seed " << seed << ": " << replay::describe(o);
     ASSERT_TRUE(shell::testing::all_coordinates_finite(P)) << "seed " << seed;

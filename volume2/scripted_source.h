@@ -16,6 +16,8 @@ struct ScriptedSource {
 };
 
 // The r that makes int(r*n + k) give `value`.
-inline float r_for(int value, int n, int k) { return (static_cast<float>(value - k) + 0.5f) / static_cast<float>(n); }
+inline float r_for(int value, int n, int k) {
+  return (static_cast<float>(value - k) + 0.5f) / static_cast<float>(n);
+}
 
 }  // namespace volume2::testing

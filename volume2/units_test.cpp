@@ -112,5 +112,34 @@ TEST(HalvoricUnits, NumbersOutsideTheItemsAskAgain) {
   }
 }
 
+// Each item opens its own page (known by its title), and returning from it draws neither
+// the aim screen again nor anything over the page.
+TEST(HalvoricUnits, ItemsOpenTheirPages) {
+  struct Case {
+    void (*unit)(shell::Lesson&);
+    std::string keys;  // the item, what its page takes, the exit
+    const char* title;
+  };
+  const Case cases[] = {
+      {run_unit_1, "1\r 1\r" + std::string(15, ' ') + "10\r", "課1次の方程式を解きなさい。"},
+      {run_unit_1, "2\r  1\r10\r", "例1次の方程式を解きなさい。"},
+      {run_unit_1, "4\r   1\r 10\r", "例2　次の方程式を解きなさい。"},
+      {run_unit_1, "6\r   1\r 10\r", "例3　次の方程式を解きなさい。"},
+      {run_unit_1, "8\r   1\r 10\r", "例4　次の方程式を解きなさい。"},
+      {run_unit_2, "1\r   1\r 6\r", "練習　次の方程式を解きなさい。"},
+      {run_unit_2, "3\r     1\r 6\r", "例題1次の方程式を解きなさい。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    platform::Headless P{c.keys};
+    ASSERT_TRUE(shell::testing::run_page(c.unit, P));
+    EXPECT_FALSE(P.keys_left());
+    const std::string all = drawn(P);
+    EXPECT_NE(all.find(c.title), std::string::npos);
+    EXPECT_EQ(all.find("<めあて>", 1), std::string::npos);  // once, on entry
+    EXPECT_EQ(sub_menu_lines(P), 2);
+  }
+}
+
 }  // namespace
 }  // namespace volume2
