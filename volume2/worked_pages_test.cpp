@@ -239,7 +239,9 @@ TEST(WorkedPages, ExercisePagesShowTheirBoxedHeadingAloneFirst) {
     EXPECT_FALSE(pages::run_page(c.page, P));
     std::vector<std::string> boxes;
     for (const std::string& e : pages::entries(P, "fill")) {
-      if (pages::field(e, "fill") != 15 && pages::field(e, "y1") < 600) boxes.push_back(e.substr(0, e.find(" pen=")));
+      if (pages::field(e, "fill") != 15 && pages::field(e, "y1") < 600) {
+        boxes.push_back(e.substr(0, e.find(" pen=")));
+      }
     }
     EXPECT_EQ(boxes, (std::vector<std::string>{"fill x1=121 y1=30 x2=481 y2=76 border=3 fill=13",
                                                "fill x1=491 y1=30 x2=531 y2=74 border=4 fill=3"}));
