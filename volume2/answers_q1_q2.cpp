@@ -1,0 +1,74 @@
+// Answers of 問1 (two items, the factor equations and the roots, labels in a column of their
+// own right of the heading) and 問2 (six items in two columns over two screens).
+#include "shell/page_steps.h"
+#include "volume2/answer_layout.h"
+#include "volume2/worked_pages.h"
+
+namespace volume2 {
+
+namespace {
+
+using namespace shell::steps;
+using namespace answers;
+
+// Each item on one line after its label; its roots 220 right of the labels and 70 lower.
+constexpr Step kQ1[] = {
+    wipe(0, 0, 1760, 1500),
+    text_row(at(44), at(30), 0, "問１ 解答"),
+    cursor(308, 30),
+    text_row(xi1(), line(), 3, "(1)"),
+    text_row(end(), line(), 0, "x-2=0 または x+5=0"),
+    text_row(xi1(220), line(70), 5, "x=2,-5"),
+    text_row(xi1(), line(70), 3, "(2)"),
+    text_row(end(), line(), 0, "x+4=0 または x+2=0"),
+    text_row(xi1(220), line(70), 5, "x=-4,-2"),
+};
+
+// (4) stands 50 below the roots of (3), on the line of (2). The second screen wipes the left
+// column, heading included, and keeps (3) and (4).
+constexpr Step kQ2[] = {
+    wipe(0, 0, 1760, 1500),
+    left_column(),
+    heading("問2 解答"),
+    label(50, "(1)"),
+    first("x^2+5x+6=0"),
+    work("(x+2)(x+3)=0"),
+    work("x+2=0 または x+3=0"),
+    solution(80, "x=-2,-3"),
+    label(60, "(2)"),
+    first("x^2+x-12=0"),
+    work("(x+4)(x-3)=0"),
+    work("x+4=0 または x-3=0"),
+    solution(80, "x=-4,3"),
+    right_column(),
+    label(60, "(3)"),
+    first("x^2-2x-8=0"),
+    work("(x-4)(x+2)=0"),
+    work("x-4=0 または x+2=0"),
+    solution(80, "x=4,-2"),
+    label(50, "(4)"),
+    first("x^2-8x+7=0"),
+    work("(x-1)(x-7)=0"),
+    work("x-1=0 または x-7=0"),
+    solution(80, "x=1,7"),
+    key_wait(),
+    wipe_left(1500),
+    left_column(),
+    label(60, "(5)"),
+    first("x^2-10x+24=0"),
+    work("(x-4)(x-6)=0"),
+    work("x-4=0 または x-6=0"),
+    solution(80, "x=4,6"),
+    label(60, "(6)"),
+    first("x^2-7x-8=0"),
+    work("(x-8)(x+1)=0"),
+    work("x-8=0 または x+1=0"),
+    solution(80, "x=8,-1"),
+};
+
+}  // namespace
+
+void show_q1_answers(shell::Lesson& L) { run_steps(L, kQ1); }
+void show_q2_answers(shell::Lesson& L) { run_steps(L, kQ2); }
+
+}  // namespace volume2

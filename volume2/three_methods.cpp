@@ -1,0 +1,95 @@
+// One equation, x^2+4x-5=0, solved three ways, one step per key: by factoring, by a square
+// of a sum, and by the formula. The result of the second way and the whole third way stand in
+// a right-hand column placed from where the first way's equation ended.
+#include "shell/page_steps.h"
+#include "volume2/worked_pages.h"
+
+namespace volume2 {
+
+namespace {
+
+using namespace shell::steps;
+
+// The end of the first equation's line, 40 further on: U(1), V(1).
+void remember_equation_end(shell::Lesson& L) {
+  L.U(1) = L.XI2 + 40;
+  L.V(1) = L.YI1;
+}
+
+// The right-hand column: its label column at U(1) + 40, its lines 34 further on, from the
+// first equation's line.
+void open_right_column(shell::Lesson& L) {
+  L.XI0 = L.U(1) + 40;
+  L.XI1 = L.XI0 + 34;
+  L.YI1 = L.V(1);
+}
+
+// Lines 50 apart; 60 before the labels ② and ③, 80 from the coefficients down to the
+// formula, 90 between the formula lines, 70 down to the result. In the right column the
+// label ③ stands at the line column itself.
+constexpr Step kThreeMethods[] = {
+    wipe(0, 0, 1760, 1800),
+    layout(40, 74, 30),
+    text_row(xi0(), line(), 0, "課1 次の方程式を①～③の方法で解きなさい。"),
+    text_row(xi1(), line(50), 3, "①因数分解　②平方根の考え(x+m)^2=n　③解の公式"),
+    text_row(xi0(), line(50), 3, "①"),
+    text_row(xi1(), line(), 0, " x^2+4x-5=0"),
+    action(remember_equation_end),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "(x-1)(x+5)=0"),
+    key_wait(),
+    text_row(xi1(40), line(50), 5, "x=1,x=-5"),
+    key_wait(),
+    text_row(xi0(), line(60), 3, "②"),
+    text_row(end(), line(), 0, "x^2+4x-5=0"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "x^2+4x=5"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "x^2+4x+2^2=5+4"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "(x+2)^2=9"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "x+2=@3"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "x+2=3,x+2=-3"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "x=3-2,x=-3-2"),
+    key_wait(),
+    action(open_right_column),
+    text_row(xi1(40), line(), 5, "x=1,x=-5").kept(),
+    key_wait(),
+    text_row(xi1(), line(60), 3, "③"),
+    text_row(end(), line(), 0, "x^2+4x-5=0   解の公式に"),
+    text_row(xi1(88), line(50), 3, "a="),
+    key_wait(),
+    text_row(end(), line(), 3, "1,b="),
+    key_wait(),
+    text_row(end(), line(), 3, "4,c="),
+    key_wait(),
+    text_row(end(), line(), 3, "-5"),
+    text_row(end(), line(), 0, " を代入して"),
+    key_wait(),
+    text_row(xi1(), line(80), 0, "x=ﾀ-4@!4^2-4*1*(-5)ﾝ/2*1ﾀ"),
+    key_wait(),
+    text_row(xi1(), line(90), 0, " =ﾀ-4@!16+20ﾝ/2ﾀ"),
+    key_wait(),
+    text_row(end(), line(), 0, " =ﾀ-4@!36ﾝ/2ﾀ"),
+    key_wait(),
+    text_row(xi1(), line(90), 0, " =ﾀ-4@6/2ﾀ"),
+    key_wait(),
+    text_row(end(), line(), 0, " =ﾀ-4+6/2ﾀ,ﾀ-4-6/2ﾀ"),
+    key_wait(),
+    text_row(end(), line(), 0, " =ﾀ2/2ﾀ,ﾀ-10/2ﾀ"),
+    key_wait(),
+    text_row(xi1(), line(70), 5, " x=1,-5"),
+    key_wait(),
+    // The note: both lines from the end of the result, 40 on.
+    text_row(end(40), line(), 7, "教科書P78の問題を解き、").kept(),
+    text_row(end(40), line(50), 7, "気づきをまとめよう。").kept(),
+};
+
+}  // namespace
+
+void show_three_methods(shell::Lesson& L) { run_steps(L, kThreeMethods); }
+
+}  // namespace volume2

@@ -1,0 +1,309 @@
+// The fixed worked pages: which areas each wipes between its key waits, where their
+// landmarks stand, that nothing of a left column reaches into the right one, and the worked
+// answer (2) of the method page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "shell/page.h"
+#include "shell/test_log.h"
+#include "shell/test_pages.h"
+#include "tools/replay.h"
+#include "volume2/program.h"
+#include "volume2/test_formula.h"
+#include "volume2/worked_pages.h"
+
+namespace volume2 {
+namespace {
+
+namespace pages = shell::testing;
+using pages::Glyph;
+
+using Page = void (*)(shell::Lesson&);
+
+struct NamedPage {
+  const char* name;
+  Page page;
+  int keys;            // the key waits it has
+  bool two_columns;    // a left column that ends before a right one at x 600
+};
+
+const NamedPage kPages[] = {
+    {"問1", show_q1_answers, 0, false},
+    {"問2", show_q2_answers, 1, true},
+    {"問3", show_q3_answers, 0, true},
+    {"問4", show_q4_answers, 0, true},
+    {"問5", show_q5_answers, 1, true},
+    {"問6", show_q6_answers, 0, true},
+    {"説明しよう", show_dividing_both_sides, 5, true},
+    {"練習問題1", show_exercise_answers_1, 3, true},
+    {"練習問題2", show_exercise_answers_2, 3, true},
+    {"三つの方法", show_three_methods, 22, false},
+    {"解答例", show_method_answers, 6, false},
+    {"まとめ", show_method_summary, 6, false},
+};
+
+std::string keys(int n) { return std::string(static_cast<std::size_t>(n), 'k'); }
+
+// The page's wipes ("x1 y1 x2 y2") and key presses ("k"), in order; the key-wait banner's own
+// wipe is left out.
+std::string wipes_and_keys(const platform::Headless& P) {
+  std::string out;
+  for (const std::string& e : P.log()) {
+    std::string item;
+    if (e.starts_with("key ")) {
+      item = "k";
+    } else if (e.starts_with("fill ") && pages::field(e, "fill") == 15) {
+      const float x1 = pages::field(e, "x1"), y1 = pages::field(e, "y1");
+      const float x2 = pages::field(e, "x2"), y2 = pages::field(e, "y2");
+      if (x1 == 0 && y1 == 657 && x2 == 400 && y2 == 693) continue;
+      item = platform::format_number(x1) + " " + platform::format_number(y1) + " " +
+             platform::format_number(x2) + " " + platform::format_number(y2);
+    } else {
+      continue;
+    }
+    out += (out.empty() ? "" : " | ") + item;
+  }
+  return out;
+}
+
+TEST(WorkedPages, WipeTheirAreasBetweenTheirKeys) {
+  const std::string page_1500 = "0 0 1760 1500", left_1500 = "0 0 600 1500";
+  const std::string page_1300 = "0 0 1320 1300", left_1300 = "0 0 600 1300",
+                    right_1300 = "600 0 1200 1300";
+  const std::string page_1800 = "0 0 1760 1800";
+  std::string three_methods = page_1800;
+  for (int i = 0; i < 22; ++i) three_methods += " | k";
+  const std::string expected[] = {
+      page_1500,
+      page_1500 + " | k | " + left_1500,
+      page_1500,
+      page_1500,
+      page_1500 + " | k | " + left_1500,
+      page_1500,
+      page_1500 + " | k | k | k | k | k",
+      page_1300 + " | k | k | " + left_1300 + " | k | " + right_1300,
+      page_1300 + " | k | k | " + left_1300 + " | k | " + right_1300,
+      three_methods,
+      page_1300 + " | k | k | k | k | k | " + page_1300 + " | k",
+      page_1800 + " | k | k | k | " + page_1800 + " | k | k | k",
+  };
+  for (std::size_t i = 0; i < std::size(kPages); ++i) {
+    SCOPED_TRACE(kPages[i].name);
+    platform::Headless P{keys(kPages[i].keys)};
+    ASSERT_TRUE(pages::run_page(kPages[i].page, P));
+    EXPECT_EQ(wipes_and_keys(P), expected[i]);
+  }
+}
+
+// True when, after the last glyph of the page, the sub-menu line was drawn again from
+// (16, 666), left of where the key-wait banner's text begins: the page returned to its
+// sub-menu.
+bool back_at_sub_menu(const platform::Headless& P) {
+  bool after = false;
+  for (const std::string& e : P.log()) {
+    if (!e.starts_with("text ")) continue;
+    if (e.find(" h=1 v=1 ") == std::string::npos) {
+      after = false;
+    } else if (pages::field(e, "y") == 666 && pages::field(e, "x") < 128) {
+      after = true;
+    }
+  }
+  return after;
+}
+
+// Each page through the whole program: the unit and item that open it, the keys it takes,
+// and its last text as drawn: "+", "-", root signs and blanks draw no glyph, "@" draws "±",
+// and a stacked fraction draws its denominator before its numerator, 10 above the line.
+TEST(WorkedPages, OpenFromTheirSubMenusTakeTheirKeysAndEndOnTheirLastText) {
+  struct Case {
+    const char* name;
+    const char* unit;
+    const char* item;
+    int keys;
+    const char* last;
+    int colour;
+    float y;
+  };
+  const Case cases[] = {
+      {"問1", "1", "3", 0, "x=4,2", 5, 240},
+      {"問2", "1", "5", 1, "x=8,1", 5, 450},
+      {"問3", "1", "7", 0, "x=0,27", 5, 550},
+      {"問4", "1", "9", 0, "x=7", 5, 440},
+      {"問5", "2", "2", 1, "x=0,2", 5, 600},
+      {"問6", "2", "4", 0, "x=4,5", 5, 340},
+      {"説明しよう", "2", "5", 5, "3xでわるのは、0でわることになる。", 5, 510},
+      {"練習問題1", "3", "1", 3, "x=3,1", 5, 540},
+      {"練習問題2", "3", "2", 3, "x=4,2", 5, 390},
+      {"三つの方法", "4", "1", 22, "気づきをまとめよう。", 7, 620},
+      {"解答例", "4", "2", 6, "x=21", 5, 550},
+      {"まとめ", "4", "3", 6, "x218x3=0…xの係数が大きい", 0, 490},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string open = std::string(c.unit) + "\r" + c.item + "\r";
+    platform::Headless P{open + keys(c.keys)};
+    EXPECT_EQ(replay::run(volume2::run_halvoric, P).state, replay::State::Waiting);
+    EXPECT_TRUE(back_at_sub_menu(P));
+    Glyph last;
+    EXPECT_TRUE(pages::last_text(P, &last).ends_with(c.last)) << pages::last_text(P);
+    EXPECT_EQ(last.colour, c.colour);
+    EXPECT_EQ(last.y, c.y);
+
+    if (c.keys == 0) continue;
+    platform::Headless short_of_one{open + keys(c.keys - 1)};
+    replay::run(volume2::run_halvoric, short_of_one);
+    EXPECT_FALSE(back_at_sub_menu(short_of_one)) << "the page needs its last key";
+  }
+}
+
+// A glyph that shows a page's own place (a label column, a line continued where another
+// text ended, a column placed from a drawn width), and the key press that reveals it.
+TEST(WorkedPages, LandmarksStandWhereTheirLinesLeadThem) {
+  struct Case {
+    const char* name;
+    Page page;
+    int key;  // it appears after this many key presses, not before
+    const char* glyph;
+    float x, y;
+    int colour;
+  };
+  const Case cases[] = {
+      // Labels right of the heading, on its line; roots 220 right of them and 70 lower.
+      {"問1 (1)", show_q1_answers, 0, "(", 308, 30, 3},
+      {"問1 roots", show_q1_answers, 0, "2", 528 + 59, 100, 5},
+      // The factor equations continue right after the label.
+      {"問1 line", show_q1_answers, 0, "2", 389 + 54, 30, 0},
+      // (4) on the line of (2); its single root 40 right of the line column.
+      {"問5 (4)", show_q5_answers, 0, "4", 627, 340, 3},
+      {"問5 x=4", show_q5_answers, 0, "4", 721 + 59, 540, 5},
+      {"問3 x=0,7/2", show_q3_answers, 0, "0", 201 + 59, 560, 5},
+      {"問4 x=-7", show_q4_answers, 0, "7", 121 + 86, 440, 5},
+      // " だから" right where "x=0のとき3x=0" ends at x 901, after its blank.
+      {"だから", show_dividing_both_sides, 4, "だ", 928, 460, 0},
+      {"正しくない", show_dividing_both_sides, 1, "正", 80, 360, 3},
+      {"両辺を3でわって", show_dividing_both_sides, 3, "両", 640, 130, 3},
+      // The first label of the right column level with the boxed heading on screens 1 and 3;
+      // the first line of (10) after its wider label.
+      {"練習問題1 (4)", show_exercise_answers_1, 1, "4", 627, 30, 3},
+      {"練習問題1 (9)", show_exercise_answers_1, 3, "9", 627, 30, 3},
+      {"練習問題1 (10)", show_exercise_answers_1, 3, "2", 708, 340, 0},
+      {"練習問題2 (3)", show_exercise_answers_2, 1, "3", 627, 90, 3},
+      {"練習問題2 x=4,2", show_exercise_answers_2, 3, "4", 681 + 59, 390, 5},
+      // The right column 114 right of where " x^2+4x-5=0" ends (x 346): ③ at 460, the
+      // result of ② 40 further on, level with the equation, "a=" 88 further on.
+      {"③", show_three_methods, 11, "③", 460, 190, 3},
+      {"② result", show_three_methods, 10, "1", 500 + 59, 130, 5},
+      {"1,b= after a=", show_three_methods, 12, "1", 548 + 59, 240, 3},
+      {"②", show_three_methods, 3, "②", 40, 290, 3},
+      // The note from 40 past the end of the result.
+      {"note", show_three_methods, 22, "気", 694, 620, 7},
+      {"(3) at the top", show_method_answers, 3, "3", 507, 30, 0},
+      {"(6) beside itself", show_method_answers, 6, "2", 441, 460, 0},
+      {"(5) at the top", show_method_answers, 5, "5", 57, 20, 0},
+      {"methods", show_method_summary, 0, "①", 176, 90, 3},
+      {"因数分解できない", show_method_summary, 4, "因", 121, 150, 0},
+      {"the lowest row", show_method_summary, 6, "大", 0, 490, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto shown_after = [&](int presses) {
+      platform::Headless P{keys(presses)};
+      pages::run_page(c.page, P);
+      const std::vector<Glyph> g = pages::page_glyphs(P);
+      return std::any_of(g.begin(), g.end(), [&](const Glyph& q) {
+        return q.s == c.glyph && (c.x == 0 || q.x == c.x) && q.y == c.y && q.colour == c.colour;
+      });
+    };
+    EXPECT_TRUE(shown_after(c.key));
+    if (c.key > 0) {
+      EXPECT_FALSE(shown_after(c.key - 1));
+    }
+  }
+}
+
+
+// Before the first key an exercise page shows its two boxes alone: the title at the line
+// column and the set's number 10 to its right.
+TEST(WorkedPages, ExercisePagesShowTheirBoxedHeadingAloneFirst) {
+  struct Case {
+    Page page;
+    const char* number;
+  };
+  for (const Case& c : {Case{show_exercise_answers_1, "1"}, Case{show_exercise_answers_2, "2"}}) {
+    SCOPED_TRACE(c.number);
+    platform::Headless P;
+    EXPECT_FALSE(pages::run_page(c.page, P));
+    std::vector<std::string> boxes;
+    for (const std::string& e : pages::entries(P, "fill")) {
+      if (pages::field(e, "fill") != 15 && pages::field(e, "y1") < 600) {
+        boxes.push_back(e.substr(0, e.find(" pen=")));
+      }
+    }
+    EXPECT_EQ(boxes, (std::vector<std::string>{"fill x1=121 y1=30 x2=481 y2=76 border=3 fill=13",
+                                               "fill x1=491 y1=30 x2=531 y2=74 border=4 fill=3"}));
+    std::string title;
+    for (const Glyph& g : pages::page_glyphs(P)) {
+      if (g.colour == 5 && g.y == 31) {
+        title += g.s;
+      } else {
+        EXPECT_EQ(g.s, c.number);
+        EXPECT_EQ(g.colour, 13);
+        EXPECT_EQ(g.y, 30);
+      }
+    }
+    EXPECT_EQ(title, "練習問題");
+  }
+}
+
+// Every glyph left of x 600 ends before it, even at the widest advance (34): no text of a
+// left column reaches into the right one, and the left-column wipes take all of it.
+TEST(WorkedPages, LeftColumnsEndBeforeTheRightOne) {
+  for (const NamedPage& p : kPages) {
+    if (!p.two_columns) continue;
+    SCOPED_TRACE(p.name);
+    platform::Headless P{keys(p.keys)};
+    ASSERT_TRUE(pages::run_page(p.page, P));
+    for (const Glyph& g : pages::page_glyphs(P)) {
+      if (g.x >= 600) continue;
+      EXPECT_LE(g.x + 34, 600) << g.s << " at " << g.x << "," << g.y;
+    }
+  }
+}
+
+// The log entries of `text` drawn alone at (x, y) in `colour` on a fresh page.
+std::vector<std::string> drawing_of(float x, float y, int colour, std::string_view text) {
+  platform::Headless Q;
+  shell::Lesson L{Q};
+  shell::text_step(L, x, y, static_cast<float>(colour), text);
+  return Q.log();
+}
+
+bool contains_run(const std::vector<std::string>& log, const std::vector<std::string>& run) {
+  return std::search(log.begin(), log.end(), run.begin(), run.end()) != log.end();
+}
+
+TEST(WorkedPages, MethodAnswerTwoIsOneConsistentFactoring) {
+  const std::string equation = "x^2-x-6=0", factors = "(x-3)(x+2)=0", roots = "x=3,-2";
+  EXPECT_TRUE(testing::same_equation(equation, factors));
+  // Each root zeroes the equation and a factor of its own: x-3 and x+2.
+  const std::vector<double> r = testing::roots_of(roots);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(testing::evaluate(equation, r[0]), 0);
+  EXPECT_EQ(testing::evaluate(equation, r[1]), 0);
+  EXPECT_EQ(testing::evaluate("x-3", r[0]), 0);
+  EXPECT_EQ(testing::evaluate("x+2", r[1]), 0);
+
+  // The page draws exactly these three rows, in the places of answer (2).
+  platform::Headless P{keys(2)};
+  pages::run_page(show_method_answers, P);
+  EXPECT_TRUE(contains_run(P.log(), drawing_of(84, 380, 0, equation)));
+  EXPECT_TRUE(contains_run(P.log(), drawing_of(84, 430, 0, factors)));
+  EXPECT_TRUE(contains_run(P.log(), drawing_of(84, 480, 5, roots)));
+}
+
+}  // namespace
+}  // namespace volume2
