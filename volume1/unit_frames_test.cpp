@@ -1,4 +1,4 @@
-// The frames of units 1 to 4: aim screens, sub-menu ranges, and what stays on screen and in
+// The frames of units 1 to 5: aim screens, sub-menu ranges, and what stays on screen and in
 // force from one page to the next.
 #include <gtest/gtest.h>
 
@@ -46,6 +46,9 @@ TEST(UnitFrames, SubMenuRangesAndExits) {
       {"unit 2: 7 asks again, 6 returns", run_unit_2, "7\r6\r", 2},
       {"unit 3: 6 asks again, 5 returns", run_unit_3, "6\r0\r5\r", 3},
       {"unit 4: 8 asks again, 7 returns", run_unit_4, "8\r7\r", 2},
+      {"unit 5: 0, 14, -1, 0.5 and 13.5 ask again, 13 returns", run_unit_5,
+       "0\r14\r-1\r0.5\r13.5\r13\r", 6},
+      {"unit 5: 26/2 returns", run_unit_5, "26/2\r", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,6 +70,7 @@ TEST(UnitFrames, AimScreensOnEntry) {
       {run_unit_2, "6\r", "<めあて>平方根の考えを使って、二次方程式を解こう。"},
       {run_unit_3, "5\r", "<めあて>(xm)2=n　の形をした二次方程式を解こう。"},
       {run_unit_4, "7\r", "<めあて>x2pxq=0の形をした二次方程式を(xm)2=n　に変形して解こう。"},
+      {run_unit_5, "13\r", "<めあて>解の公式を使って、二次方程式を解こう。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.aim);

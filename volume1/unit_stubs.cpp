@@ -11,14 +11,6 @@ void empty_page(shell::Lesson&) {}
 
 }  // namespace
 
-void run_unit_5(shell::Lesson& L) {
-  shell::aim_screen(L, "解の公式を使って、二次方程式を解こう。");
-  shell::sub_menu_loop(
-      L, " ①公式作　②例　③④穴埋　⑤例１　⑥問1　⑦例２　⑧問２　⑨例３　⑩問３　⑪例題１　⑫問４　⑬終了",
-      {empty_page, empty_page, empty_page, empty_page, empty_page, empty_page, empty_page,
-       empty_page, empty_page, empty_page, empty_page, empty_page});
-}
-
 void run_unit_6(shell::Lesson& L) { shell::sub_menu_loop(L, "練習問題　①解答　②終了", {empty_page}); }
 
 }  // namespace volume1

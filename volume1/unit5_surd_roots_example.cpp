@@ -1,0 +1,7 @@
+#include "volume1/unit5_pages.h"
+
+namespace volume1 {
+
+void surd_roots_example_page(shell::Lesson&) {}
+
+}  // namespace volume1
