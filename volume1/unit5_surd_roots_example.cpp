@@ -1,7 +1,94 @@
+// Unit 5 page ⑤ "例１": random equations solved by the formula, a step per key. The two
+// fractions are laid out hidden and revealed part by part; where the discriminant holds a
+// square factor, a last line takes it out of the root.
+#include "shell/number_strings.h"
+#include "shell/page.h"
+#include "shell/key_wait.h"
+#include "shell/square_root.h"
+#include "volume1/coefficient_texts.h"
+#include "volume1/formula_problem.h"
+#include "volume1/hidden_fraction_reveal.h"
 #include "volume1/unit5_pages.h"
 
 namespace volume1 {
 
-void surd_roots_example_page(shell::Lesson&) {}
+namespace {
+
+// No discriminant is a square; rows 6 to 10 have 45 = 3^2*5. In every row -b, k and 2a have
+// no common factor.
+const FormulaTable kSurdProblems = {{
+    {3, -5, -1},
+    {1, -7, -4},
+    {5, 9, 1},
+    {2, -3, -1},
+    {1, -1, -1},
+    {5, -5, -1},
+    {1, 7, 1},
+    {5, 5, -1},
+    {1, -3, -9},
+    {1, -7, 1},
+}};
+
+// A row's values, k and r of the root of the discriminant in T(12), T(13), and the texts.
+void make_surd_problem(shell::Lesson& L, int no) {
+  set_formula_row(L, kSurdProblems, no);
+  L.R1B = L.T(11);
+  shell::simplify_square_root(L);
+  L.T(12) = L.R1A;
+  L.T(13) = L.R1B;
+  shell::fill_number_strings(L);
+  format_coefficient_texts(L);
+}
+
+void show_problem(shell::Lesson& L) {
+  make_surd_problem(L, draw_row_number(L));
+  L.XI1 = 88;
+  L.YI1 = 100;
+  shell::wipe_area(L, 0, L.YI1 - 10, 1760, 1500);
+  shell::text_step(L, L.XI1 - 44, L.YI1, 3,
+                   " " + L.T_s(1) + "x^2" + L.T_s(2) + "x" + L.T_s(3) + "=0");
+
+  // "解の公式にa=…,b=…,c=…を代入して", a value per key.
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XI1, L.YI1 + 70, 0, "解の公式に");
+  const char* labels[] = {"a=", ",b=", ",c="};
+  for (int i = 1; i <= 3; ++i) {
+    shell::text_step(L, L.XI2, L.YI1, 3, labels[i - 1]);
+    shell::wait_for_key(L);
+    shell::text_step(L, L.XI2, L.YI1, 3, L.F_s(i));
+  }
+  shell::text_step(L, L.XI2, L.YI1, 0, "を代入して");
+
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XI1, L.YI1 + 100, 0, "x=");
+  hidden_fraction_reveal(L, "-" + L.T_s(5) + "@!",
+                         L.T_s(5) + "^2-4*" + L.T_s(4) + "*" + L.T_s(6) + "ﾝ", "2*" + L.T_s(4));
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XI1, L.YI1 + 100, 0, "=");
+  hidden_fraction_reveal(L, L.T_s(8) + "@!", L.T_s(9) + L.T_s(10) + "ﾝ", L.T_s(7));
+
+  // -b ± √D over 2a: the answer where D has no square factor, else the root simplified next.
+  shell::wait_for_key(L);
+  const bool simplified = L.T(12) == 1;
+  shell::text_step_cursor_kept(L, L.XI1, L.YI1 + 100, simplified ? 5 : 0,
+                               "=ﾀ" + L.T_s(8) + "@!" + L.T_s(11) + "ﾝ/" + L.T_s(7) + "ﾀ");
+  L.YI1 = L.Y;
+  if (simplified) return;
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XI1, L.YI1 + 100, 5,
+                   "=ﾀ" + L.T_s(8) + "@" + L.T_s(12) + "!" + L.T_s(13) + "ﾝ/" + L.T_s(7) + "ﾀ");
+}
+
+}  // namespace
+
+void surd_roots_example_page(shell::Lesson& L) {
+  shell::page_wipe(L, 1760, 1500);
+  L.XI1 = 132;
+  L.YI1 = 30;
+  shell::text_step(L, L.XI1 - 88, L.YI1, 0, "例1 次の方程式を解きなさい。");
+  shell::drill_loop(L, [&] { show_problem(L); });
+  shell::text_step(L, 704, 510, 3, "教科書P73");
+  shell::text_step(L, 704, 570, 3, "問１　をしなさい。");
+}
 
 }  // namespace volume1

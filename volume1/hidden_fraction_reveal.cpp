@@ -1,0 +1,40 @@
+#include "volume1/hidden_fraction_reveal.h"
+
+#include <string>
+
+#include "shell/key_wait.h"
+#include "shell/page.h"
+
+namespace volume1 {
+
+void draw_fraction_bar(shell::Lesson& L, float x, float y, float length) {
+  L.P.set_pen_width(4);
+  L.P.line(x, y, x + length, y, 0);
+  L.P.set_pen_width(3);
+}
+
+void hidden_fraction_reveal(shell::Lesson& L, std::string_view head, std::string_view radicand,
+                            std::string_view denominator) {
+  const std::string fraction =
+      "ﾀ" + std::string(head) + std::string(radicand) + "/" + std::string(denominator) + "ﾀ";
+  shell::text_step_cursor_kept(L, L.XI2, L.YI1, 15, fraction);
+  L.YI1 = L.Y;
+  L.X_a(2) = L.TBSIYAKX;
+  L.Y_a(2) = L.TBSIYAKY;
+  L.X_a(1) = L.TBBOYAKX;
+  L.Y_a(1) = L.TBBOYAKY;
+  // The key wait's banner moves XT, so the bar comes before it.
+  L.BSEN = L.YT + 25;
+  draw_fraction_bar(L, L.XT, L.BSEN, L.NAGA);
+
+  shell::wait_for_key(L);
+  L.BUN = 1;
+  shell::text_step_cursor_kept(L, L.X_a(1), L.Y_a(1), 0, denominator);
+  shell::wait_for_key(L);
+  shell::text_step(L, L.X_a(2), L.Y_a(2), 0, head);
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XI2, L.Y_a(2), 0, radicand);
+  L.BUN = 0;
+}
+
+}  // namespace volume1
