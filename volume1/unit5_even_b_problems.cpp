@@ -5,14 +5,26 @@
 #include "shell/fraction.h"
 #include "shell/number_strings.h"
 #include "shell/square_root.h"
+#include "volume1/formula_problem.h"
 
 namespace volume1 {
 
 namespace {
 
-constexpr float kA[] = {3, 1, 1, 2, 1, 5, 1, 1, 2, 2};
-constexpr float kB[] = {-8, 6, -8, -6, 4, 8, -6, -4, -4, 4};
-constexpr float kC[] = {2, 7, 11, 3, -3, -1, 7, 2, 1, -7};
+// Every discriminant is a multiple of 4 and no square, so k >= 2 and r >= 2; g is 2 on every
+// row, k/g is 3 on row 10 only.
+const FormulaTable kEvenBProblems = {{
+    {3, -8, 2},
+    {1, 6, 7},
+    {1, -8, 11},
+    {2, -6, 3},
+    {1, 4, -3},
+    {5, 8, -1},
+    {1, -6, 7},
+    {1, -4, 2},
+    {2, -4, 1},
+    {2, 4, -7},
+}};
 
 // X3 = gcd(numerator, denominator), both taken positive, through reduce_fraction. Every
 // denominator the table yields is at least 2, so X3 is always computed afresh.
@@ -25,20 +37,8 @@ float common_divisor(shell::Lesson& L, float numerator, float denominator) {
 
 }  // namespace
 
-void set_even_b_problem(shell::Lesson& L, float no) {
-  L.F(1) = L.F(10 + no);
-  L.F(2) = L.F(20 + no);
-  L.F(3) = L.F(30 + no);
-  for (int i = 1; i <= 3; ++i) {
-    L.T(i) = L.F(i);
-    L.T(3 + i) = L.F(i);
-  }
-  L.T(7) = 2 * L.T(4);
-  L.T(8) = -L.T(5);
-  L.T(9) = rt::power(L.T(5), 2);
-  L.T(10) = (-4 * L.T(4)) * L.T(6);
-  L.T(11) = L.T(9) + L.T(10);
-
+void set_even_b_problem(shell::Lesson& L, int no) {
+  set_formula_row(L, kEvenBProblems, no);
   L.R1B = L.T(11);
   shell::simplify_square_root(L);
   L.T(12) = L.R1A;
@@ -53,13 +53,8 @@ void set_even_b_problem(shell::Lesson& L, float no) {
   L.T(16) = rt::div(L.T(12), L.F(5));
 }
 
-float pick_even_b_problem(shell::Lesson& L) {
-  for (int i = 0; i < 10; ++i) {
-    L.F(11 + i) = kA[i];
-    L.F(21 + i) = kB[i];
-    L.F(31 + i) = kC[i];
-  }
-  const float no = static_cast<float>(L.RND.draw(10, 1));
+int pick_even_b_problem(shell::Lesson& L) {
+  const int no = draw_row_number(L);
   set_even_b_problem(L, no);
   return no;
 }
@@ -77,6 +72,20 @@ void make_rearranged_equation(shell::Lesson& L) {
   // No limit on the attempts: 47 of the 50 pairs of row and m are accepted.
   while (!set_rearranged_equation(L, static_cast<float>(-L.RND.draw(5, 1)))) pick_even_b_problem(L);
   shell::fill_number_strings(L);
+}
+
+EvenBLines even_b_lines(const shell::Lesson& L) {
+  const auto& t = L.T_s;
+  EvenBLines l;
+  l.given = t(1) + "x(x" + t(35) + ")=" + t(31) + "x" + t(32);
+  l.multiplied = t(1) + "x^2" + t(33) + "x=" + t(31) + "x" + t(32);
+  l.collected = t(1) + "x^2" + t(33) + "x" + t(34) + "x" + t(3) + "=0";
+  l.discriminant = "=ﾀ" + t(8) + "@!" + t(11) + "ﾝ/" + t(7) + "ﾀ";
+  l.simplified = "=ﾀ" + t(8) + "@" + t(12) + "!" + t(13) + "ﾝ/" + t(7) + "ﾀ";
+  l.common_factor = "=ﾀ" + L.F_s(5) + "(" + t(15) + "@" + t(16) + "!" + t(13) + "ﾝ)/" + t(7) + "ﾀ";
+  const std::string numerator = t(15) + "@" + t(16) + "!" + t(13) + "ﾝ";
+  l.result = std::fabs(L.T(14)) == 1 ? "=" + numerator : "=ﾀ" + numerator + "/" + t(14) + "ﾀ";
+  return l;
 }
 
 }  // namespace volume1

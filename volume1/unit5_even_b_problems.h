@@ -9,17 +9,18 @@
 // T(34) b-am.
 #pragma once
 
+#include <string>
+
 #include "shell/lesson.h"
 
 namespace volume1 {
 
-// Writes the table into F(11..40), draws a row int(r*10+1) and works it out (below).
-// Returns the row, NO.
-float pick_even_b_problem(shell::Lesson& L);
+// Draws a row int(r*10+1) and works it out (below). Returns the row, NO.
+int pick_even_b_problem(shell::Lesson& L);
 
-// Works out row `no` (1..10) of the table in F(11..40): F(1..3), F(5), F(6), T(1..16).
-// R1A, R1B, DS, DB, X3 and the square-root and fraction routines' scratch are left changed.
-void set_even_b_problem(shell::Lesson& L, float no);
+// Writes the table into F(11..40) and works out its row `no` (1..10): F(1..3), F(5), F(6),
+// T(1..16). R1A, R1B, DS, DB, X3 and the square-root and fraction routines' scratch are left changed.
+void set_even_b_problem(shell::Lesson& L, int no);
 
 // Page ⑪'s shift m for the problem in F(1..3): T(31..35) as above. False when am = b (no
 // x-term would be left on the right), a pair the page never shows.
@@ -28,5 +29,17 @@ bool set_rearranged_equation(shell::Lesson& L, float m);
 // Draws m = -int(r*5+1) for the problem just picked; while am = b, picks a new problem and
 // a new m. Ends with fill_number_strings.
 void make_rearranged_equation(shell::Lesson& L);
+
+// The lines of the worked solution, joined from the edited texts (format_coefficient_texts).
+struct EvenBLines {
+  // Page ⑪'s start: a·x(x+m) = (am-b)x-c, then ax^2+(am)x = (am-b)x-c, then
+  // ax^2+(am)x+(b-am)x+c=0.
+  std::string given, multiplied, collected;
+  std::string discriminant;   // "=ﾀ" -b "@!" D "ﾝ/" 2a "ﾀ"
+  std::string simplified;     // "=ﾀ" -b "@" k "!" r "ﾝ/" 2a "ﾀ"
+  std::string common_factor;  // "=ﾀ" g "(" -b/g "@" k/g "!" r "ﾝ)/" 2a "ﾀ"
+  std::string result;         // "=" -b/g "@" k/g "!" r "ﾝ", over 2a/g unless that is 1 or -1
+};
+EvenBLines even_b_lines(const shell::Lesson& L);
 
 }  // namespace volume1

@@ -5,6 +5,9 @@
 #include <numeric>
 
 #include "platform/headless.h"
+#include "shell/number_strings.h"
+#include "volume1/coefficient_texts.h"
+#include "volume1/formula_substitution.h"
 #include "volume1/unit5_even_b_problems.h"
 
 namespace volume1 {
@@ -23,11 +26,10 @@ TEST(EvenBProblems, EveryRowWorksOutToItsRootAndCommonFactor) {
   };
   platform::Headless P;
   shell::Lesson L{P};
-  pick_even_b_problem(L);  // writes the table
   for (int no = 1; no <= 10; ++no) {
     SCOPED_TRACE(no);
     const Row& w = rows[no - 1];
-    set_even_b_problem(L, static_cast<float>(no));
+    set_even_b_problem(L, no);
     EXPECT_EQ(L.F(1), w.a);
     EXPECT_EQ(L.F(2), w.b);
     EXPECT_EQ(L.F(3), w.c);
@@ -57,7 +59,7 @@ TEST(EvenBProblems, EveryRowWorksOutToItsRootAndCommonFactor) {
 TEST(EvenBProblems, EveryDenominatorOfTheCommonFactorIsAtLeastTwo) {
   platform::Headless P;
   shell::Lesson L{P};
-  pick_even_b_problem(L);
+  set_even_b_problem(L, 1);  // writes the table
   for (int no = 1; no <= 10; ++no) {
     SCOPED_TRACE(no);
     const int two_a = static_cast<int>(std::abs(2 * L.F(10 + no)));
@@ -70,11 +72,10 @@ TEST(EvenBProblems, EveryDenominatorOfTheCommonFactorIsAtLeastTwo) {
 TEST(EvenBProblems, EveryPairOfRowAndShiftRearrangesOrIsRejected) {
   platform::Headless P;
   shell::Lesson L{P};
-  pick_even_b_problem(L);
   for (int no = 1; no <= 10; ++no) {
     for (int m = -1; m >= -5; --m) {
       SCOPED_TRACE(testing::Message() << "row " << no << ", m " << m);
-      set_even_b_problem(L, static_cast<float>(no));
+      set_even_b_problem(L, no);
       const float a = L.F(1), b = L.F(2), c = L.F(3);
       const bool rejected = (no == 4 && m == -3) || (no == 8 && m == -4) || (no == 9 && m == -2);
       EXPECT_EQ(set_rearranged_equation(L, static_cast<float>(m)), !rejected);
@@ -130,6 +131,154 @@ TEST(EvenBProblems, ExampleThreeTakesOneDrawAProblem) {
     rt::Random R(seed);
     for (int problem = 0; problem < 4; ++problem) EXPECT_EQ(pick_even_b_problem(L), R.draw(10, 1));
     EXPECT_EQ(L.RND.next(), R.next());
+  }
+}
+
+// The texts of page ⑨: row `no`, its texts filled and edited to row 6.
+void example3_texts(shell::Lesson& L, int no) {
+  set_even_b_problem(L, no);
+  shell::fill_number_strings(L);
+  format_coefficient_texts(L, 6);
+}
+
+TEST(EvenBLines, EveryRowsEquationAndResult) {
+  struct Row {
+    const char* equation;
+    const char* result;
+  };
+  const Row rows[] = {
+      {"3x^2-8x+2=0", "=ﾀ4@!10ﾝ/3ﾀ"},  {"x^2+6x+7=0", "=-3@!2ﾝ"},
+      {"x^2-8x+11=0", "=4@!5ﾝ"},       {"2x^2-6x+3=0", "=ﾀ3@!3ﾝ/2ﾀ"},
+      {"x^2+4x-3=0", "=-2@!7ﾝ"},       {"5x^2+8x-1=0", "=ﾀ-4@!21ﾝ/5ﾀ"},
+      {"x^2-6x+7=0", "=3@!2ﾝ"},        {"x^2-4x+2=0", "=2@!2ﾝ"},
+      {"2x^2-4x+1=0", "=ﾀ2@!2ﾝ/2ﾀ"},   {"2x^2+4x-7=0", "=ﾀ-2@3!2ﾝ/2ﾀ"},
+  };
+  platform::Headless P;
+  shell::Lesson L{P};
+  for (int no = 1; no <= 10; ++no) {
+    SCOPED_TRACE(no);
+    example3_texts(L, no);
+    EXPECT_EQ(equation_text(L), rows[no - 1].equation);
+    EXPECT_EQ(even_b_lines(L).result, rows[no - 1].result);
+  }
+}
+
+// Every line of a row, as the pages join them: the two substituted fractions and the working.
+TEST(EvenBLines, WorkedLinesOfARow) {
+  struct Case {
+    int no;
+    const char* substituted;
+    const char* evaluated;
+    const char* discriminant;
+    const char* simplified;
+    const char* common_factor;
+  };
+  const Case cases[] = {
+      {1, "ﾀ-(-8)@!(-8)^2-4*3*2ﾝ/2*3ﾀ", "ﾀ8@!64-24ﾝ/6ﾀ", "=ﾀ8@!40ﾝ/6ﾀ", "=ﾀ8@2!10ﾝ/6ﾀ",
+       "=ﾀ2(4@!10ﾝ)/6ﾀ"},
+      // A negative c in parentheses makes the radicand's second term positive.
+      {5, "ﾀ-4@!4^2-4*1*(-3)ﾝ/2*1ﾀ", "ﾀ-4@!16+12ﾝ/2ﾀ", "=ﾀ-4@!28ﾝ/2ﾀ", "=ﾀ-4@2!7ﾝ/2ﾀ",
+       "=ﾀ2(-2@!7ﾝ)/2ﾀ"},
+      {6, "ﾀ-8@!8^2-4*5*(-1)ﾝ/2*5ﾀ", "ﾀ-8@!64+20ﾝ/10ﾀ", "=ﾀ-8@!84ﾝ/10ﾀ", "=ﾀ-8@2!21ﾝ/10ﾀ",
+       "=ﾀ2(-4@!21ﾝ)/10ﾀ"},
+      // The only row whose root factor shows after the common factor is taken out.
+      {10, "ﾀ-4@!4^2-4*2*(-7)ﾝ/2*2ﾀ", "ﾀ-4@!16+56ﾝ/4ﾀ", "=ﾀ-4@!72ﾝ/4ﾀ", "=ﾀ-4@6!2ﾝ/4ﾀ",
+       "=ﾀ2(-2@3!2ﾝ)/4ﾀ"},
+  };
+  platform::Headless P;
+  shell::Lesson L{P};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.no);
+    example3_texts(L, c.no);
+    EXPECT_EQ(substituted_fraction(L).whole(), c.substituted);
+    EXPECT_EQ(evaluated_fraction(L).whole(), c.evaluated);
+    const EvenBLines l = even_b_lines(L);
+    EXPECT_EQ(l.discriminant, c.discriminant);
+    EXPECT_EQ(l.simplified, c.simplified);
+    EXPECT_EQ(l.common_factor, c.common_factor);
+  }
+  // The substituted a keeps its digit 1 where the equation leaves it out.
+  example3_texts(L, 2);
+  EXPECT_EQ(substituted_fraction(L).whole(), "ﾀ-6@!6^2-4*1*7ﾝ/2*1ﾀ");
+  EXPECT_EQ(L.F_s(1) + "," + L.F_s(2) + "," + L.F_s(3), "1,6,7");
+}
+
+// Page ⑪: the given equation, its left side multiplied out, everything brought to the left,
+// and the standard form, for pairs of row and m.
+TEST(EvenBLines, RearrangedEquations) {
+  struct Case {
+    int no;
+    float m;
+    const char* given;
+    const char* multiplied;
+    const char* collected;
+    const char* standard;
+  };
+  const Case cases[] = {
+      {1, -2, "3x(x-2)=2x-2", "3x^2-6x=2x-2", "3x^2-6x-2x+2=0", "3x^2-8x+2=0"},
+      {2, -2, "x(x-2)=-8x-7", "x^2-2x=-8x-7", "x^2-2x+8x+7=0", "x^2+6x+7=0"},
+      // am = -1 shrinks to "-"; b - am = 1 and -1 to "+" and "-"; am - b = -1 to "-".
+      {5, -1, "x(x-1)=-5x+3", "x^2-x=-5x+3", "x^2-x+5x-3=0", "x^2+4x-3=0"},
+      {2, -1, "x(x-1)=-7x-7", "x^2-x=-7x-7", "x^2-x+7x+7=0", "x^2+6x+7=0"},
+      {1, -3, "3x(x-3)=-x-2", "3x^2-9x=-x-2", "3x^2-9x+x+2=0", "3x^2-8x+2=0"},
+      {8, -5, "x(x-5)=-x-2", "x^2-5x=-x-2", "x^2-5x+x+2=0", "x^2-4x+2=0"},
+      {7, -5, "x(x-5)=x-7", "x^2-5x=x-7", "x^2-5x-x+7=0", "x^2-6x+7=0"},
+      {8, -3, "x(x-3)=x-2", "x^2-3x=x-2", "x^2-3x-x+2=0", "x^2-4x+2=0"},
+      // -c of 1 or -1 keeps its digit.
+      {6, -1, "5x(x-1)=-13x+1", "5x^2-5x=-13x+1", "5x^2-5x+13x-1=0", "5x^2+8x-1=0"},
+      {9, -1, "2x(x-1)=2x-1", "2x^2-2x=2x-1", "2x^2-2x-2x+1=0", "2x^2-4x+1=0"},
+      {10, -1, "2x(x-1)=-6x+7", "2x^2-2x=-6x+7", "2x^2-2x+6x-7=0", "2x^2+4x-7=0"},
+  };
+  platform::Headless P;
+  shell::Lesson L{P};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "row " << c.no << ", m " << c.m);
+    set_even_b_problem(L, c.no);
+    ASSERT_TRUE(set_rearranged_equation(L, c.m));
+    shell::fill_number_strings(L);
+    format_coefficient_texts(L, 10);
+    const EvenBLines l = even_b_lines(L);
+    EXPECT_EQ(l.given, c.given);
+    EXPECT_EQ(l.multiplied, c.multiplied);
+    EXPECT_EQ(l.collected, c.collected);
+    EXPECT_EQ(equation_text(L), c.standard);
+  }
+}
+
+// The edits of the even-b pages on one value: k/g before the root sign, then page ⑪'s
+// coefficients: am-b opening the right side, b-am and am after another term, -c.
+TEST(EvenBLines, EditsOfTheEvenBRowsTestTheNumber) {
+  struct Case {
+    float v;
+    const char* root_factor;  // T_s(16)
+    const char* opening;      // T_s(31)
+    const char* following;    // T_s(33), T_s(34)
+    const char* constant;     // T_s(32)
+  };
+  const Case cases[] = {
+      {1, "", "", "+", "+1"},
+      {-1, "-1", "-", "-", "-1"},
+      {3, "3", "3", "+3", "+3"},
+      {-12, "-12", "-12", "-12", "-12"},
+  };
+  platform::Headless P;
+  shell::Lesson L{P};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.v);
+    for (int i : {16, 31, 32, 33, 34}) L.T(i) = c.v;
+    shell::fill_number_strings(L);
+    const std::string plain = L.T_s(31);
+    format_coefficient_texts(L, 6);  // page ⑨ leaves page ⑪'s texts alone
+    EXPECT_EQ(L.T_s(16), c.root_factor);
+    for (int i : {31, 32, 33, 34}) EXPECT_EQ(L.T_s(i), plain);
+
+    shell::fill_number_strings(L);
+    format_coefficient_texts(L, 10);
+    EXPECT_EQ(L.T_s(16), c.root_factor);
+    EXPECT_EQ(L.T_s(31), c.opening);
+    EXPECT_EQ(L.T_s(32), c.constant);
+    EXPECT_EQ(L.T_s(33), c.following);
+    EXPECT_EQ(L.T_s(34), c.following);
   }
 }
 
