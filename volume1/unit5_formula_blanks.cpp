@@ -1,7 +1,102 @@
+// Unit 5 page ④: random equations with blanks for a, b and c and, under them, the formula
+// as a skeleton with blanks, in two forms taken in turn: form 1 leaves -b and 2a blank,
+// form 2 the whole radicand.
+#include <string>
+
+#include "shell/key_wait.h"
+#include "shell/page.h"
+#include "volume1/formula_problem.h"
+#include "volume1/hidden_fraction_reveal.h"
+#include "volume1/unit5_blanks.h"
 #include "volume1/unit5_pages.h"
 
 namespace volume1 {
 
-void formula_blanks_page(shell::Lesson&) {}
+namespace {
+
+// "x=" 150 below the line of the a, b, c blanks (YI1 = 170); every y of the skeleton is an
+// offset from it. XJ1 = the end of "x=", where the bar starts. Returns the line's y.
+float draw_x_equals(shell::Lesson& L) {
+  shell::text_step(L, L.XI1, L.YI1 + 150, 0, "x=");
+  L.XJ1 = L.X;
+  return L.YI1;
+}
+
+// Form 1: -② ± √(b^2-4ac) over 2×①, the radicand written with the problem's numbers.
+void draw_formula_skeleton_1(shell::Lesson& L) {
+  const float y = draw_x_equals(L);
+  shell::text_step(L, L.XJ1, y - 32, 0, "-");
+  skeleton_blank(L, 5, L.X, y - 32, 120, "②");
+  L.XJ2 = L.X + 88;
+  shell::text_step(L, L.X, y - 32, 0,
+                   "@!" + L.T_s(5) + "^2-4*" + L.T_s(4) + "*" + L.T_s(6) + "ﾝ");
+  L.XJ3 = L.X;
+  draw_fraction_bar(L, L.XJ1, y + 25, L.XJ3 - L.XJ1);
+  shell::text_step(L, L.XJ2, y + 38, 0, "2*");
+  skeleton_blank(L, 4, L.X, y + 38, 120, "①");
+}
+
+void fill_formula_skeleton_1(shell::Lesson& L) {
+  shell::wait_for_key(L);
+  shell::answer_box(L, L.X_a(4), L.Y_a(4), 120, 50, L.T_s(4));
+  shell::wait_for_key(L);
+  shell::answer_box(L, L.X_a(5), L.Y_a(5), 120, 50, L.T_s(5));
+}
+
+// Form 2: -b ± √① over 2a, the radicand one wide blank under the root's overline. XJ2 is
+// the end of the root sign "@! ﾝ"; the denominator starts 88 to its right.
+void draw_formula_skeleton_2(shell::Lesson& L) {
+  const float y = draw_x_equals(L);
+  shell::text_step(L, L.XJ1, y - 32, 0, "-" + L.T_s(5));
+  shell::text_step(L, L.XI2, y - 40, 0, "@! ﾝ");
+  L.XJ2 = L.X;
+  skeleton_blank(L, 6, L.XJ2 - 28, y - 36, 400, "①");
+  L.XJ3 = L.X;
+  L.P.set_pen_width(3);
+  L.P.line(L.XJ2, y - 44, L.XJ3, y - 44, 0);
+  L.P.set_pen_width(3);
+  draw_fraction_bar(L, L.XJ1, y + 25, L.XJ3 - L.XJ1);
+  shell::text_step(L, L.XJ2 + 88, y + 38, 0, "2*" + L.T_s(4));
+}
+
+void fill_formula_skeleton_2(shell::Lesson& L) {
+  shell::wait_for_key(L);
+  shell::answer_box(L, L.X_a(6), L.Y_a(6), 400, 50,
+                    L.T_s(5) + "^2-4*" + L.T_s(4) + "*" + L.T_s(6));
+}
+
+void show_problem(shell::Lesson& L, int form) {
+  pick_formula_problem(L);
+  L.XI1 = 88;
+  L.YI1 = 100;
+  shell::wipe_area(L, 0, L.YI1 - 10, 1760, 1500);
+  shell::text_step(L, L.XI1 - 44, L.YI1, 3,
+                   numbered_equation(L, "(1) "));
+  const char* const labels[] = {"ｱ", "ｲ", "ｳ"};
+  draw_coefficient_blanks(L, 80, labels);
+  if (form == 1) {
+    draw_formula_skeleton_1(L);
+  } else {
+    draw_formula_skeleton_2(L);
+  }
+  fill_coefficient_blanks(L, 80);
+  if (form == 1) {
+    fill_formula_skeleton_1(L);
+  } else {
+    fill_formula_skeleton_2(L);
+  }
+}
+
+}  // namespace
+
+void formula_blanks_page(shell::Lesson& L) {
+  shell::page_wipe(L, 1760, 1500);
+  draw_blanks_heading(L, "課2 ");
+  int form_switch = 0;
+  shell::drill_loop(L, [&] {
+    form_switch = form_switch == 1 ? 2 : 1;
+    show_problem(L, form_switch);
+  });
+}
 
 }  // namespace volume1

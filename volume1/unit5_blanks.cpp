@@ -1,0 +1,59 @@
+#include "volume1/unit5_blanks.h"
+
+#include "shell/key_wait.h"
+#include "shell/page.h"
+#include "typeset/boxed_text.h"
+
+namespace volume1 {
+
+void top_answer_box(shell::Lesson& L, float x, float y, float w, float h, std::string_view text) {
+  L.X = x;
+  L.Y = y;
+  L.HABA = w;
+  L.TATE = h;
+  L.CCC1 = 5;
+  L.CCC2 = 3;
+  L.CCC3 = 13;
+  L.A_s = text;
+  typeset::draw_boxed_text(L);
+  L.XI2 = L.X;
+  L.YI1 = L.Y;
+}
+
+void draw_coefficient_blanks(shell::Lesson& L, float w, const char* const labels[3]) {
+  const char* names[] = {"a=", ",b=", ",c="};
+  shell::text_step(L, L.XI1, L.YI1 + 70, 0, names[0]);
+  for (int i = 1; i <= 3; ++i) {
+    if (i > 1) shell::text_step(L, L.XI2, L.YI1, 0, names[i - 1]);
+    L.X_a(i) = L.XI2;
+    L.Y_a(i) = L.YI1;
+    top_answer_box(L, L.XI2, L.YI1, w, 50, labels[i - 1]);
+  }
+}
+
+void fill_coefficient_blanks(shell::Lesson& L, float w) {
+  for (int i = 1; i <= 3; ++i) {
+    shell::wait_for_key(L);
+    top_answer_box(L, L.X_a(i), L.Y_a(i), w, 50, L.F_s(i));
+  }
+}
+
+void skeleton_blank(shell::Lesson& L, int i, float x, float y, float w, std::string_view text) {
+  L.X_a(i) = x;
+  L.Y_a(i) = y;
+  shell::answer_box(L, x, y, w, 50, text);
+}
+
+std::string numbered_equation(shell::Lesson& L, std::string_view label) {
+  return std::string(label) + L.T_s(1) + "x^2" + L.T_s(2) + "x" + L.T_s(3) + "=0";
+}
+
+void draw_blanks_heading(shell::Lesson& L, std::string_view title) {
+  L.XI1 = 132;
+  L.YI1 = 30;
+  shell::text_step(L, L.XI1 - 88, L.YI1, 0, title);
+  shell::answer_box(L, L.XI2, L.YI1, 80, 36, "");
+  shell::text_step(L, L.XI2, L.YI1, 0, "に当てはまる数をいいなさい。");
+}
+
+}  // namespace volume1

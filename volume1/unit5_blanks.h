@@ -1,0 +1,33 @@
+// What unit 5's two fill-in pages (③ and ④) share: the blanks whose top stands at the
+// text's y, and the page heading with its empty box.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shell/lesson.h"
+
+namespace volume1 {
+
+// An answer blank (border 3, fill 13, text colour 5) with its top-left at (x, y), w x h,
+// the text (a label, later the value) centred in it. XI2 = its right edge, YI1 = y.
+void top_answer_box(shell::Lesson& L, float x, float y, float w, float h, std::string_view text);
+
+// "a=" 70 below the line YI1 at XI1, then an 80 or 88 (w) x 50 blank, ",b=", a blank, ",c=",
+// a blank, the labels in the blanks; the blanks' places are kept in X(1..3), Y(1..3).
+void draw_coefficient_blanks(shell::Lesson& L, float w, const char* const labels[3]);
+
+// After a key each, the three blanks again with a, b and c (F_s(1..3)).
+void fill_coefficient_blanks(shell::Lesson& L, float w);
+
+// A blank of a formula skeleton: w x 50 around the text line y, its place kept in X(i), Y(i).
+void skeleton_blank(shell::Lesson& L, int i, float x, float y, float w, std::string_view text);
+
+// The problem's equation after its label: label + a x^2 + b x + c "=0", edited texts.
+std::string numbered_equation(shell::Lesson& L, std::string_view label);
+
+// `title` at (44, 30), an empty 80 x 36 box on its line, then
+// "に当てはまる数をいいなさい。".
+void draw_blanks_heading(shell::Lesson& L, std::string_view title);
+
+}  // namespace volume1

@@ -1,0 +1,257 @@
+// Unit 5's pages ① to ⑤: how many keys each takes, what it draws last, which sub-menu item
+// opens it, and the random pages over every seed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "shell/test_log.h"
+#include "tools/replay.h"
+#include "volume1/program.h"
+#include "volume1/test_pages.h"
+#include "volume1/unit5_pages.h"
+
+namespace volume1 {
+namespace {
+
+using testing::Glyph;
+
+std::string keys(int n) { return std::string(static_cast<std::size_t>(n), 'k'); }
+
+struct PageCase {
+  const char* name;
+  void (*page)(shell::Lesson&);
+  std::string keys;  // exactly the keys the page takes
+  std::string last;  // the end of its last text, as drawn (strokes and root signs draw no glyph)
+  int colour;
+  float y;  // of the last glyph
+};
+
+TEST(Unit5Pages, TakeTheirKeysAndEndOnTheirLastText) {
+  const PageCase cases[] = {
+      // The formula copied into the left column: "x=", the denominator, then the numerator,
+      // whose italic letters stand 16 above its line.
+      {"公式作", derive_formula_page, keys(46), "x=2ab±b24ac", 5, 444},
+      {"例", formula_example_page, keys(5), "=65±13", 5, 540},
+      // x^2+9x+16=0: the skeleton's boxes ① to ⑤ filled with 1, 9, 9, 1, 16.
+      {"穴埋 課1", coefficient_blanks_page, keys(3) + "1\r" + keys(8) + "1\r", "199116", 5, 442},
+      // 5x^2+9x+1=0 in form 1: ｱ ｲ ｳ, then ① (a) and ② (b).
+      {"穴埋 課2", formula_blanks_page, keys(5) + "1\r", "59159", 5, 288},
+      {"例１", surd_roots_example_page, keys(13) + "1\r", "問１　をしなさい。", 3, 570},
+  };
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Headless P{c.keys};
+    ASSERT_TRUE(testing::run_page(c.page, P, 17));
+    EXPECT_FALSE(P.keys_left());
+    Glyph last;
+    EXPECT_TRUE(testing::last_text(P, &last).ends_with(c.last)) << testing::last_text(P);
+    EXPECT_EQ(last.colour, c.colour);
+    EXPECT_EQ(last.y, c.y);
+
+    platform::Headless short_of_one{c.keys.substr(0, c.keys.size() - 1)};
+    EXPECT_FALSE(testing::run_page(c.page, short_of_one, 17)) << "the page needs its last key";
+  }
+}
+
+// Through the program: main-menu item 5, then each of the sub-menu items ① to ⑤ (② typed as
+// 8/4) runs its page to the end, and ⑬ returns to the main menu.
+TEST(Unit5Pages, SubMenuItemsOpenTheirPages) {
+  struct Item {
+    const char* typed;
+    std::string keys;
+    const char* shows;  // glyphs only its page draws
+  };
+  const Item items[] = {
+      {"1", keys(46), "両辺をaでわると"},
+      {"8/4", keys(5), "解の公式に次の数を代入して"},
+      {"3", keys(3) + "1\r" + keys(8) + "1\r", "課1"},
+      {"4", keys(5) + "1\r", "課2"},
+      {"5", keys(14) + "1\r", "教科書P73"},
+  };
+  std::string script = "5\r";
+  for (const Item& i : items) script += std::string(i.typed) + "\r" + i.keys;
+  platform::Headless P{script + "13\r8\r", replay::clock_for_seed(40)};
+  EXPECT_EQ(replay::run(run_pelimar, P).state, replay::State::Exit);
+  std::string glyphs;
+  for (const Glyph& g : testing::page_glyphs(P)) glyphs += g.s;
+  for (const Item& i : items) EXPECT_NE(glyphs.find(i.shows), std::string::npos) << i.typed;
+}
+
+// Page ①: the work area is wiped after each stage (first from y 100, then from y 80), the
+// general screen's side working by its own box; seven bracket pairs are tall, and none is left
+// pending when the page returns.
+TEST(Unit5Pages, DerivationWipesItsStagesAndDrawsItsTallBrackets) {
+  platform::Headless P{keys(46)};
+  ASSERT_TRUE(testing::run_page(derive_formula_page, P));
+  std::vector<std::string> wipes;
+  for (const std::string& e : shell::testing::entries(P, "fill")) {
+    if (e.find("border=15 fill=15") == std::string::npos || shell::testing::value(e, "y1") >= 639)
+      continue;
+    wipes.push_back(e.substr(0, e.find(" border")));
+  }
+  const std::vector<std::string> expected = {
+      "fill x1=0 y1=0 x2=1320 y2=1800",     "fill x1=616 y1=100 x2=1936 y2=1900",
+      "fill x1=616 y1=80 x2=1936 y2=1880",  "fill x1=616 y1=80 x2=1936 y2=1880",
+      "fill x1=616 y1=80 x2=1936 y2=1880",  "fill x1=0 y1=0 x2=1320 y2=1800",
+      "fill x1=616 y1=100 x2=1936 y2=1900", "fill x1=88 y1=340 x2=528 y2=580",
+      "fill x1=616 y1=80 x2=1936 y2=1880",  "fill x1=616 y1=80 x2=1936 y2=1880",
+  };
+  EXPECT_EQ(wipes, expected);
+
+  // Tall brackets reach above the line: "(" drawn 4 high instead of 3.
+  std::vector<std::string> tall;
+  for (const std::string& e : shell::testing::entries(P, "text")) {
+    if (e.find(" h=3 v=4 ") != std::string::npos && e.ends_with("s=\"(\"")) {
+      tall.push_back(e.substr(5, e.find(" h=") - 5));
+    }
+  }
+  // Numeric screen: both pairs of the completing line, the squared line; general screen: the
+  // same two lines and the copy into the left column at (44, 230).
+  EXPECT_EQ(tall, (std::vector<std::string>{"x=776 y=314", "x=1004 y=314", "x=612 y=554",
+                                            "x=776 y=194", "x=1036 y=194", "x=612 y=434",
+                                            "x=40 y=224"}));
+}
+
+// Runs `page` over P on L, seeded; true when the page returned.
+bool run_on(void (*page)(shell::Lesson&), shell::Lesson& L, int seed) {
+  L.RND.seed_with(static_cast<unsigned>(seed));
+  try {
+    page(L);
+  } catch (const platform::Stop&) {
+    return false;
+  }
+  return true;
+}
+
+// A number as drawn: its digits (a minus sign is a stroke and draws no glyph).
+std::string digits(float v) { return std::to_string(std::abs(static_cast<int>(v))); }
+// A value substituted into the formula: parentheses around a negative one.
+std::string substituted(float v) { return v < 0 ? "(" + digits(v) + ")" : digits(v); }
+
+// The glyphs of one colour, joined, optionally only those after the last glyph `after`.
+std::string glyphs_in(const platform::Headless& P, int colour, const std::string& after = "") {
+  std::string out;
+  for (const Glyph& g : testing::page_glyphs(P)) {
+    if (g.colour != colour) continue;
+    if (!after.empty() && g.s == after) {
+      out.clear();
+      continue;
+    }
+    out += g.s;
+  }
+  return out;
+}
+
+// The equation as drawn, from a, b and c: a coefficient 1 is not written.
+std::string equation_glyphs(float a, float b, float c) {
+  return (a == 1 ? "" : digits(a)) + "x2" + (std::abs(b) == 1 ? "" : digits(b)) + "x" +
+         digits(c) + "=0";
+}
+
+int key_waits(const platform::Headless& P) {
+  int n = 0;
+  for (const std::string& e : P.log()) n += e.starts_with("fill x1=96 y1=657 x2=400 y2=693 ");
+  return n;
+}
+
+// Page ④ alternates its forms 1, 2, 1 (five keys, then four, then five), and each visit
+// starts again with form 1.
+TEST(Unit5Pages, FormulaBlanksAlternateTheirFormsFromForm1) {
+  struct Case {
+    const char* name;
+    int visits;
+    std::string keys;
+    int waits;
+  };
+  const Case cases[] = {
+      {"three problems", 1, keys(5) + "\r" + keys(4) + "0\r" + keys(5) + "1\r", 14},
+      {"two visits", 2, keys(5) + "1\r" + keys(5) + "1\r", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Headless P{c.keys};
+    shell::Lesson L{P};
+    for (int v = 0; v < c.visits; ++v) ASSERT_TRUE(run_on(formula_blanks_page, L, 3));
+    EXPECT_FALSE(P.keys_left());
+    EXPECT_EQ(key_waits(P), c.waits);
+  }
+}
+
+// Every seed the clock can give: one problem of page ⑤, then 1. The result drawn in colour 5
+// is (-b ± k√r)/2a for the equation drawn, with k^2 r = b^2-4ac and r free of squares, and it
+// solves the equation.
+TEST(Unit5Pages, SurdRootsExampleSolvesItsEquationForEverySeed) {
+  for (int seed = 0; seed <= 141; ++seed) {
+    SCOPED_TRACE(seed);
+    platform::Headless P{keys(14) + "1\r"};
+    shell::Lesson L{P};
+    ASSERT_TRUE(run_on(surd_roots_example_page, L, seed));
+    EXPECT_TRUE(testing::all_coordinates_finite(P));
+    const float a = L.F(1), b = L.F(2), c = L.F(3);
+    std::string equation;
+    for (const Glyph& g : testing::page_glyphs(P)) {
+      if (g.colour == 3 && g.y <= 100) equation += g.s;  // the line at y 100
+    }
+    EXPECT_EQ(equation, equation_glyphs(a, b, c));
+
+    const int d = static_cast<int>(b * b - 4 * a * c);
+    ASSERT_GT(d, 0);
+    int k = 1;
+    for (int j = 2; j * j <= d; ++j) {
+      if (d % (j * j) == 0) k = j;
+    }
+    const int r = d / (k * k);
+    EXPECT_EQ(glyphs_in(P, 5), "=" + digits(2 * a) + digits(-b) + "±" + (k == 1 ? "" : std::to_string(k)) +
+                                   std::to_string(r));
+    int minus_strokes = 0;
+    for (const std::string& e : shell::testing::entries(P, "line")) {
+      minus_strokes += shell::testing::value(e, "c") == 5 && shell::testing::value(e, "pen") == 5;
+    }
+    EXPECT_EQ(minus_strokes, -b < 0 ? 1 : 0) << "the sign of -b";
+    for (const double sign : {1.0, -1.0}) {
+      const double x = (-b + sign * k * std::sqrt(static_cast<double>(r))) / (2 * a);
+      EXPECT_NEAR(a * x * x + b * x + c, 0, 1e-9);
+    }
+    EXPECT_EQ(key_waits(P), k == 1 ? 13 : 14);
+  }
+}
+
+// Every seed through one problem of each drill of pages ③ and ④: the blanks end with a, b, c
+// as they are and the formula's values as substituted, for the equation drawn.
+TEST(Unit5Pages, BlanksDrillsFillTheValuesOfTheirEquationForEverySeed) {
+  for (int seed = 0; seed <= 141; ++seed) {
+    SCOPED_TRACE(seed);
+    {
+      platform::Headless P{keys(3) + "1\r" + keys(8) + "1\r"};
+      shell::Lesson L{P};
+      ASSERT_TRUE(run_on(coefficient_blanks_page, L, seed));
+      EXPECT_FALSE(P.keys_left());
+      EXPECT_TRUE(testing::all_coordinates_finite(P));
+      const float a = L.F(1), b = L.F(2), c = L.F(3);
+      EXPECT_EQ(glyphs_in(P, 3, ")").substr(0, equation_glyphs(a, b, c).size()),
+                equation_glyphs(a, b, c));
+      // After the last label (①, the denominator's box): ｱ ｲ ｳ, then ① to ⑤.
+      EXPECT_EQ(glyphs_in(P, 5, "①"), digits(a) + digits(b) + digits(c) + substituted(a) +
+                                          substituted(b) + substituted(b) + substituted(a) +
+                                          substituted(c));
+    }
+    {
+      platform::Headless P{keys(5) + "1\r"};
+      shell::Lesson L{P};
+      ASSERT_TRUE(run_on(formula_blanks_page, L, seed));
+      EXPECT_FALSE(P.keys_left());
+      EXPECT_TRUE(testing::all_coordinates_finite(P));
+      const float a = L.F(1), b = L.F(2), c = L.F(3);
+      // Form 1: ｱ ｲ ｳ, then ① (2a's a) and ② (-b's b).
+      EXPECT_EQ(glyphs_in(P, 5, "①"),
+                digits(a) + digits(b) + digits(c) + substituted(a) + substituted(b));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace volume1
