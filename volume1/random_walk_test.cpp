@@ -13,13 +13,17 @@
 
 namespace {
 
-std::string random_keys(unsigned seed, int choices) {
+// With `key_runs`, a fifth of the choices are runs of 5 to 20 key presses, which carry the
+// long pages of units 5 and 6 through their steps.
+std::string random_keys(unsigned seed, int choices, bool key_runs = false) {
   std::mt19937 gen(seed);
   const std::string stray = "0123456789-./\r\b\fx ";
   std::string keys;
   for (int i = 0; i < choices; ++i) {
     int r = static_cast<int>(gen() % 100);
-    if (r < 55) {
+    if (key_runs && r < 20) {
+      keys += std::string(5 + gen() % 16, 'k');
+    } else if (r < 55) {
       keys += std::to_string(1 + gen() % 8) + "\r";  // a menu, sub-menu or next-step choice
     } else if (r < 70) {
       keys += "1\r";  // ends a drill
@@ -39,6 +43,19 @@ bool finite_numbers(const std::string& line) {
 TEST(RandomWalk, NeverFailsForAnySeed) {
   for (int seed = 0; seed <= 141; ++seed) {
     platform::Headless P(random_keys(static_cast<unsigned>(seed), 200), replay::clock_for_seed(seed));
+    replay::Outcome o = replay::run(volume1::run_pelimar, P);
+    ASSERT_NE(o.state, replay::State::Error) << "seed " << seed << ": " << replay::describe(o);
+    for (const std::string& l : P.log()) ASSERT_TRUE(finite_numbers(l)) << "seed " << seed << ": " << l;
+  }
+}
+
+// Walks that start in unit 5 or unit 6 (alternately by seed), so that every seed goes
+// through the formula unit's thirteen items or the exercise unit, and on to the rest.
+TEST(RandomWalk, UnitsFiveAndSixNeverFailForAnySeed) {
+  for (int seed = 0; seed <= 141; ++seed) {
+    const std::string start = seed % 2 == 0 ? "5\r" : "6\r";
+    platform::Headless P(start + random_keys(static_cast<unsigned>(seed) + 1000, 300, true),
+                         replay::clock_for_seed(seed));
     replay::Outcome o = replay::run(volume1::run_pelimar, P);
     ASSERT_NE(o.state, replay::State::Error) << "seed " << seed << ": " << replay::describe(o);
     for (const std::string& l : P.log()) ASSERT_TRUE(finite_numbers(l)) << "seed " << seed << ": " << l;
