@@ -25,7 +25,11 @@ void page_wipe(Lesson& L, float w, float h) { wipe_area(L, 0, 0, w, h); }
 
 void wipe_area(Lesson& L, float x, float y, float w, float h) { L.P.fill_rel(x, y, w, h, 15, 15); }
 
-void answer_box(Lesson& L, float x, float y, float w, float h, std::string_view text) {
+namespace {
+
+// Border 3, fill 13, text colour 5, drawn by `draw` at (x, y); the line cursor follows it.
+void answer_box_by(Lesson& L, void (*draw)(typeset::State&), float x, float y, float w, float h,
+                   std::string_view text) {
   L.X = x;
   L.Y = y;
   L.HABA = w;
@@ -34,9 +38,19 @@ void answer_box(Lesson& L, float x, float y, float w, float h, std::string_view 
   L.CCC2 = 3;
   L.CCC3 = 13;
   L.A_s = text;
-  typeset::draw_boxed_text_on_line(L);
+  draw(L);
   L.XI2 = L.X;
   L.YI1 = L.Y;
+}
+
+}  // namespace
+
+void answer_box(Lesson& L, float x, float y, float w, float h, std::string_view text) {
+  answer_box_by(L, typeset::draw_boxed_text_on_line, x, y, w, h, text);
+}
+
+void answer_box_from_top(Lesson& L, float x, float y, float w, float h, std::string_view text) {
+  answer_box_by(L, typeset::draw_boxed_text, x, y, w, h, text);
 }
 
 void hidden_text(Lesson& L, float x, float y, std::string_view text) {

@@ -35,6 +35,10 @@ void wipe_area(Lesson& L, float x, float y, float w, float h);
 // the earlier box held. XI2 = the box's right edge, YI1 = y.
 void answer_box(Lesson& L, float x, float y, float w, float h, std::string_view text);
 
+// The same box with its top-left at (x, y), the text placed from the box's top as
+// draw_boxed_text places it. XI2 = the box's right edge, YI1 = y.
+void answer_box_from_top(Lesson& L, float x, float y, float w, float h, std::string_view text);
+
 // A text drawn in the page colour: it takes its place and width unseen, until a later step
 // draws it again in a visible colour. Moves the line cursor like any text step.
 void hidden_text(Lesson& L, float x, float y, std::string_view text);

@@ -47,11 +47,11 @@ inline std::string last_text(const platform::Headless& P, Glyph* last = nullptr)
   return out;
 }
 
-// Runs `page` on a fresh lesson over P (seeded with `seed`). True when the page returned;
-// false when it asked for a key after the script was used up.
+// Runs `page` on a fresh lesson over P, or on the lesson L that the test keeps to read its
+// fields afterwards (seeded with `seed`). True when the page returned; false when it asked
+// for a key after the script was used up.
 template <class Page>
-bool run_page(Page page, platform::Headless& P, int seed = 0) {
-  shell::Lesson L{P};
+bool run_page(Page page, shell::Lesson& L, int seed = 0) {
   L.RND.seed_with(static_cast<unsigned>(seed));
   try {
     page(L);
@@ -59,6 +59,11 @@ bool run_page(Page page, platform::Headless& P, int seed = 0) {
     return false;
   }
   return true;
+}
+template <class Page>
+bool run_page(Page page, platform::Headless& P, int seed = 0) {
+  shell::Lesson L{P};
+  return run_page(page, L, seed);
 }
 
 // True when no coordinate in the log is NaN or infinite.

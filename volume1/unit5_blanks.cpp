@@ -2,23 +2,8 @@
 
 #include "shell/key_wait.h"
 #include "shell/page.h"
-#include "typeset/boxed_text.h"
 
 namespace volume1 {
-
-void top_answer_box(shell::Lesson& L, float x, float y, float w, float h, std::string_view text) {
-  L.X = x;
-  L.Y = y;
-  L.HABA = w;
-  L.TATE = h;
-  L.CCC1 = 5;
-  L.CCC2 = 3;
-  L.CCC3 = 13;
-  L.A_s = text;
-  typeset::draw_boxed_text(L);
-  L.XI2 = L.X;
-  L.YI1 = L.Y;
-}
 
 void draw_coefficient_blanks(shell::Lesson& L, float w, const char* const labels[3]) {
   const char* names[] = {"a=", ",b=", ",c="};
@@ -27,14 +12,14 @@ void draw_coefficient_blanks(shell::Lesson& L, float w, const char* const labels
     if (i > 1) shell::text_step(L, L.XI2, L.YI1, 0, names[i - 1]);
     L.X_a(i) = L.XI2;
     L.Y_a(i) = L.YI1;
-    top_answer_box(L, L.XI2, L.YI1, w, 50, labels[i - 1]);
+    shell::answer_box_from_top(L, L.XI2, L.YI1, w, 50, labels[i - 1]);
   }
 }
 
 void fill_coefficient_blanks(shell::Lesson& L, float w) {
   for (int i = 1; i <= 3; ++i) {
     shell::wait_for_key(L);
-    top_answer_box(L, L.X_a(i), L.Y_a(i), w, 50, L.F_s(i));
+    shell::answer_box_from_top(L, L.X_a(i), L.Y_a(i), w, 50, L.F_s(i));
   }
 }
 

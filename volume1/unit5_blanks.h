@@ -9,10 +9,6 @@
 
 namespace volume1 {
 
-// An answer blank (border 3, fill 13, text colour 5) with its top-left at (x, y), w x h,
-// the text (a label, later the value) centred in it. XI2 = its right edge, YI1 = y.
-void top_answer_box(shell::Lesson& L, float x, float y, float w, float h, std::string_view text);
-
 // "a=" 70 below the line YI1 at XI1, then an 80 or 88 (w) x 50 blank, ",b=", a blank, ",c=",
 // a blank, the labels in the blanks; the blanks' places are kept in X(1..3), Y(1..3).
 void draw_coefficient_blanks(shell::Lesson& L, float w, const char* const labels[3]);

@@ -13,6 +13,7 @@
 #include "volume1/program.h"
 #include "volume1/test_pages.h"
 #include "volume1/unit5_pages.h"
+#include "volume1/units.h"
 
 namespace volume1 {
 namespace {
@@ -55,6 +56,23 @@ TEST(Unit5Pages, TakeTheirKeysAndEndOnTheirLastText) {
     platform::Headless short_of_one{c.keys.substr(0, c.keys.size() - 1)};
     EXPECT_FALSE(testing::run_page(c.page, short_of_one, 17)) << "the page needs its last key";
   }
+}
+
+// The sub-menu line: after one half-width blank, thirteen items a glyph each 16 apart,
+// digits shown full-width.
+TEST(Unit5Pages, SubMenuLine) {
+  platform::Headless P{"13\r"};
+  ASSERT_TRUE(testing::run_page(run_unit_5, P));
+  std::string line;
+  float x = 32;
+  for (const std::string& e : shell::testing::entries(P, "text")) {
+    if (shell::testing::value(e, "y") != 666 || e.find(" h=1 v=1 ") == std::string::npos) continue;
+    EXPECT_EQ(shell::testing::value(e, "x"), x) << e;
+    x += 16;
+    line += e.substr(e.find(" s=\"") + 4, e.size() - e.find(" s=\"") - 5);
+  }
+  EXPECT_EQ(line,
+            "①公式作　②例　③④穴埋　⑤例１　⑥問１　⑦例２　⑧問２　⑨例３　⑩問３　⑪例題１　⑫問４　⑬終了");
 }
 
 // Through the program: main-menu item 5, then each of the sub-menu items ① to ⑤ (② typed as
@@ -116,17 +134,6 @@ TEST(Unit5Pages, DerivationWipesItsStagesAndDrawsItsTallBrackets) {
                                             "x=40 y=224"}));
 }
 
-// Runs `page` over P on L, seeded; true when the page returned.
-bool run_on(void (*page)(shell::Lesson&), shell::Lesson& L, int seed) {
-  L.RND.seed_with(static_cast<unsigned>(seed));
-  try {
-    page(L);
-  } catch (const platform::Stop&) {
-    return false;
-  }
-  return true;
-}
-
 // A number as drawn: its digits (a minus sign is a stroke and draws no glyph).
 std::string digits(float v) { return std::to_string(std::abs(static_cast<int>(v))); }
 // A value substituted into the formula: parentheses around a negative one.
@@ -175,7 +182,7 @@ TEST(Unit5Pages, FormulaBlanksAlternateTheirFormsFromForm1) {
     SCOPED_TRACE(c.name);
     platform::Headless P{c.keys};
     shell::Lesson L{P};
-    for (int v = 0; v < c.visits; ++v) ASSERT_TRUE(run_on(formula_blanks_page, L, 3));
+    for (int v = 0; v < c.visits; ++v) ASSERT_TRUE(testing::run_page(formula_blanks_page, L, 3));
     EXPECT_FALSE(P.keys_left());
     EXPECT_EQ(key_waits(P), c.waits);
   }
@@ -189,7 +196,7 @@ TEST(Unit5Pages, SurdRootsExampleSolvesItsEquationForEverySeed) {
     SCOPED_TRACE(seed);
     platform::Headless P{keys(14) + "1\r"};
     shell::Lesson L{P};
-    ASSERT_TRUE(run_on(surd_roots_example_page, L, seed));
+    ASSERT_TRUE(testing::run_page(surd_roots_example_page, L, seed));
     EXPECT_TRUE(testing::all_coordinates_finite(P));
     const float a = L.F(1), b = L.F(2), c = L.F(3);
     std::string equation;
@@ -228,7 +235,7 @@ TEST(Unit5Pages, BlanksDrillsFillTheValuesOfTheirEquationForEverySeed) {
     {
       platform::Headless P{keys(3) + "1\r" + keys(8) + "1\r"};
       shell::Lesson L{P};
-      ASSERT_TRUE(run_on(coefficient_blanks_page, L, seed));
+      ASSERT_TRUE(testing::run_page(coefficient_blanks_page, L, seed));
       EXPECT_FALSE(P.keys_left());
       EXPECT_TRUE(testing::all_coordinates_finite(P));
       const float a = L.F(1), b = L.F(2), c = L.F(3);
@@ -242,7 +249,7 @@ TEST(Unit5Pages, BlanksDrillsFillTheValuesOfTheirEquationForEverySeed) {
     {
       platform::Headless P{keys(5) + "1\r"};
       shell::Lesson L{P};
-      ASSERT_TRUE(run_on(formula_blanks_page, L, seed));
+      ASSERT_TRUE(testing::run_page(formula_blanks_page, L, seed));
       EXPECT_FALSE(P.keys_left());
       EXPECT_TRUE(testing::all_coordinates_finite(P));
       const float a = L.F(1), b = L.F(2), c = L.F(3);
