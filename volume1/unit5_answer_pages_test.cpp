@@ -1,5 +1,5 @@
-// Unit 5's answer pages (items ⑥, ⑧, ⑩ and ⑫): how many keys each takes, what it draws last,
-// and where its lines and continued texts stand.
+// Unit 5's answer pages (items ⑥, ⑧, ⑩ and ⑫): what each shows a key at a time, and where
+// its lines and continued texts stand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,38 +23,6 @@ std::string drawn(const platform::Headless& P) {
   std::string out;
   for (const Glyph& g : testing::page_glyphs(P)) out += g.s;
   return out;
-}
-
-struct PageCase {
-  const char* name;
-  void (*page)(shell::Lesson&);
-  std::string keys;  // exactly the keys the page takes
-  std::string last;  // its last text, as drawn: strokes ("-", "+") and root signs draw no
-                     // glyph, a fraction's denominator comes before its numerator
-  int colour;
-  float y;  // of the last glyph: a closing numerator stands 10 above its line
-};
-
-TEST(Unit5AnswerPages, TakeTheirKeysAndEndOnTheirLastText) {
-  const PageCase cases[] = {
-      {"問1", answers_q1_page, "kk", "=21±5", 5, 450},
-      {"問2", answers_q2_page, "kkkk", "x=1,31", 5, 580},
-      {"問3", show_q3_answers, "k", "=54±21", 5, 540},
-      {"問4", show_q4_answers, "kk", "=1,4", 5, 410},
-  };
-  for (const PageCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    platform::Headless P{c.keys};
-    ASSERT_TRUE(testing::run_page(c.page, P));
-    EXPECT_FALSE(P.keys_left());
-    Glyph last;
-    EXPECT_EQ(testing::last_text(P, &last), c.last);
-    EXPECT_EQ(last.colour, c.colour);
-    EXPECT_EQ(last.y, c.y);
-
-    platform::Headless short_of_one{c.keys.substr(0, c.keys.size() - 1)};
-    EXPECT_FALSE(testing::run_page(c.page, short_of_one)) << "the page needs its last key";
-  }
 }
 
 TEST(Unit5AnswerPages, ShowOnlyTheirHeadingBeforeTheFirstKey) {

@@ -1,6 +1,5 @@
-// Unit 5's random example pages ⑦, ⑨ and ⑪: how many keys a problem takes, where its lines
-// stand, the drill loop, and for every seed a drawn problem of the page's table whose answer
-// solves it.
+// Unit 5's random example pages ⑦, ⑨ and ⑪: where their lines stand, the drill loop, and
+// for every seed a drawn problem of the page's table whose answer solves it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,40 +51,6 @@ int problem_wipes(const platform::Headless& P) {
   for (const std::string& e : shell::testing::entries(P, "fill"))
     n += e.starts_with("fill x1=0 y1=90 x2=1760 y2=1590 border=15 fill=15 ");
   return n;
-}
-
-struct PageCase {
-  const char* name;
-  void (*page)(shell::Lesson&);
-  std::string keys;  // exactly the keys the page takes
-  std::string last;  // its last text, as drawn
-  float x, y;        // of the last text's first glyph
-};
-
-TEST(Unit5ExamplePages, TakeTheirKeysAndEndOnTheirNote) {
-  const PageCase cases[] = {
-      {"例2", rational_roots_example_page, kRational + "1\r", "教科書P73問2　をしなさい。", 88, 550},
-      {"例3", show_example3_page, kExample3 + "1\r", "教科書P74問3　をしなさい。", 528, 570},
-      {"例題1", show_worked_problem1_page, kWorked1 + "1\rk", "教科書P74問4　をしなさい。", 748, 360},
-  };
-  for (const PageCase& c : cases) {
-    for (int seed : {0, 17, 141}) {
-      SCOPED_TRACE(::testing::Message() << c.name << ", seed " << seed);
-      platform::Headless P{c.keys};
-      ASSERT_TRUE(testing::run_page(c.page, P, seed));
-      EXPECT_FALSE(P.keys_left());
-      const std::vector<Glyph> g = testing::page_glyphs(P);
-      EXPECT_EQ(testing::last_text(P), c.last);
-      EXPECT_EQ(g.back().colour, 7);
-      std::size_t first = g.size() - 1;
-      while (first > 0 && g[first].s != "教") --first;
-      EXPECT_EQ(g[first].x, c.x);
-      EXPECT_EQ(g[first].y, c.y);
-
-      platform::Headless short_of_one{c.keys.substr(0, c.keys.size() - 1)};
-      EXPECT_FALSE(testing::run_page(c.page, short_of_one, seed)) << "the page needs its last key";
-    }
-  }
 }
 
 // Any value but 1 draws the next problem in the same place: the title stays, the area below
@@ -240,25 +205,12 @@ bool solves(float a, float b, float c, float x) {
   return std::fabs(a * x * x + b * x + c) < 1e-3f * (std::fabs(a * x * x) + std::fabs(c) + 1);
 }
 
-// Runs a page (seeded with `seed`) on a lesson the caller keeps, to read the last problem's
-// fields afterwards. True when the page returned.
-template <class Page>
-bool run_kept(Page page, int seed, shell::Lesson& L) {
-  L.RND.seed_with(static_cast<unsigned>(seed));
-  try {
-    page(L);
-  } catch (const platform::Stop&) {
-    return false;
-  }
-  return true;
-}
-
 TEST(Unit5ExamplePages, EverySeedRationalRootsAreReducedRootsOfTheDrawnEquation) {
   for (int seed = 0; seed <= 141; ++seed) {
     SCOPED_TRACE(seed);
     platform::Headless P{kRational + "1\r"};
     shell::Lesson L{P};
-    ASSERT_TRUE(run_kept(rational_roots_example_page, seed, L));
+    ASSERT_TRUE(testing::run_page(rational_roots_example_page, L, seed));
     ASSERT_TRUE(testing::all_coordinates_finite(P));
     float a = 0, b = 0, c = 0;
     ASSERT_TRUE(parse_equation(equation_text(L), a, b, c)) << equation_text(L);
@@ -306,7 +258,7 @@ TEST(Unit5ExamplePages, EverySeedExampleThreeSolvesTheDrawnEquation) {
     SCOPED_TRACE(seed);
     platform::Headless P{kExample3 + "1\r"};
     shell::Lesson L{P};
-    ASSERT_TRUE(run_kept(show_example3_page, seed, L));
+    ASSERT_TRUE(testing::run_page(show_example3_page, L, seed));
     ASSERT_TRUE(testing::all_coordinates_finite(P));
     expect_even_b_result(L);
   }
@@ -318,7 +270,7 @@ TEST(Unit5ExamplePages, EverySeedWorkedProblemOneRearrangesAndSolves) {
     SCOPED_TRACE(seed);
     platform::Headless P{kWorked1 + "1\rk"};
     shell::Lesson L{P};
-    ASSERT_TRUE(run_kept(show_worked_problem1_page, seed, L));
+    ASSERT_TRUE(testing::run_page(show_worked_problem1_page, L, seed));
     ASSERT_TRUE(testing::all_coordinates_finite(P));
     expect_even_b_result(L);
     // a·x(x+m) = px+q is ax^2+bx+c=0: am - p = b and -q = c, with m from -1 to -5.

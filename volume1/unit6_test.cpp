@@ -5,6 +5,8 @@
 
 #include "platform/headless.h"
 #include "shell/test_log.h"
+#include "tools/replay.h"
+#include "volume1/program.h"
 #include "volume1/test_pages.h"
 #include "volume1/unit6_pages.h"
 #include "volume1/units.h"
@@ -138,6 +140,19 @@ TEST(Unit6, SecondScreenEndsOnTheAnswerOfExerciseFour) {
     ++working;
   }
   EXPECT_GT(working, 0);
+}
+
+// Main-menu item 6 wipes the window and shows the sub-menu line alone: the unit has no aim
+// screen. Its item ② goes back to the main menu.
+TEST(Unit6, MainMenuItemSixShowsTheSubMenuAlone) {
+  platform::Headless P{"6\r"};
+  EXPECT_EQ(replay::run(run_pelimar, P).state, replay::State::Waiting);
+  EXPECT_TRUE(testing::page_glyphs(P, "fill x1=0 y1=0 x2=1760 y2=1800 ").empty());
+  EXPECT_EQ(sub_menu_lines(P), 1);
+
+  platform::Headless through{"6\r1\rkk2\r8\r"};
+  EXPECT_EQ(replay::run(run_pelimar, through).state, replay::State::Exit);
+  EXPECT_NE(drawn(through).find("練習問題1"), std::string::npos);
 }
 
 }  // namespace
