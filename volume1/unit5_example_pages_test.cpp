@@ -100,6 +100,41 @@ TEST(Unit5ExamplePages, ExampleThreeLinesStandWhereTheFractionsLeaveThem) {
   EXPECT_EQ(bars[4].y, 505);
 }
 
+// Page ⑨, every seed: each glyph of the two fractions drawn hidden (colour 15) is drawn once
+// visibly at the same place, the same glyph, once all their parts are revealed; nothing is
+// visible before its key.
+TEST(Unit5ExamplePages, ExampleThreeRevealsEachHiddenGlyphInPlace) {
+  for (int seed = 0; seed <= 141; ++seed) {
+    SCOPED_TRACE(seed);
+    platform::Headless P{repeat("k", 12)};  // the page waits after the second reveal
+    EXPECT_FALSE(testing::run_page(show_example3_page, P, seed));
+    const std::vector<Glyph> g = testing::page_glyphs(P);
+    int hidden = 0;
+    for (const Glyph& h : g) {
+      if (h.colour != 15 || h.y > 1000) continue;
+      ++hidden;
+      int twins = 0;
+      for (const Glyph& v : g) twins += v.colour == 0 && v.s == h.s && v.x == h.x && v.y == h.y;
+      EXPECT_EQ(twins, 1) << h.s << " at " << h.x << ", " << h.y;
+    }
+    EXPECT_GT(hidden, 0);
+
+    // One key short of the second fraction's radicand: its "ﾝ" part is still hidden.
+    platform::Headless early{repeat("k", 11)};
+    testing::run_page(show_example3_page, early, seed);
+    int shown_over_hidden = 0, still_hidden = 0;
+    const std::vector<Glyph> e = testing::page_glyphs(early);
+    for (const Glyph& h : e) {
+      if (h.colour != 15 || h.y > 1000) continue;
+      bool twin = false;
+      for (const Glyph& v : e) twin |= v.colour == 0 && v.s == h.s && v.x == h.x && v.y == h.y;
+      (twin ? shown_over_hidden : still_hidden) += 1;
+    }
+    EXPECT_GT(still_hidden, 0);
+    EXPECT_GT(shown_over_hidden, 0);
+  }
+}
+
 // Page ⑦: the worked-out fraction goes on along the first fraction's line, 10 higher.
 TEST(Unit5ExamplePages, RationalRootsSecondFractionContinuesTheLine) {
   platform::Headless P{kRational};
