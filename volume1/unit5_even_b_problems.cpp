@@ -4,7 +4,6 @@
 
 #include "shell/fraction.h"
 #include "shell/number_strings.h"
-#include "shell/square_root.h"
 #include "volume1/formula_problem.h"
 
 namespace volume1 {
@@ -39,10 +38,7 @@ float common_divisor(shell::Lesson& L, float numerator, float denominator) {
 
 void set_even_b_problem(shell::Lesson& L, int no) {
   set_formula_row(L, kEvenBProblems, no);
-  L.R1B = L.T(11);
-  shell::simplify_square_root(L);
-  L.T(12) = L.R1A;
-  L.T(13) = L.R1B;
+  simplify_discriminant_root(L);
 
   L.F(5) = common_divisor(L, L.T(8), L.T(7));
   L.F(6) = common_divisor(L, L.T(12), L.T(7));
