@@ -1,13 +1,18 @@
-// The start of a worked solution by the formula, shared by unit 5's example pages: the texts
-// joined from a problem's edited number texts (T_s() after format_coefficient_texts), and the
-// substitution of a, b and c shown a key at a time.
+// What unit 5's example pages share: their heading, the texts joined from a problem's edited
+// number texts (T_s() after format_coefficient_texts), and the substitution of a, b and c
+// shown a key at a time.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "shell/lesson.h"
 
 namespace volume1 {
+
+// The page wiped (1760 x 1500 from (0, 0)) and its title in colour 0 at (44, 30), laid out
+// with XI1 = 132, YI1 = 30; the title stays while the drill wipes below it.
+void show_example_heading(shell::Lesson& L, std::string_view title);
 
 // A formula fraction in the parts it is revealed in: the head (the term before ± and the
 // root sign "@!", which opens the root), the radicand (closing it with "ﾝ"), the denominator.

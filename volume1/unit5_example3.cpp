@@ -46,10 +46,7 @@ void show_problem(shell::Lesson& L) {
 }  // namespace
 
 void show_example3_page(shell::Lesson& L) {
-  shell::page_wipe(L, 1760, 1500);
-  L.XI1 = 132;
-  L.YI1 = 30;
-  shell::text_step(L, L.XI1 - 88, L.YI1, 0, "例3 次の方程式を解きなさい。");
+  show_example_heading(L, "例3 次の方程式を解きなさい。");
   shell::drill_loop(L, [&] { show_problem(L); });
   shell::textbook_note(L, 528, 570, 7, "教科書P74 問3　をしなさい。");
 }

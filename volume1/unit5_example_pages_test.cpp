@@ -20,16 +20,10 @@ namespace {
 
 using testing::Glyph;
 
-std::string repeat(std::string_view s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
-
 // The key waits of one problem.
-const std::string kRational = repeat("k", 17);
-const std::string kExample3 = repeat("k", 16);
-const std::string kWorked1 = repeat("k", 14);
+const std::string kRational = std::string(17, 'k');
+const std::string kExample3 = std::string(16, 'k');
+const std::string kWorked1 = std::string(14, 'k');
 
 struct Bar {
   float x1, y, x2;
@@ -106,7 +100,7 @@ TEST(Unit5ExamplePages, ExampleThreeLinesStandWhereTheFractionsLeaveThem) {
 TEST(Unit5ExamplePages, ExampleThreeRevealsEachHiddenGlyphInPlace) {
   for (int seed = 0; seed <= 141; ++seed) {
     SCOPED_TRACE(seed);
-    platform::Headless P{repeat("k", 12)};  // the page waits after the second reveal
+    platform::Headless P{std::string(12, 'k')};  // the page waits after the second reveal
     EXPECT_FALSE(testing::run_page(show_example3_page, P, seed));
     const std::vector<Glyph> g = testing::page_glyphs(P);
     int hidden = 0;
@@ -120,7 +114,7 @@ TEST(Unit5ExamplePages, ExampleThreeRevealsEachHiddenGlyphInPlace) {
     EXPECT_GT(hidden, 0);
 
     // One key short of the second fraction's radicand: its "ﾝ" part is still hidden.
-    platform::Headless early{repeat("k", 11)};
+    platform::Headless early{std::string(11, 'k')};
     testing::run_page(show_example3_page, early, seed);
     int shown_over_hidden = 0, still_hidden = 0;
     const std::vector<Glyph> e = testing::page_glyphs(early);

@@ -92,10 +92,7 @@ void show_problem(shell::Lesson& L) {
 }  // namespace
 
 void rational_roots_example_page(shell::Lesson& L) {
-  shell::page_wipe(L, 1760, 1500);
-  L.XI1 = 132;
-  L.YI1 = 30;
-  shell::text_step(L, L.XI1 - 88, L.YI1, 0, "例2 次の方程式を解きなさい。");
+  show_example_heading(L, "例2 次の方程式を解きなさい。");
   shell::drill_loop(L, [&] { show_problem(L); });
   shell::textbook_note(L, L.XI1, L.YI1 + 70, 7, "教科書P73 問2　をしなさい。");
 }

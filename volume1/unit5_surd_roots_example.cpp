@@ -64,10 +64,7 @@ void show_problem(shell::Lesson& L) {
 }  // namespace
 
 void surd_roots_example_page(shell::Lesson& L) {
-  shell::page_wipe(L, 1760, 1500);
-  L.XI1 = 132;
-  L.YI1 = 30;
-  shell::text_step(L, L.XI1 - 88, L.YI1, 0, "例1 次の方程式を解きなさい。");
+  show_example_heading(L, "例1 次の方程式を解きなさい。");
   shell::drill_loop(L, [&] { show_problem(L); });
   shell::text_step(L, 704, 510, 3, "教科書P73");
   shell::text_step(L, 704, 570, 3, "問１　をしなさい。");

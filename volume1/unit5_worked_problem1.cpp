@@ -52,10 +52,7 @@ void show_problem(shell::Lesson& L) {
 }  // namespace
 
 void show_worked_problem1_page(shell::Lesson& L) {
-  shell::page_wipe(L, 1760, 1500);
-  L.XI1 = 132;
-  L.YI1 = 30;
-  shell::text_step(L, L.XI1 - 88, L.YI1, 0, "例題1 次の方程式を解きなさい。");
+  show_example_heading(L, "例題1 次の方程式を解きなさい。");
   shell::drill_loop(L, [&] { show_problem(L); });
   shell::text_step(L, L.XI1, L.YI1 + 80, 5, "ax^2+bx+c=0 の形にしてから、解の公式を使う。");
   shell::wait_for_key(L);
