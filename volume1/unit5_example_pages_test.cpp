@@ -310,6 +310,7 @@ TEST(Unit5ExamplePages, EverySeedWorkedProblemOneRearrangesAndSolves) {
     EXPECT_GE(shift, -5);
     EXPECT_LE(shift, -1);
     EXPECT_EQ(a, L.F(1));
+    EXPECT_NE(p, 0) << g;  // a pair with am = b is drawn again, never shown
     EXPECT_EQ(a * shift - p, L.F(2)) << g;
     EXPECT_EQ(-q, L.F(3)) << g;
   }
