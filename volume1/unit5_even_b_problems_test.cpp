@@ -112,7 +112,7 @@ TEST(EvenBProblems, EverySeedDrawsRowThenShiftUntilAPairIsAccepted) {
       }
       pick_even_b_problem(L);
       make_rearranged_equation(L);
-      EXPECT_EQ(L.F(1), L.F(10 + row));
+      for (int i = 1; i <= 3; ++i) EXPECT_EQ(L.F(i), L.F(10 * i + row));
       EXPECT_EQ(L.T(35), m);
       EXPECT_NE(L.T(31), 0);
       EXPECT_EQ(L.T_s(35), std::to_string(static_cast<int>(m)));
