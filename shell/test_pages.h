@@ -21,9 +21,11 @@ struct Glyph {
 
 inline float field(std::string_view entry, std::string_view key) { return platform::testing::log_value(entry, key); }
 
-inline std::vector<Glyph> page_glyphs(const platform::Headless& P) {
+// With `since`, only those drawn after the last log entry that starts with it (a wipe, say).
+inline std::vector<Glyph> page_glyphs(const platform::Headless& P, std::string_view since = {}) {
   std::vector<Glyph> out;
   for (const std::string& e : P.log()) {
+    if (!since.empty() && e.starts_with(since)) out.clear();
     if (!e.starts_with("text ") || e.find(" h=1 v=1 ") != std::string::npos) continue;
     const std::size_t q = e.find(" s=\"");
     out.push_back({field(e, "x"), field(e, "y"), static_cast<int>(field(e, "c")),

@@ -35,14 +35,17 @@ inline MenuRun run_menus(const std::function<void(platform::Surface&)>& program,
 
 // `choices` random entries: mostly item numbers 1..`items` (menus, sub-menus, next steps),
 // "1" that ends a drill, numbers from `high` to `high` + 4 (long sub-menus' last items, or
-// out of range), and stray keys.
-inline std::string random_keys(unsigned seed, int choices, int items, int high) {
+// out of range), and stray keys. With `key_runs`, a fifth of the choices are runs of 5 to 20
+// key presses instead, which carry the long key-stepped pages through their steps.
+inline std::string random_keys(unsigned seed, int choices, int items, int high, bool key_runs = false) {
   std::mt19937 gen(seed);
   const std::string stray = "0123456789-./\r\b\fx ";
   std::string keys;
   for (int i = 0; i < choices; ++i) {
     const int r = static_cast<int>(gen() % 100);
-    if (r < 55) {
+    if (key_runs && r < 20) {
+      keys += std::string(5 + gen() % 16, 'k');
+    } else if (r < 55) {
       keys += std::to_string(1 + gen() % static_cast<unsigned>(items)) + "\r";
     } else if (r < 70) {
       keys += "1\r";

@@ -38,6 +38,15 @@ void format_coefficient_texts(shell::Lesson& L, int last_row) {
         for (int i = 4; i <= 6; ++i) parenthesize_negative(L, i);
         break;
       case 5: plus_before_positive(L, 10); break;
+      case 6:
+        if (L.T(16) == 1) L.T_s(16) = "";
+        break;
+      case 7: drop_unit_coefficient(L, 31); break;
+      case 8: drop_unit_coefficient(L, 34); break;
+      case 9: drop_unit_coefficient(L, 33); break;
+      case 10:
+        for (int i = 32; i <= 34; ++i) plus_before_positive(L, i);
+        break;
       default: break;
     }
   }

@@ -1,6 +1,7 @@
 #include "volume1/formula_problem.h"
 
 #include "shell/number_strings.h"
+#include "shell/square_root.h"
 #include "volume1/coefficient_texts.h"
 
 namespace volume1 {
@@ -35,6 +36,13 @@ void set_formula_row(shell::Lesson& L, const FormulaTable& table, int no) {
   L.T(9) = L.T(5) * L.T(5);
   L.T(10) = (-4 * L.T(4)) * L.T(6);
   L.T(11) = L.T(9) + L.T(10);
+}
+
+void simplify_discriminant_root(shell::Lesson& L) {
+  L.R1B = L.T(11);
+  shell::simplify_square_root(L);
+  L.T(12) = L.R1A;
+  L.T(13) = L.R1B;
 }
 
 int draw_row_number(shell::Lesson& L) { return L.RND.draw(10, 1); }

@@ -21,6 +21,10 @@ extern const FormulaTable kFormulaProblems;
 // T(9) = b^2; T(10) = -4ac; T(11) = b^2-4ac. Writes no other element.
 void set_formula_row(shell::Lesson& L, const FormulaTable& table, int no);
 
+// The root of the discriminant T(11) taken apart as k√r (simplify_square_root): T(12) = k,
+// T(13) = r.
+void simplify_discriminant_root(shell::Lesson& L);
+
 // A row number drawn from the generator: int(r*10+1), 1 to 10.
 int draw_row_number(shell::Lesson& L);
 

@@ -26,4 +26,17 @@ TEST(RandomWalk, NeverFailsForAnySeed) {
   }
 }
 
+// Walks that start in unit 5 or unit 6 (alternately by seed), so that every seed goes
+// through the formula unit's thirteen items or the exercise unit, and on to the rest.
+TEST(RandomWalk, UnitsFiveAndSixNeverFailForAnySeed) {
+  for (int seed = 0; seed <= 141; ++seed) {
+    const std::string start = seed % 2 == 0 ? "5\r" : "6\r";
+    platform::Headless P(start + replay::testing::random_keys(static_cast<unsigned>(seed) + 1000, 300, 8, 9, true),
+                         replay::clock_for_seed(seed));
+    replay::Outcome o = replay::run(volume1::run_pelimar, P);
+    ASSERT_NE(o.state, replay::State::Error) << "seed " << seed << ": " << replay::describe(o);
+    for (const std::string& l : P.log()) ASSERT_TRUE(finite_numbers(l)) << "seed " << seed << ": " << l;
+  }
+}
+
 }  // namespace

@@ -21,4 +21,9 @@ void show_q3_answers(shell::Lesson& L);              // ⑩ worked answers of �
 void show_worked_problem1_page(shell::Lesson& L);    // ⑪ 例題１: first brought to ax^2+bx+c=0
 void show_q4_answers(shell::Lesson& L);              // ⑫ worked answers of 問4
 
+// Page ⑦'s problem: row `no` (1..10) of its table with its values, T(12) = √D, T(14) = -b+√D,
+// T(15) = -b-√D, the roots T(14)/2a and T(15)/2a in lowest terms in RAB_s(1) and RAB_s(2),
+// and the edited texts.
+void make_rational_problem(shell::Lesson& L, int no);
+
 }  // namespace volume1

@@ -1,4 +1,4 @@
-// Unit 5's pages ① to ⑤: how many keys each takes, what it draws last, which sub-menu item
+// Unit 5's pages: how many keys each takes, what it draws last, which sub-menu item
 // opens it, and the random pages over every seed.
 #include <gtest/gtest.h>
 
@@ -42,6 +42,16 @@ TEST(Unit5Pages, TakeTheirKeysAndEndOnTheirLastText) {
       // 5x^2+9x+1=0 in form 1: ｱ ｲ ｳ, then ① (a) and ② (b).
       {"穴埋 課2", formula_blanks_page, keys(5) + "1\r", "59159", 5, 288},
       {"例１", surd_roots_example_page, keys(13) + "1\r", "問１　をしなさい。", 3, 570},
+      // The answer pages end on a fraction: "=", its denominator, then its numerator, 10
+      // above the line. A minus sign is a stroke.
+      {"問1", answers_q1_page, keys(2), "=21±5", 5, 450},
+      {"例２", rational_roots_example_page, keys(17) + "1\r", "教科書P73問2　をしなさい。", 7, 550},
+      {"問２", answers_q2_page, keys(4), "x=1,31", 5, 580},
+      {"例３", show_example3_page, keys(16) + "1\r", "教科書P74問3　をしなさい。", 7, 570},
+      {"問３", show_q3_answers, keys(1), "=54±21", 5, 540},
+      // A key after the summary, then the note.
+      {"例題１", show_worked_problem1_page, keys(14) + "1\rk", "教科書P74問4　をしなさい。", 7, 360},
+      {"問４", show_q4_answers, keys(2), "=1,4", 5, 410},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -75,8 +85,8 @@ TEST(Unit5Pages, SubMenuLine) {
             "①公式作　②例　③④穴埋　⑤例１　⑥問１　⑦例２　⑧問２　⑨例３　⑩問３　⑪例題１　⑫問４　⑬終了");
 }
 
-// Through the program: main-menu item 5, then each of the sub-menu items ① to ⑤ (② typed as
-// 8/4) runs its page to the end, and ⑬ returns to the main menu.
+// Through the program: main-menu item 5, then each of the sub-menu items ① to ⑫ (② typed as
+// 8/4, ⑧ as 16/2) runs its page to the end, and ⑬ returns to the main menu.
 TEST(Unit5Pages, SubMenuItemsOpenTheirPages) {
   struct Item {
     const char* typed;
@@ -89,6 +99,13 @@ TEST(Unit5Pages, SubMenuItemsOpenTheirPages) {
       {"3", keys(3) + "1\r" + keys(8) + "1\r", "課1"},
       {"4", keys(5) + "1\r", "課2"},
       {"5", keys(14) + "1\r", "教科書P73"},
+      {"6", keys(2), "問1解答"},
+      {"7", keys(17) + "1\r", "例2次の方程式を解きなさい。"},
+      {"16/2", keys(4), "問2解答"},
+      {"9", keys(16) + "1\r", "例3次の方程式を解きなさい。"},
+      {"10", keys(1), "問3解答"},
+      {"11", keys(14) + "1\rk", "例題1次の方程式を解きなさい。"},
+      {"12", keys(2), "問4解答"},
   };
   std::string script = "5\r";
   for (const Item& i : items) script += std::string(i.typed) + "\r" + i.keys;

@@ -4,9 +4,9 @@
 #include "shell/number_strings.h"
 #include "shell/page.h"
 #include "shell/key_wait.h"
-#include "shell/square_root.h"
 #include "volume1/coefficient_texts.h"
 #include "volume1/formula_problem.h"
+#include "volume1/formula_substitution.h"
 #include "volume1/hidden_fraction_reveal.h"
 #include "volume1/unit5_pages.h"
 
@@ -32,10 +32,7 @@ const FormulaTable kSurdProblems = {{
 // A row's values, k and r of the root of the discriminant in T(12), T(13), and the texts.
 void make_surd_problem(shell::Lesson& L, int no) {
   set_formula_row(L, kSurdProblems, no);
-  L.R1B = L.T(11);
-  shell::simplify_square_root(L);
-  L.T(12) = L.R1A;
-  L.T(13) = L.R1B;
+  simplify_discriminant_root(L);
   shell::fill_number_strings(L);
   format_coefficient_texts(L);
 }
@@ -45,27 +42,12 @@ void show_problem(shell::Lesson& L) {
   L.XI1 = 88;
   L.YI1 = 100;
   shell::wipe_area(L, 0, L.YI1 - 10, 1760, 1500);
-  shell::text_step(L, L.XI1 - 44, L.YI1, 3,
-                   " " + L.T_s(1) + "x^2" + L.T_s(2) + "x" + L.T_s(3) + "=0");
-
-  // "解の公式にa=…,b=…,c=…を代入して", a value per key.
+  shell::text_step(L, L.XI1 - 44, L.YI1, 3, " " + equation_text(L));
   shell::wait_for_key(L);
-  shell::text_step(L, L.XI1, L.YI1 + 70, 0, "解の公式に");
-  const char* labels[] = {"a=", ",b=", ",c="};
-  for (int i = 1; i <= 3; ++i) {
-    shell::text_step(L, L.XI2, L.YI1, 3, labels[i - 1]);
-    shell::wait_for_key(L);
-    shell::text_step(L, L.XI2, L.YI1, 3, L.F_s(i));
-  }
-  shell::text_step(L, L.XI2, L.YI1, 0, "を代入して");
-
-  shell::wait_for_key(L);
-  shell::text_step(L, L.XI1, L.YI1 + 100, 0, "x=");
-  hidden_fraction_reveal(L, "-" + L.T_s(5) + "@!",
-                         L.T_s(5) + "^2-4*" + L.T_s(4) + "*" + L.T_s(6) + "ﾝ", "2*" + L.T_s(4));
-  shell::wait_for_key(L);
+  show_formula_substitution(L);
   shell::text_step(L, L.XI1, L.YI1 + 100, 0, "=");
-  hidden_fraction_reveal(L, L.T_s(8) + "@!", L.T_s(9) + L.T_s(10) + "ﾝ", L.T_s(7));
+  const FormulaFraction f = evaluated_fraction(L);
+  hidden_fraction_reveal(L, f.head, f.radicand, f.denominator);
 
   // -b ± √D over 2a: the answer where D has no square factor, else the root simplified next.
   shell::wait_for_key(L);
@@ -82,10 +64,7 @@ void show_problem(shell::Lesson& L) {
 }  // namespace
 
 void surd_roots_example_page(shell::Lesson& L) {
-  shell::page_wipe(L, 1760, 1500);
-  L.XI1 = 132;
-  L.YI1 = 30;
-  shell::text_step(L, L.XI1 - 88, L.YI1, 0, "例1 次の方程式を解きなさい。");
+  show_example_heading(L, "例1 次の方程式を解きなさい。");
   shell::drill_loop(L, [&] { show_problem(L); });
   shell::text_step(L, 704, 510, 3, "教科書P73");
   shell::text_step(L, 704, 570, 3, "問１　をしなさい。");

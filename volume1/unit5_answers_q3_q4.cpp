@@ -1,0 +1,88 @@
+// Worked answers of unit 5's exercises 3 (item ⑩, one screen) and 4 (item ⑫, two screens):
+// each solved by substituting a, b and c into the formula. A screen is headed "問3" or
+// "問4" and "解答" in colour 7 at x 40; its rows start at x 108, where "解答" ends, the first
+// on the heading's line.
+#include "shell/page_steps.h"
+#include "volume1/unit5_pages.h"
+
+namespace volume1 {
+
+namespace {
+
+using namespace shell::steps;
+
+// "解答" keeps the line cursor on the heading's line.
+constexpr Step kQ3Head[] = {
+    wipe(0, 0, 1760, 1500),
+    layout(40, 108, 30),
+    text_row(xi0(), line(), 7, "問3"),
+    text_row(xi0(), line(50), 7, "解答").kept(),
+};
+
+constexpr Step kQ4Head[] = {
+    wipe(0, 0, 1760, 1500),
+    layout(40, 108, 30),
+    text_row(xi0(), line(), 7, "問4"),
+    text_row(xi0(), line(50), 7, "解答").kept(),
+};
+
+// In (1) the root factor comes out on the working line; in (2) it opens a new line in
+// colour 3, which the answer follows.
+constexpr Step kQ3[] = {
+    key_wait(),
+    text_row(xi1(), line(), 0, "(1)解の公式にa=1,b=4,c=-3を代入して"),
+    text_row(xi1(), line(80), 3, "x=ﾀ-4@!4^2-4*1*(-3)ﾝ/2*1ﾀ"),
+    text_row(xi1(), line(90), 0, " =ﾀ-4@!16+12ﾝ/2ﾀ"),
+    text_row(end(), line(), 0, " =ﾀ-4@!28ﾝ/2ﾀ"),
+    text_row(end(), line(), 0, " =ﾀ-4@2!7ﾝ/2ﾀ"),
+    text_row(end(), line(), 5, " =-2@!7ﾝ"),
+    text_row(xi1(), line(90), 0, "(2)解の公式にa=5,b=8,c=-1を代入して"),
+    text_row(xi1(), line(80), 3, "x=ﾀ-8@!8^2-4*5*(-1)ﾝ/2*5ﾀ"),
+    text_row(xi1(), line(90), 0, " =ﾀ-8@!64+20ﾝ/10ﾀ"),
+    text_row(end(), line(), 0, " =ﾀ-8@!84ﾝ/10ﾀ"),
+    text_row(xi1(), line(90), 3, " =ﾀ-8@2!21ﾝ/10ﾀ"),
+    text_row(end(), line(), 5, " =ﾀ-4@!21ﾝ/5ﾀ"),
+};
+
+// (1) x^2-6=4x, brought to x^2-4x-6=0; a key then wipes it for (2).
+constexpr Step kQ4First[] = {
+    key_wait(),
+    text_row(xi1(), line(), 0, "(1)x^2-6=4x  x^2-4x-6=0"),
+    text_row(xi1(), line(50), 0, "  解の公式にa=1,b=-4,c=-6を代入して"),
+    text_row(xi1(), line(80), 3, "x=ﾀ-(-4)@!(-4)^2-4*1*(-6)ﾝ/2*1ﾀ"),
+    text_row(xi1(), line(90), 0, " =ﾀ4@!16+24ﾝ/2ﾀ"),
+    text_row(end(), line(), 0, " =ﾀ4@!40ﾝ/2ﾀ"),
+    text_row(end(), line(), 0, " =ﾀ4@2!10ﾝ/2ﾀ"),
+    text_row(end(), line(), 5, " =2@!10ﾝ"),
+    key_wait(),
+};
+
+// (2) x^2+5x=2(x+2), brought to x^2+3x-4=0 in two lines; drawn at once after its heading.
+constexpr Step kQ4Second[] = {
+    text_row(xi1(), line(), 0, "(2) x^2+5x=2(x+2)   x^2+5x=2x+4  "),
+    text_row(xi1(), line(50), 0, "    x^2+5x-2x-4=0   x^2+3x-4=0 "),
+    text_row(xi1(), line(70), 0, "  解の公式にa=1,b=3,c=-4を代入して"),
+    text_row(xi1(), line(80), 3, "x=ﾀ-3@!3^2-4*1*(-4)ﾝ/2*1ﾀ"),
+    text_row(xi1(), line(90), 0, " =ﾀ-3@!9+16ﾝ/2ﾀ"),
+    text_row(end(), line(), 0, " =ﾀ-3@!25ﾝ/2ﾀ"),
+    text_row(end(), line(), 0, " =ﾀ-3@5/2ﾀ"),
+    text_row(xi1(), line(90), 3, " =ﾀ-3+5/2ﾀ,ﾀ-3-5/2ﾀ"),
+    text_row(end(), line(), 3, " =ﾀ2/2ﾀ,ﾀ-8/2ﾀ"),
+    text_row(end(), line(), 5, " =1,-4"),
+};
+
+}  // namespace
+
+void show_q3_answers(shell::Lesson& L) {
+  run_steps(L, kQ3Head);
+  run_steps(L, kQ3);
+}
+
+void show_q4_answers(shell::Lesson& L) {
+  run_steps(L, kQ4Head);
+  run_steps(L, kQ4First);
+  run_steps(L, kQ4Head);
+  run_steps(L, kQ4Second);
+}
+
+}  // namespace volume1

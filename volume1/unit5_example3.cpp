@@ -1,0 +1,54 @@
+// Unit 5 page ⑨ "例３": random equations with an even b solved by the formula, a step per
+// key. Both fractions are laid out hidden and revealed part by part; the root is simplified
+// and the common factor of 2a, -b and k taken out and cancelled.
+#include "shell/key_wait.h"
+#include "shell/number_strings.h"
+#include "shell/page.h"
+#include "volume1/coefficient_texts.h"
+#include "volume1/formula_substitution.h"
+#include "volume1/hidden_fraction_reveal.h"
+#include "volume1/unit5_even_b_problems.h"
+#include "volume1/unit5_pages.h"
+
+namespace volume1 {
+
+namespace {
+
+void show_problem(shell::Lesson& L) {
+  pick_even_b_problem(L);
+  shell::fill_number_strings(L);
+  format_coefficient_texts(L, 6);
+
+  L.XI1 = 88;
+  L.YI1 = 100;
+  shell::wipe_area(L, 0, L.YI1 - 10, 1760, 1500);
+  shell::text_step(L, L.XI1, L.YI1, 3, " " + equation_text(L));
+  shell::wait_for_key(L);
+  show_formula_substitution(L);
+
+  // The worked-out fraction on a new line, 120 below the numerator just revealed.
+  shell::text_step(L, L.XI1, L.YI1 + 120, 0, " =");
+  const FormulaFraction f = evaluated_fraction(L);
+  hidden_fraction_reveal(L, f.head, f.radicand, f.denominator);
+  shell::wait_for_key(L);
+
+  // The discriminant follows the bar's end at the numerator's y, 10 above the line.
+  const EvenBLines l = even_b_lines(L);
+  shell::text_step(L, L.XI2, L.YI1, 0, l.discriminant);
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XI1, L.YI1 + 110, 0, " " + l.simplified);
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XI2, L.YI1, 0, l.common_factor);
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XI2, L.YI1, 5, l.result);
+}
+
+}  // namespace
+
+void show_example3_page(shell::Lesson& L) {
+  show_example_heading(L, "例3 次の方程式を解きなさい。");
+  shell::drill_loop(L, [&] { show_problem(L); });
+  shell::textbook_note(L, 528, 570, 7, "教科書P74 問3　をしなさい。");
+}
+
+}  // namespace volume1

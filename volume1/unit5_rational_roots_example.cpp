@@ -1,0 +1,100 @@
+// Unit 5 page ⑦ "例２": random equations whose discriminant is a perfect square, solved by
+// the formula a step per key; ± splits into the two roots, each reduced to lowest terms.
+#include "shell/fraction.h"
+#include "shell/key_wait.h"
+#include "shell/number_strings.h"
+#include "shell/page.h"
+#include "shell/square_root.h"
+#include "volume1/coefficient_texts.h"
+#include "volume1/formula_problem.h"
+#include "volume1/formula_substitution.h"
+#include "volume1/hidden_fraction_reveal.h"
+#include "volume1/unit5_pages.h"
+
+namespace volume1 {
+
+namespace {
+
+// Every discriminant is a square of at least 4; -b and √D have the same parity, so both
+// numerators are even, and no root is 0.
+const FormulaTable kRationalProblems = {{
+    {1, -1, -12},
+    {4, -4, -3},
+    {5, 7, 2},
+    {3, 7, 2},
+    {2, 5, -3},
+    {2, 5, -7},
+    {5, -7, 2},
+    {3, 8, 4},
+    {3, -8, 5},
+    {3, -1, -2},
+}};
+
+// RAB_s(i) = numerator / T(7) in lowest terms.
+void reduced_root(shell::Lesson& L, int i, float numerator) {
+  L.DB = L.T(7);
+  L.DS = numerator;
+  shell::reduce_fraction(L);
+  L.RAB_s(i) = L.A2_s;
+}
+
+}  // namespace
+
+void make_rational_problem(shell::Lesson& L, int no) {
+  set_formula_row(L, kRationalProblems, no);
+  L.R1B = L.T(11);
+  shell::simplify_square_root(L);
+  L.T(12) = L.R1A;
+  L.T(14) = L.T(8) + L.T(12);
+  L.T(15) = L.T(8) - L.T(12);
+  reduced_root(L, 1, L.T(14));
+  reduced_root(L, 2, L.T(15));
+  shell::fill_number_strings(L);
+  format_coefficient_texts(L);
+}
+
+namespace {
+
+void show_problem(shell::Lesson& L) {
+  make_rational_problem(L, draw_row_number(L));
+  L.XI1 = 88;
+  L.YI1 = 100;
+  shell::wipe_area(L, 0, L.YI1 - 10, 1760, 1500);
+  shell::text_step(L, L.XI1 - 44, L.YI1, 3, " " + equation_text(L));
+  shell::wait_for_key(L);
+  show_formula_substitution(L);
+
+  // The worked-out fraction goes on along the line, at the revealed numerator's y.
+  shell::text_step(L, L.XI2, L.YI1, 0, " =");
+  const FormulaFraction f = evaluated_fraction(L);
+  hidden_fraction_reveal(L, f.head, f.radicand, f.denominator);
+  shell::wait_for_key(L);
+
+  const std::string& minus_b = L.T_s(8);
+  const std::string& root = L.T_s(12);
+  const std::string& two_a = L.T_s(7);
+  shell::text_step(L, L.XI1, L.YI1 + 120, 0, " =ﾀ" + minus_b + "@!" + L.T_s(11) + "ﾝ/" + two_a + "ﾀ");
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XI2, L.YI1, 0, " =ﾀ" + minus_b + "@" + root + "/" + two_a + "ﾀ");
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XI2, L.YI1, 3,
+                   "=ﾀ" + minus_b + "+" + root + "/" + two_a + "ﾀ,ﾀ" + minus_b + "-" + root + "/" +
+                       two_a + "ﾀ");
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XI1, L.YI1 + 110, 0,
+                   " =ﾀ" + L.T_s(14) + "/" + two_a + "ﾀ,ﾀ" + L.T_s(15) + "/" + two_a + "ﾀ");
+  shell::wait_for_key(L);
+  // The answer keeps XI2 where the unreduced roots ended.
+  shell::text_step_cursor_kept(L, L.XI2 + 120, L.YI1, 5, "x=" + L.RAB_s(1) + "," + L.RAB_s(2));
+  L.YI1 = L.Y;
+}
+
+}  // namespace
+
+void rational_roots_example_page(shell::Lesson& L) {
+  show_example_heading(L, "例2 次の方程式を解きなさい。");
+  shell::drill_loop(L, [&] { show_problem(L); });
+  shell::textbook_note(L, L.XI1, L.YI1 + 70, 7, "教科書P73 問2　をしなさい。");
+}
+
+}  // namespace volume1

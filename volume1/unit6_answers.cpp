@@ -1,0 +1,81 @@
+// Unit 6's page: a title box and an exercise-number box, then exercises (1) and (2) on the
+// first screen and (3) and (4) on the second, each solved by the formula.
+#include "shell/page_steps.h"
+#include "typeset/boxed_text.h"
+#include "volume1/unit6_pages.h"
+
+namespace volume1 {
+
+namespace {
+
+using namespace shell::steps;
+
+// A box from the line cursor's place, the text centred in it; YI1 = the box's top.
+void boxed_text(shell::Lesson& L, float x, float y, float w, float h, float text, float border,
+                float fill, std::string_view t) {
+  L.X = x;
+  L.Y = y;
+  L.HABA = w;
+  L.TATE = h;
+  L.CCC1 = text;
+  L.CCC2 = border;
+  L.CCC3 = fill;
+  L.A_s = t;
+  typeset::draw_boxed_text(L);
+  L.YI1 = L.Y;
+}
+
+// "練習問題" at the line start, 360 x 46, border 3, fill 13.
+void title_box(shell::Lesson& L) { boxed_text(L, L.XI1, L.YI1, 360, 46, 0, 3, 13, "練習問題"); }
+
+// "1" in the label column 60 lower, 40 x 44, text 13, border 4, fill 3: the first line of
+// working stands level with it.
+void number_box(shell::Lesson& L) { boxed_text(L, L.XI0, L.YI1 + 60, 40, 44, 13, 4, 3, "1"); }
+
+constexpr Step kFirstScreen[] = {
+    wipe(0, 0, 1320, 1300),
+    layout(40, 94, 30),
+    action(title_box),
+    action(number_box),
+    key_wait(),
+    text_row(xi1(), line(), 0, "(1)解の公式にa=1,b=-9,c=6を代入して"),
+    text_row(xi1(), line(80), 3, "x=ﾀ-(-9)@!(-9)^2-4*1*6ﾝ/2*1ﾀ"),
+    text_row(xi1(), line(90), 0, " =ﾀ9@!81-24ﾝ/2ﾀ"),
+    text_row(end(), line(), 5, " =ﾀ9@!57ﾝ/2ﾀ"),
+    text_row(xi1(), line(90), 0, "(2)解の公式にa=2,b=5,c=-7を代入して"),
+    text_row(xi1(), line(80), 3, "x=ﾀ-5@!5^2-4*2*(-7)ﾝ/2*2ﾀ"),
+    text_row(end(), line(), 3, " =ﾀ-5@!25+56ﾝ/4ﾀ"),
+    text_row(end(), line(), 3, " =ﾀ-5@!81ﾝ/4ﾀ"),
+    text_row(xi1(), line(90), 0, " =ﾀ-5@9/4ﾀ"),
+    text_row(end(), line(), 3, " =ﾀ-5+9/4ﾀ,ﾀ-5-9/4ﾀ"),
+    text_row(end(), line(), 3, " =ﾀ4/4ﾀ,ﾀ-14/4ﾀ"),
+    text_row(end(), line(), 5, " =1,-ﾀ7/2ﾀ"),
+    key_wait(),
+};
+
+// (4) first brings x(x-4)=5x-19 into the form x^2-9x+19=0.
+constexpr Step kSecondScreen[] = {
+    wipe(0, 0, 1320, 1300),
+    layout(40, 94, 30),
+    text_row(xi1(), line(), 3, "(3)解の公式にa=1,b=-6,c=7を代入して"),
+    text_row(xi1(), line(80), 0, "x=ﾀ-(-6)@!(-6)^2-4*1*7ﾝ/2*1ﾀ"),
+    text_row(xi1(), line(90), 3, " =ﾀ6@!36-28ﾝ/2ﾀ"),
+    text_row(end(), line(), 3, " =ﾀ6@!8ﾝ/2ﾀ"),
+    text_row(end(), line(), 3, " =ﾀ6@2!2ﾝ/2ﾀ"),
+    text_row(end(), line(), 5, " =3@!2ﾝ"),
+    text_row(xi1(), line(70), 0, "(4) x(x-4)=5x-19   x^2-4x=5x-19  "),
+    text_row(xi1(), line(50), 0, "    x^2-4x-5x+19=0   x^2-9x+19=0 "),
+    text_row(xi1(), line(70), 3, "  解の公式にa=1,b=-9,c=19を代入して"),
+    text_row(xi1(), line(80), 0, "x=ﾀ-(-9)@!(-9)^2-4*1*19ﾝ/2*1ﾀ"),
+    text_row(xi1(), line(90), 3, " =ﾀ9@!81-76ﾝ/2ﾀ"),
+    text_row(end(), line(), 5, " =ﾀ9@!5ﾝ/2ﾀ"),
+};
+
+}  // namespace
+
+void show_unit6_answers(shell::Lesson& L) {
+  run_steps(L, kFirstScreen);
+  run_steps(L, kSecondScreen);
+}
+
+}  // namespace volume1
