@@ -8,9 +8,6 @@ namespace {
 void empty_page(shell::Lesson& L) { shell::page_wipe(L, 1320, 1300); }
 }  // namespace
 
-void show_field_page(shell::Lesson& L) { empty_page(L); }
-void show_solving_page(shell::Lesson& L) { empty_page(L); }
-void show_sliding_paths_page(shell::Lesson& L) { empty_page(L); }
 void show_integer_example(shell::Lesson& L) { empty_page(L); }
 void show_integer_q2_answer(shell::Lesson& L) { empty_page(L); }
 void show_integer_q3_answer(shell::Lesson& L) { empty_page(L); }
