@@ -56,6 +56,10 @@ void draw_moving_triangle(shell::Lesson& L) {
   shell::text_step_cursor_kept(L, L.X_a(6) + q_dx, L.Y_a(6) + 10, 3, "Q");
 }
 
+void wipe_figure_box(shell::Lesson& L) {
+  shell::wipe_area(L, L.GX1 - 50, L.GY1 - 50, L.GX2 + 100, L.GY2 + 50);
+}
+
 void place_moving_points(shell::Lesson& L, const MovingPoints& m) {
   L.Y_a(5) = L.Y_a(1) + L.SIZE * m.PP;
   L.X_a(6) = L.X_a(2) + 2 * L.SIZE * m.PP;
@@ -104,9 +108,7 @@ void animate_moving_points(shell::Lesson& L, MovingPoints& m) {
     if (L.I_s == "1") {
       L.AINP = 1;
     } else {
-      // The frame's right and bottom edges, not its size, are added to the margins: the
-      // box reaches past the page's right edge, where the surface clips it.
-      shell::wipe_area(L, L.GX1 - 50, L.GY1 - 50, L.GX2 + 100, L.GY2 + 50);
+      wipe_figure_box(L);
       m.PP += 1;
     }
     if (m.PP > 10) m.PP = 0;

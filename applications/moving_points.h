@@ -23,6 +23,11 @@ struct MovingPoints {
 // box (550, 10), 1300 x 410 and steps one second, 10 being followed by 0. Leaves pen 7.
 void animate_moving_points(shell::Lesson& L, MovingPoints& m);
 
+// The figure's wipe box from (GX1 - 50, GY1 - 50), GX2 + 100 wide and GY2 + 50 high: the
+// frame's right and bottom edges, not its size, are added to the margins, so the box
+// reaches (1850, 420), past the page's right edge, where the surface clips it.
+void wipe_figure_box(shell::Lesson& L);
+
 // Places P and Q for the second m.PP: Y(5) = Y(1) + SIZE * PP, X(6) = X(2) + 2 * SIZE * PP.
 void place_moving_points(shell::Lesson& L, const MovingPoints& m);
 

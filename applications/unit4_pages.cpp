@@ -56,11 +56,6 @@ void cursor_under_figure(shell::Lesson& L) {
   L.YI1 = L.GY2 + 30;
 }
 
-// The animation's own wipe box, before it runs again.
-void wipe_figure_box(shell::Lesson& L) {
-  shell::wipe_area(L, L.GX1 - 50, L.GY1 - 50, L.GX2 + 100, L.GY2 + 50);
-}
-
 // The page runs in three stretches around its two runs of the animation.
 constexpr Step kRectangleHeading[] = {
     wipe(0, 0, 1320, 1300),
@@ -128,7 +123,7 @@ constexpr Step kRectangleWorking[] = {
     key_wait(),
     action(cursor_under_figure),
     text_row(xi0(), line(50), 0, "0≦t≦10だから、これらは問題にあっている。"),
-    action(wipe_figure_box),
+    action(wipe_figure_box),  // the animation's own wipe box, before it runs again
 };
 
 constexpr Step kRectangleAnswer[] = {
