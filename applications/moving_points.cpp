@@ -65,25 +65,27 @@ void place_moving_points(shell::Lesson& L, const MovingPoints& m) {
   L.X_a(6) = L.X_a(2) + 2 * L.SIZE * m.PP;
 }
 
-void animate_moving_points(shell::Lesson& L, MovingPoints& m) {
-  L.GGX = 600;
-  L.GGY = 60;
-  L.YOKO = 20;
-  L.TATE = 10;
-  L.SIZE = 30;
+void set_figure_corners(shell::Lesson& L, float x, float y, float columns, float rows, float size,
+                        std::initializer_list<Cell> corners) {
+  L.GGX = x;
+  L.GGY = y;
+  L.YOKO = columns;
+  L.TATE = rows;
+  L.SIZE = size;
   L.CCC2 = 15;
   shell::draw_grid(L);
-  struct Cell {
-    float x, y;
-  };
-  constexpr std::array<Cell, 4> kCorners{{{0, 10}, {0, 0}, {20, 0}, {20, 10}}};  // A, B, C, D
-  for (int i = 1; i <= 4; ++i) {
-    const Cell& c = kCorners[static_cast<std::size_t>(i - 1)];
+  int i = 1;
+  for (const Cell& c : corners) {
     L.X_a(i) = L.GX0 + L.SIZE * c.x;
     L.Y_a(i) = L.GY0 - L.SIZE * c.y;
     L.G(i, 1) = L.X_a(i);
     L.G(i, 2) = L.Y_a(i);
+    ++i;
   }
+}
+
+void animate_moving_points(shell::Lesson& L, MovingPoints& m) {
+  set_figure_corners(L, 600, 60, 20, 10, 30, {{0, 10}, {0, 0}, {20, 0}, {20, 10}});  // A, B, C, D
   L.X_a(5) = L.X_a(1);
   L.Y_a(5) = L.Y_a(1);
   L.X_a(6) = L.X_a(2);

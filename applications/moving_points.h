@@ -6,6 +6,8 @@
 // in G rows 1 to 4 as well; 5 P = (600, 60 + 30 s), 6 Q = (600 + 60 s, 360) at s seconds.
 #pragma once
 
+#include <initializer_list>
+
 #include "shell/lesson.h"
 
 namespace applications {
@@ -34,6 +36,15 @@ void place_moving_points(shell::Lesson& L, const MovingPoints& m);
 // The triangle P, Q, B filled in 13 with its outline 0 at the pen width in force, and P and Q
 // as discs of radius 6 with their letters, in colour 3.
 void draw_moving_triangle(shell::Lesson& L);
+
+// A figure of unit 4 in a frame without grid lines: top-left (x, y), `columns` x `rows`
+// cells of `size` pixels; its corners, given in cells from the bottom-left, become points
+// 1, 2, ... in pixels in X_a, Y_a and in the rows of G.
+struct Cell {
+  float x, y;
+};
+void set_figure_corners(shell::Lesson& L, float x, float y, float columns, float rows, float size,
+                        std::initializer_list<Cell> corners);
 
 // The polygon through G rows 1 to `corners`, outline 0 at pen 5, corners lettered "A", "B",
 // ... in colour 0, 10 pixels out; the pen width in force comes back.

@@ -2,7 +2,6 @@
 // ABCD and works the area of triangle PBQ on the figure where the student stopped them,
 // then the second at which it is 24 cm^2. Page ② works the same for a right-angled
 // isosceles triangle with P and Q at their places after 6 seconds.
-#include <array>
 #include <string_view>
 
 #include "applications/moving_points.h"
@@ -138,21 +137,7 @@ constexpr Step kRectangleAnswer[] = {
 // A (880, 50), B (880, 350), C (1180, 350), 15 pixels a centimetre; P and Q after 6
 // seconds at 1 cm a second, (880, 140) and (970, 350). Leaves pen 7.
 void draw_right_triangle_figure(shell::Lesson& L) {
-  L.GGX = 880;
-  L.GGY = 50;
-  L.YOKO = 20;
-  L.TATE = 20;
-  L.SIZE = 15;
-  L.CCC2 = 15;
-  shell::draw_grid(L);
-  constexpr std::array<std::array<float, 2>, 3> kCorners{{{0, 20}, {0, 0}, {20, 0}}};  // A, B, C
-  for (int i = 1; i <= 3; ++i) {
-    const auto& c = kCorners[static_cast<std::size_t>(i - 1)];
-    L.X_a(i) = L.GX0 + L.SIZE * c[0];
-    L.Y_a(i) = L.GY0 - L.SIZE * c[1];
-    L.G(i, 1) = L.X_a(i);
-    L.G(i, 2) = L.Y_a(i);
-  }
+  set_figure_corners(L, 880, 50, 20, 20, 15, {{0, 20}, {0, 0}, {20, 0}});  // A, B, C
   L.X_a(5) = L.X_a(1);
   L.Y_a(5) = L.Y_a(1) + 6 * L.SIZE;
   L.X_a(6) = L.X_a(2) + 6 * L.SIZE;
