@@ -7,7 +7,6 @@
 #include "applications/moving_points.h"
 #include "applications/pages.h"
 #include "shell/figure_points.h"
-#include "shell/grid_polygon.h"
 #include "shell/page.h"
 #include "shell/page_steps.h"
 
