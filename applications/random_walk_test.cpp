@@ -37,12 +37,20 @@ bool finite_numbers(const std::string& line) {
 }
 
 TEST(DunsetraRandomWalk, NeverFailsForAnySeed) {
+  int animated = 0;  // walks that stepped the moving points
   for (int seed = 0; seed <= 141; ++seed) {
     platform::Headless P(random_keys(static_cast<unsigned>(seed), 300), replay::clock_for_seed(seed));
     const replay::Outcome o = replay::run(applications::run_dunsetra, P);
     ASSERT_NE(o.state, replay::State::Error) << "seed " << seed << ": " << replay::describe(o);
-    for (const std::string& l : P.log()) ASSERT_TRUE(finite_numbers(l)) << "seed " << seed << ": " << l;
+    bool stepped = false;
+    for (const std::string& l : P.log()) {
+      ASSERT_TRUE(finite_numbers(l)) << "seed " << seed << ": " << l;
+      stepped = stepped || l.starts_with("fill x1=550 y1=10 ");
+    }
+    animated += stepped;
   }
+  // The walks reach the deepest figure, not only the menus.
+  EXPECT_GT(animated, 10);
 }
 
 }  // namespace
