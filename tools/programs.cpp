@@ -1,5 +1,6 @@
 #include "tools/programs.h"
 
+#include "applications/program.h"
 #include "volume1/program.h"
 #include "volume2/program.h"
 
@@ -14,6 +15,7 @@ struct Entry {
 constexpr Entry kPrograms[] = {
     {"pelimar", volume1::run_pelimar},
     {"halvoric", volume2::run_halvoric},
+    {"dunsetra", applications::run_dunsetra},
 };
 
 }  // namespace

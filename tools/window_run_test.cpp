@@ -1,9 +1,10 @@
-// Pelimar and Halvoric on the real window back-end: keys go through SDL's event queue (needs a display;
+// The three programs on the real window back-end: keys go through SDL's event queue (needs a display;
 // the test command starts a virtual one).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "applications/program.h"
 #include "platform/window.h"
 #include "volume1/program.h"
 #include "volume2/program.h"
@@ -44,6 +45,24 @@ TEST(HalvoricWindow, ClosingTheWindowDuringAPageEndsCleanly) {
   for (const char* k : {"2", "\r"}) platform::push_test_key(k);
   platform::push_test_quit();
   EXPECT_THROW(volume2::run_halvoric(*w), platform::Stop);
+}
+
+TEST(DunsetraWindow, MenuExitItemEndsTheProgram) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  auto w = platform::open_window("Dunsetra", 683, 360);
+  ASSERT_NE(w, nullptr);
+  for (const char* k : {"7", "\r", "8", "\r"}) platform::push_test_key(k);  // redraw, then exit
+  applications::run_dunsetra(*w);
+  SUCCEED();
+}
+
+TEST(DunsetraWindow, ClosingTheWindowDuringTheAnimationEndsCleanly) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  auto w = platform::open_window("Dunsetra", 683, 360);
+  ASSERT_NE(w, nullptr);
+  for (const char* k : {"4", "\r", "1", "\r", "k"}) platform::push_test_key(k);
+  platform::push_test_quit();
+  EXPECT_THROW(applications::run_dunsetra(*w), platform::Stop);
 }
 
 }  // namespace
