@@ -5,10 +5,10 @@
 
 namespace shell {
 
-void aim_screen(Lesson& L, std::string_view sentence, std::string_view second) {
+void aim_screen(Lesson& L, std::string_view sentence, std::string_view second, float heading_colour) {
   L.XI1 = 44;
   L.YI1 = 240;
-  text_step(L, L.XI1, L.YI1, 3, "<めあて>");
+  text_step(L, L.XI1, L.YI1, heading_colour, "<めあて>");
   text_step(L, L.XI1 + 32, L.YI1 + 65, 0, sentence);
   if (!second.empty()) text_step(L, L.XI1 + 32, L.YI1 + 65, 0, second);
 }

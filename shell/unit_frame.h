@@ -12,9 +12,11 @@ namespace shell {
 // A page of a unit: draws itself and returns, leaving the page on screen.
 using Page = void (*)(Lesson&);
 
-// "<めあて>" in colour 3 at (44, 240), the aim sentence in colour 0 at (76, 305) and, when
-// given, a second sentence at (76, 370); all text steps of the line cursor (XI1 = 44).
-void aim_screen(Lesson& L, std::string_view sentence, std::string_view second = {});
+// "<めあて>" in `heading_colour` at (44, 240), the aim sentence in colour 0 at (76, 305)
+// and, when given, a second sentence at (76, 370); all text steps of the line cursor
+// (XI1 = 44).
+void aim_screen(Lesson& L, std::string_view sentence, std::string_view second = {},
+                float heading_colour = 3);
 
 // Shows the sub-menu line, reads an item, runs its page, and again, until the last item:
 // pages.size() + 1, the unit's "終了", which returns. A number outside the items draws the

@@ -1,5 +1,6 @@
 #include "tools/programs.h"
 
+#include "applications/program.h"
 #include "volume1/program.h"
 
 namespace programs {
@@ -12,6 +13,7 @@ struct Entry {
 
 constexpr Entry kPrograms[] = {
     {"pelimar", volume1::run_pelimar},
+    {"dunsetra", applications::run_dunsetra},
 };
 
 }  // namespace

@@ -1,72 +1,16 @@
-// Running a page in the volume-1 tests and reading what it drew from the headless log.
+// Running a page in the volume-1 tests and reading what it drew from the headless log: the
+// shell's page-test helpers under the volume's own name.
 #pragma once
 
-#include <cstdlib>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "platform/headless.h"
-#include "platform/log_query.h"
-#include "shell/lesson.h"
+#include "shell/test_pages.h"
 
 namespace volume1::testing {
 
-// One glyph the formula drawer put on the page (status-line texts, drawn at magnification
-// 1 x 1, are left out).
-struct Glyph {
-  float x = 0, y = 0;
-  int colour = 0;
-  std::string s;
-};
-
-inline float field(std::string_view entry, std::string_view key) { return platform::testing::log_value(entry, key); }
-
-inline std::vector<Glyph> page_glyphs(const platform::Headless& P) {
-  std::vector<Glyph> out;
-  for (const std::string& e : P.log()) {
-    if (!e.starts_with("text ") || e.find(" h=1 v=1 ") != std::string::npos) continue;
-    const std::size_t q = e.find(" s=\"");
-    out.push_back({field(e, "x"), field(e, "y"), static_cast<int>(field(e, "c")),
-                   e.substr(q + 4, e.size() - q - 5)});
-  }
-  return out;
-}
-
-// The glyphs at the end of the page that share the last glyph's colour, joined: the last
-// text, as drawn (strokes such as "+" and "-", root signs and half-width blanks draw no
-// glyph; "@" draws "±").
-inline std::string last_text(const platform::Headless& P, Glyph* last = nullptr) {
-  const std::vector<Glyph> g = page_glyphs(P);
-  if (g.empty()) return "";
-  if (last) *last = g.back();
-  std::string out;
-  for (std::size_t i = g.size(); i-- > 0 && g[i].colour == g.back().colour;) out = g[i].s + out;
-  return out;
-}
-
-// Runs `page` on a fresh lesson over P (seeded with `seed`). True when the page returned;
-// false when it asked for a key after the script was used up.
-template <class Page>
-bool run_page(Page page, platform::Headless& P, int seed = 0) {
-  shell::Lesson L{P};
-  L.RND.seed_with(static_cast<unsigned>(seed));
-  try {
-    page(L);
-  } catch (const platform::Stop&) {
-    return false;
-  }
-  return true;
-}
-
-// True when no coordinate in the log is NaN or infinite.
-inline bool all_coordinates_finite(const platform::Headless& P) {
-  for (const std::string& e : P.log()) {
-    const std::string head = e.substr(0, e.find(" s=\""));
-    if (head.find("nan") != std::string::npos || head.find("inf") != std::string::npos)
-      return false;
-  }
-  return true;
-}
+using shell::testing::Glyph;
+using shell::testing::all_coordinates_finite;
+using shell::testing::field;
+using shell::testing::last_text;
+using shell::testing::page_glyphs;
+using shell::testing::run_page;
 
 }  // namespace volume1::testing

@@ -1,0 +1,118 @@
+#include "applications/field_figure.h"
+
+#include <string_view>
+
+#include "shell/arrow.h"
+#include "shell/dotted_arc.h"
+#include "shell/grid_polygon.h"
+#include "shell/key_wait.h"
+#include "shell/page.h"
+
+namespace applications {
+
+namespace {
+
+struct CellPoint {
+  int index;
+  float x, y;
+};
+
+constexpr CellPoint kCells[] = {
+    {1, 0, 10}, {3, 11, 0}, {5, 0, 5},  {7, 11, 4},  {9, 6, 10},  {11, 7, 0},
+    {13, 6, 5}, {15, 7, 4}, {17, 1, 5}, {18, 1, 4},  {19, 6, 9},  {20, 7, 9},
+};
+
+// A filled box from point a to point b, border 0.
+void fill_between(shell::Lesson& L, int a, int b, int fill) {
+  L.P.fill(L.X_a(a), L.Y_a(a), L.X_a(b), L.Y_a(b), 0, fill);
+}
+
+void wait_if_stepping(shell::Lesson& L, bool stepping) {
+  if (stepping) shell::wait_for_key(L);
+}
+
+void side_arc(shell::Lesson& L, float x0, float y0, float x1, float y1, float step,
+              std::string_view label, float label_dx) {
+  L.ZX0 = x0;
+  L.ZY0 = y0;
+  L.ZX1 = x1;
+  L.ZY1 = y1;
+  L.HOUKOU = 1;
+  L.TAKASA = 2;
+  L.HABA = step;
+  L.CCC2 = 0;
+  L.AAA_s = label;
+  L.CCC1 = 3;
+  L.AAAX = label_dx;
+  shell::draw_dotted_arc(L);
+}
+
+void width_arrow(shell::Lesson& L, int from, int to) {
+  L.ZX0 = L.X_a(from);
+  L.ZY0 = L.Y_a(from);
+  L.ZX = L.X_a(to);
+  L.ZY = L.Y_a(to);
+  L.CCC2 = 7;
+  L.NAGASA = 8;
+  L.MUKI = -1;
+  L.YA = 2;
+  shell::draw_arrow(L);
+}
+
+// Everything inside the land, after a slide: the land, both paths, the crossing boxed.
+void redraw_land(shell::Lesson& L) {
+  fill_between(L, 1, 3, 13);
+  fill_between(L, 5, 7, 11);
+  fill_between(L, 9, 11, 11);
+  fill_between(L, 13, 15, 11);
+  draw_path_width_arrows(L);
+}
+
+}  // namespace
+
+void draw_tulip_field(shell::Lesson& L, bool stepping) {
+  L.YOKO = 11;
+  L.TATE = 10;
+  L.SIZE = 35;
+  L.CCC2 = 3;
+  shell::draw_grid(L);
+  L.P.set_pen_width(5);
+  for (const CellPoint& c : kCells) {
+    L.X_a(c.index) = L.GX0 + L.SIZE * c.x;
+    L.Y_a(c.index) = L.GY0 - L.SIZE * c.y;
+  }
+
+  fill_between(L, 1, 3, 13);
+  wait_if_stepping(L, stepping);
+  side_arc(L, L.X_a(1), L.Y_a(1), L.X_a(1), L.Y_a(3), 4, "15m", 8);
+  side_arc(L, L.X_a(1), L.Y_a(3), L.X_a(3), L.Y_a(3), 5, "16m", 0);
+  wait_if_stepping(L, stepping);
+
+  fill_between(L, 5, 7, 11);
+  fill_between(L, 9, 11, 11);
+  // Over the black edges the two path boxes leave inside the crossing: one open cross.
+  L.P.box(L.X_a(13), L.Y_a(13), L.X_a(15), L.Y_a(15), 11);
+}
+
+void draw_path_width_arrows(shell::Lesson& L) {
+  width_arrow(L, 17, 18);
+  shell::text_step_cursor_kept(L, L.X_a(17) + 4, L.Y_a(17), 7, "xm");
+  width_arrow(L, 19, 20);
+  shell::text_step_cursor_kept(L, L.X_a(19) - 14, L.Y_a(19), 7, "xm");
+}
+
+void slide_vertical_path_right(shell::Lesson& L) {
+  for (int i : {9, 11, 13, 15}) L.X_a(i) += L.SIZE;
+  L.X_a(19) = L.X_a(9);
+  L.X_a(20) = L.X_a(19) + L.SIZE;
+  redraw_land(L);
+}
+
+void slide_horizontal_path_down(shell::Lesson& L) {
+  for (int i : {5, 7, 13, 15}) L.Y_a(i) += L.SIZE;
+  L.Y_a(17) = L.Y_a(5);
+  L.Y_a(18) = L.Y_a(5) + L.SIZE;
+  redraw_land(L);
+}
+
+}  // namespace applications

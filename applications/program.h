@@ -1,0 +1,12 @@
+// Dunsetra, the applications of quadratic equations: its start-up and main menu.
+#pragma once
+
+#include "platform/surface.h"
+
+namespace applications {
+
+// Runs Dunsetra on P from start-up until the main menu's exit item. A run-time error ends on
+// the error screen, whose wait throws platform::Stop when the window closes.
+void run_dunsetra(platform::Surface& P);
+
+}  // namespace applications

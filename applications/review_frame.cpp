@@ -1,0 +1,123 @@
+// Units 5 and 6: their sub-menus, and the header every screen of their pages begins with.
+#include "applications/review_frame.h"
+
+#include <span>
+#include <string>
+
+#include "applications/review_pages.h"
+#include "applications/units.h"
+#include "shell/page.h"
+#include "shell/unit_frame.h"
+#include "typeset/boxed_text.h"
+
+namespace applications {
+
+namespace {
+
+// One row of the header table: the columns, the title box's x, the number box.
+struct HeaderRow {
+  float XI0, XI1, title_x;
+  std::string_view number;
+  float number_height;
+  bool number_under_title = false;  // unit 5 page 2: the number box under the title box
+  int pen_width = 0;                // 0: the width in force
+};
+
+constexpr HeaderRow kUnit5[] = {
+    {40, 94, 94, "1", 48},
+    {40, 121, 40, "2", 44, true},
+    {40, 121, 40, "4", 44},
+    {40, 121, 40, "5", 44},
+    {40, 121, 40, "6", 44},
+    {40, 40, 40, "7", 44},
+    {40, 121, 40, "8", 44},
+};
+
+constexpr HeaderRow kUnit6[] = {
+    {20, 101, 20, "1", 48},
+    {20, 101, 20, "2", 48},
+    {20, 101, 20, "3", 48},
+    {30, 111, 30, "4", 48},
+    {20, 101, 20, "6", 48},
+    {40, 40, 40, "7", 48, false, 5},
+    {40, 40, 40, "8", 48, false, 5},
+    {20, 101, 20, "9", 48},
+};
+
+constexpr HeaderRow kUnit6Page3Screen2{40, 121, 40, "3", 48};
+
+const HeaderRow& header_row(int unit, int page, int screen) {
+  const std::span<const HeaderRow> rows = unit == 5 ? std::span<const HeaderRow>(kUnit5)
+                                                    : std::span<const HeaderRow>(kUnit6);
+  if ((unit != 5 && unit != 6) || page < 1 || page > static_cast<int>(rows.size()))
+    rt::fail(rt::kIllegalCall);
+  if (unit == 6 && page == 3 && screen == 2) return kUnit6Page3Screen2;
+  return rows[static_cast<std::size_t>(page - 1)];
+}
+
+// The exercise number box at (X, Y): 40 wide, border 4, fill 3, the digit in colour 13.
+void number_box(shell::Lesson& L, std::string_view number, float height) {
+  L.HABA = 40;
+  L.TATE = height;
+  L.CCC1 = 13;
+  L.CCC2 = 4;
+  L.CCC3 = 3;
+  L.A_s = number;
+  typeset::draw_boxed_text(L);
+  L.XI2 = L.X;
+  L.YI1 = L.Y;
+}
+
+}  // namespace
+
+void review_header(shell::Lesson& L, int unit, int page, int screen) {
+  const HeaderRow& row = header_row(unit, page, screen);
+  shell::page_wipe(L, 1320, 1300);
+  L.XI0 = row.XI0;
+  L.XI1 = row.XI1;
+  L.YI1 = 30;
+  if (row.pen_width != 0) L.P.set_pen_width(row.pen_width);
+
+  L.X = row.title_x;
+  L.Y = L.YI1;
+  L.HABA = 360;
+  L.TATE = 48;
+  L.CCC1 = 0;
+  L.CCC2 = 3;
+  L.CCC3 = 13;
+  L.A_s = unit == 5 ? "学びをたしかめよう" : "学びを身につけよう";
+  typeset::draw_boxed_text(L);
+  L.XI2 = L.X;
+  L.YI1 = L.Y;
+
+  if (row.number_under_title) {
+    L.X = L.XI0;
+    L.Y = L.YI1 + 50;
+  } else {
+    L.X = L.XI2 + 20;
+    L.Y = L.YI1;
+  }
+  number_box(L, row.number, row.number_height);
+}
+
+void column_number_box(shell::Lesson& L, float xi0, std::string_view number, float height) {
+  L.XI0 = xi0;
+  L.XI1 = xi0 + 27;
+  L.X = xi0;
+  L.Y = 30;
+  number_box(L, number, height);
+}
+
+void run_unit_5(shell::Lesson& L) {
+  shell::sub_menu_loop(L, "学びをたしかめよう　①　②2,3　③4　④5　⑤6　⑥7　⑦8　⑧終了",
+                       {show_review5_page1, show_review5_page2, show_review5_page3, show_review5_page4,
+                        show_review5_page5, show_review5_page6, show_review5_page7});
+}
+
+void run_unit_6(shell::Lesson& L) {
+  shell::sub_menu_loop(L, "学びを身につけよう　①　②　③　④4,5　⑤6　⑥7　⑦8　⑧9　⑨終了",
+                       {show_review6_page1, show_review6_page2, show_review6_page3, show_review6_page4,
+                        show_review6_page5, show_review6_page6, show_review6_page7, show_review6_page8});
+}
+
+}  // namespace applications
