@@ -1,0 +1,37 @@
+// The moving points of unit 4: rectangle ABCD (AB 10 cm, BC 20 cm, a cell of 30 pixels a
+// centimetre), P running from A down AB at 1 cm a second and Q from B along BC at 2 cm a
+// second, stepped one second per key.
+//
+// Points (X_a, Y_a, pixels): 1 A (600, 60), 2 B (600, 360), 3 C (1200, 360), 4 D (1200, 60),
+// in G rows 1 to 4 as well; 5 P = (600, 60 + 30 s), 6 Q = (600 + 60 s, 360) at s seconds.
+#pragma once
+
+#include "shell/lesson.h"
+
+namespace applications {
+
+// The animation's own field beside the shared ones.
+struct MovingPoints {
+  float PP = 0;  // the second shown, 0 to 10
+};
+
+// Sets the frame (600, 60)-(1200, 360) and the points, then from 0 seconds draws a picture
+// per second: ABCD lettered, the dotted lines "20cm" on AD and "10cm" on CD, at pen 7 the
+// triangle PBQ (fill 13), P and Q as discs with their letters, for 1 to 9 seconds the arcs
+// of AP and BQ labelled with their lengths; then the banner "1で次へ。他のキーで動く". "1"
+// ends with the picture left on screen (AINP = 1, I_s = "1"); any other key wipes the figure
+// box (550, 10), 1300 x 410 and steps one second, 10 being followed by 0. Leaves pen 7.
+void animate_moving_points(shell::Lesson& L, MovingPoints& m);
+
+// Places P and Q for the second m.PP: Y(5) = Y(1) + SIZE * PP, X(6) = X(2) + 2 * SIZE * PP.
+void place_moving_points(shell::Lesson& L, const MovingPoints& m);
+
+// The triangle P, Q, B filled in 13 with its outline 0 at the pen width in force, and P and Q
+// as discs of radius 6 with their letters, in colour 3.
+void draw_moving_triangle(shell::Lesson& L);
+
+// ABCD lettered (outline pen 5) and the dotted lines "20cm" on AD and "10cm" on CD at the pen
+// width in force.
+void draw_rectangle_abcd(shell::Lesson& L);
+
+}  // namespace applications

@@ -1,0 +1,233 @@
+// Unit 3 page ①: a sheet 2 cm longer than it is high loses a 3 cm square at each corner and
+// is folded into an open box of 51 cm^3; its sides are found. The page draws the sheet and
+// the box key by key, names their lengths with dimension arcs as the solution goes, and
+// collapses three stretches of working into the one line that holds their result.
+//
+// Sheet levels (X_a, Y_a 11..14, pixels): x 792, 882, 1092, 1182; y 20, 110, 230, 320.
+// Box points 1..7 and 9: (748, 450), (748, 570), (1048, 450), (1048, 570), (1198, 390),
+// (1198, 510), (898, 390), (898, 450).
+#include <array>
+#include <string_view>
+
+#include "applications/pages.h"
+#include "shell/dotted_arc.h"
+#include "shell/grid_polygon.h"
+#include "shell/key_wait.h"
+#include "shell/page.h"
+#include "shell/page_steps.h"
+
+namespace applications {
+
+namespace {
+
+using namespace shell::steps;
+
+// A figure frame of `columns` x `rows` cells of 30 pixels with its top-left at (x, y), no
+// grid lines.
+void frame(shell::Lesson& L, float x, float y, float columns, float rows) {
+  L.GGX = x;
+  L.GGY = y;
+  L.YOKO = columns;
+  L.TATE = rows;
+  L.SIZE = 30;
+  L.CCC2 = 15;
+  shell::draw_grid(L);
+}
+
+void to_pixels(shell::Lesson& L, int i, float cx, float cy) {
+  L.X_a(i) = L.GX0 + L.SIZE * cx;
+  L.Y_a(i) = L.GY0 - L.SIZE * cy;
+}
+
+void corner_square(shell::Lesson& L, int xa, int ya, int xb, int yb) {
+  L.P.fill(L.X_a(xa), L.Y_a(ya), L.X_a(xb), L.Y_a(yb), 0, 14);
+}
+
+void draw_sheet_figure(shell::Lesson& L) {
+  frame(L, 792, 20, 13, 10);
+  L.CCC2 = 3;  // the fold lines
+  L.P.set_pen_width(4);
+  constexpr std::array<float, 4> kX{0, 3, 10, 13}, kY{10, 7, 3, 0};
+  for (int k = 0; k < 4; ++k) to_pixels(L, 11 + k, kX[static_cast<std::size_t>(k)], kY[static_cast<std::size_t>(k)]);
+
+  const std::array<platform::Point, 5> sheet{{{L.X_a(11), L.Y_a(11)},
+                                              {L.X_a(14), L.Y_a(11)},
+                                              {L.X_a(14), L.Y_a(14)},
+                                              {L.X_a(11), L.Y_a(14)},
+                                              {L.X_a(11), L.Y_a(11)}}};
+  L.P.polygon(sheet, 0, 13);
+  shell::wait_for_key(L);
+  shell::text_step_cursor_kept(L, L.X_a(12) + 30, L.Y_a(13) + 20, 0, "2㎝長い");
+  shell::wait_for_key(L);
+  corner_square(L, 11, 11, 12, 12);
+  corner_square(L, 11, 13, 12, 14);
+  corner_square(L, 13, 11, 14, 12);
+  corner_square(L, 13, 13, 14, 14);
+  shell::text_step_cursor_kept(L, L.X_a(12), L.Y_a(11) + 20, 0, "3㎝");
+  shell::wait_for_key(L);
+  // The base of the box, where the sides fold up: the one dashed outline of the lessons.
+  L.P.box(L.X_a(12), L.Y_a(12), L.X_a(13), L.Y_a(13), rt::to_int(L.CCC2), platform::LineStyle::Dash);
+}
+
+void box_face(shell::Lesson& L, std::initializer_list<int> corners, int fill) {
+  std::array<platform::Point, 5> pts{};
+  std::size_t n = 0;
+  for (int i : corners) pts[n++] = {L.X_a(i), L.Y_a(i)};
+  pts[n] = pts[0];
+  L.P.polygon(std::span<const platform::Point>(pts.data(), n + 1), 0, fill);
+}
+
+void draw_box_figure(shell::Lesson& L) {
+  frame(L, 748, 390, 15, 6);
+  struct Cell {
+    int i;
+    float x, y;
+  };
+  for (const Cell& c : {Cell{1, 0, 4}, Cell{2, 0, 0}, Cell{3, 10, 4}, Cell{4, 10, 0}, Cell{5, 15, 6},
+                        Cell{6, 15, 2}, Cell{7, 5, 6}, Cell{9, 5, 4}})
+    to_pixels(L, c.i, c.x, c.y);
+  box_face(L, {3, 5, 6, 4}, 12);  // right face
+  box_face(L, {1, 3, 4, 2}, 12);  // front face
+  box_face(L, {1, 7, 9}, 13);     // inside of the left wall
+  box_face(L, {3, 9, 7, 5}, 13);  // inside of the back wall
+  shell::wait_for_key(L);
+  shell::text_step_cursor_kept(L, L.X_a(3), L.Y_a(2), 3, "51㎝^3");
+  shell::wait_for_key(L);
+  shell::text_step_cursor_kept(L, L.X_a(11), L.Y_a(12) + 50, 5, "縦の長さは？");
+}
+
+// The five dimension arcs: 16 pixels of bulge, dots in colour 5. A chord end is given as
+// the rows of its x and of its y: the sheet's ends join two of its levels, the box's ends
+// are points.
+struct Arc {
+  int from_x, from_y, to_x, to_y;
+  float side, step;
+  std::string_view label;
+  float colour;
+};
+
+constexpr Arc kArcs[] = {
+    {11, 11, 11, 14, 1, 5, "x", 0},  // the sheet's left edge, downwards
+    {11, 14, 14, 14, 1, 3, "x+2", 0},  // the sheet's bottom edge, rightwards
+    {1, 1, 2, 2, 1, 7, "3", 3},        // the front's left edge
+    {1, 1, 7, 7, -1, 5, "x-6", 3},     // the receding top left edge, above it
+    {2, 2, 4, 4, 1, 3, "x-4", 3},      // the front's bottom edge
+};
+
+template <int k>
+void dimension_arc(shell::Lesson& L) {
+  const Arc& a = kArcs[k - 1];
+  L.ZX0 = L.X_a(a.from_x);
+  L.ZY0 = L.Y_a(a.from_y);
+  L.ZX1 = L.X_a(a.to_x);
+  L.ZY1 = L.Y_a(a.to_y);
+  L.HOUKOU = a.side;
+  L.TAKASA = 1;
+  L.HABA = a.step;
+  L.CCC2 = 5;
+  L.AAA_s = a.label;
+  L.CCC1 = a.colour;
+  shell::draw_dotted_arc(L);
+}
+
+// The end of a stretch: the working under the saved line (YJ1), left of x 704, is wiped and
+// the line cursor goes back to that line.
+void collapse_working(shell::Lesson& L) {
+  shell::wipe_area(L, 0, L.YJ1 + 48, 704, 1800);
+  L.YI1 = L.YJ1;
+}
+
+constexpr Step kBoxDimensions[] = {
+    text_row(xi1(), line(55), 3, "長方形の横の長さは"),
+    key_wait(),
+    text_row(xi1(), line(55), 3, "x+2(cm)"),
+    action(dimension_arc<2>),
+    key_wait(),
+    text_row(xi1(), line(55), 3, "直方体の高さは"),
+    key_wait(),
+    text_row(xi1(), line(55), 3, "3cm"),
+    action(dimension_arc<3>),
+    key_wait(),
+    text_row(xi1(), line(55), 3, "直方体の縦は"),
+    key_wait(),
+    text_row(xi1(), line(55), 3, "x-6(cm)"),
+    action(dimension_arc<4>),
+    key_wait(),
+    text_row(xi1(), line(55), 3, "直方体の横は"),
+    key_wait(),
+    text_row(xi1(), line(55), 3, "x+2-6=x-4(cm)"),
+    action(dimension_arc<5>),
+    key_wait(),
+    action(collapse_working),
+};
+
+constexpr Step kVolumeExpansion[] = {
+    text_row(xi1(), line(55), 3, "(x-6)(x-4)=17"),
+    key_wait(),
+    text_row(xi1(), line(55), 3, "x^2-10x+24=17"),
+    key_wait(),
+    text_row(xi1(), line(55), 3, "x^2-10x+24-17=0"),
+    key_wait(),
+    text_row(xi1(), line(55), 3, "x^2-10x+7=0"),
+    key_wait(),
+    action(collapse_working),
+};
+
+constexpr Step kFormula[] = {
+    text_row(xi1(-40), line(80), 3, "x=ﾀ-(-10)@!(-10)^2-4*1*7ﾝ/2*1ﾀ"),
+    key_wait(),
+    text_row(xi1(-40), line(90), 3, " =ﾀ10@!100-28ﾝ/2ﾀ"),
+    key_wait(),
+    text_row(end(), line(), 3, " =ﾀ10@!72ﾝ/2ﾀ"),
+    key_wait(),
+    text_row(xi1(-40), line(90), 3, " =ﾀ10@6!2ﾝ/2ﾀ"),
+    key_wait(),
+    text_row(end(), line(), 5, " =5@3!2ﾝ"),
+    key_wait(),
+    action(collapse_working),
+};
+
+void show_box_dimensions(shell::Lesson& L) { run_steps(L, kBoxDimensions); }
+void expand_volume_equation(shell::Lesson& L) { run_steps(L, kVolumeExpansion); }
+void solve_by_formula(shell::Lesson& L) { run_steps(L, kFormula); }
+
+constexpr Step kPage[] = {
+    wipe(0, 0, 1320, 1300),
+    action(draw_sheet_figure),
+    key_wait(),
+    action(draw_box_figure),
+    cursor(80, 30),
+    text_row(xi1(-44), line(), 3, "<解答>"),
+    key_wait(),
+    pen_width(5),
+    text_row(xi1(), line(55), 0, "縦の長さをxcmとすると").saving(1, 0),
+    action(dimension_arc<1>),
+    key_wait(),
+    action(show_box_dimensions),
+    pen_width(2),
+    key_wait(),
+    text_row(xi1(), line(55), 0, "3(x-6)(x-4)=51").saving(1, 0),
+    key_wait(),
+    action(expand_volume_equation),
+    text_row(xi1(), line(55), 0, "x^2-10x+7=0").saving(1, 0),
+    key_wait(),
+    key_wait(),
+    action(solve_by_formula),
+    text_row(xi1(-40), line(80), 0, "x=ﾀ-(-10)@!(-10)^2-4*1*7ﾝ/2*1ﾀ"),
+    text_row(xi1(-40), line(70), 5, " =5@3!2ﾝ"),
+    key_wait(),
+    text_row(xi1(-40), line(50), 0, "x>6だから x=5-3!2ﾝは問題にあわない。"),
+    key_wait(),
+    text_row(xi1(-40), line(50), 0, "x=5+3!2ﾝのとき、横は(7+3!2ﾝ)cm"),
+    text_row(xi1(), line(50), 0, "となり、問題にあっている。"),
+    key_wait(),
+    text_row(xi1(), line(60), 5, "答 縦5+3!2ﾝ(cm),横7+3!2ﾝ(cm)"),
+    key_wait(),
+    text_row(at(44), at(600), 3, "教科書P83 問4,問5　をしなさい。"),
+};
+
+}  // namespace
+
+void show_folded_box_page(shell::Lesson& L) { run_steps(L, kPage); }
+
+}  // namespace applications

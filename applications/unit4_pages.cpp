@@ -1,0 +1,291 @@
+// Unit 4: points moving along the sides of a figure. Page ① steps P and Q around rectangle
+// ABCD and works the area of triangle PBQ on the figure where the student stopped them,
+// then the second at which it is 24 cm^2. Page ② works the same for a right-angled
+// isosceles triangle with P and Q at their places after 6 seconds.
+#include <array>
+#include <string_view>
+
+#include "applications/moving_points.h"
+#include "applications/pages.h"
+#include "shell/dotted_arc.h"
+#include "shell/grid_polygon.h"
+#include "shell/page.h"
+#include "shell/page_steps.h"
+
+namespace applications {
+
+namespace {
+
+using namespace shell::steps;
+
+// A dimension arc of 20 pixels' bulge over the chord between two points of the figure.
+void arc_between(shell::Lesson& L, int from, int to, float side, float step, float dots,
+                 std::string_view label, float label_colour) {
+  L.ZX0 = L.X_a(from);
+  L.ZY0 = L.Y_a(from);
+  L.ZX1 = L.X_a(to);
+  L.ZY1 = L.Y_a(to);
+  L.HOUKOU = side;
+  L.TAKASA = 20;
+  L.HABA = step;
+  L.CCC2 = dots;
+  L.AAA_s = label;
+  L.CCC1 = label_colour;
+  shell::draw_dotted_arc(L);
+}
+
+// --- page ①, the rectangle ---------------------------------------------------------------
+
+// PB, from P where the animation stopped. Stopped at 10 seconds P lies on B and PB has no
+// length: there is no arc to draw.
+void arc_pb_stopped(shell::Lesson& L) {
+  if (L.Y_a(5) == L.Y_a(2) && L.X_a(5) == L.X_a(2)) return;
+  arc_between(L, 5, 2, -1, 10, 5, "7cm", 5);
+}
+
+void picture_at_six_seconds(shell::Lesson& L) {
+  MovingPoints six{6};
+  place_moving_points(L, six);
+  draw_rectangle_abcd(L);
+  L.P.set_pen_width(7);
+  draw_moving_triangle(L);
+  shell::text_step_cursor_kept(L, L.X_a(1) + 120, L.Y_a(5) - 50, 7, "△PBQ=24cm^2");
+}
+
+void arc_ap(shell::Lesson& L) { arc_between(L, 1, 5, -1, 10, 7, "", 0); }
+void arc_ap_labelled(shell::Lesson& L) { arc_between(L, 1, 5, -1, 10, 7, "tcm", 3); }
+void arc_pb(shell::Lesson& L) { arc_between(L, 5, 2, -1, 10, 5, "", 0); }
+void arc_pb_labelled(shell::Lesson& L) { arc_between(L, 5, 2, -1, 10, 5, "10-t(cm)", 5); }
+void arc_bq(shell::Lesson& L) { arc_between(L, 2, 6, 1, 5, 5, "", 0); }
+void arc_bq_labelled(shell::Lesson& L) { arc_between(L, 2, 6, 1, 5, 5, "2tcm", 5); }
+
+// The line cursor moves under the figure: XI0 = GX1 - 120, XI1 = XI0 + 54, YI1 = GY2 + 30.
+void cursor_under_figure(shell::Lesson& L) {
+  L.XI0 = L.GX1 - 120;
+  L.XI1 = L.XI0 + 54;
+  L.YI1 = L.GY2 + 30;
+}
+
+// The animation's own wipe box, before it runs again.
+void wipe_figure_box(shell::Lesson& L) {
+  shell::wipe_area(L, L.GX1 - 50, L.GY1 - 50, L.GX2 + 100, L.GY2 + 50);
+}
+
+// The page runs in three stretches around its two runs of the animation.
+constexpr Step kRectangleHeading[] = {
+    wipe(0, 0, 1320, 1300),
+    layout(40, 40, 30),
+    text_row(xi0(), at(30), 3, "例題3(1)"),
+    text_row(xi0(), line(50), 0, "3秒後の△PBQの面積は？"),
+};
+
+constexpr Step kRectangleWorking[] = {
+    key_wait(),
+    text_row(xi0(), line(50), 0, "PB=10-3"),
+    key_wait(),
+    text_row(end(), line(), 3, "=7(cm)"),
+    action(arc_pb_stopped),
+    key_wait(),
+    text_row(xi0(), line(50), 0, "BQ=2*3"),
+    text_row(end(), line(), 3, "=6(cm)"),
+    key_wait(),
+    text_row(xi0(), line(50), 0, "だから、"),
+    text_row(xi0(), line(70), 3, "△PBQ="),
+    key_wait(),
+    text_row(end(), line(), 0, "ﾀ1/2ﾀ*6*7="),
+    text_row(end(), line(), 5, "21(cm^2)"),
+    key_wait(),
+    key_wait(),
+    // Up to x 1200 only: the strip right of it keeps what (1) drew there.
+    wipe(0, 0, 1200, 1300),
+    layout(40, 94, 30),
+    text_row(xi0(), at(30), 3, "例題3(2)"),
+    text_row(end(), line(), 0, "△PBQ=24cm^2"),
+    text_row(xi0(), line(50), 0, "となるのは何秒後？"),
+    action(picture_at_six_seconds),
+    key_wait(),
+    text_row(xi0(), line(50), 3, "t秒後とすると"),
+    action(arc_ap),
+    key_wait(),
+    action(arc_ap_labelled),
+    key_wait(),
+    text_row(xi0(), line(50), 0, "PB="),
+    action(arc_pb),
+    key_wait(),
+    text_row(end(), line(), 3, "10-t(cm)"),
+    action(arc_pb_labelled),
+    key_wait(),
+    text_row(xi0(), line(50), 0, "BQ="),
+    action(arc_bq),
+    key_wait(),
+    text_row(end(), line(), 3, "2t(cm)"),
+    action(arc_bq_labelled),
+    text_row(xi0(), line(50), 0, "だから、△PBQの面積は、"),
+    key_wait(),
+    text_row(xi0(), line(70), 3, "ﾀ1/2ﾀ*2t*(10-t)="),
+    key_wait(),
+    text_row(end(), line(), 3, "24"),
+    key_wait(),
+    text_row(xi0(), line(60), 0, "10t-t^2=24"),
+    key_wait(),
+    text_row(xi0(), line(50), 0, "t^2-10t=-24"),
+    key_wait(),
+    text_row(xi0(), line(50), 0, "t^2-10t+24=0"),
+    key_wait(),
+    text_row(xi0(), line(50), 0, "(t-4)(t-6)=0"),
+    key_wait(),
+    text_row(xi1(), line(50), 3, "t=4,6"),
+    key_wait(),
+    action(cursor_under_figure),
+    text_row(xi0(), line(50), 0, "0≦t≦10だから、これらは問題にあっている。"),
+    action(wipe_figure_box),
+};
+
+constexpr Step kRectangleAnswer[] = {
+    key_wait(),
+    text_row(xi1(), line(60), 5, "答 4秒後と6秒後"),
+    key_wait(),
+    text_row(xi1(), line(60), 3, "教科書P85 問6　をしなさい。"),
+};
+
+// --- page ②, the right triangle ----------------------------------------------------------
+
+// A (880, 50), B (880, 350), C (1180, 350), 15 pixels a centimetre; P and Q after 6
+// seconds at 1 cm a second, (880, 140) and (970, 350). Leaves pen 7.
+void draw_right_triangle_figure(shell::Lesson& L) {
+  L.GGX = 880;
+  L.GGY = 50;
+  L.YOKO = 20;
+  L.TATE = 20;
+  L.SIZE = 15;
+  L.CCC2 = 15;
+  shell::draw_grid(L);
+  constexpr std::array<std::array<float, 2>, 3> kCorners{{{0, 20}, {0, 0}, {20, 0}}};  // A, B, C
+  for (int i = 1; i <= 3; ++i) {
+    const auto& c = kCorners[static_cast<std::size_t>(i - 1)];
+    L.X_a(i) = L.GX0 + L.SIZE * c[0];
+    L.Y_a(i) = L.GY0 - L.SIZE * c[1];
+    L.G(i, 1) = L.X_a(i);
+    L.G(i, 2) = L.Y_a(i);
+  }
+  L.X_a(5) = L.X_a(1);
+  L.Y_a(5) = L.Y_a(1) + 6 * L.SIZE;
+  L.X_a(6) = L.X_a(2) + 6 * L.SIZE;
+  L.Y_a(6) = L.Y_a(2);
+
+  L.KAKU = 3;
+  L.SIZE1 = 5;
+  L.CCC2 = 0;
+  L.CCC1 = 0;
+  L.NAGASA = 10;
+  L.AAA_s = "A";
+  shell::draw_labelled_polygon(L);
+  L.ZX0 = L.X_a(2), L.ZY0 = L.Y_a(2), L.ZX1 = L.X_a(3), L.ZY1 = L.Y_a(3);
+  L.HOUKOU = 1, L.TAKASA = 60, L.HABA = 10, L.CCC2 = 7, L.AAA_s = "20cm", L.CCC1 = 7;
+  shell::draw_dotted_arc(L);
+  L.ZX0 = L.X_a(1), L.ZY0 = L.Y_a(1), L.ZX1 = L.X_a(2), L.ZY1 = L.Y_a(2);
+  L.HOUKOU = 1, L.TAKASA = 40, L.HABA = 10, L.CCC2 = 7, L.AAA_s = "20cm", L.CCC1 = 7;
+  L.AAAX = 40;
+  shell::draw_dotted_arc(L);
+  L.P.set_pen_width(7);
+  draw_moving_triangle(L);
+}
+
+void six_second_arcs(shell::Lesson& L) {
+  arc_between(L, 1, 5, -1, 15, 7, "6cm", 3);
+  arc_between(L, 5, 2, -1, 10, 5, "14cm", 5);
+  arc_between(L, 2, 6, 1, 10, 5, "6cm", 5);
+}
+
+void ap_arc_t(shell::Lesson& L) { arc_between(L, 1, 5, -1, 15, 7, "tcm", 5); }
+void pb_arc_t(shell::Lesson& L) { arc_between(L, 5, 2, -1, 10, 5, "20-t(cm)", 5); }
+void bq_arc_t(shell::Lesson& L) { arc_between(L, 2, 6, 1, 10, 5, "tcm", 5); }
+
+// The second column starts 40 pixels after "-20t+t^2=-100", level with it.
+void remember_second_column(shell::Lesson& L) {
+  L.U(1) = L.XI2 + 40;
+  L.V(1) = L.YI1;
+}
+void go_to_second_column(shell::Lesson& L) {
+  L.XI1 = L.U(1);
+  L.YI1 = L.V(1);
+}
+
+constexpr Step kTrianglePage[] = {
+    wipe(0, 0, 1320, 1300),
+    action(draw_right_triangle_figure),
+    layout(40, 40, 30),
+    text_row(xi0(), at(30), 3, "問6(1) 解答"),
+    text_row(xi1(), line(50), 0, "6秒後のPB、BQの長さは、"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "PB=20-6=14(cm)"),
+    text_row(xi1(), line(50), 0, "BQ=6(cm)"),
+    action(six_second_arcs),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "△PBQの面積は、"),
+    key_wait(),
+    text_row(xi1(), line(70), 0, "ﾀ1/2ﾀ*6*14="),
+    text_row(end(), line(), 5, "42(cm^2)"),
+    key_wait(),
+    // Twice the first screen's width, past the page's right edge: clipped by the surface.
+    wipe(0, 0, 2640, 1300),
+    action(draw_right_triangle_figure),
+    layout(40, 40, 30),
+    text_row(xi0(), at(30), 3, "問6(2) 解答"),
+    text_row(xi1(), line(50), 3, "t秒後"),
+    text_row(end(), line(), 0, "に△PBQの面積が、△ABCの"),
+    text_row(xi1(), line(60), 0, "面積のﾀ1/4ﾀになるとする。"),
+    action(ap_arc_t),
+    text_row(at(1000), at(90), 3, "△PBQ=").kept(),
+    text_row(at(1060), at(150), 3, "ﾀ1/4ﾀ△ABC").kept(),
+    key_wait(),
+    text_row(xi1(), line(60), 3, "△ABCの面積は、"),
+    key_wait(),
+    text_row(end(), line(), 0, "ﾀ1/2ﾀ*20*20="),
+    text_row(end(), line(), 3, "200(cm^2)"),
+    key_wait(),
+    text_row(xi1(), line(60), 0, "PB="),
+    key_wait(),
+    text_row(end(), line(), 3, "20-t(cm)"),
+    text_row(end(), line(), 0, " ,BQ="),
+    action(pb_arc_t),
+    key_wait(),
+    text_row(end(), line(), 3, "tcm"),
+    text_row(end(), line(), 0, " だから"),
+    action(bq_arc_t),
+    key_wait(),
+    text_row(xi1(), line(60), 0, "ﾀ1/2ﾀ*t*(20-t)=ﾀ1/4ﾀ*200"),
+    key_wait(),
+    text_row(xi1(), line(60), 0, "10t-ﾀ1/2ﾀt^2=50"),
+    key_wait(),
+    text_row(xi1(), line(60), 0, "-20t+t^2=-100"),
+    action(remember_second_column),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "t^2-20t+100=0"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "(t-10)^2=0"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "t-10=0"),
+    action(go_to_second_column),
+    text_row(xi1(), line(), 3, "t=10"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "点PはAからBまで、点QはBからCまで動くので"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "0≦t≦20 だから、問題にあっている。"),
+    text_row(xi1(), line(60), 5, "答　10秒後"),
+};
+
+}  // namespace
+
+void show_rectangle_points_page(shell::Lesson& L) {
+  MovingPoints m;
+  run_steps(L, kRectangleHeading);
+  animate_moving_points(L, m);
+  run_steps(L, kRectangleWorking);
+  animate_moving_points(L, m);  // again from 0 seconds
+  run_steps(L, kRectangleAnswer);
+}
+
+void show_triangle_points_page(shell::Lesson& L) { run_steps(L, kTrianglePage); }
+
+}  // namespace applications
