@@ -129,7 +129,8 @@ TEST(RightAngleFigure, TheMovedLengthsComeWithTheFirstLines) {
   ASSERT_EQ(dots.size(), 75u + 26u);
   expect_arcs(std::vector<Dot>(dots.begin() + 75, dots.end()),
               {{0, 13, 5, 820, 262.5}, {13, 13, 5, 1012.5, 530}});
-  const t::Glyph* area = glyph(t::page_glyphs(P), "3", 3);
+  const std::vector<t::Glyph> g = t::page_glyphs(P);
+  const t::Glyph* area = glyph(g, "3", 3);
   ASSERT_NE(area, nullptr);  // "36cm^2" at the rectangle's fourth corner
   EXPECT_EQ(area->x, 975);
   EXPECT_EQ(area->y, 225);

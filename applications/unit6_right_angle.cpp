@@ -6,7 +6,6 @@
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
 #include "shell/grid_polygon.h"
-#include "shell/key_wait.h"
 #include "shell/marks.h"
 #include "shell/page_steps.h"
 

@@ -5,7 +5,6 @@
 #include "applications/review_figure.h"
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
-#include "shell/dotted_arc.h"
 #include "shell/grid_polygon.h"
 #include "shell/marks.h"
 #include "shell/page_steps.h"
