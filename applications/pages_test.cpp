@@ -5,6 +5,7 @@
 #include <string>
 
 #include "applications/pages.h"
+#include "applications/units.h"
 #include "platform/headless.h"
 #include "shell/test_pages.h"
 
@@ -55,6 +56,32 @@ TEST(DunsetraPages, TakeTheirKeysAndEndOnTheirLastText) {
 
     platform::Headless short_of_one{c.keys.substr(0, c.keys.size() - 1)};
     EXPECT_FALSE(t::run_page(c.page, short_of_one)) << "the page needs its last key";
+  }
+}
+
+// Page ② of unit 1 sets no pen width: its word boxes take the width the page before left,
+// 3 from start-up and 5 after the field figure of page ①.
+TEST(DunsetraPages, PenWidthCarriesFromPageToPage) {
+  platform::Headless P{"2\r" + keys(12) + "1\r" + keys(20) + "2\r" + keys(12) + "4\r"};
+  ASSERT_TRUE(t::run_page(run_unit_1, P));
+  EXPECT_FALSE(P.keys_left());
+  std::vector<int> word_box_pens;
+  for (const std::string& e : P.log())
+    if (e.starts_with("fill ") && e.find("border=3 fill=13") != std::string::npos)
+      word_box_pens.push_back(static_cast<int>(t::field(e, "pen")));
+  EXPECT_EQ(word_box_pens, (std::vector<int>{3, 3, 3, 5, 5, 5, 5, 5, 5}));
+}
+
+// Page ① of unit 1 shows the title, then the figure takes four keys (land, arcs, paths,
+// width arrows) before its first line of text.
+TEST(DunsetraPages, FieldPageTakesFourKeysBeforeItsFirstLine) {
+  for (int k : {3, 4}) {
+    platform::Headless P{keys(k)};
+    EXPECT_FALSE(t::run_page(show_field_page, P));
+    std::string text;
+    for (const t::Glyph& g : t::page_glyphs(P)) text += g.s;
+    EXPECT_EQ(text, std::string("P79通路のあるチューリップ畑をつくろう15m16m") +
+                        (k == 4 ? "チューリップの球根は全部で12600個、1m2あたりに60個の球根を植える。" : ""));
   }
 }
 

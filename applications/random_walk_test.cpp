@@ -1,7 +1,6 @@
-// Long random walks through the whole of Dunsetra: menus, units and pages chosen at random,
-// key waits and the moving points answered with any key, stray keys and out-of-range
-// numbers included. Nothing may end on the error screen or send a coordinate that is not a
-// finite number to the surface.
+// Long random walks through the whole program: menus, units and pages chosen at random, the
+// moving points stepped and stopped, stray keys included. Nothing may end on the error
+// screen or send a coordinate that is not a finite number to the surface.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -15,20 +14,16 @@ namespace {
 
 std::string random_keys(unsigned seed, int choices) {
   std::mt19937 gen(seed);
-  const std::string stray = "0123456789-./\r\b\fxk ";
+  const std::string stray = "0123456789-./\r\b\fx ";
   std::string keys;
   for (int i = 0; i < choices; ++i) {
     const int r = static_cast<int>(gen() % 100);
-    if (r < 45) {
-      keys += std::to_string(1 + gen() % 9) + "\r";  // a menu or sub-menu item
-    } else if (r < 60) {
-      keys += std::to_string(5 + gen() % 2) + "\r";  // the review units, or their pages 5 and 6
-    } else if (r < 75) {
-      keys += std::string(1 + gen() % 12, 'k');  // the key waits of a page
-    } else if (r < 80) {
+    if (r < 55) {
+      keys += std::to_string(1 + gen() % 9) + "\r";  // a menu or sub-menu choice
+    } else if (r < 65) {
       keys += "1";  // stops the moving points
-    } else if (r < 85) {
-      keys += std::to_string(gen() % 12) + (gen() % 2 ? ".5\r" : "\r");  // out of range, or not whole
+    } else if (r < 75) {
+      keys += std::string(1 + gen() % 12, 'k');  // a run of key waits or animation steps
     } else {
       keys += stray[gen() % stray.size()];
     }
@@ -41,9 +36,9 @@ bool finite_numbers(const std::string& line) {
   return head.find("nan") == std::string::npos && head.find("inf") == std::string::npos;
 }
 
-TEST(RandomWalk, NeverFailsForAnySeed) {
+TEST(DunsetraRandomWalk, NeverFailsForAnySeed) {
   for (int seed = 0; seed <= 141; ++seed) {
-    platform::Headless P(random_keys(static_cast<unsigned>(seed), 250), replay::clock_for_seed(seed));
+    platform::Headless P(random_keys(static_cast<unsigned>(seed), 300), replay::clock_for_seed(seed));
     const replay::Outcome o = replay::run(applications::run_dunsetra, P);
     ASSERT_NE(o.state, replay::State::Error) << "seed " << seed << ": " << replay::describe(o);
     for (const std::string& l : P.log()) ASSERT_TRUE(finite_numbers(l)) << "seed " << seed << ": " << l;

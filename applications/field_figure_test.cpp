@@ -1,0 +1,134 @@
+// The tulip field: its points, its two pauses, the open cross of the paths, and the paths
+// slid to the edges of the land.
+#include "applications/field_figure.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "shell/test_pages.h"
+
+namespace applications {
+namespace {
+
+namespace t = shell::testing;
+
+void field_at(shell::Lesson& L, bool stepping) {
+  L.GGX = 800;
+  L.GGY = 80;
+  draw_tulip_field(L, stepping);
+}
+
+TEST(TulipField, PointsInPixels) {
+  platform::Headless P;
+  ASSERT_TRUE(t::run_page([](shell::Lesson& L) {
+    field_at(L, false);
+    struct Point {
+      int i;
+      float x, y;
+    };
+    for (const Point& p : {Point{1, 800, 80}, Point{3, 1185, 430}, Point{5, 800, 255}, Point{7, 1185, 290},
+                           Point{9, 1010, 80}, Point{11, 1045, 430}, Point{13, 1010, 255},
+                           Point{15, 1045, 290}, Point{17, 835, 255}, Point{18, 835, 290},
+                           Point{19, 1010, 115}, Point{20, 1045, 115}}) {
+      EXPECT_EQ(L.X_a(p.i), p.x) << p.i;
+      EXPECT_EQ(L.Y_a(p.i), p.y) << p.i;
+    }
+    EXPECT_EQ(L.GX0, 800);
+    EXPECT_EQ(L.GY0, 430);
+    EXPECT_EQ(L.SIZE, 35);
+    EXPECT_EQ(L.P.pen_width(), 5);
+  }, P));
+}
+
+// The log up to each key: the land alone, then the two arcs, then the paths and the cross.
+TEST(TulipField, SteppingPausesAfterTheLandAndAfterTheArcs) {
+  platform::Headless P{"kk"};
+  ASSERT_TRUE(t::run_page([](shell::Lesson& L) { field_at(L, true); }, P));
+  EXPECT_FALSE(P.keys_left());
+  std::vector<std::vector<std::string>> stages(1);
+  for (const std::string& e : P.log()) {
+    if (e.starts_with("key ")) stages.emplace_back();
+    const bool banner = e.find(" y1=657 ") != std::string::npos || e.find(" h=1 v=1 ") != std::string::npos;
+    if (!banner && (e.starts_with("fill ") || e.starts_with("box ") || e.starts_with("text ")))
+      stages.back().push_back(e);
+  }
+  ASSERT_EQ(stages.size(), 3u);
+  // The grid's lines come first and lie inside the land, which covers them.
+  int grid_lines = 0;
+  for (const std::string& e : P.log()) {
+    if (e.starts_with("fill ")) break;
+    if (!e.starts_with("line ")) continue;
+    ++grid_lines;
+    for (const char* k : {"x1", "x2"}) EXPECT_TRUE(t::field(e, k) >= 800 && t::field(e, k) <= 1185) << e;
+    for (const char* k : {"y1", "y2"}) EXPECT_TRUE(t::field(e, k) >= 80 && t::field(e, k) <= 430) << e;
+  }
+  EXPECT_EQ(grid_lines, 12 + 11);
+  EXPECT_EQ(stages[0].front(), "fill x1=800 y1=80 x2=1185 y2=430 border=0 fill=13 pen=5");
+  std::string labels;
+  for (const std::string& e : stages[1])
+    if (e.starts_with("text ")) labels += e.substr(e.find(" s=\"") + 4, e.size() - e.find(" s=\"") - 5);
+  EXPECT_EQ(labels, "15m16m");
+  EXPECT_EQ(stages[2], (std::vector<std::string>{
+                           "fill x1=800 y1=255 x2=1185 y2=290 border=0 fill=11 pen=5",
+                           "fill x1=1010 y1=80 x2=1045 y2=430 border=0 fill=11 pen=5",
+                           // Over the black edges inside the crossing: one open cross.
+                           "box x1=1010 y1=255 x2=1045 y2=290 c=11 pen=5 style=solid",
+                       }));
+}
+
+TEST(TulipField, WithoutSteppingNoKeyIsTaken) {
+  platform::Headless P;
+  EXPECT_TRUE(t::run_page([](shell::Lesson& L) { field_at(L, false); }, P));
+}
+
+TEST(TulipField, PathsSlidToTheEdges) {
+  platform::Headless P;
+  std::size_t first_slide = 0;
+  ASSERT_TRUE(t::run_page([&](shell::Lesson& L) {
+    field_at(L, false);
+    first_slide = L.P.pen_width() == 5 ? P.log().size() : 0;
+    for (int k = 0; k < 4; ++k) slide_vertical_path_right(L);
+    for (int k = 0; k < 4; ++k) slide_horizontal_path_down(L);
+    EXPECT_EQ(L.X_a(9), 1150);
+    EXPECT_EQ(L.X_a(11), 1185);
+    EXPECT_EQ(L.Y_a(5), 395);
+    EXPECT_EQ(L.Y_a(7), 430);
+    EXPECT_EQ(L.X_a(13), 1150);
+    EXPECT_EQ(L.Y_a(13), 395);
+    EXPECT_EQ(L.X_a(19), 1150);
+    EXPECT_EQ(L.X_a(20), 1185);
+    EXPECT_EQ(L.Y_a(17), 395);
+    EXPECT_EQ(L.Y_a(18), 430);
+    EXPECT_EQ(L.P.pen_width(), 5);
+  }, P));
+  ASSERT_GT(first_slide, 0u);
+  // Every redraw stays inside the land, so the arcs and their labels outside it remain; the
+  // last one boxes the crossing in the bottom-right cell with black edges.
+  std::vector<std::string> fills;
+  for (std::size_t i = first_slide; i < P.log().size(); ++i) {
+    const std::string& e = P.log()[i];
+    if (!e.starts_with("fill ")) continue;
+    fills.push_back(e);
+    EXPECT_GE(t::field(e, "x1"), 800);
+    EXPECT_LE(t::field(e, "x2"), 1185);
+    EXPECT_GE(t::field(e, "y1"), 80);
+    EXPECT_LE(t::field(e, "y2"), 430);
+  }
+  ASSERT_EQ(fills.size(), 8u * 4u);
+  EXPECT_EQ(fills.back(), "fill x1=1150 y1=395 x2=1185 y2=430 border=0 fill=11 pen=5");
+  // The labels "xm" follow the arrows: at (X(17) + 4, Y(17)) = (839, 395) and
+  // (X(19) - 14, Y(19)) = (1136, 115); the serif "x" is drawn 4 right of and 22 above
+  // its text's top-left.
+  std::vector<t::Glyph> g = t::page_glyphs(P);
+  ASSERT_GE(g.size(), 4u);
+  EXPECT_EQ(g[g.size() - 4].x, 839 + 4);
+  EXPECT_EQ(g[g.size() - 4].y, 395 - 22);
+  EXPECT_EQ(g[g.size() - 2].x, 1136 + 4);
+  EXPECT_EQ(g[g.size() - 2].y, 115 - 22);
+}
+
+}  // namespace
+}  // namespace applications

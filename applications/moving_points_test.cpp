@@ -1,0 +1,158 @@
+// The moving points of unit 4: the picture shown after every number of steps, and page ①
+// worked on the figure wherever the student stopped it.
+#include "applications/moving_points.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "applications/pages.h"
+#include "platform/headless.h"
+#include "shell/test_pages.h"
+
+namespace applications {
+namespace {
+
+namespace t = shell::testing;
+
+// What the last picture drew: the log from the last wipe of the figure box on.
+struct Picture {
+  std::string triangle;     // the filled polygon's points
+  std::vector<std::string> discs;
+  t::Glyph p, q;            // the letters
+  std::string ap, bq;       // the moving arcs' labels as drawn ("" for none)
+  std::vector<int> pens;    // of the dots, the triangle and the discs, in order
+};
+
+Picture last_picture(const platform::Headless& P) {
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < P.log().size(); ++i)
+    if (P.log()[i].starts_with("fill x1=550 y1=10 x2=1850 y2=420 border=15 fill=15")) from = i;
+  Picture pic;
+  for (std::size_t i = from; i < P.log().size(); ++i) {
+    const std::string& e = P.log()[i];
+    if (e.starts_with("polygon ")) pic.triangle = e.substr(e.find("pts="));
+    if (e.starts_with("disc ") && e.find(" r=6 ") != std::string::npos)
+      pic.discs.push_back(e.substr(0, e.find(" pen=")));
+    if (e.starts_with("text ") && e.find(" h=1 v=1 ") == std::string::npos) {
+      const std::size_t q = e.find(" s=\"");
+      const t::Glyph g{t::field(e, "x"), t::field(e, "y"), static_cast<int>(t::field(e, "c")),
+                       e.substr(q + 4, e.size() - q - 5)};
+      if (g.colour == 3 && g.s == "P") {
+        pic.p = g;
+      } else if (g.colour == 3 && g.s == "Q") {
+        pic.q = g;
+      } else if (g.colour == 3) {
+        pic.ap += g.s;
+      } else if (g.colour == 5) {
+        pic.bq += g.s;
+      }
+    }
+  }
+  return pic;
+}
+
+std::string n(float v) { return platform::format_number(v); }
+
+TEST(MovingPoints, PictureAfterEachNumberOfSteps) {
+  for (int k = 0; k <= 11; ++k) {
+    SCOPED_TRACE("steps " + std::to_string(k));
+    platform::Headless P{std::string(static_cast<std::size_t>(k), 'k') + "1"};
+    MovingPoints m;
+    ASSERT_TRUE(t::run_page(
+        [&](shell::Lesson& L) {
+          animate_moving_points(L, m);
+          EXPECT_EQ(L.AINP, 1);
+          EXPECT_EQ(L.I_s, "1");
+        },
+        P));
+    const int s = k % 11;  // 10 seconds are followed by 0
+    EXPECT_EQ(m.PP, s);
+    const float py = 60 + 30 * s, qx = 600 + 60 * s;
+    const Picture pic = last_picture(P);
+    EXPECT_EQ(pic.triangle, "pts=600," + n(py) + ";" + n(qx) + ",360;600,360;600," + n(py));
+    ASSERT_EQ(pic.discs.size(), 2u);
+    EXPECT_EQ(pic.discs[0], "disc x=600 y=" + n(py) + " r=6 c=3");
+    EXPECT_EQ(pic.discs[1], "disc x=" + n(qx) + " y=360 r=6 c=3");
+    EXPECT_EQ(pic.p.x, 570);
+    EXPECT_EQ(pic.p.y, s == 0 ? 60 : s == 10 ? 310 : py - 22);
+    EXPECT_EQ(pic.q.x, s == 10 ? 1160 : qx - 14);
+    EXPECT_EQ(pic.q.y, 370);
+    const bool moving = s > 0 && s < 10;
+    EXPECT_EQ(pic.ap, moving ? std::to_string(s) + "cm" : "");
+    EXPECT_EQ(pic.bq, moving ? std::to_string(2 * s) + "cm" : "");
+    EXPECT_EQ(P.pen_width(), 7);
+  }
+}
+
+TEST(MovingPoints, DimensionLinesTakeTheEntryWidthFirstThenSeven) {
+  platform::Headless P{"k1"};
+  ASSERT_TRUE(t::run_page([](shell::Lesson& L) {
+    MovingPoints m;
+    animate_moving_points(L, m);
+  }, P));
+  std::vector<int> dot_pens;
+  for (const std::string& e : P.log())
+    if (e.starts_with("disc ") && e.find(" r=0.5 c=0 ") != std::string::npos)
+      dot_pens.push_back(static_cast<int>(t::field(e, "pen")));
+  ASSERT_EQ(dot_pens.size(), 4u * 19u);  // AD and CD in each of the two pictures
+  EXPECT_EQ(dot_pens.front(), 3);
+  EXPECT_EQ(dot_pens.back(), 7);
+  // The rectangle's edges are always 5 wide.
+  for (const std::string& e : P.log()) {
+    if (e.starts_with("line ")) {
+      EXPECT_NE(e.find(" pen=5 "), std::string::npos) << e;
+    }
+  }
+}
+
+TEST(MovingPoints, StepsWipeOnlyTheFigureBox) {
+  platform::Headless P{"kkk1"};
+  ASSERT_TRUE(t::run_page([](shell::Lesson& L) {
+    MovingPoints m;
+    animate_moving_points(L, m);
+  }, P));
+  int wipes = 0;
+  for (const std::string& e : P.log()) {
+    if (!e.starts_with("fill ")) continue;
+    if (e.find("border=13 fill=4") != std::string::npos) continue;  // the banner
+    if (e.starts_with("fill x1=0 y1=657 x2=992 y2=720")) continue;  // the band after each key
+    EXPECT_TRUE(e.starts_with("fill x1=550 y1=10 x2=1850 y2=420 border=15 fill=15")) << e;
+    ++wipes;
+  }
+  EXPECT_EQ(wipes, 3);
+}
+
+// Page ① up to its arc over PB, stopped after k steps: the arc runs from P to B into the
+// rectangle, labelled "7cm"; stopped at 10 seconds P is on B and there is no arc.
+TEST(RectanglePointsPage, ArcOverPbWhereverTheAnimationStopped) {
+  for (int k = 0; k <= 10; ++k) {
+    SCOPED_TRACE("stopped at " + std::to_string(k));
+    platform::Headless P{std::string(static_cast<std::size_t>(k), 'k') + "1kk"};
+    EXPECT_FALSE(t::run_page(show_rectangle_points_page, P));  // waiting after the arc
+    EXPECT_TRUE(t::all_coordinates_finite(P));
+    std::size_t banner = 0;
+    for (std::size_t i = 0; i < P.log().size(); ++i)
+      if (P.log()[i].starts_with("fill x1=16 y1=657 ")) banner = i;  // the animation's banner
+    std::string label;
+    int dots = 0;
+    for (std::size_t i = banner; i < P.log().size(); ++i) {
+      const std::string& e = P.log()[i];
+      if (e.starts_with("disc ") && e.find(" r=0.5 c=5 ") != std::string::npos) {
+        ++dots;
+        EXPECT_GE(t::field(e, "x"), 599.99f);
+        EXPECT_LE(t::field(e, "x"), 620.01f);
+        EXPECT_GE(t::field(e, "y"), 60 + 30 * k - 0.01f);
+        EXPECT_LE(t::field(e, "y"), 360.01f);
+      }
+      if (e.starts_with("text ") && t::field(e, "c") == 5 && e.find(" h=1 ") == std::string::npos)
+        label += e.substr(e.find(" s=\"") + 4, e.size() - e.find(" s=\"") - 5);
+    }
+    EXPECT_EQ(dots, k == 10 ? 0 : 19);
+    EXPECT_EQ(label, k == 10 ? "" : "7cm");
+  }
+}
+
+}  // namespace
+}  // namespace applications
