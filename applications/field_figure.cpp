@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "shell/arrow.h"
 #include "shell/dotted_arc.h"
+#include "shell/figure_points.h"
 #include "shell/grid_polygon.h"
 #include "shell/key_wait.h"
 #include "shell/page.h"
@@ -47,18 +47,6 @@ void side_arc(shell::Lesson& L, float x0, float y0, float x1, float y1, float st
   shell::draw_dotted_arc(L);
 }
 
-void width_arrow(shell::Lesson& L, int from, int to) {
-  L.ZX0 = L.X_a(from);
-  L.ZY0 = L.Y_a(from);
-  L.ZX = L.X_a(to);
-  L.ZY = L.Y_a(to);
-  L.CCC2 = 7;
-  L.NAGASA = 8;
-  L.MUKI = -1;
-  L.YA = 2;
-  shell::draw_arrow(L);
-}
-
 // Everything inside the land, after a slide: the land, both paths, the crossing boxed.
 void redraw_land(shell::Lesson& L) {
   fill_between(L, 1, 3, 13);
@@ -95,10 +83,15 @@ void draw_tulip_field(shell::Lesson& L, bool stepping) {
 }
 
 void draw_path_width_arrows(shell::Lesson& L) {
-  width_arrow(L, 17, 18);
+  shell::double_arrow_between(L, 17, 18, 7, 8);
   shell::text_step_cursor_kept(L, L.X_a(17) + 4, L.Y_a(17), 7, "xm");
-  width_arrow(L, 19, 20);
+  shell::double_arrow_between(L, 19, 20, 7, 8);
   shell::text_step_cursor_kept(L, L.X_a(19) - 14, L.Y_a(19), 7, "xm");
+}
+
+void draw_unlabelled_width_arrows(shell::Lesson& L) {
+  shell::double_arrow_between(L, 17, 18, 7, 8);
+  shell::double_arrow_between(L, 19, 20, 7, 8);
 }
 
 void slide_vertical_path_right(shell::Lesson& L) {

@@ -24,6 +24,9 @@ void draw_tulip_field(shell::Lesson& L, bool stepping);
 // each labelled "xm" in colour 7, at the pen width in force.
 void draw_path_width_arrows(shell::Lesson& L);
 
+// The same arrows without their labels, before the width has a name.
+void draw_unlabelled_width_arrows(shell::Lesson& L);
+
 // Moves the vertical path, the crossing and the arrow across it one cell right, redraws the
 // land, both paths and the crossing (a filled box with black edges) and the arrows.
 void slide_vertical_path_right(shell::Lesson& L);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/dotted_arc.h"
+#include "shell/figure_points.h"
 #include "shell/grid_polygon.h"
 #include "shell/page.h"
 #include "shell/prompts.h"
@@ -13,22 +13,6 @@
 namespace applications {
 
 namespace {
-
-// A dotted dimension arc over the chord from point `from` to point `to`.
-void arc_between(shell::Lesson& L, int from, int to, float side, float bulge, float dots,
-                 std::string_view label, float label_colour) {
-  L.ZX0 = L.X_a(from);
-  L.ZY0 = L.Y_a(from);
-  L.ZX1 = L.X_a(to);
-  L.ZY1 = L.Y_a(to);
-  L.HOUKOU = side;
-  L.HABA = 10;
-  L.TAKASA = bulge;
-  L.CCC2 = dots;
-  L.AAA_s = label;
-  L.CCC1 = label_colour;
-  shell::draw_dotted_arc(L);
-}
 
 // The text of a whole number without the blank its decimal text begins with.
 std::string bare_number(shell::Lesson& L, float v) {
@@ -39,16 +23,20 @@ std::string bare_number(shell::Lesson& L, float v) {
 
 }  // namespace
 
-void draw_rectangle_abcd(shell::Lesson& L) {
-  L.KAKU = 4;
+void draw_lettered_outline(shell::Lesson& L, int corners) {
+  L.KAKU = static_cast<float>(corners);
   L.SIZE1 = 5;
   L.NAGASA = 10;
   L.CCC2 = 0;
   L.CCC1 = 0;
   L.AAA_s = "A";
   shell::draw_labelled_polygon(L);
-  arc_between(L, 1, 4, 1, 0, 0, "20cm", 0);
-  arc_between(L, 3, 4, -1, 0, 0, "10cm", 0);
+}
+
+void draw_rectangle_abcd(shell::Lesson& L) {
+  draw_lettered_outline(L, 4);
+  shell::dotted_arc_between(L, 1, 4, 1, 0, 10, 0, "20cm", 0);
+  shell::dotted_arc_between(L, 3, 4, -1, 0, 10, 0, "10cm", 0);
 }
 
 void draw_moving_triangle(shell::Lesson& L) {
@@ -107,8 +95,8 @@ void animate_moving_points(shell::Lesson& L, MovingPoints& m) {
     L.T_s(2) = bare_number(L, 2 * m.PP);
     // At 0 and 10 seconds a moving side has no length: no arc.
     if (m.PP > 0 && m.PP < 10) {
-      arc_between(L, 1, 5, -1, 20, 7, L.T_s(1) + "cm", 3);
-      arc_between(L, 2, 6, 1, 20, 5, L.T_s(2) + "cm", 5);
+      shell::dotted_arc_between(L, 1, 5, -1, 20, 10, 7, L.T_s(1) + "cm", 3);
+      shell::dotted_arc_between(L, 2, 6, 1, 20, 10, 5, L.T_s(2) + "cm", 5);
     }
     L.AA_s = "1で次へ。他のキーで動く";
     shell::show_key_banner(L);

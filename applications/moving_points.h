@@ -30,6 +30,10 @@ void place_moving_points(shell::Lesson& L, const MovingPoints& m);
 // as discs of radius 6 with their letters, in colour 3.
 void draw_moving_triangle(shell::Lesson& L);
 
+// The polygon through G rows 1 to `corners`, outline 0 at pen 5, corners lettered "A", "B",
+// ... in colour 0, 10 pixels out; the pen width in force comes back.
+void draw_lettered_outline(shell::Lesson& L, int corners);
+
 // ABCD lettered (outline pen 5) and the dotted lines "20cm" on AD and "10cm" on CD at the pen
 // width in force.
 void draw_rectangle_abcd(shell::Lesson& L);

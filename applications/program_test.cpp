@@ -205,5 +205,35 @@ TEST(ReviewHeader, BoxesAndCursorForEveryPage) {
   }
 }
 
+TEST(ReviewHeader, NumberBoxHeadingAColumnAlone) {
+  platform::Headless P;
+  shell::Lesson L{P};
+  review_header(L, 6, 4);
+  column_number_box(L, 680, "5", 48);
+  std::string last_fill;
+  for (const auto& l : P.log())
+    if (l.starts_with("fill ")) last_fill = l;
+  EXPECT_EQ(last_fill, "fill x1=680 y1=30 x2=720 y2=78 border=4 fill=3 pen=3");
+  EXPECT_EQ(L.XI0, 680);
+  EXPECT_EQ(L.XI1, 707);
+  EXPECT_EQ(L.XI2, 720);
+  EXPECT_EQ(L.YI1, 30);
+  EXPECT_EQ(t::page_glyphs(P).back().s, "5");
+  EXPECT_EQ(t::page_glyphs(P).back().colour, 13);
+}
+
+TEST(ReviewHeader, UnknownPageIsAnIllegalCall) {
+  platform::Headless P;
+  shell::Lesson L{P};
+  for (auto [unit, page] : {std::pair{5, 8}, std::pair{6, 9}, std::pair{4, 1}, std::pair{5, 0}}) {
+    try {
+      review_header(L, unit, page);
+      ADD_FAILURE() << unit << " " << page;
+    } catch (const rt::Error& e) {
+      EXPECT_EQ(e.number, rt::kIllegalCall);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace applications

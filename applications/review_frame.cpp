@@ -47,10 +47,10 @@ constexpr HeaderRow kUnit6[] = {
 constexpr HeaderRow kUnit6Page3Screen2{40, 121, 40, "3", 48};
 
 const HeaderRow& header_row(int unit, int page, int screen) {
+  if (unit != 5 && unit != 6) rt::fail(rt::kIllegalCall);
   const std::span<const HeaderRow> rows = unit == 5 ? std::span<const HeaderRow>(kUnit5)
                                                     : std::span<const HeaderRow>(kUnit6);
-  if ((unit != 5 && unit != 6) || page < 1 || page > static_cast<int>(rows.size()))
-    rt::fail(rt::kIllegalCall);
+  if (page < 1 || page > static_cast<int>(rows.size())) rt::fail(rt::kIllegalCall);
   if (unit == 6 && page == 3 && screen == 2) return kUnit6Page3Screen2;
   return rows[static_cast<std::size_t>(page - 1)];
 }

@@ -2,12 +2,10 @@
 // Page ① builds the equation 210+(15x+16x-x^2)=240 on the figure, page ② solves it, page ③
 // slides the paths to the edges to find (15-x)(16-x)=210.
 #include <string_view>
-#include <utility>
 
 #include "applications/field_figure.h"
 #include "applications/pages.h"
-#include "shell/arrow.h"
-#include "shell/dotted_arc.h"
+#include "shell/figure_points.h"
 #include "shell/key_wait.h"
 #include "shell/page.h"
 #include "shell/page_steps.h"
@@ -69,21 +67,6 @@ void field_stepping(shell::Lesson& L) {
   draw_tulip_field(L, true);
 }
 
-// The two width arrows of the figure, before x is named: no labels.
-void unlabelled_width_arrows(shell::Lesson& L) {
-  for (auto [from, to] : {std::pair{17, 18}, std::pair{19, 20}}) {
-    L.ZX0 = L.X_a(from);
-    L.ZY0 = L.Y_a(from);
-    L.ZX = L.X_a(to);
-    L.ZY = L.Y_a(to);
-    L.CCC2 = 7;
-    L.NAGASA = 8;
-    L.MUKI = -1;
-    L.YA = 2;
-    shell::draw_arrow(L);
-  }
-}
-
 void first_word_box(shell::Lesson& L) {
   start_box_row(L, 66, 395);
   tulip_box(L);
@@ -97,7 +80,7 @@ constexpr Step kFieldPage[] = {
     text_row(xi0(), at(15), 3, "P79 通路のあるチューリップ畑をつくろう"),
     action(field_stepping),
     key_wait(),
-    action(unlabelled_width_arrows),
+    action(draw_unlabelled_width_arrows),
     key_wait(),
     text_row(xi0(), at(65), 0, "チューリップの球根は全部で12600個、"),
     text_row(xi0(), at(115), 0, "1m^2あたりに60個の球根を植える。"),
@@ -226,19 +209,8 @@ void planted_block_arcs(shell::Lesson& L) {
     float side, bulge, step;
     std::string_view label;
   };
-  for (const Arc& a : {Arc{9, 1, -25, 5, "(16-x)m"}, Arc{5, -1, 25, 4, "(15-x)m"}}) {
-    L.ZX0 = L.X_a(1);
-    L.ZY0 = L.Y_a(1);
-    L.ZX1 = L.X_a(a.to);
-    L.ZY1 = L.Y_a(a.to);
-    L.HOUKOU = a.side;
-    L.TAKASA = a.bulge;
-    L.HABA = a.step;
-    L.CCC2 = 3;
-    L.AAA_s = a.label;
-    L.CCC1 = 3;
-    shell::draw_dotted_arc(L);
-  }
+  for (const Arc& a : {Arc{9, 1, -25, 5, "(16-x)m"}, Arc{5, -1, 25, 4, "(15-x)m"}})
+    shell::dotted_arc_between(L, 1, a.to, a.side, a.bulge, a.step, 3, a.label, 3);
 }
 
 constexpr Step kSlidingPathsPage[] = {

@@ -7,7 +7,7 @@
 
 #include "applications/moving_points.h"
 #include "applications/pages.h"
-#include "shell/dotted_arc.h"
+#include "shell/figure_points.h"
 #include "shell/grid_polygon.h"
 #include "shell/page.h"
 #include "shell/page_steps.h"
@@ -21,17 +21,7 @@ using namespace shell::steps;
 // A dimension arc of 20 pixels' bulge over the chord between two points of the figure.
 void arc_between(shell::Lesson& L, int from, int to, float side, float step, float dots,
                  std::string_view label, float label_colour) {
-  L.ZX0 = L.X_a(from);
-  L.ZY0 = L.Y_a(from);
-  L.ZX1 = L.X_a(to);
-  L.ZY1 = L.Y_a(to);
-  L.HOUKOU = side;
-  L.TAKASA = 20;
-  L.HABA = step;
-  L.CCC2 = dots;
-  L.AAA_s = label;
-  L.CCC1 = label_colour;
-  shell::draw_dotted_arc(L);
+  shell::dotted_arc_between(L, from, to, side, 20, step, dots, label, label_colour);
 }
 
 // --- page ①, the rectangle ---------------------------------------------------------------
@@ -173,20 +163,10 @@ void draw_right_triangle_figure(shell::Lesson& L) {
   L.X_a(6) = L.X_a(2) + 6 * L.SIZE;
   L.Y_a(6) = L.Y_a(2);
 
-  L.KAKU = 3;
-  L.SIZE1 = 5;
-  L.CCC2 = 0;
-  L.CCC1 = 0;
-  L.NAGASA = 10;
-  L.AAA_s = "A";
-  shell::draw_labelled_polygon(L);
-  L.ZX0 = L.X_a(2), L.ZY0 = L.Y_a(2), L.ZX1 = L.X_a(3), L.ZY1 = L.Y_a(3);
-  L.HOUKOU = 1, L.TAKASA = 60, L.HABA = 10, L.CCC2 = 7, L.AAA_s = "20cm", L.CCC1 = 7;
-  shell::draw_dotted_arc(L);
-  L.ZX0 = L.X_a(1), L.ZY0 = L.Y_a(1), L.ZX1 = L.X_a(2), L.ZY1 = L.Y_a(2);
-  L.HOUKOU = 1, L.TAKASA = 40, L.HABA = 10, L.CCC2 = 7, L.AAA_s = "20cm", L.CCC1 = 7;
+  draw_lettered_outline(L, 3);
+  shell::dotted_arc_between(L, 2, 3, 1, 60, 10, 7, "20cm", 7);  // under BC
   L.AAAX = 40;
-  shell::draw_dotted_arc(L);
+  shell::dotted_arc_between(L, 1, 2, 1, 40, 10, 7, "20cm", 7);  // left of AB, label moved right
   L.P.set_pen_width(7);
   draw_moving_triangle(L);
 }

@@ -1,0 +1,43 @@
+// Marks between numbered figure points: the same drawing as the shell routine given the
+// points' coordinates, and the one-shot inputs reset as that routine resets them.
+#include "shell/figure_points.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless.h"
+#include "shell/arrow.h"
+#include "shell/dotted_arc.h"
+#include "shell/test_log.h"
+
+namespace {
+
+TEST(FigurePoints, ArcBetweenPointsIsTheArcOverTheirChord) {
+  platform::Headless direct_surface, between_surface;
+  shell::Lesson direct{direct_surface}, between{between_surface};
+  direct.ZX0 = 600, direct.ZY0 = 150, direct.ZX1 = 600, direct.ZY1 = 360;
+  direct.HOUKOU = -1, direct.TAKASA = 20, direct.HABA = 10, direct.CCC2 = 5, direct.AAA_s = "7cm";
+  direct.CCC1 = 5;
+  shell::draw_dotted_arc(direct);
+
+  between.X_a(5) = 600, between.Y_a(5) = 150, between.X_a(2) = 600, between.Y_a(2) = 360;
+  shell::dotted_arc_between(between, 5, 2, -1, 20, 10, 5, "7cm", 5);
+  EXPECT_EQ(between_surface.log(), direct_surface.log());
+  EXPECT_EQ(between.AAA_s, "");
+}
+
+TEST(FigurePoints, DoubleArrowBetweenPoints) {
+  platform::Headless P;
+  shell::Lesson L{P};
+  L.X_a(17) = 835, L.Y_a(17) = 255, L.X_a(18) = 835, L.Y_a(18) = 290;
+  shell::double_arrow_between(L, 17, 18, 7, 8);
+  const auto lines = shell::testing::lines(P);
+  ASSERT_EQ(lines.size(), 6u);  // a shaft and two barbs for each head
+  for (const auto& e : shell::testing::entries(P, "line")) EXPECT_NE(e.find(" c=7 "), std::string::npos);
+  // One head on each end: the start's first, then the end's.
+  EXPECT_EQ(lines[1].y2, 255);
+  EXPECT_EQ(lines[4].y2, 290);
+  EXPECT_EQ(L.MUKI, 0);
+  EXPECT_EQ(L.YA, 0);
+}
+
+}  // namespace
