@@ -33,6 +33,7 @@ float resolve_x(Lesson& L, const Place& p) {
     case Place::From::XI1: return L.XI1 + p.value;
     case Place::From::End: return L.XI2 + p.value;
     case Place::From::Saved: return saved_x(L, p.slot);
+    case Place::From::KeptBox: return L.T(static_cast<float>(p.slot));
     case Place::From::Line:
     case Place::From::Number: break;
   }
@@ -43,6 +44,7 @@ float resolve_y(Lesson& L, const Place& p) {
   switch (p.from) {
     case Place::From::Line: return L.YI1 + p.value;
     case Place::From::Saved: return saved_y(L, p.slot);
+    case Place::From::KeptBox: return L.F(static_cast<float>(p.slot));
     case Place::From::XI0:
     case Place::From::XI1:
     case Place::From::End:
@@ -65,12 +67,23 @@ void run_text(Lesson& L, const Step& s) {
   }
 }
 
+void run_box(Lesson& L, const Step& s) {
+  const float x = resolve_x(L, s.x);
+  const float y = resolve_y(L, s.y);
+  if (s.keep != 0) {
+    L.T(static_cast<float>(s.keep)) = x;
+    L.F(static_cast<float>(s.keep)) = y;
+  }
+  answer_box(L, x, y, s.a, s.b, s.text);
+}
+
 }  // namespace
 
 void run_steps(Lesson& L, std::span<const Step> rows) {
   for (const Step& s : rows) {
     switch (s.kind) {
       case Step::Kind::Text: run_text(L, s); break;
+      case Step::Kind::Box: run_box(L, s); break;
       case Step::Kind::KeyWait: wait_for_key(L); break;
       case Step::Kind::Wipe: wipe_area(L, s.a, s.b, s.c, s.d); break;
       case Step::Kind::PenWidth: L.P.set_pen_width(rt::to_int(s.a)); break;

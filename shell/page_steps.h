@@ -12,7 +12,9 @@
 //
 // x of a row: at(n) a number, xi0(d) / xi1(d) an offset from XI0 / XI1, end(d) from XI2 (where
 // the last text ended), xj(k) the saved place XJk. y: at(n), line(d) an offset from YI1,
-// yj(k) the saved place YJk. The rows between two key waits appear together.
+// yj(k) the saved place YJk. The rows between two key waits appear together. An answer box
+// row kept with .keeping(k) leaves its top-left in T(k), F(k), where kept_box(k, ...) draws
+// it again with its value.
 #pragma once
 
 #include <span>
@@ -23,9 +25,9 @@
 namespace shell::steps {
 
 struct Place {
-  enum class From { Number, XI0, XI1, End, Line, Saved } from = From::Number;
+  enum class From { Number, XI0, XI1, End, Line, Saved, KeptBox } from = From::Number;
   float value = 0;  // the number, or the offset
-  int slot = 0;     // 1..4 for a saved place
+  int slot = 0;     // 1..4 for a saved place; the box's index for a kept box
 };
 
 constexpr Place at(float v) { return {Place::From::Number, v, 0}; }
@@ -37,14 +39,15 @@ constexpr Place xj(int k) { return {Place::From::Saved, 0, k}; }
 constexpr Place yj(int k) { return {Place::From::Saved, 0, k}; }
 
 struct Step {
-  enum class Kind { Text, KeyWait, Wipe, PenWidth, Layout, Action } kind = Kind::Text;
+  enum class Kind { Text, Box, KeyWait, Wipe, PenWidth, Layout, Action } kind = Kind::Text;
   Place x{}, y{};
   float colour = 0;
   std::string_view text{};
   bool cursor_kept = false;  // the row leaves XI2 and YI1 as they were
   int save = 0;              // after the row: XJsave, YJsave = (end + save_dx, line)
   float save_dx = 0;
-  float a = 0, b = 0, c = 0, d = 0;  // wipe: x, y, w, h; pen: a; layout: XI0, XI1, YI1
+  int keep = 0;              // after a box row: T(keep), F(keep) = the box's top-left
+  float a = 0, b = 0, c = 0, d = 0;  // wipe: x, y, w, h; pen: a; layout: XI0, XI1, YI1; box: w, h
   bool sets_xi0 = false;
   void (*action)(Lesson&) = nullptr;
 
@@ -61,6 +64,12 @@ struct Step {
     s.save_dx = dx;
     return s;
   }
+  // After this box row, keeps the box's place in T(k), F(k) for kept_box(k, ...).
+  constexpr Step keeping(int k) const {
+    Step s = *this;
+    s.keep = k;
+    return s;
+  }
 };
 
 // Draws `t` (formula markup) at (x, y) in `colour`; the line cursor follows it.
@@ -71,6 +80,25 @@ constexpr Step text_row(Place x, Place y, float colour, std::string_view t) {
   s.colour = colour;
   s.text = t;
   return s;
+}
+
+// An answer box (shell/page.h) w x h on the text line at (x, y), holding `t`; the line
+// cursor moves to its right edge.
+constexpr Step box_row(Place x, Place y, float w, float h, std::string_view t) {
+  Step s;
+  s.kind = Step::Kind::Box;
+  s.x = x;
+  s.y = y;
+  s.a = w;
+  s.b = h;
+  s.text = t;
+  return s;
+}
+
+// The box kept in T(k), F(k) drawn again at its place with the text `t`: the new box covers
+// what the old one held.
+constexpr Step kept_box(int k, float w, float h, std::string_view t) {
+  return box_row({Place::From::KeptBox, 0, k}, {Place::From::KeptBox, 0, k}, w, h, t);
 }
 
 // wait_for_key: ends a step of the page.

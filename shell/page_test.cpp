@@ -75,6 +75,30 @@ TEST(PageSteps, WipesPenWidthAndKeyWaits) {
   EXPECT_EQ(P.pen_width(), 5);  // left in force
 }
 
+TEST(PageSteps, BoxRowsKeepTheirPlaceForTheirValue) {
+  using namespace steps;
+  constexpr Step rows[] = {
+      layout(30, 66, 30),
+      text_row(xi1(), line(50), 0, "12"),                   // (66, 80), ends at 120
+      box_row(end(10), line(), 60, 44, "①").keeping(2),    // (130, 80) to (190, 124)
+      text_row(end(10), line(), 0, "3"),                    // (200, 80)
+      kept_box(2, 60, 44, "4"),                             // the same box, now with 4
+  };
+  platform::Headless P;
+  Lesson L{P};
+  steps::run_steps(L, rows);
+  EXPECT_EQ(L.T(2), 130);
+  EXPECT_EQ(L.F(2), 80);
+  const auto fills = entries(P, "fill");
+  ASSERT_EQ(fills.size(), 2u);
+  EXPECT_EQ(fills[0], "fill x1=130 y1=80 x2=190 y2=124 border=3 fill=13 pen=3");
+  EXPECT_EQ(fills[1], fills[0]);
+  // The value centred in the box ((60 - 27) / 2 = 16.5 in), in colour 5.
+  const std::vector<At> expected{{66, 80, 0}, {93, 80, 0}, {200, 80, 0}, {146.5, 80, 5}};
+  EXPECT_EQ(digits(P), expected);
+  EXPECT_EQ(L.XI2, 190);  // the refilled box's right edge
+}
+
 TEST(AnswerBox, CentredOnTheTextLineAndFilledLater) {
   platform::Headless P;
   Lesson L{P};

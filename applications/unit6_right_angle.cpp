@@ -1,0 +1,117 @@
+// Unit 6 page ⑥: OA = 10 cm and OB = 20 cm at a right angle, C the midpoint of OB; P moves
+// from A towards O and Q from C towards B, 1 cm a second. After how many seconds is the
+// rectangle on OP and OQ 36 cm^2? The figure shows P and Q 3 cm on; the working follows
+// one group of lines per key.
+#include "applications/review_figure.h"
+#include "applications/review_frame.h"
+#include "applications/review_pages.h"
+#include "shell/grid_polygon.h"
+#include "shell/marks.h"
+#include "shell/page_steps.h"
+
+namespace applications {
+
+namespace {
+
+using namespace shell::steps;
+
+// Indices of the figure's points in X(), Y().
+enum Point { B = 1, O = 2, A = 3, P = 5, Q = 6, Corner = 7, C = 10 };
+
+struct Cell {
+  Point point;
+  float x, y;
+};
+
+// One cell is 1 cm; P and Q have moved 3 cm.
+constexpr Cell kCells[] = {{B, 0, 20}, {O, 0, 0},  {A, 10, 0},     {C, 0, 10},
+                           {P, 7, 0},  {Q, 0, 13}, {Corner, 7, 13}};
+
+void draw_right_angle_figure(shell::Lesson& L) {
+  L.GGX = 800;
+  L.GGY = 50;
+  L.YOKO = 10;
+  L.TATE = 20;
+  L.SIZE = 25;
+  L.CCC2 = 15;
+  shell::draw_grid(L);
+  for (const Cell& c : kCells) {
+    L.X_a(c.point) = c.x;
+    L.Y_a(c.point) = c.y;
+  }
+  cells_to_pixels(L, {B, O, A, C, P, Q, Corner});
+  auto& X = L.X_a;
+  auto& Y = L.Y_a;
+
+  L.P.line(X(O), Y(O), X(B), Y(B), 0);
+  L.P.line(X(O), Y(O), X(A), Y(A), 0);
+  figure_label(L, X(O) - 14, Y(O) + 10, 0, "O");
+  figure_label(L, X(A) - 14, Y(A) + 10, 0, "A");
+  figure_label(L, X(B) - 40, Y(B) - 22, 0, "B");
+  fill_through(L, {P, Corner, Q, O}, 13);
+  L.P.disc(X(C), Y(C), 6, 0);
+  figure_label(L, X(C) - 40, Y(C) - 22, 0, "C");
+  L.P.disc(X(P), Y(P), 6, 3);
+  figure_label(L, X(P) - 48, Y(P) + 4, 3, "←P");
+  L.P.disc(X(Q), Y(Q), 6, 3);
+  figure_label(L, X(Q) - 68, Y(Q) - 22, 3, "↑Q");
+
+  dimension_arc(L, O, A, {.houkou = 1, .takasa = 40, .haba = 10, .colour = 7, .label = "10cm"});
+  dimension_arc(L, B, O, {.houkou = 1, .takasa = 60, .haba = 5, .colour = 7, .label = "20cm"});
+  dimension_arc(L, C, O, {.houkou = 1, .takasa = 20, .haba = 10, .colour = 3, .label = "10cm"});
+
+  // The square corner at O, inside the angle AOB.
+  L.ZX0 = X(O);
+  L.ZY0 = Y(O);
+  L.ZX1 = X(A);
+  L.ZY1 = Y(A);
+  L.ZX2 = X(B);
+  L.ZY2 = Y(B);
+  L.NAGASA = 30;
+  L.CCC2 = 5;
+  L.ITI = -1;
+  shell::draw_right_angle_mark(L);
+}
+
+// The two lengths t cm that P and Q have moved, and the area in the rectangle's corner.
+void mark_moved_lengths(shell::Lesson& L) {
+  dimension_arc(L, C, Q, {.houkou = 1, .takasa = 20, .haba = 15, .colour = 5, .label = "tcm"});
+  dimension_arc(L, A, P, {.houkou = 1, .takasa = 20, .haba = 15, .colour = 5, .label = "tcm"});
+  figure_label(L, L.X_a(Corner), L.Y_a(Corner), 3, "36cm^2");
+}
+
+constexpr Step kMovingPoints[] = {
+    action([](shell::Lesson& L) { review_header(L, 6, 6); }),
+    action(draw_right_angle_figure),
+    key_wait(),
+    text_row(xi1(), line(50), 3, "t秒後"),
+    text_row(end(), line(), 0, "に長方形の面積が、"),
+    text_row(xi1(), line(60), 0, "36cm^2になるとする。"),
+    action(mark_moved_lengths),
+    key_wait(),
+    text_row(xi1(), line(60), 0, "OQ="),
+    key_wait(),
+    text_row(end(), line(), 3, "10+t(cm)"),
+    text_row(xi1(), line(50), 0, "OP="),
+    key_wait(),
+    text_row(end(), line(), 3, "10-t(cm)"),
+    text_row(end(), line(), 0, " だから"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "(10+t)(10-t)=36"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "100-t^2=36"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "t^2=100-36=64"),
+    key_wait(),
+    text_row(xi1(), line(50), 3, "t=@8"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "t=-8 は問題にあわない。"),
+    key_wait(),
+    text_row(xi1(), line(60), 5, "答　8秒後"),
+};
+
+}  // namespace
+
+void show_review6_page6(shell::Lesson& L) { run_steps(L, kMovingPoints); }
+
+}  // namespace applications

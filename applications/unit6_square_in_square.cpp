@@ -1,0 +1,149 @@
+// Unit 6 page ⑦: the square EFGH has its corners on the sides of the square ABCD of side
+// 20 cm, AE = BF = CG = DH = x cm, and its area is 250 cm^2. The figure is built in three
+// key-stepped stages while the text on the left explains; then the equation is worked one
+// line per key.
+#include "applications/review_figure.h"
+#include "applications/review_frame.h"
+#include "applications/review_pages.h"
+#include "shell/grid_polygon.h"
+#include "shell/marks.h"
+#include "shell/page_steps.h"
+
+namespace applications {
+
+namespace {
+
+using namespace shell::steps;
+
+// Indices of the figure's points in X(), Y().
+enum Point { A = 1, B, C, D, E, F, G, H };
+
+// The inner square's corners stand this many cells from A, B, C and D.
+constexpr float kInset = 3;
+
+void place_points(shell::Lesson& L) {
+  auto& X = L.X_a;
+  auto& Y = L.Y_a;
+  X(A) = 0;
+  Y(A) = 10;
+  X(B) = X(A);
+  Y(B) = 0;
+  X(C) = X(B) + 10;
+  Y(C) = Y(B);
+  X(D) = X(C);
+  Y(D) = Y(A);
+  X(E) = X(A);
+  Y(E) = Y(A) - kInset;
+  X(F) = X(B) + kInset;
+  Y(F) = Y(B);
+  X(G) = X(C);
+  Y(G) = Y(C) + kInset;
+  X(H) = X(D) - kInset;
+  Y(H) = Y(D);
+  cells_to_pixels(L, {A, B, C, D, E, F, G, H});
+}
+
+// The square through four points, outlined 5 wide in colour 0 and lettered from `first`.
+void lettered_square(shell::Lesson& L, Point p1, const char* first) {
+  for (int i = 0; i < 4; ++i) {
+    L.G(static_cast<float>(i + 1), 1) = L.X_a(static_cast<float>(p1 + i));
+    L.G(static_cast<float>(i + 1), 2) = L.Y_a(static_cast<float>(p1 + i));
+  }
+  L.KAKU = 4;
+  L.SIZE1 = 5;
+  L.CCC2 = 0;
+  L.CCC1 = 0;
+  L.NAGASA = 10;
+  L.AAA_s = first;
+  shell::draw_labelled_polygon(L);
+}
+
+void outer_square(shell::Lesson& L) {
+  L.GGX = 800;
+  L.GGY = 100;
+  L.YOKO = 10;
+  L.TATE = 10;
+  L.SIZE = 30;
+  L.CCC2 = 15;
+  shell::draw_grid(L);
+  place_points(L);
+  lettered_square(L, A, "A");
+}
+
+// One tick on the side from `from` to the inner corner `to`, `shift` along it.
+void tick(shell::Lesson& L, Point from, Point to, float shift) {
+  L.AX = L.X_a(from);
+  L.AY = L.Y_a(from);
+  L.BX = L.X_a(to);
+  L.BY = L.Y_a(to);
+  L.HONSU = 1;
+  L.AIDA = 8;
+  L.NAGASA = 20;
+  L.ITI = shift;
+  L.CCC2 = 3;
+  shell::draw_equal_ticks(L);
+}
+
+void inner_square(shell::Lesson& L) {
+  lettered_square(L, E, "E");
+  fill_through(L, {E, H, G, F}, 13);
+  dimension_arc(L, B, C, {.houkou = 1, .takasa = 40, .haba = 10, .colour = 7, .label = "20cm"});
+  tick(L, A, E, -10);
+  tick(L, B, F, 0);
+  tick(L, C, G, -10);
+  tick(L, D, H, -10);
+}
+
+void corner_triangles(shell::Lesson& L) {
+  fill_through(L, {E, F, B}, 11);
+  fill_through(L, {F, G, C}, 11);
+  fill_through(L, {G, H, D}, 11);
+  fill_through(L, {H, E, A}, 11);
+  dimension_arc(L, A, E, {.houkou = -1, .takasa = 20, .haba = 10, .colour = 7, .label = "xcm"});
+}
+
+void side_and_area(shell::Lesson& L) {
+  dimension_arc(L, A, H,
+                {.houkou = -1, .takasa = 20, .haba = 10, .colour = 7, .label = "20-x(cm)"});
+  figure_label(L, L.X_a(A) + 70, L.Y_a(A) + 4 * L.SIZE, 3, "250cm^2");
+}
+
+constexpr Step kSquareInSquare[] = {
+    action([](shell::Lesson& L) { review_header(L, 6, 7); }),
+    action(outer_square),
+    key_wait(),
+    action(inner_square),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "AE=xcm"),
+    text_row(end(), line(), 0, "とすると、"),
+    text_row(xi1(), line(50), 7, "正方形EFGH=正方形ABCD-4*△AEH"),
+    action(corner_triangles),
+    key_wait(),
+    text_row(xi1(), line(50), 3, "AH=20-x(cm)"),
+    text_row(end(), line(), 0, "だから"),
+    action(side_and_area),
+    key_wait(),
+    text_row(xi1(), line(60), 0, "20*20-ﾀ1/2ﾀx(20-x)*4=250"),
+    key_wait(),
+    text_row(xi1(), line(60), 0, "400-2x(20-x)=250"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "200-x(20-x)=125"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "200-20x+x^2-125=0"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "x^2-20x+75=0"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "(x-5)(x-15)=0"),
+    key_wait(),
+    text_row(xi1(), line(50), 3, "x=5,15"),
+    key_wait(),
+    text_row(xi1(), line(50), 0, "どちらも問題にあっている。"),
+    key_wait(),
+    text_row(end(50), line(), 5, "答　5cmと15cm"),
+};
+
+}  // namespace
+
+void show_review6_page7(shell::Lesson& L) { run_steps(L, kSquareInSquare); }
+
+}  // namespace applications
