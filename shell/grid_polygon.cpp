@@ -52,10 +52,7 @@ void draw_grid(Lesson& L) {
 }
 
 void draw_labelled_polygon(Lesson& L) {
-  // The entry width is held here, not in DR: the text drawer that letters the vertices
-  // writes DR too, and the figures go on at the width they had before the outline.
-  const int entry_width = L.P.pen_width();
-  L.DR = static_cast<float>(entry_width);
+  L.DR = static_cast<float>(L.P.pen_width());
   const float count = L.KAKU;
   const int colour = rt::to_int(L.CCC2);
   L.II = 1;
@@ -69,7 +66,9 @@ void draw_labelled_polygon(Lesson& L) {
   L.NAGASA1 = L.NAGASA;
   if (!L.AAA_s.empty()) label_vertices_with_letters(L);
   L.AAA_s.clear();
-  L.P.set_pen_width(entry_width);
+  // The text drawer stores the width in force in DR whenever it draws, so after lettering
+  // this is the outline width SIZE1, and the figure goes on at that width.
+  L.P.set_pen_width(rt::to_int(L.DR));
 }
 
 void label_vertices_with_letters(Lesson& L) {

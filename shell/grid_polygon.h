@@ -19,9 +19,9 @@ void draw_grid(Lesson& L);
 // width), CCC2 (outline colour), AAA_s (first letter; "" for none), NAGASA (letter
 // distance), CCC1 (letter colour).
 // Draws the closed outline at pen SIZE1, then, with a first letter, letters the vertices.
-// Out: AAA_s = ""; NAGASA1 = the caller's NAGASA; the pen width found on entry, with or
-// without letters; after lettering, what the last angle label leaves. A KAKU beyond G's
-// rows is error 9.
+// Out: AAA_s = ""; NAGASA1 = the caller's NAGASA; the pen width is the entry width without
+// letters and SIZE1 after lettering (the text drawer leaves its width in the save DR);
+// after lettering, what the last angle label leaves. A KAKU beyond G's rows is error 9.
 // Scratch: II, KJ1, DR.
 void draw_labelled_polygon(Lesson& L);
 

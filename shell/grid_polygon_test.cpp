@@ -160,7 +160,7 @@ TEST(DrawLabelledPolygon, LetterDirections) {
   }
 }
 
-TEST(DrawLabelledPolygon, OutlineThenLettersAndThePenComesBack) {
+TEST(DrawLabelledPolygon, OutlineThenLettersAndThePenLeftAtTheOutlineWidth) {
   platform::Headless P;
   shell::Lesson L{P};
   P.set_pen_width(7);
@@ -181,7 +181,7 @@ TEST(DrawLabelledPolygon, OutlineThenLettersAndThePenComesBack) {
   for (const std::string& e : entries(P, "text")) letters.push_back(e.substr(e.find(" s=")));
   EXPECT_EQ(letters, (std::vector<std::string>{" s=\"A\"", " s=\"B\"", " s=\"C\""}));
 
-  EXPECT_EQ(P.pen_width(), 7);  // the width found on entry, not the outline width SIZE1
+  EXPECT_EQ(P.pen_width(), 5);  // SIZE1, not the 7 found on entry
   EXPECT_EQ(L.AAA_s, "");
   EXPECT_EQ(L.NAGASA, 0);
   EXPECT_EQ(L.NAGASA1, 10);
