@@ -86,9 +86,9 @@ TEST(MovingPoints, PictureAfterEachNumberOfSteps) {
   }
 }
 
-// The lettered outline leaves the pen at its own width (5), so the first picture's dimension
-// dots take 5 whatever the page had before; every later picture draws at 7.
-TEST(MovingPoints, DimensionLinesTakeTheOutlineWidthFirstThenSeven) {
+// The lettered outline leaves the pen at its own width (5), so the dimension dots of AD and
+// CD take 5 in every picture, whatever the page had before; the rest is drawn at 7.
+TEST(MovingPoints, DimensionLinesTakeTheOutlineWidth) {
   platform::Headless P{"k1"};
   ASSERT_TRUE(t::run_page([](shell::Lesson& L) {
     MovingPoints m;
@@ -99,8 +99,7 @@ TEST(MovingPoints, DimensionLinesTakeTheOutlineWidthFirstThenSeven) {
     if (e.starts_with("disc ") && e.find(" r=0.5 c=0 ") != std::string::npos)
       dot_pens.push_back(static_cast<int>(t::field(e, "pen")));
   ASSERT_EQ(dot_pens.size(), 4u * 19u);  // AD and CD in each of the two pictures
-  EXPECT_EQ(dot_pens.front(), 5);
-  EXPECT_EQ(dot_pens.back(), 7);
+  for (int pen : dot_pens) EXPECT_EQ(pen, 5);
   // The rectangle's edges are always 5 wide.
   for (const std::string& e : P.log()) {
     if (e.starts_with("line ")) {
