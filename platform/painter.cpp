@@ -33,8 +33,9 @@ std::uint32_t palette_rgb(int index) {
   return kPalette[((index % 16) + 16) % 16];
 }
 
-Painter::Painter(int width, int height, double scale, double dx, double dy)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
+Painter::Painter(int width, int height, double scale, double dx, double dy, unsigned char* pixels, int stride)
+    : surface_(pixels ? cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, width, height, stride)
+                      : cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
       cr_(cairo_create(surface_)),
       width_(width),
       height_(height) {
@@ -52,15 +53,6 @@ Painter::Painter(int width, int height, double scale, double dx, double dy)
 Painter::~Painter() {
   cairo_destroy(cr_);
   cairo_surface_destroy(surface_);
-}
-
-void Painter::paint_scaled(const Painter& old) {
-  cairo_surface_flush(old.surface_);
-  cairo_t* cr = cairo_create(surface_);
-  cairo_scale(cr, static_cast<double>(width_) / old.width_, static_cast<double>(height_) / old.height_);
-  cairo_set_source_surface(cr, old.surface_, 0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
 }
 
 void Painter::set_colour(int index) {
