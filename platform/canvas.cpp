@@ -28,6 +28,13 @@ bool covers_page(const DrawCall& c) {
          std::max(c.y1, c.y2) + 1 >= kLogicalHeight;
 }
 
+// A fill or clear in the page colour: on a page that is nothing but that colour it changes
+// no pixel (white over white stays exactly white, antialiased edges included).
+bool blanks(const DrawCall& c) {
+  return c.op == DrawCall::Op::Clear ||
+         (c.op == DrawCall::Op::Fill && c.colour == kPageColour && c.fill == kPageColour);
+}
+
 DeviceRect unite(const DeviceRect& a, const DeviceRect& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
@@ -48,6 +55,7 @@ void Canvas::resize(int width, int height, unsigned char* pixels, int stride) {
   painter_.reset();  // the old image goes first: two full images at once are not needed
   painter_ = std::make_unique<Painter>(width, height, scale_, dx_, dy_, pixels, stride);
   for (const DrawCall& c : calls_) paint(c);
+  blank_ = calls_.empty();
   under_dot_.valid = false;
   dot_off_.valid = false;
   damage_ = {{0, 0, width, height}};
@@ -68,8 +76,14 @@ std::vector<DeviceRect> Canvas::take_damage() {
 
 void Canvas::draw(DrawCall call) {
   if (call.op == DrawCall::Op::Disc && call.colour == kPageColour && undo_dot(call)) return;
+  if (blank_ && blanks(call)) {
+    // Pages start with a wipe or two over a page that is blank already: nothing to paint.
+    under_dot_.valid = false;
+    return;
+  }
   DeviceRect r = bounds(call);
   if (covers_page(call)) calls_.clear();
+  blank_ = false;
   if (call.op == DrawCall::Op::Disc) {
     under_dot_ = {true, call, r, read(r)};
   } else {
@@ -77,6 +91,10 @@ void Canvas::draw(DrawCall call) {
   }
   paint(call);
   add_damage(r);
+  if (calls_.empty() && blanks(call)) {
+    blank_ = true;  // a wiped page: the same as a new one, nothing to keep
+    return;
+  }
   calls_.push_back(std::move(call));
 }
 

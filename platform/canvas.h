@@ -88,6 +88,7 @@ class Canvas {
   std::unique_ptr<Painter> painter_;
   double scale_ = 1, dx_ = 0, dy_ = 0;
   std::vector<DrawCall> calls_;
+  bool blank_ = true;  // the page is all page colour, with no call kept
   std::vector<DeviceRect> damage_;
   Saved under_dot_;  // the pixels under the disc drawn last, before it was drawn
   Saved dot_off_;    // the pixels a dot's off phase left last

@@ -47,7 +47,7 @@ Painter::Painter(int width, int height, double scale, double dx, double dy, unsi
   cairo_clip(cr_);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-  clear();
+  // The white paint above is the page colour already: no clear() needed.
 }
 
 Painter::~Painter() {

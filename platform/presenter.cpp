@@ -1,6 +1,10 @@
 #include "platform/presenter.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace platform {
@@ -33,7 +37,7 @@ class WindowSurfacePresenter final : public Presenter {
       const SDL_PixelFormat* f = s->format;
       direct_ = f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0xFF00 && f->Bmask == 0xFF &&
                 !SDL_MUSTLOCK(s) && s->pitch % 4 == 0;
-      renewed_ = true;
+      if (direct_) prefault(s->pixels, static_cast<std::size_t>(s->pitch) * s->h);
     }
     width = width_;
     height = height_;
@@ -67,6 +71,20 @@ class WindowSurfacePresenter final : public Presenter {
     }
   }
 
+  // The page is about to be painted all over the new pixels: map them in one call rather
+  // than a page fault at a time (where the system can; nothing is lost where it cannot).
+  static void prefault(void* pixels, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(pixels) & ~(page - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(pixels) + bytes;
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)pixels;
+    (void)bytes;
+#endif
+  }
+
   SDL_Window* window_;
   SDL_Surface* surface_ = nullptr;
   int width_ = 0, height_ = 0;
@@ -91,7 +109,6 @@ class RendererPresenter final : public Presenter {
       if (!texture_) return false;
       width_ = w;
       height_ = h;
-      renewed_ = true;
     }
     width = w;
     height = h;

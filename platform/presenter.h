@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -37,10 +36,9 @@ class Presenter {
   // The size the page image must have, in device pixels (taken anew after a resize).
   virtual bool size(int& width, int& height) = 0;
   // Where the page is to be painted (nullptr: into an image of the page's own), valid until
-  // the next size(); true once after it changed or was made anew.
+  // the window changes size.
   virtual unsigned char* pixels() { return nullptr; }
   virtual int stride() const { return 0; }
-  bool take_renewed() { return std::exchange(renewed_, false); }
   virtual bool uses_window_surface() const = 0;
 
   // Drops from `damage` the small rectangles that hold exactly what was last sent there.
@@ -54,7 +52,6 @@ class Presenter {
  protected:
   // Brings the rectangles (or the whole page) to the screen.
   virtual void show(const Canvas& canvas, const std::vector<SDL_Rect>& rects, bool whole) = 0;
-  bool renewed_ = false;
 
  private:
   struct Sent {

@@ -34,21 +34,26 @@ class Window final : public Surface {
  public:
   Window(const std::string& title, int width, int height) {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     if (width <= 0 || height <= 0) {
-      // Fill the screen without changing its mode; made at the desktop's size from the
-      // start, so that it is right even where no window manager resizes it.
-      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-      SDL_DisplayMode mode;
-      bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0;
-      width = known ? mode.w : kLogicalWidth;
-      height = known ? mode.h : kLogicalHeight;
+      // Fill the screen: a borderless window covering the first display, made at its size
+      // from the start so that it is right even where no window manager resizes it. (SDL's
+      // desktop full-screen mode would do the same but first waits a tenth of a second for a
+      // window manager to answer, for nothing where there is none.) Should a window manager
+      // give it another size, the page is painted anew at that size.
+      flags |= SDL_WINDOW_BORDERLESS;
+      SDL_Rect screen;
+      bool known = SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0;
+      x = known ? screen.x : SDL_WINDOWPOS_UNDEFINED;
+      y = known ? screen.y : SDL_WINDOWPOS_UNDEFINED;
+      width = known ? screen.w : kLogicalWidth;
+      height = known ? screen.h : kLogicalHeight;
     }
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
     if (!window_) return;
     presenter_ = Presenter::create(window_);
     int w = 0, h = 0;
     if (!presenter_ || !presenter_->size(w, h)) return;
-    presenter_->take_renewed();
     canvas_ = std::make_unique<Canvas>(w, h, presenter_->pixels(), presenter_->stride());
     whole_ = true;
     SDL_StartTextInput();
@@ -156,11 +161,11 @@ class Window final : public Surface {
     canvas_->draw(std::move(call));
   }
 
-  // Takes the window's size anew; a new size (or a new window surface) paints the page anew.
+  // After the window changed size: SDL makes its surface anew (new pixels, maybe at the
+  // same address), so the page is painted anew into it at the size it now has.
   void follow_size() {
     int w = 0, h = 0;
     if (!presenter_->size(w, h)) return;
-    if (!presenter_->take_renewed() && w == canvas_->width() && h == canvas_->height()) return;
     canvas_->resize(w, h, presenter_->pixels(), presenter_->stride());
     whole_ = true;
   }
