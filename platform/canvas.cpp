@@ -8,8 +8,9 @@ namespace platform {
 namespace {
 
 constexpr int kPageColour = 15;
-constexpr std::size_t kMaxDamageRects = 8;
-constexpr int kMergeGap = 8;  // rectangles this close are copied as one
+constexpr std::size_t kMaxDamageRects = 16;
+constexpr int kMergeGap = 8;  // rectangles this close are sent as one
+constexpr int kTile = 64;     // side of the tiles whose ink is tracked, device pixels
 
 bool same_place(const DrawCall& a, const DrawCall& b) {
   return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.pen == b.pen;
@@ -54,7 +55,15 @@ void Canvas::resize(int width, int height, unsigned char* pixels, int stride) {
   dy_ = (height - kLogicalHeight * scale_) / 2;
   painter_.reset();  // the old image goes first: two full images at once are not needed
   painter_ = std::make_unique<Painter>(width, height, scale_, dx_, dy_, pixels, stride);
-  for (const DrawCall& c : calls_) paint(c);
+  const PageArea a = page_area(scale_, dx_, dy_);
+  page_ = {std::max(a.x0, 0), std::max(a.y0, 0), std::min(a.x1, width), std::min(a.y1, height)};
+  tiles_x_ = (width + kTile - 1) / kTile;
+  ink_.assign(static_cast<std::size_t>(tiles_x_) * ((height + kTile - 1) / kTile), 0);
+  if (!page_.empty()) page_word_ = read({page_.x0, page_.y0, page_.x0 + 1, page_.y0 + 1})[0];  // painted white
+  for (const DrawCall& c : calls_) {
+    paint(c);
+    mark_ink(bounds(c));
+  }
   blank_ = calls_.empty();
   under_dot_.valid = false;
   dot_off_.valid = false;
@@ -89,8 +98,13 @@ void Canvas::draw(DrawCall call) {
   } else {
     under_dot_.valid = false;
   }
-  paint(call);
-  add_damage(r);
+  if (wipes_page_exactly(call)) {
+    wipe_page();
+  } else {
+    paint(call);
+    mark_ink(r);
+    add_damage(r);
+  }
   if (calls_.empty() && blanks(call)) {
     blank_ = true;  // a wiped page: the same as a new one, nothing to keep
     return;
@@ -107,6 +121,7 @@ bool Canvas::undo_dot(const DrawCall& c) {
   if (!under_dot_.valid || under_dot_.disc.colour == kPageColour || !same_place(under_dot_.disc, c)) return false;
   const DeviceRect r = under_dot_.rect;
   write(r, under_dot_.pixels);
+  mark_ink(r);
   calls_.pop_back();  // the dot's own call: nothing of it is left to paint again
   bool settled = dot_off_.valid && same_place(dot_off_.disc, c) && same_rect(dot_off_.rect, r) &&
                  dot_off_.pixels == under_dot_.pixels;
@@ -118,6 +133,50 @@ bool Canvas::undo_dot(const DrawCall& c) {
   under_dot_.valid = false;
   add_damage(r);
   return true;
+}
+
+// A clear, or a fill in the page colour reaching past every edge of the page: every page
+// pixel ends up exactly the page colour, antialiased edges and all.
+bool Canvas::wipes_page_exactly(const DrawCall& c) const {
+  if (page_.empty()) return false;
+  if (c.op == DrawCall::Op::Clear) return true;
+  if (c.op != DrawCall::Op::Fill || c.colour != kPageColour || c.fill != kPageColour) return false;
+  // The painted box: both corners included, widened by half the pen (see Painter::fill).
+  const double e = c.pen > 1 ? std::ceil(c.pen / 2.0) : 0;
+  const double l = std::min(c.x1, c.x2) - e, t = std::min(c.y1, c.y2) - e;
+  const double r = std::max(c.x1, c.x2) + 1 + e, b = std::max(c.y1, c.y2) + 1 + e;
+  return l * scale_ + dx_ <= page_.x0 && t * scale_ + dy_ <= page_.y0 && r * scale_ + dx_ >= page_.x1 &&
+         b * scale_ + dy_ >= page_.y1;
+}
+
+// Paints the page colour over the tiles that may hold anything else; the rest already is.
+void Canvas::wipe_page() {
+  cairo_surface_t* s = painter_->surface();
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int tiles_y = static_cast<int>(ink_.size()) / tiles_x_;
+  for (int ty = 0; ty < tiles_y; ++ty) {
+    for (int tx = 0; tx < tiles_x_; ++tx) {
+      std::uint8_t& ink = ink_[static_cast<std::size_t>(ty) * tiles_x_ + tx];
+      if (!ink) continue;
+      ink = 0;
+      DeviceRect r{std::max(tx * kTile, page_.x0), std::max(ty * kTile, page_.y0), std::min((tx + 1) * kTile, page_.x1),
+                   std::min((ty + 1) * kTile, page_.y1)};
+      if (r.empty()) continue;
+      for (int y = r.y0; y < r.y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride());
+        std::fill(row + r.x0, row + r.x1, page_word_);
+      }
+      add_damage(r);
+    }
+  }
+  cairo_surface_mark_dirty(s);
+}
+
+void Canvas::mark_ink(const DeviceRect& r) {
+  if (r.empty()) return;
+  for (int ty = r.y0 / kTile; ty <= (r.y1 - 1) / kTile; ++ty)
+    for (int tx = r.x0 / kTile; tx <= (r.x1 - 1) / kTile; ++tx) ink_[static_cast<std::size_t>(ty) * tiles_x_ + tx] = 1;
 }
 
 void Canvas::paint(const DrawCall& c) {
@@ -190,10 +249,18 @@ void Canvas::add_damage(DeviceRect r) {
     }
   }
   damage_.push_back(r);
-  if (damage_.size() > kMaxDamageRects) {
-    DeviceRect all = damage_[0];
-    for (const DeviceRect& d : damage_) all = unite(all, d);
-    damage_ = {all};
+  // Too many: join the two whose union adds the least area, until few enough.
+  while (damage_.size() > kMaxDamageRects) {
+    std::size_t bi = 0, bj = 1;
+    long best = -1;
+    for (std::size_t i = 0; i < damage_.size(); ++i) {
+      for (std::size_t j = i + 1; j < damage_.size(); ++j) {
+        long extra = unite(damage_[i], damage_[j]).area() - damage_[i].area() - damage_[j].area();
+        if (best < 0 || extra < best) best = extra, bi = i, bj = j;
+      }
+    }
+    damage_[bi] = unite(damage_[bi], damage_[bj]);
+    damage_.erase(damage_.begin() + static_cast<long>(bj));
   }
 }
 

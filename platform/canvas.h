@@ -84,11 +84,20 @@ class Canvas {
   void add_damage(DeviceRect r);
   void write(const DeviceRect& r, const std::vector<std::uint32_t>& px);
   bool undo_dot(const DrawCall& c);
+  bool wipes_page_exactly(const DrawCall& c) const;
+  void wipe_page();
+  void mark_ink(const DeviceRect& r);
 
   std::unique_ptr<Painter> painter_;
   double scale_ = 1, dx_ = 0, dy_ = 0;
   std::vector<DrawCall> calls_;
   bool blank_ = true;  // the page is all page colour, with no call kept
+  // Which tiles of the image may hold anything but the page colour: a wipe of the whole page
+  // need only paint those, and only they change.
+  DeviceRect page_;
+  int tiles_x_ = 0;
+  std::vector<std::uint8_t> ink_;
+  std::uint32_t page_word_ = 0;  // the pixel word of the page colour
   std::vector<DeviceRect> damage_;
   Saved under_dot_;  // the pixels under the disc drawn last, before it was drawn
   Saved dot_off_;    // the pixels a dot's off phase left last

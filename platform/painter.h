@@ -15,6 +15,13 @@ namespace platform {
 // The page's palette, 0xRRGGBB for the indices 0..15 (out-of-range indices wrap).
 std::uint32_t palette_rgb(int index);
 
+// The page's area on an image showing it at `scale` shifted by (dx, dy): whole device
+// pixels, x0 <= x < x1, y0 <= y < y1. Nothing is painted outside it.
+struct PageArea {
+  int x0, y0, x1, y1;
+};
+PageArea page_area(double scale, double dx, double dy);
+
 class Painter {
  public:
   // An image of `width` x `height` device pixels showing the logical page scaled by `scale`

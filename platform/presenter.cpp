@@ -29,7 +29,11 @@ class WindowSurfacePresenter final : public Presenter {
 
   bool size(int& width, int& height) override {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
-    if (!s || s->w <= 0 || s->h <= 0) return false;
+    if (!s || s->w <= 0 || s->h <= 0) {
+      surface_ = nullptr;  // the old one is gone with the old size
+      direct_ = false;
+      return false;
+    }
     if (s != surface_ || s->w != width_ || s->h != height_) {
       surface_ = s;
       width_ = s->w;
@@ -50,6 +54,7 @@ class WindowSurfacePresenter final : public Presenter {
 
  private:
   void show(const Canvas& canvas, const std::vector<SDL_Rect>& rects, bool whole) override {
+    if (!surface_) return;
     if (!direct_) {
       SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(canvas.pixels()), canvas.width(),
                                                              canvas.height(), 32, canvas.stride(), SDL_PIXELFORMAT_RGB888);

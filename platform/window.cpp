@@ -19,7 +19,7 @@ namespace platform {
 namespace {
 
 constexpr Uint32 kFrameMs = 16;   // present at most once per frame
-constexpr Uint32 kIdleWaitMs = 500;  // longest sleep of a wait with nothing to do
+constexpr Uint32 kIdleWaitMs = 1000;  // longest sleep of a wait with nothing to do
 
 // SDL's video subsystem, started once. It is shut down by run_window, never from an exit
 // handler: when the display connection breaks, Xlib calls exit(), and tearing SDL down from
@@ -165,7 +165,11 @@ class Window final : public Surface {
   // same address), so the page is painted anew into it at the size it now has.
   void follow_size() {
     int w = 0, h = 0;
-    if (!presenter_->size(w, h)) return;
+    if (!presenter_->size(w, h)) {
+      // No surface to paint into: the page goes on in an image of its own, unseen.
+      canvas_->resize(canvas_->width(), canvas_->height());
+      return;
+    }
     canvas_->resize(w, h, presenter_->pixels(), presenter_->stride());
     whole_ = true;
   }

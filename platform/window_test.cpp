@@ -34,7 +34,7 @@ TEST(Window, DrawsReadsRealKeysAndEndsWhenClosed) {
   auto t0 = std::chrono::steady_clock::now();
   EXPECT_EQ(w->poll_key(), "");
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
-  EXPECT_LT(ms, 1000);
+  EXPECT_LT(ms, 2000);
   platform::push_test_quit();
   EXPECT_THROW(
       for (int i = 0; i < 50; ++i) w->poll_key(), platform::Stop);
