@@ -179,8 +179,7 @@ void Canvas::mark_ink(const DeviceRect& r) {
     for (int tx = r.x0 / kTile; tx <= (r.x1 - 1) / kTile; ++tx) ink_[static_cast<std::size_t>(ty) * tiles_x_ + tx] = 1;
 }
 
-void Canvas::paint(const DrawCall& c) {
-  Painter& p = *painter_;
+void paint_call(Painter& p, const DrawCall& c) {
   switch (c.op) {
     case DrawCall::Op::Clear: p.clear(); break;
     case DrawCall::Op::Line: p.line(c.x1, c.y1, c.x2, c.y2, c.colour, c.pen, c.style); break;
@@ -194,6 +193,8 @@ void Canvas::paint(const DrawCall& c) {
       break;
   }
 }
+
+void Canvas::paint(const DrawCall& c) { paint_call(*painter_, c); }
 
 // Where a call may change pixels: its extent, widened by the pen and the antialiased edge.
 DeviceRect Canvas::bounds(const DrawCall& c) const {

@@ -41,6 +41,9 @@ struct DrawCall {
   std::string text = {};
 };
 
+// Paints one call as it is, onto any painter.
+void paint_call(Painter& painter, const DrawCall& call);
+
 class Canvas {
  public:
   // A page image of `width` x `height` device pixels, the page scaled to fit and centred;

@@ -77,18 +77,7 @@ TEST(Canvas, PaintsWhatPaintingEveryCallWouldAtAnyScale) {
     for (std::size_t n = 0; n < calls.size(); ++n) {
       const DrawCall& call = calls[n];
       c.draw(call);
-      switch (call.op) {
-        case DrawCall::Op::Clear: plain.clear(); break;
-        case DrawCall::Op::Fill: plain.fill(call.x1, call.y1, call.x2, call.y2, call.colour, call.fill, call.pen); break;
-        case DrawCall::Op::Line: plain.line(call.x1, call.y1, call.x2, call.y2, call.colour, call.pen, call.style); break;
-        case DrawCall::Op::Box: plain.box(call.x1, call.y1, call.x2, call.y2, call.colour, call.pen, call.style); break;
-        case DrawCall::Op::Disc: plain.disc(call.x1, call.y1, call.x2, call.colour, call.pen); break;
-        case DrawCall::Op::Polygon: plain.poly(call.pts, call.colour, call.pen, true, call.fill); break;
-        case DrawCall::Op::Text:
-          plain.text(call.x1, call.y1, call.x2, call.y2, call.colour, call.face, call.size, call.bold, call.italic, call.text);
-          break;
-        default: break;
-      }
+      platform::paint_call(plain, call);
       EXPECT_TRUE(same()) << "after call " << n;
     }
   }
