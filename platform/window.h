@@ -32,15 +32,16 @@ void push_test_quit();
 // be the surface run_window hands over).
 struct PresentCounts {
   long presents = 0;      // screen updates so far
-  long last_rects = 0;    // rectangles the last one copied
-  long last_pixels = 0;   // device pixels it copied
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the bounds of what it copied (x1, y1 excluded)
+  long last_rects = 0;    // rectangles the last one sent to the screen
+  long last_pixels = 0;   // device pixels it sent
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the bounds of what it sent (x1, y1 excluded)
   bool window_surface = false;         // presented through the window's own surface
 };
 PresentCounts present_counts(Surface& window);
 // Shows what is drawn now, without waiting for the next frame.
 void present_now(Surface& window);
-// The page as the screen shows it: its size in device pixels and its 0xRRGGBB pixels.
+// The page as drawn, which is what the screen shows after present_now: its size in device
+// pixels and its 0xRRGGBB pixels.
 struct ShownPage {
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;
