@@ -57,10 +57,10 @@ for size in $sizes; do
   start_display "$size"
   echo "window at $size:"
 
-  start_ms[$size]=$(for i in $(seq 5); do
-    "$bench" start "$(date +%s%N)" | sed -n 's/^visible_ms=\([0-9.]*\).*/\1/p'
-  done | median)
-  echo "  start to menu visible: ${start_ms[$size]} ms"
+  runs=$(for i in $(seq 5); do "$bench" start "$(date +%s%N)"; done)
+  start_ms[$size]=$(sed -n 's/^visible_ms=\([0-9.]*\).*/\1/p' <<<"$runs" | median)
+  start_cpu=$(sed -n 's/.*cpu_ms=\([0-9.]*\).*/\1/p' <<<"$runs" | median)
+  echo "  start to menu visible: ${start_ms[$size]} ms (CPU ${start_cpu} ms)"
 
   line=$("$bench" walk "$walk")
   echo "  walk through units 1-4: $line"
