@@ -33,34 +33,34 @@ std::uint32_t palette_rgb(int index) {
   return kPalette[((index % 16) + 16) % 16];
 }
 
-Painter::Painter(int width, int height, double scale, double dx, double dy)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
+PageArea page_area(double scale, double dx, double dy) {
+  return {static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy)),
+          static_cast<int>(std::lround(dx + kLogicalWidth * scale)), static_cast<int>(std::lround(dy + kLogicalHeight * scale))};
+}
+
+Painter::Painter(int width, int height, double scale, double dx, double dy, unsigned char* pixels, int stride)
+    : surface_(pixels ? cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, width, height, stride)
+                      : cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
       cr_(cairo_create(surface_)),
       width_(width),
       height_(height) {
   cairo_set_source_rgb(cr_, 1, 1, 1);
   cairo_paint(cr_);
+  // The page's clip on whole device pixels: a clip edge inside a pixel would send every
+  // drawing through a coverage mask, many times slower for the large fills pages are made of.
+  const PageArea page = page_area(scale, dx, dy);
+  cairo_rectangle(cr_, page.x0, page.y0, page.x1 - page.x0, page.y1 - page.y0);
+  cairo_clip(cr_);
   cairo_translate(cr_, dx, dy);
   cairo_scale(cr_, scale, scale);
-  cairo_rectangle(cr_, 0, 0, kLogicalWidth, kLogicalHeight);
-  cairo_clip(cr_);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-  clear();
+  // The white paint above is the page colour already: no clear() needed.
 }
 
 Painter::~Painter() {
   cairo_destroy(cr_);
   cairo_surface_destroy(surface_);
-}
-
-void Painter::paint_scaled(const Painter& old) {
-  cairo_surface_flush(old.surface_);
-  cairo_t* cr = cairo_create(surface_);
-  cairo_scale(cr, static_cast<double>(width_) / old.width_, static_cast<double>(height_) / old.height_);
-  cairo_set_source_surface(cr, old.surface_, 0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
 }
 
 void Painter::set_colour(int index) {

@@ -15,11 +15,21 @@ namespace platform {
 // The page's palette, 0xRRGGBB for the indices 0..15 (out-of-range indices wrap).
 std::uint32_t palette_rgb(int index);
 
+// The page's area on an image showing it at `scale` shifted by (dx, dy): whole device
+// pixels, x0 <= x < x1, y0 <= y < y1. Nothing is painted outside it.
+struct PageArea {
+  int x0, y0, x1, y1;
+};
+PageArea page_area(double scale, double dx, double dy);
+
 class Painter {
  public:
   // An image of `width` x `height` device pixels showing the logical page scaled by `scale`
-  // and shifted by (dx, dy) device pixels.
-  Painter(int width, int height, double scale, double dx = 0, double dy = 0);
+  // and shifted by (dx, dy) device pixels. It paints into `pixels` (32-bit words 0x00RRGGBB,
+  // rows `stride` bytes apart, owned by the caller and outliving the painter) when given,
+  // else into an image of its own.
+  Painter(int width, int height, double scale, double dx = 0, double dy = 0, unsigned char* pixels = nullptr,
+          int stride = 0);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -32,10 +42,6 @@ class Painter {
   void poly(std::span<const Point> pts, int colour, int pen, bool closed, int fill);
   void text(float x, float y, float h, float v, int colour, Face face, float size, bool bold,
             bool italic, std::string_view s);
-
-  // Paints another painter's image over this one's, scaled to fit (the page kept as it was
-  // when the window changes size; later drawing is sharp again).
-  void paint_scaled(const Painter& old);
 
   cairo_surface_t* surface() const { return surface_; }
   int width() const { return width_; }

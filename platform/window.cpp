@@ -8,16 +8,18 @@
 #include <ctime>
 #include <cmath>
 #include <deque>
+#include <stdexcept>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/fonts.h"
-#include "platform/painter.h"
+#include "platform/presenter.h"
 
 namespace platform {
 namespace {
 
 constexpr Uint32 kFrameMs = 16;   // present at most once per frame
-constexpr Uint32 kIdleWaitMs = 100;  // longest sleep of a wait with nothing to do
+constexpr Uint32 kIdleWaitMs = 1000;  // longest sleep of a wait with nothing to do
 
 // SDL's video subsystem, started once. It is shut down by run_window, never from an exit
 // handler: when the display connection breaks, Xlib calls exit(), and tearing SDL down from
@@ -32,83 +34,69 @@ class Window final : public Surface {
  public:
   Window(const std::string& title, int width, int height) {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     if (width <= 0 || height <= 0) {
-      // Fill the screen without changing its mode; made at the desktop's size from the
-      // start, so that it is right even where no window manager resizes it.
-      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-      SDL_DisplayMode mode;
-      bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0;
-      width = known ? mode.w : kLogicalWidth;
-      height = known ? mode.h : kLogicalHeight;
+      // Fill the screen: a borderless window covering the first display, made at its size
+      // from the start so that it is right even where no window manager resizes it. (SDL's
+      // desktop full-screen mode would do the same but first waits a tenth of a second for a
+      // window manager to answer, for nothing where there is none.) Should a window manager
+      // give it another size, the page is painted anew at that size.
+      flags |= SDL_WINDOW_BORDERLESS;
+      SDL_Rect screen;
+      bool known = SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0;
+      x = known ? screen.x : SDL_WINDOWPOS_UNDEFINED;
+      y = known ? screen.y : SDL_WINDOWPOS_UNDEFINED;
+      width = known ? screen.w : kLogicalWidth;
+      height = known ? screen.h : kLogicalHeight;
     }
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
     if (!window_) return;
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) return;
-    resize();
+    presenter_ = Presenter::create(window_);
+    int w = 0, h = 0;
+    if (!presenter_ || !presenter_->size(w, h)) return;
+    canvas_ = std::make_unique<Canvas>(w, h, presenter_->pixels(), presenter_->stride());
+    whole_ = true;
     SDL_StartTextInput();
   }
 
-  // Makes the page image match the window's real resolution: the page scaled to fit,
-  // aspect kept, centred. What was drawn before is kept, scaled.
-  void resize() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (w <= 0 || h <= 0 || (painter_ && painter_->width() == w && painter_->height() == h)) return;
-    scale_ = std::min(static_cast<double>(w) / kLogicalWidth, static_cast<double>(h) / kLogicalHeight);
-    dx_ = (w - kLogicalWidth * scale_) / 2;
-    dy_ = (h - kLogicalHeight * scale_) / 2;
-    auto painter = std::make_unique<Painter>(w, h, scale_, dx_, dy_);
-    if (painter_) painter->paint_scaled(*painter_);
-    painter_ = std::move(painter);
-    shown_.assign(static_cast<std::size_t>(cairo_image_surface_get_stride(painter_->surface())) * h, 0);
-    damage_ = {0, 0, w, h};
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-  }
-
   ~Window() override {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    canvas_.reset();  // it may paint into the window surface: gone first
+    presenter_.reset();
     if (window_) SDL_DestroyWindow(window_);
   }
 
-  bool ok() const { return texture_ != nullptr && painter_ != nullptr; }
+  bool ok() const { return canvas_ != nullptr; }
 
-  void clear() override { draw({0, 0, kLogicalWidth, kLogicalHeight}, [&] { painter_->clear(); }); }
+  void clear() override { draw({.op = DrawCall::Op::Clear}); }
   void line(float x1, float y1, float x2, float y2, int c, LineStyle s) override {
-    draw(around(x1, y1, x2, y2, pen_), [&] { painter_->line(x1, y1, x2, y2, c, pen_, s); });
+    draw({.op = DrawCall::Op::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = c, .style = s});
   }
   void box(float x1, float y1, float x2, float y2, int c, LineStyle s) override {
-    draw(around(x1, y1, x2, y2, pen_), [&] { painter_->box(x1, y1, x2, y2, c, pen_, s); });
+    draw({.op = DrawCall::Op::Box, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = c, .style = s});
   }
   void fill(float x1, float y1, float x2, float y2, int border, int fill) override {
-    draw(around(x1, y1, x2, y2, pen_), [&] { painter_->fill(x1, y1, x2, y2, border, fill, pen_); });
+    draw({.op = DrawCall::Op::Fill, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = border, .fill = fill});
   }
   void disc(float x, float y, float r, int c) override {
-    draw(around(x - r, y - r, x + r, y + r, pen_), [&] { painter_->disc(x, y, r, c, pen_); });
+    draw({.op = DrawCall::Op::Disc, .x1 = x, .y1 = y, .x2 = r, .colour = c});
   }
   void poly(std::span<const Point> pts, int c) override {
-    draw(around(pts, pen_), [&] { painter_->poly(pts, c, pen_, false, c); });
+    draw({.op = DrawCall::Op::Poly, .colour = c, .pts = {pts.begin(), pts.end()}});
   }
   void polygon(std::span<const Point> pts, int c, int f) override {
-    draw(around(pts, pen_), [&] { painter_->poly(pts, c, pen_, true, f); });
+    draw({.op = DrawCall::Op::Polygon, .colour = c, .fill = f, .pts = {pts.begin(), pts.end()}});
   }
   void text(float x, float y, float h, float v, int c, std::string_view s) override {
-    // Generous: the serif letters reach above their cell, and a cell per byte is plenty.
-    float w = static_cast<float>(s.size()) * size_ * h, tall = size_ * v;
-    draw({x - 8, y - tall, x + w + 8, y + 2 * tall}, [&] {
-      painter_->text(x, y, h, v, c, face_, size_, bold_, italic_, s);
-    });
+    draw({.op = DrawCall::Op::Text, .x1 = x, .y1 = y, .x2 = h, .y2 = v, .colour = c, .text = std::string(s)});
   }
 
   std::string poll_key() override {
-    pump(0);
     if (keys_.empty()) {
-      // Nothing pending: sleep until an event arrives or the next frame is due, so that a
-      // polling loop never spins a core.
-      pump(wait_time());
+      // Nothing pending: handle what comes, sleeping until an event arrives or the next
+      // frame is due, so that a polling loop never spins a core.
+      pump(true);
+    } else {
+      present_if_due();
     }
     if (keys_.empty()) return {};
     std::string k = keys_.front();
@@ -127,48 +115,74 @@ class Window final : public Surface {
 
   void halt(int, int) override {
     for (;;) {
-      pump(wait_time());
+      pump(true);
       keys_.clear();  // the error screen reads no keys
     }
   }
 
- private:
-  // A rectangle of the page in logical pixels.
-  struct Rect {
-    float x0, y0, x1, y1;
-  };
-
-  static Rect around(float x1, float y1, float x2, float y2, int pen) {
-    float m = static_cast<float>(pen) + 2;
-    return {std::min(x1, x2) - m, std::min(y1, y2) - m, std::max(x1, x2) + m, std::max(y1, y2) + m};
-  }
-  static Rect around(std::span<const Point> pts, int pen) {
-    if (pts.empty()) return {0, 0, 0, 0};
-    Rect r{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
-    for (const Point& p : pts)
-      r = {std::min(r.x0, p.x), std::min(r.y0, p.y), std::max(r.x1, p.x), std::max(r.y1, p.y)};
-    return around(r.x0, r.y0, r.x1, r.y1, pen);
+  // Shows what changed since the last present, whether or not a frame has passed.
+  void present() {
+    settle();
+    presenter_->present(*canvas_, canvas_->take_damage(), whole_ || expose_);
+    whole_ = expose_ = false;
+    last_present_ = SDL_GetTicks();
   }
 
-  template <class F>
-  void draw(Rect r, F&& f) {
-    if (measuring()) return;
-    f();
-    // Grow the damaged device area by the drawing's bounds.
-    int x0 = std::max(0, static_cast<int>(std::floor(r.x0 * scale_ + dx_)));
-    int y0 = std::max(0, static_cast<int>(std::floor(r.y0 * scale_ + dy_)));
-    int x1 = std::min(painter_->width(), static_cast<int>(std::ceil(r.x1 * scale_ + dx_)) + 1);
-    int y1 = std::min(painter_->height(), static_cast<int>(std::ceil(r.y1 * scale_ + dy_)) + 1);
-    if (x0 >= x1 || y0 >= y1) return;
-    if (!damaged()) {
-      damage_ = {x0, y0, x1, y1};
-    } else {
-      damage_ = {std::min(damage_.x, x0), std::min(damage_.y, y0), std::max(damage_.w, x1), std::max(damage_.h, y1)};
+  PresentCounts counts() const {
+    const PresentStats& s = presenter_->stats();
+    return {s.presents, s.last_rects, s.last_pixels, s.last_bounds.x0, s.last_bounds.y0, s.last_bounds.x1,
+            s.last_bounds.y1, presenter_->uses_window_surface()};
+  }
+
+  ShownPage shown() const {
+    ShownPage page{canvas_->width(), canvas_->height(), canvas_->read({0, 0, canvas_->width(), canvas_->height()})};
+    for (std::uint32_t& p : page.pixels) p &= 0xFFFFFF;
+    return page;
+  }
+
+  bool resize_to(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+    Uint32 start = SDL_GetTicks();
+    while (canvas_->width() != width || canvas_->height() != height) {
+      if (SDL_GetTicks() - start > 1000) return false;
+      pump(true);
     }
+    return true;
   }
 
-  bool damaged() const { return damage_.w > damage_.x && damage_.h > damage_.y; }
-  bool dirty() const { return damaged() || expose_; }
+ private:
+  void draw(DrawCall call) {
+    if (measuring()) return;
+    call.pen = pen_;
+    call.face = face_;
+    call.size = size_;
+    call.bold = bold_;
+    call.italic = italic_;
+    canvas_->draw(std::move(call));
+  }
+
+  // After the window changed size: SDL makes its surface anew (new pixels, maybe at the
+  // same address), so the page is painted anew into it at the size it now has.
+  void follow_size() {
+    int w = 0, h = 0;
+    if (!presenter_->size(w, h)) {
+      // No surface to paint into: the page goes on in an image of its own, unseen.
+      canvas_->resize(canvas_->width(), canvas_->height());
+      return;
+    }
+    canvas_->resize(w, h, presenter_->pixels(), presenter_->stride());
+    whole_ = true;
+  }
+
+  // Drops from the damage what the screen already shows (a blink drawn and undrawn).
+  void settle() {
+    if (whole_ || canvas_->damage().empty()) return;
+    std::vector<DeviceRect> d = canvas_->take_damage();
+    presenter_->settle(*canvas_, d);
+    canvas_->set_damage(std::move(d));
+  }
+
+  bool dirty() const { return whole_ || expose_ || !canvas_->damage().empty(); }
 
   Uint32 wait_time() const {
     if (!dirty()) return kIdleWaitMs;
@@ -176,51 +190,17 @@ class Window final : public Surface {
     return since >= kFrameMs ? 0 : kFrameMs - since;
   }
 
-  // Copies what changed since the last present into the shown copy and the texture;
-  // false when the damaged area holds the same pixels as before (a blink drawn and undrawn).
-  bool update_texture() {
-    cairo_surface_t* s = painter_->surface();
-    cairo_surface_flush(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    int stride = cairo_image_surface_get_stride(s);
-    std::size_t row_bytes = static_cast<std::size_t>(damage_.w - damage_.x) * 4;
-    bool changed = false;
-    for (int y = damage_.y; y < damage_.h; ++y) {
-      const unsigned char* src = data + y * stride + damage_.x * 4;
-      unsigned char* dst = shown_.data() + static_cast<std::size_t>(y) * stride + damage_.x * 4;
-      if (std::memcmp(src, dst, row_bytes) != 0) {
-        std::memcpy(dst, src, row_bytes);
-        changed = true;
-      }
-    }
-    if (changed) {
-      SDL_Rect r{damage_.x, damage_.y, damage_.w - damage_.x, damage_.h - damage_.y};
-      SDL_UpdateTexture(texture_, &r, data + damage_.y * stride + damage_.x * 4, stride);
-    }
-    damage_ = {0, 0, 0, 0};
-    return changed;
-  }
-
   void present_if_due() {
+    settle();
     if (!dirty() || SDL_GetTicks() - last_present_ < kFrameMs) return;
-    bool changed = damaged() && update_texture();
-    if (!changed && !expose_) return;
-    expose_ = false;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    double scale = std::min(static_cast<double>(w) / painter_->width(), static_cast<double>(h) / painter_->height());
-    SDL_Rect dst{static_cast<int>((w - painter_->width() * scale) / 2), static_cast<int>((h - painter_->height() * scale) / 2),
-                 static_cast<int>(painter_->width() * scale), static_cast<int>(painter_->height() * scale)};
-    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-    SDL_RenderPresent(renderer_);
-    last_present_ = SDL_GetTicks();
+    present();
   }
 
-  // Handles every pending event, first waiting up to `wait_ms` for one; presents when due.
-  void pump(Uint32 wait_ms) {
+  // Presents when due, then handles every pending event; with `wait`, first sleeps until one
+  // arrives or the next present is due.
+  void pump(bool wait) {
     present_if_due();
+    Uint32 wait_ms = wait ? wait_time() : 0;
     SDL_Event e;
     bool got = wait_ms > 0 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait_ms)) : SDL_PollEvent(&e);
     while (got) {
@@ -236,7 +216,7 @@ class Window final : public Surface {
         throw Stop{Stop::Why::WindowClosed};
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw Stop{Stop::Why::WindowClosed};
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resize();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) follow_size();
         expose_ = true;  // exposed, resized, restored: show the page again
         break;
       case SDL_KEYDOWN:
@@ -264,16 +244,23 @@ class Window final : public Surface {
   }
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  std::unique_ptr<Painter> painter_;
+  std::unique_ptr<Presenter> presenter_;
+  std::unique_ptr<Canvas> canvas_;
   std::deque<std::string> keys_;
-  std::vector<unsigned char> shown_;  // the page as last uploaded to the texture
-  SDL_Rect damage_{0, 0, 0, 0};       // x0, y0, x1, y1 (device pixels) drawn since then
-  bool expose_ = true;
-  double scale_ = 1, dx_ = 0, dy_ = 0;
+  bool whole_ = true;    // the whole page is to be shown (new, or new size)
+  bool expose_ = true;   // the screen lost the window's pixels: show them again
   Uint32 last_present_ = 0;
 };
+
+namespace {
+
+Window* as_window(Surface& s) {
+  auto* w = dynamic_cast<Window*>(&s);
+  if (!w) throw std::invalid_argument("not a window surface");
+  return w;
+}
+
+}  // namespace
 
 std::unique_ptr<Surface> open_window(const std::string& title, int width, int height) {
   if (!start_video()) return nullptr;
@@ -318,5 +305,14 @@ void push_test_quit() {
   e.type = SDL_QUIT;
   SDL_PushEvent(&e);
 }
+
+}  // namespace platform
+
+namespace platform {
+
+PresentCounts present_counts(Surface& window) { return as_window(window)->counts(); }
+void present_now(Surface& window) { as_window(window)->present(); }
+ShownPage shown_page(Surface& window) { return as_window(window)->shown(); }
+bool resize_window(Surface& window, int width, int height) { return as_window(window)->resize_to(width, height); }
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 // The window back-end: one SDL2 window filling the screen, the page painted with Cairo at
-// the window's real resolution and shown scaled to fit with its aspect kept.
+// the window's real resolution, scaled to fit with its aspect kept, and painted anew when
+// the window changes size. Only what changed is copied to the screen, at most once a frame.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -24,5 +27,28 @@ std::unique_ptr<Surface> open_window(const std::string& title, int width = 0, in
 // printable character), and asks the window to close.
 void push_test_key(const std::string& key);
 void push_test_quit();
+
+// For tests and benchmarks of the back-end itself; `window` must come from open_window (or
+// be the surface run_window hands over).
+struct PresentCounts {
+  long presents = 0;      // screen updates so far
+  long last_rects = 0;    // rectangles the last one sent to the screen
+  long last_pixels = 0;   // device pixels it sent
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the bounds of what it sent (x1, y1 excluded)
+  bool window_surface = false;         // presented through the window's own surface
+};
+PresentCounts present_counts(Surface& window);
+// Shows what is drawn now, without waiting for the next frame.
+void present_now(Surface& window);
+// The page as drawn, which is what the screen shows after present_now: its size in device
+// pixels and its 0xRRGGBB pixels.
+struct ShownPage {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+ShownPage shown_page(Surface& window);
+// Asks for a new window size and services the window until the page has that size (at most
+// about a second); false if it never came.
+bool resize_window(Surface& window, int width, int height);
 
 }  // namespace platform

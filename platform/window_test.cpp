@@ -34,7 +34,7 @@ TEST(Window, DrawsReadsRealKeysAndEndsWhenClosed) {
   auto t0 = std::chrono::steady_clock::now();
   EXPECT_EQ(w->poll_key(), "");
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
-  EXPECT_LT(ms, 500);
+  EXPECT_LT(ms, 2000);
   platform::push_test_quit();
   EXPECT_THROW(
       for (int i = 0; i < 50; ++i) w->poll_key(), platform::Stop);
@@ -51,6 +51,134 @@ TEST(Window, ProgramEndsCleanlyWhenTheWindowIsClosedDuringAWait) {
   });
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(reached);
+}
+
+}  // namespace
+
+namespace {
+
+using platform::Surface;
+
+// A small page: a wipe that starts it, a banner, a frame, Gothic and serif text, a figure.
+void draw_page(Surface& s) {
+  s.set_pen_width(3);
+  s.text(40, 40, 2, 2, 3, "前のページ");  // wiped at once: never seen again
+  s.fill_rel(0, 0, 1760, 1800, 15, 15);
+  s.fill(96, 657, 400, 693, 13, 4);
+  s.set_font_name("ｺﾞｼｯｸ");
+  s.set_font_size(16);
+  s.text(128, 666, 1, 1, 9, "何かキーを押して下さい。");
+  s.box(40, 60, 700, 300, 10, platform::LineStyle::Dash);
+  s.text(264, 100, 2, 3, 0, "x^2+px+q=0 の解");
+  s.set_font_name("Times New Roman");
+  s.set_italic(true);
+  s.text(300, 200, 3, 3, 5, "ax+b");
+  s.set_italic(false);
+  s.set_pen_width(1);
+  s.line(800, 100, 1200, 500, 0, platform::LineStyle::Solid);
+  const platform::Point tri[] = {{900, 500}, {1100, 500}, {1000, 350}};
+  s.polygon(tri, 2, 14);
+  s.disc(1000, 450, 20, 3);
+}
+
+TEST(WindowBlink, EveryOffPhaseLeavesTheScreenByteForByteAsBefore) {
+  if (!have_display()) GTEST_SKIP() << "no display";
+  struct Case {
+    const char* where;
+    float x, y;
+    bool on_white;  // the dot sits on the bare page
+  } cases[] = {
+      {"on the bare page", 1064, 656, true},
+      {"over the banner's border and text", 403, 664, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    auto w = platform::open_window("Pelimar", 683, 360);
+    ASSERT_NE(w, nullptr);
+    draw_page(*w);
+    w->set_pen_width(3);
+    platform::present_now(*w);
+    const auto before = platform::shown_page(*w).pixels;
+    const long presents = platform::present_counts(*w).presents;
+    std::vector<std::uint32_t> first_off;
+    long settled_presents = 0;
+    for (int i = 0; i < 100; ++i) {
+      if (i == 2) settled_presents = platform::present_counts(*w).presents;
+      w->disc(c.x, c.y, 4, 5);  // on, and shown: a prompt waits with the dot on
+      platform::present_now(*w);
+      w->disc(c.x, c.y, 4, 15);  // off
+      const auto now = platform::shown_page(*w).pixels;
+      if (i == 0) first_off = now;
+      ASSERT_EQ(now, first_off) << "off phase " << i;
+    }
+    // Blinking settles at once: from the third round on nothing is sent. On the bare page
+    // the off phase is the page as it was, and only the first "on" is ever sent.
+    EXPECT_EQ(platform::present_counts(*w).presents, settled_presents);
+    if (c.on_white) {
+      EXPECT_EQ(first_off, before);
+      EXPECT_EQ(settled_presents, presents + 1);
+    }
+  }
+}
+
+TEST(WindowResize, PaintsThePageAnewAsIfDrawnAtTheNewSize) {
+  if (!have_display()) GTEST_SKIP() << "no display";
+  auto direct = platform::open_window("Pelimar", 1366, 720);
+  ASSERT_NE(direct, nullptr);
+  draw_page(*direct);
+  platform::present_now(*direct);
+  const auto want = platform::shown_page(*direct);
+  direct.reset();
+
+  auto w = platform::open_window("Pelimar", 683, 360);
+  ASSERT_NE(w, nullptr);
+  draw_page(*w);
+  platform::present_now(*w);
+  ASSERT_TRUE(platform::resize_window(*w, 1366, 720));
+  platform::present_now(*w);
+  const auto got = platform::shown_page(*w);
+  ASSERT_EQ(got.width, want.width);
+  ASSERT_EQ(got.height, want.height);
+  EXPECT_TRUE(got.pixels == want.pixels) << "the resized page differs from one drawn at that size";
+}
+
+TEST(WindowPresent, SendsOnlyTheRectanglesThatChanged) {
+  if (!have_display()) GTEST_SKIP() << "no display";
+  auto w = platform::open_window("Pelimar", 683, 360);  // half scale: device = logical / 2
+  ASSERT_NE(w, nullptr);
+  draw_page(*w);
+  platform::present_now(*w);
+  EXPECT_TRUE(platform::present_counts(*w).window_surface);
+  const long window_pixels = 683L * 360;
+
+  // Nothing drawn: nothing sent.
+  long presents = platform::present_counts(*w).presents;
+  platform::present_now(*w);
+  EXPECT_EQ(platform::present_counts(*w).presents, presents);
+
+  // One short line: one rectangle around it (pen 3 and the antialiased edge), no more.
+  w->set_pen_width(3);
+  w->line(100, 600, 140, 600, 0, platform::LineStyle::Solid);
+  platform::present_now(*w);
+  platform::PresentCounts c = platform::present_counts(*w);
+  EXPECT_EQ(c.presents, presents + 1);
+  EXPECT_EQ(c.last_rects, 1);
+  EXPECT_LE(c.x0, 50);
+  EXPECT_GE(c.x1, 70);
+  EXPECT_LE(c.y0, 300);
+  EXPECT_GE(c.y1, 301);
+  EXPECT_GE(c.x0, 44);
+  EXPECT_LE(c.x1, 77);
+  EXPECT_GE(c.y0, 294);
+  EXPECT_LE(c.y1, 307);
+
+  // Two marks far apart: two small rectangles, not the area between them.
+  w->disc(20, 20, 4, 3);
+  w->disc(1340, 700, 4, 3);
+  platform::present_now(*w);
+  c = platform::present_counts(*w);
+  EXPECT_EQ(c.last_rects, 2);
+  EXPECT_LT(c.last_pixels, window_pixels / 200);
 }
 
 }  // namespace

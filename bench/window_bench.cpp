@@ -1,0 +1,241 @@
+// Pelimar in a real window, driven from a key script, measuring what a user waits for:
+//
+//   window_bench start [SINCE_NS]       ms from SINCE_NS (CLOCK_REALTIME, e.g. `date +%s%N`
+//                                       before the launch; default: entering main) until the
+//                                       main menu is on the screen
+//   window_bench walk KEYS_FILE         draw + present time of every key step of the walk
+//   window_bench prompt KEYS SECONDS    CPU seconds used while the prompt the keys lead to
+//                                       waits for SECONDS
+//   any of them followed by --png FILE  also writes the page as last shown
+//
+// Keys are escaped as for lesson-replay (\n is Enter). The clock is fixed (seed 5), so every
+// run draws the same problems. The window is the screen's size, as pelimar's own.
+#include <cairo.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+#include "tools/replay.h"
+#include "volume1/program.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+double cpu_seconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+long long realtime_ns() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+enum class Mode { Start, Walk, Prompt };
+
+struct Results {
+  long long visible_ns = 0;
+  double visible_cpu = 0;
+  std::vector<double> steps_ms;
+  double prompt_cpu = -1;
+  long prompt_presents = 0;
+  std::string error;
+};
+
+// Hands the program the script's keys one by one and times what happens between them,
+// drawing through the window it wraps.
+class Driven final : public platform::Surface {
+ public:
+  Driven(platform::Surface& window, Mode mode, std::string keys, double wait_s, Results& out)
+      : in_(window), mode_(mode), keys_(std::move(keys)), wait_s_(wait_s), out_(out) {}
+
+  void clear() override {
+    if (sync()) in_.clear();
+  }
+  void line(float x1, float y1, float x2, float y2, int c, platform::LineStyle s) override {
+    if (sync()) in_.line(x1, y1, x2, y2, c, s);
+  }
+  void box(float x1, float y1, float x2, float y2, int c, platform::LineStyle s) override {
+    if (sync()) in_.box(x1, y1, x2, y2, c, s);
+  }
+  void fill(float x1, float y1, float x2, float y2, int border, int fill) override {
+    if (sync()) in_.fill(x1, y1, x2, y2, border, fill);
+  }
+  void disc(float x, float y, float r, int c) override {
+    if (sync()) in_.disc(x, y, r, c);
+  }
+  void poly(std::span<const platform::Point> pts, int c) override {
+    if (sync()) in_.poly(pts, c);
+  }
+  void polygon(std::span<const platform::Point> pts, int c, int f) override {
+    if (sync()) in_.polygon(pts, c, f);
+  }
+  void text(float x, float y, float h, float v, int c, std::string_view s) override {
+    if (sync()) in_.text(x, y, h, v, c, s);
+  }
+  std::string clock() override { return "05:00:00"; }
+  void halt(int number, int line) override {
+    out_.error = "error " + std::to_string(number) + " at line " + std::to_string(line);
+    throw platform::Stop{platform::Stop::Why::WindowClosed};
+  }
+
+  std::string poll_key() override {
+    if (!shown_) {
+      platform::present_now(in_);
+      out_.visible_ns = realtime_ns();
+      out_.visible_cpu = cpu_seconds();
+      shown_ = true;
+      if (mode_ == Mode::Start) throw platform::Stop{platform::Stop::Why::ScriptEnded};
+    }
+    if (stepping_) {
+      platform::present_now(in_);
+      out_.steps_ms.push_back(ms_since(step_start_));
+      stepping_ = false;
+    }
+    if (next_ < keys_.size()) {
+      step_start_ = Clock::now();
+      stepping_ = true;
+      return std::string(1, keys_[next_++]);
+    }
+    if (mode_ != Mode::Prompt) throw platform::Stop{platform::Stop::Why::ScriptEnded};
+    if (!waiting_) {
+      waiting_ = true;
+      wait_start_ = Clock::now();
+      cpu_start_ = cpu_seconds();
+      presents_start_ = platform::present_counts(in_).presents;
+    }
+    if (ms_since(wait_start_) >= wait_s_ * 1000) {
+      out_.prompt_cpu = cpu_seconds() - cpu_start_;
+      out_.prompt_presents = platform::present_counts(in_).presents - presents_start_;
+      throw platform::Stop{platform::Stop::Why::ScriptEnded};
+    }
+    in_.poll_key();  // the real wait; no keys come
+    return {};
+  }
+
+ private:
+  // Gives the window the pen and font state; false while measuring (nothing to draw).
+  bool sync() {
+    if (measuring()) return false;
+    in_.set_pen_width(pen_width());
+    in_.set_face(face());
+    in_.set_font_size(font_size());
+    in_.set_bold(bold());
+    in_.set_italic(italic());
+    return true;
+  }
+
+  platform::Surface& in_;
+  Mode mode_;
+  std::string keys_;
+  std::size_t next_ = 0;
+  double wait_s_;
+  Results& out_;
+  bool shown_ = false, stepping_ = false, waiting_ = false;
+  Clock::time_point step_start_, wait_start_;
+  double cpu_start_ = 0;
+  long presents_start_ = 0;
+};
+
+bool write_png(platform::Surface& window, const std::string& path) {
+  platform::ShownPage page = platform::shown_page(window);
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, page.width, page.height);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < page.height; ++y)
+    std::memcpy(data + static_cast<std::size_t>(y) * stride, page.pixels.data() + static_cast<std::size_t>(y) * page.width,
+                static_cast<std::size_t>(page.width) * 4);
+  cairo_surface_mark_dirty(s);
+  bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(s);
+  return ok;
+}
+
+int usage() {
+  std::fprintf(stderr, "usage: window_bench start [SINCE_NS] | walk KEYS_FILE | prompt KEYS SECONDS  [--png FILE]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long long since = realtime_ns();
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string png;
+  if (auto it = std::find(args.begin(), args.end(), "--png"); it != args.end()) {
+    if (it + 1 == args.end()) return usage();
+    png = *(it + 1);
+    args.erase(it, it + 2);
+  }
+  if (args.empty()) return usage();
+  Mode mode;
+  std::string keys;
+  double wait_s = 0;
+  if (args[0] == "start" && args.size() <= 2) {
+    mode = Mode::Start;
+    if (args.size() == 2) since = std::stoll(args[1]);
+  } else if (args[0] == "walk" && args.size() == 2) {
+    mode = Mode::Walk;
+    std::ifstream f(args[1]);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    keys = ss.str();
+    while (!keys.empty() && (keys.back() == '\n' || keys.back() == ' ')) keys.pop_back();
+  } else if (args[0] == "prompt" && args.size() == 3) {
+    mode = Mode::Prompt;
+    keys = args[1];
+    wait_s = std::stod(args[2]);
+  } else {
+    return usage();
+  }
+  keys = replay::decode_keys(keys);
+
+  Results r;
+  int code = platform::run_window("Pelimar", [&](platform::Surface& window) {
+    Driven d(window, mode, keys, wait_s, r);
+    try {
+      volume1::run_pelimar(d);
+    } catch (const platform::Stop&) {
+    }
+    if (!png.empty() && !write_png(window, png)) std::fprintf(stderr, "cannot write %s\n", png.c_str());
+  });
+  if (code != 0) return code;
+  if (!r.error.empty()) {
+    std::printf("stopped on the error screen: %s\n", r.error.c_str());
+    return 1;
+  }
+  switch (mode) {
+    case Mode::Start:
+      std::printf("visible_ms=%.1f cpu_ms=%.1f\n", static_cast<double>(r.visible_ns - since) / 1e6, r.visible_cpu * 1000);
+      break;
+    case Mode::Walk: {
+      std::vector<double> s = r.steps_ms;
+      if (s.empty()) return 1;
+      std::sort(s.begin(), s.end());
+      auto over = [&](double limit) { return std::count_if(s.begin(), s.end(), [&](double v) { return v > limit; }); };
+      std::printf("steps=%zu median_ms=%.2f p90_ms=%.2f max_ms=%.2f over_8ms=%ld over_16.7ms=%ld\n", s.size(),
+                  s[s.size() / 2], s[s.size() * 9 / 10], s.back(), over(8.0), over(16.7));
+      break;
+    }
+    case Mode::Prompt:
+      std::printf("prompt_cpu_s=%.3f over_s=%.0f presents=%ld\n", r.prompt_cpu, wait_s, r.prompt_presents);
+      break;
+  }
+  return 0;
+}

@@ -1,0 +1,289 @@
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+constexpr int kPageColour = 15;
+constexpr std::size_t kMaxDamageRects = 16;
+constexpr int kMergeGap = 8;  // rectangles this close are sent as one
+constexpr int kTile = 64;     // side of the tiles whose ink is tracked, device pixels
+
+bool same_place(const DrawCall& a, const DrawCall& b) {
+  return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.pen == b.pen;
+}
+
+bool same_rect(const DeviceRect& a, const DeviceRect& b) {
+  return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+}
+
+// Every page starts with a call that covers the whole page: what was drawn before it can
+// no longer be seen and need not be kept.
+bool covers_page(const DrawCall& c) {
+  if (c.op == DrawCall::Op::Clear) return true;
+  if (c.op != DrawCall::Op::Fill) return false;
+  return std::min(c.x1, c.x2) <= 0 && std::min(c.y1, c.y2) <= 0 && std::max(c.x1, c.x2) + 1 >= kLogicalWidth &&
+         std::max(c.y1, c.y2) + 1 >= kLogicalHeight;
+}
+
+// A fill or clear in the page colour: on a page that is nothing but that colour it changes
+// no pixel (white over white stays exactly white, antialiased edges included).
+bool blanks(const DrawCall& c) {
+  return c.op == DrawCall::Op::Clear ||
+         (c.op == DrawCall::Op::Fill && c.colour == kPageColour && c.fill == kPageColour);
+}
+
+DeviceRect unite(const DeviceRect& a, const DeviceRect& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+bool near(const DeviceRect& a, const DeviceRect& b) {
+  return a.x0 <= b.x1 + kMergeGap && b.x0 <= a.x1 + kMergeGap && a.y0 <= b.y1 + kMergeGap &&
+         b.y0 <= a.y1 + kMergeGap;
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height, unsigned char* pixels, int stride) { resize(width, height, pixels, stride); }
+
+void Canvas::resize(int width, int height, unsigned char* pixels, int stride) {
+  scale_ = std::min(static_cast<double>(width) / kLogicalWidth, static_cast<double>(height) / kLogicalHeight);
+  dx_ = (width - kLogicalWidth * scale_) / 2;
+  dy_ = (height - kLogicalHeight * scale_) / 2;
+  painter_.reset();  // the old image goes first: two full images at once are not needed
+  painter_ = std::make_unique<Painter>(width, height, scale_, dx_, dy_, pixels, stride);
+  const PageArea a = page_area(scale_, dx_, dy_);
+  page_ = {std::max(a.x0, 0), std::max(a.y0, 0), std::min(a.x1, width), std::min(a.y1, height)};
+  tiles_x_ = (width + kTile - 1) / kTile;
+  ink_.assign(static_cast<std::size_t>(tiles_x_) * ((height + kTile - 1) / kTile), 0);
+  if (!page_.empty()) page_word_ = read({page_.x0, page_.y0, page_.x0 + 1, page_.y0 + 1})[0];  // painted white
+  for (const DrawCall& c : calls_) {
+    paint(c);
+    mark_ink(bounds(c));
+  }
+  blank_ = calls_.empty();
+  under_dot_.valid = false;
+  dot_off_.valid = false;
+  damage_ = {{0, 0, width, height}};
+}
+
+const unsigned char* Canvas::pixels() const {
+  cairo_surface_flush(painter_->surface());
+  return cairo_image_surface_get_data(painter_->surface());
+}
+
+int Canvas::stride() const { return cairo_image_surface_get_stride(painter_->surface()); }
+
+std::vector<DeviceRect> Canvas::take_damage() {
+  std::vector<DeviceRect> out;
+  out.swap(damage_);
+  return out;
+}
+
+void Canvas::draw(DrawCall call) {
+  if (call.op == DrawCall::Op::Disc && call.colour == kPageColour && undo_dot(call)) return;
+  if (blank_ && blanks(call)) {
+    // Pages start with a wipe or two over a page that is blank already: nothing to paint.
+    under_dot_.valid = false;
+    return;
+  }
+  DeviceRect r = bounds(call);
+  if (covers_page(call)) calls_.clear();
+  blank_ = false;
+  if (call.op == DrawCall::Op::Disc) {
+    under_dot_ = {true, call, r, read(r)};
+  } else {
+    under_dot_.valid = false;
+  }
+  if (wipes_page_exactly(call)) {
+    wipe_page();
+  } else {
+    paint(call);
+    mark_ink(r);
+    add_damage(r);
+  }
+  if (calls_.empty() && blanks(call)) {
+    blank_ = true;  // a wiped page: the same as a new one, nothing to keep
+    return;
+  }
+  calls_.push_back(std::move(call));
+}
+
+// A dot's off phase: the disc in the page colour right over the disc drawn just before. The
+// pixels under the dot come back as they were and the page colour is painted over them, as
+// it would be; when they are already what the last off phase left there, they stay as they
+// are, so that blinking settles at once instead of wearing the dot's edge down a little
+// on every round.
+bool Canvas::undo_dot(const DrawCall& c) {
+  if (!under_dot_.valid || under_dot_.disc.colour == kPageColour || !same_place(under_dot_.disc, c)) return false;
+  const DeviceRect r = under_dot_.rect;
+  write(r, under_dot_.pixels);
+  mark_ink(r);
+  calls_.pop_back();  // the dot's own call: nothing of it is left to paint again
+  bool settled = dot_off_.valid && same_place(dot_off_.disc, c) && same_rect(dot_off_.rect, r) &&
+                 dot_off_.pixels == under_dot_.pixels;
+  if (!settled) {
+    paint(c);
+    calls_.push_back(c);
+    dot_off_ = {true, c, r, read(r)};
+  }
+  under_dot_.valid = false;
+  add_damage(r);
+  return true;
+}
+
+// A clear, or a fill in the page colour reaching past every edge of the page: every page
+// pixel ends up exactly the page colour, antialiased edges and all.
+bool Canvas::wipes_page_exactly(const DrawCall& c) const {
+  if (page_.empty()) return false;
+  if (c.op == DrawCall::Op::Clear) return true;
+  if (c.op != DrawCall::Op::Fill || c.colour != kPageColour || c.fill != kPageColour) return false;
+  // The painted box: both corners included, widened by half the pen (see Painter::fill).
+  const double e = c.pen > 1 ? std::ceil(c.pen / 2.0) : 0;
+  const double l = std::min(c.x1, c.x2) - e, t = std::min(c.y1, c.y2) - e;
+  const double r = std::max(c.x1, c.x2) + 1 + e, b = std::max(c.y1, c.y2) + 1 + e;
+  return l * scale_ + dx_ <= page_.x0 && t * scale_ + dy_ <= page_.y0 && r * scale_ + dx_ >= page_.x1 &&
+         b * scale_ + dy_ >= page_.y1;
+}
+
+// Paints the page colour over the tiles that may hold anything else; the rest already is.
+void Canvas::wipe_page() {
+  cairo_surface_t* s = painter_->surface();
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int tiles_y = static_cast<int>(ink_.size()) / tiles_x_;
+  for (int ty = 0; ty < tiles_y; ++ty) {
+    for (int tx = 0; tx < tiles_x_; ++tx) {
+      std::uint8_t& ink = ink_[static_cast<std::size_t>(ty) * tiles_x_ + tx];
+      if (!ink) continue;
+      ink = 0;
+      DeviceRect r{std::max(tx * kTile, page_.x0), std::max(ty * kTile, page_.y0), std::min((tx + 1) * kTile, page_.x1),
+                   std::min((ty + 1) * kTile, page_.y1)};
+      if (r.empty()) continue;
+      for (int y = r.y0; y < r.y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride());
+        std::fill(row + r.x0, row + r.x1, page_word_);
+      }
+      add_damage(r);
+    }
+  }
+  cairo_surface_mark_dirty(s);
+}
+
+void Canvas::mark_ink(const DeviceRect& r) {
+  if (r.empty()) return;
+  for (int ty = r.y0 / kTile; ty <= (r.y1 - 1) / kTile; ++ty)
+    for (int tx = r.x0 / kTile; tx <= (r.x1 - 1) / kTile; ++tx) ink_[static_cast<std::size_t>(ty) * tiles_x_ + tx] = 1;
+}
+
+void paint_call(Painter& p, const DrawCall& c) {
+  switch (c.op) {
+    case DrawCall::Op::Clear: p.clear(); break;
+    case DrawCall::Op::Line: p.line(c.x1, c.y1, c.x2, c.y2, c.colour, c.pen, c.style); break;
+    case DrawCall::Op::Box: p.box(c.x1, c.y1, c.x2, c.y2, c.colour, c.pen, c.style); break;
+    case DrawCall::Op::Fill: p.fill(c.x1, c.y1, c.x2, c.y2, c.colour, c.fill, c.pen); break;
+    case DrawCall::Op::Disc: p.disc(c.x1, c.y1, c.x2, c.colour, c.pen); break;
+    case DrawCall::Op::Poly: p.poly(c.pts, c.colour, c.pen, false, c.colour); break;
+    case DrawCall::Op::Polygon: p.poly(c.pts, c.colour, c.pen, true, c.fill); break;
+    case DrawCall::Op::Text:
+      p.text(c.x1, c.y1, c.x2, c.y2, c.colour, c.face, c.size, c.bold, c.italic, c.text);
+      break;
+  }
+}
+
+void Canvas::paint(const DrawCall& c) { paint_call(*painter_, c); }
+
+// Where a call may change pixels: its extent, widened by the pen and the antialiased edge.
+DeviceRect Canvas::bounds(const DrawCall& c) const {
+  float m = static_cast<float>(c.pen) + 2;
+  switch (c.op) {
+    case DrawCall::Op::Clear: return {0, 0, width(), height()};
+    case DrawCall::Op::Disc: {
+      float r = std::fabs(c.x2);
+      return device(c.x1 - r - m, c.y1 - r - m, c.x1 + r + m, c.y1 + r + m);
+    }
+    case DrawCall::Op::Poly:
+    case DrawCall::Op::Polygon: {
+      if (c.pts.empty()) return {};
+      float x0 = c.pts[0].x, y0 = c.pts[0].y, x1 = x0, y1 = y0;
+      for (const Point& p : c.pts) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+      }
+      return device(x0 - m, y0 - m, x1 + m, y1 + m);
+    }
+    case DrawCall::Op::Text: {
+      // Generous: the serif letters reach above their cell, and a cell per byte is plenty.
+      float w = static_cast<float>(c.text.size()) * c.size * c.x2, tall = c.size * c.y2;
+      return device(c.x1 - 8, c.y1 - tall, c.x1 + w + 8, c.y1 + 2 * tall);
+    }
+    default:
+      return device(std::min(c.x1, c.x2) - m, std::min(c.y1, c.y2) - m, std::max(c.x1, c.x2) + m,
+                    std::max(c.y1, c.y2) + m);
+  }
+}
+
+DeviceRect Canvas::device(float x0, float y0, float x1, float y1) const {
+  // Far-off coordinates are clamped before they are made integers.
+  auto clamp = [](double v, int hi) { return std::clamp(v, -1.0, static_cast<double>(hi) + 1); };
+  DeviceRect r{static_cast<int>(std::floor(clamp(x0 * scale_ + dx_, width()))),
+               static_cast<int>(std::floor(clamp(y0 * scale_ + dy_, height()))),
+               static_cast<int>(std::ceil(clamp(x1 * scale_ + dx_, width()))) + 1,
+               static_cast<int>(std::ceil(clamp(y1 * scale_ + dy_, height()))) + 1};
+  r = {std::max(r.x0, 0), std::max(r.y0, 0), std::min(r.x1, width()), std::min(r.y1, height())};
+  return r.empty() ? DeviceRect{} : r;
+}
+
+void Canvas::add_damage(DeviceRect r) {
+  if (r.empty()) return;
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (auto it = damage_.begin(); it != damage_.end(); ++it) {
+      if (near(*it, r)) {
+        r = unite(r, *it);
+        damage_.erase(it);
+        merged = true;
+        break;
+      }
+    }
+  }
+  damage_.push_back(r);
+  // Too many: join the two whose union adds the least area, until few enough.
+  while (damage_.size() > kMaxDamageRects) {
+    std::size_t bi = 0, bj = 1;
+    long best = -1;
+    for (std::size_t i = 0; i < damage_.size(); ++i) {
+      for (std::size_t j = i + 1; j < damage_.size(); ++j) {
+        long extra = unite(damage_[i], damage_[j]).area() - damage_[i].area() - damage_[j].area();
+        if (best < 0 || extra < best) best = extra, bi = i, bj = j;
+      }
+    }
+    damage_[bi] = unite(damage_[bi], damage_[bj]);
+    damage_.erase(damage_.begin() + static_cast<long>(bj));
+  }
+}
+
+std::vector<std::uint32_t> Canvas::read(const DeviceRect& r) const {
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(r.area()));
+  if (out.empty()) return out;
+  const unsigned char* data = pixels();
+  const std::size_t row = static_cast<std::size_t>(r.x1 - r.x0);
+  for (int y = r.y0; y < r.y1; ++y)
+    std::memcpy(out.data() + (y - r.y0) * row, data + static_cast<std::size_t>(y) * stride() + r.x0 * 4, row * 4);
+  return out;
+}
+
+void Canvas::write(const DeviceRect& r, const std::vector<std::uint32_t>& px) {
+  if (r.empty()) return;
+  cairo_surface_t* s = painter_->surface();
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const std::size_t row = static_cast<std::size_t>(r.x1 - r.x0);
+  for (int y = r.y0; y < r.y1; ++y)
+    std::memcpy(data + static_cast<std::size_t>(y) * stride() + r.x0 * 4, px.data() + (y - r.y0) * row, row * 4);
+  cairo_surface_mark_dirty_rectangle(s, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+}
+
+}  // namespace platform

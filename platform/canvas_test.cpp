@@ -1,0 +1,99 @@
+#include "platform/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/painter.h"
+
+namespace {
+
+using platform::Canvas;
+using platform::DrawCall;
+
+DrawCall text(float x, float y, const char* s) {
+  return {.op = DrawCall::Op::Text, .x1 = x, .y1 = y, .x2 = 1, .y2 = 1, .colour = 0, .text = s};
+}
+DrawCall dot(int colour) { return {.op = DrawCall::Op::Disc, .x1 = 1064, .y1 = 656, .x2 = 4, .colour = colour, .pen = 3}; }
+
+// What is kept for painting the page anew stays the page's own calls: a wipe of the whole
+// page drops everything before it, and a prompt blinking for hours adds nothing.
+TEST(Canvas, KeepsOnlyTheCallsSinceTheLastWipeAndNoBlinks) {
+  Canvas c(683, 360);
+  for (int i = 0; i < 50; ++i) c.draw(text(10, 10 + i, "前"));
+  c.draw({.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 0, .x2 = 1760, .y2 = 1800, .colour = 15, .fill = 15, .pen = 3});
+  c.draw(text(1008, 648, "入力"));
+  EXPECT_LE(c.kept_calls(), 2u);
+  for (int i = 0; i < 1000; ++i) {
+    c.draw(dot(5));
+    c.draw(dot(15));
+  }
+  EXPECT_LE(c.kept_calls(), 3u);
+  // A fill that leaves part of the page uncovered is no wipe.
+  c.draw({.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 54, .x2 = 1440, .y2 = 900, .colour = 15, .fill = 15, .pen = 3});
+  EXPECT_GE(c.kept_calls(), 3u);
+}
+
+std::vector<DrawCall> two_pages() {
+  DrawCall wipe{.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 0, .x2 = 1760, .y2 = 1800, .colour = 15, .fill = 15, .pen = 3};
+  DrawCall clear_page{.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 54, .x2 = 1440, .y2 = 900, .colour = 15, .fill = 15, .pen = 3};
+  DrawCall frame{.op = DrawCall::Op::Fill, .x1 = 22, .y1 = 10, .x2 = 1342, .y2 = 610, .colour = 15, .fill = 10, .pen = 3};
+  DrawCall line{.op = DrawCall::Op::Line, .x1 = 0.5f, .y1 = 700, .x2 = 1365.5f, .y2 = 719.5f, .colour = 3, .pen = 5};
+  DrawCall tri{.op = DrawCall::Op::Polygon, .colour = 2, .fill = 14, .pen = 1, .pts = {{900, 500}, {1100, 500}, {1000, 350}}};
+  DrawCall serif = text(300, 200, "ax+b");
+  serif.face = platform::Face::Serif;
+  serif.italic = true;
+  serif.x2 = serif.y2 = 3;
+  DrawCall clear{.op = DrawCall::Op::Clear};
+  DrawCall edge_box{.op = DrawCall::Op::Box, .x1 = 0, .y1 = 0, .x2 = 1365, .y2 = 719, .colour = 4, .pen = 1};
+  return {clear, frame, text(264, 30, "＜メニュー＞"), line, dot(5), edge_box,
+          clear_page, wipe, tri, serif, text(1008, 648, "入力"), wipe, text(10, 10, "次")};
+}
+
+// However a page is wiped (only where something was drawn) the pixels are those of painting
+// every call in turn, at scales that put the page's edges inside pixels.
+TEST(Canvas, PaintsWhatPaintingEveryCallWouldAtAnyScale) {
+  for (auto [w, h] : {std::pair{683, 360}, std::pair{1000, 700}, std::pair{1921, 1003}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    const double scale = std::min(w / 1366.0, h / 720.0);
+    platform::Painter plain(w, h, scale, (w - 1366 * scale) / 2, (h - 720 * scale) / 2);
+    Canvas c(w, h);
+    auto same = [&] {
+      cairo_surface_flush(plain.surface());
+      const unsigned char* a = cairo_image_surface_get_data(plain.surface());
+      const unsigned char* b = c.pixels();
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          std::uint32_t p, q;
+          std::memcpy(&p, a + y * c.stride() + x * 4, 4);
+          std::memcpy(&q, b + y * c.stride() + x * 4, 4);
+          if ((p & 0xFFFFFF) != (q & 0xFFFFFF)) return testing::AssertionFailure() << "pixel " << x << "," << y;
+        }
+      return testing::AssertionSuccess();
+    };
+    const std::vector<DrawCall> calls = two_pages();
+    for (std::size_t n = 0; n < calls.size(); ++n) {
+      const DrawCall& call = calls[n];
+      c.draw(call);
+      platform::paint_call(plain, call);
+      EXPECT_TRUE(same()) << "after call " << n;
+    }
+  }
+}
+
+// A wipe after a small drawing changes, and so sends, little more than that drawing.
+TEST(Canvas, AWipeSendsOnlyWhereSomethingWasDrawn) {
+  Canvas c(1920, 1011);
+  c.draw({.op = DrawCall::Op::Clear});
+  c.draw(text(10, 10, "次"));
+  c.take_damage();
+  c.draw({.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 0, .x2 = 1760, .y2 = 1800, .colour = 15, .fill = 15, .pen = 3});
+  long area = 0;
+  for (const auto& r : c.damage()) area += r.area();
+  EXPECT_GT(area, 0);
+  EXPECT_LE(area, 2 * 64 * 64);
+}
+
+}  // namespace
