@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "shell/dotted_arc.h"
 #include "shell/figure_points.h"
 #include "shell/grid_polygon.h"
 #include "shell/key_wait.h"
@@ -31,20 +30,12 @@ void wait_if_stepping(shell::Lesson& L, bool stepping) {
   if (stepping) shell::wait_for_key(L);
 }
 
+// A side's dimension arc: bulge 32 pixels, dots in colour 0, the label in colour 3 moved
+// `label_dx` pixels right.
 void side_arc(shell::Lesson& L, float x0, float y0, float x1, float y1, float step,
               std::string_view label, float label_dx) {
-  L.ZX0 = x0;
-  L.ZY0 = y0;
-  L.ZX1 = x1;
-  L.ZY1 = y1;
-  L.HOUKOU = 1;
-  L.TAKASA = 2;
-  L.HABA = step;
-  L.CCC2 = 0;
-  L.AAA_s = label;
-  L.CCC1 = 3;
   L.AAAX = label_dx;
-  shell::draw_dotted_arc(L);
+  shell::dotted_arc(L, x0, y0, x1, y1, 1, 2, step, 0, label, 3);
 }
 
 // Everything inside the land, after a slide: the land, both paths, the crossing boxed.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/dotted_arc.h"
+#include "shell/figure_points.h"
 #include "shell/page.h"
 
 namespace applications {
@@ -23,17 +23,7 @@ void fill_through(shell::Lesson& L, std::initializer_list<int> points, int fill)
 }
 
 void dimension_arc(shell::Lesson& L, int from, int to, const Arc& a) {
-  L.ZX0 = L.X_a(static_cast<float>(from));
-  L.ZY0 = L.Y_a(static_cast<float>(from));
-  L.ZX1 = L.X_a(static_cast<float>(to));
-  L.ZY1 = L.Y_a(static_cast<float>(to));
-  L.HOUKOU = a.houkou;
-  L.TAKASA = a.takasa;
-  L.HABA = a.haba;
-  L.CCC2 = a.colour;
-  L.CCC1 = a.colour;
-  L.AAA_s = a.label;
-  shell::draw_dotted_arc(L);
+  shell::dotted_arc_between(L, from, to, a.houkou, a.takasa, a.haba, a.colour, a.label, a.colour);
 }
 
 void figure_label(shell::Lesson& L, float x, float y, float colour, std::string_view text) {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "applications/pages.h"
-#include "shell/dotted_arc.h"
+#include "shell/figure_points.h"
 #include "shell/grid_polygon.h"
 #include "shell/key_wait.h"
 #include "shell/page.h"
@@ -117,17 +117,8 @@ constexpr Arc kArcs[] = {
 template <int k>
 void dimension_arc(shell::Lesson& L) {
   const Arc& a = kArcs[k - 1];
-  L.ZX0 = L.X_a(a.from_x);
-  L.ZY0 = L.Y_a(a.from_y);
-  L.ZX1 = L.X_a(a.to_x);
-  L.ZY1 = L.Y_a(a.to_y);
-  L.HOUKOU = a.side;
-  L.TAKASA = 1;
-  L.HABA = a.step;
-  L.CCC2 = 5;
-  L.AAA_s = a.label;
-  L.CCC1 = a.colour;
-  shell::draw_dotted_arc(L);
+  shell::dotted_arc(L, L.X_a(a.from_x), L.Y_a(a.from_y), L.X_a(a.to_x), L.Y_a(a.to_y), a.side, 1,
+                    a.step, 5, a.label, a.colour);
 }
 
 // The end of a stretch: the working under the saved line (YJ1), left of x 704, is wiped and
