@@ -1,11 +1,10 @@
 #include "applications/moving_points.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "applications/figure_frame.h"
 #include "shell/figure_points.h"
-#include "shell/grid_polygon.h"
 #include "shell/page.h"
 #include "shell/prompts.h"
 #include "typeset/status_text.h"
@@ -23,28 +22,14 @@ std::string bare_number(shell::Lesson& L, float v) {
 
 }  // namespace
 
-void draw_lettered_outline(shell::Lesson& L, int corners) {
-  L.KAKU = static_cast<float>(corners);
-  L.SIZE1 = 5;
-  L.NAGASA = 10;
-  L.CCC2 = 0;
-  L.CCC1 = 0;
-  L.AAA_s = "A";
-  shell::draw_labelled_polygon(L);
-}
-
 void draw_rectangle_abcd(shell::Lesson& L) {
-  draw_lettered_outline(L, 4);
+  lettered_outline(L, 4);
   shell::dotted_arc_between(L, 1, 4, 1, 0, 10, 0, "20cm", 0);
   shell::dotted_arc_between(L, 3, 4, -1, 0, 10, 0, "10cm", 0);
 }
 
 void draw_moving_triangle(shell::Lesson& L) {
-  const std::array<platform::Point, 4> triangle{{{L.X_a(5), L.Y_a(5)},
-                                                 {L.X_a(6), L.Y_a(6)},
-                                                 {L.X_a(2), L.Y_a(2)},
-                                                 {L.X_a(5), L.Y_a(5)}}};
-  L.P.polygon(triangle, 0, 13);
+  fill_through(L, {5, 6, 2}, 13);
 
   // "P" beside P: level with A at the start, above B at the end, else just above P.
   L.P.disc(L.X_a(5), L.Y_a(5), 6, 3);
@@ -67,17 +52,12 @@ void place_moving_points(shell::Lesson& L, const MovingPoints& m) {
 
 void set_figure_corners(shell::Lesson& L, float x, float y, float columns, float rows, float size,
                         std::initializer_list<Cell> corners) {
-  L.GGX = x;
-  L.GGY = y;
-  L.YOKO = columns;
-  L.TATE = rows;
-  L.SIZE = size;
-  L.CCC2 = 15;
-  shell::draw_grid(L);
+  frame_without_grid(L, x, y, columns, rows, size);
   int i = 1;
   for (const Cell& c : corners) {
-    L.X_a(i) = L.GX0 + L.SIZE * c.x;
-    L.Y_a(i) = L.GY0 - L.SIZE * c.y;
+    L.X_a(i) = c.x;
+    L.Y_a(i) = c.y;
+    cells_to_pixels(L, {i});
     L.G(i, 1) = L.X_a(i);
     L.G(i, 2) = L.Y_a(i);
     ++i;

@@ -46,10 +46,6 @@ struct Cell {
 void set_figure_corners(shell::Lesson& L, float x, float y, float columns, float rows, float size,
                         std::initializer_list<Cell> corners);
 
-// The polygon through G rows 1 to `corners`, outline 0 at pen 5, corners lettered "A", "B",
-// ... in colour 0, 10 pixels out; the pen is left at the outline's width 5.
-void draw_lettered_outline(shell::Lesson& L, int corners);
-
 // ABCD lettered (outline pen 5) and the dotted lines "20cm" on AD and "10cm" on CD at the
 // width the outline leaves (5).
 void draw_rectangle_abcd(shell::Lesson& L);

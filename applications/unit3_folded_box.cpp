@@ -9,9 +9,9 @@
 #include <array>
 #include <string_view>
 
+#include "applications/figure_frame.h"
 #include "applications/pages.h"
 #include "shell/figure_points.h"
-#include "shell/grid_polygon.h"
 #include "shell/key_wait.h"
 #include "shell/page.h"
 #include "shell/page_steps.h"
@@ -22,21 +22,11 @@ namespace {
 
 using namespace shell::steps;
 
-// A figure frame of `columns` x `rows` cells of 30 pixels with its top-left at (x, y), no
-// grid lines.
-void frame(shell::Lesson& L, float x, float y, float columns, float rows) {
-  L.GGX = x;
-  L.GGY = y;
-  L.YOKO = columns;
-  L.TATE = rows;
-  L.SIZE = 30;
-  L.CCC2 = 15;
-  shell::draw_grid(L);
-}
-
+// A point given in cells of the figure frame, at once in pixels.
 void to_pixels(shell::Lesson& L, int i, float cx, float cy) {
-  L.X_a(i) = L.GX0 + L.SIZE * cx;
-  L.Y_a(i) = L.GY0 - L.SIZE * cy;
+  L.X_a(i) = cx;
+  L.Y_a(i) = cy;
+  cells_to_pixels(L, {i});
 }
 
 void corner_square(shell::Lesson& L, int xa, int ya, int xb, int yb) {
@@ -44,7 +34,7 @@ void corner_square(shell::Lesson& L, int xa, int ya, int xb, int yb) {
 }
 
 void draw_sheet_figure(shell::Lesson& L) {
-  frame(L, 792, 20, 13, 10);
+  frame_without_grid(L, 792, 20, 13, 10, 30);
   L.CCC2 = 3;  // the fold lines
   L.P.set_pen_width(4);
   constexpr std::array<float, 4> kX{0, 3, 10, 13}, kY{10, 7, 3, 0};
@@ -69,16 +59,8 @@ void draw_sheet_figure(shell::Lesson& L) {
   L.P.box(L.X_a(12), L.Y_a(12), L.X_a(13), L.Y_a(13), rt::to_int(L.CCC2), platform::LineStyle::Dash);
 }
 
-void box_face(shell::Lesson& L, std::initializer_list<int> corners, int fill) {
-  std::array<platform::Point, 5> pts{};
-  std::size_t n = 0;
-  for (int i : corners) pts[n++] = {L.X_a(i), L.Y_a(i)};
-  pts[n] = pts[0];
-  L.P.polygon(std::span<const platform::Point>(pts.data(), n + 1), 0, fill);
-}
-
 void draw_box_figure(shell::Lesson& L) {
-  frame(L, 748, 390, 15, 6);
+  frame_without_grid(L, 748, 390, 15, 6, 30);
   struct Cell {
     int i;
     float x, y;
@@ -86,10 +68,10 @@ void draw_box_figure(shell::Lesson& L) {
   for (const Cell& c : {Cell{1, 0, 4}, Cell{2, 0, 0}, Cell{3, 10, 4}, Cell{4, 10, 0}, Cell{5, 15, 6},
                         Cell{6, 15, 2}, Cell{7, 5, 6}, Cell{9, 5, 4}})
     to_pixels(L, c.i, c.x, c.y);
-  box_face(L, {3, 5, 6, 4}, 12);  // right face
-  box_face(L, {1, 3, 4, 2}, 12);  // front face
-  box_face(L, {1, 7, 9}, 13);     // inside of the left wall
-  box_face(L, {3, 9, 7, 5}, 13);  // inside of the back wall
+  fill_through(L, {3, 5, 6, 4}, 12);  // right face
+  fill_through(L, {1, 3, 4, 2}, 12);  // front face
+  fill_through(L, {1, 7, 9}, 13);     // inside of the left wall
+  fill_through(L, {3, 9, 7, 5}, 13);  // inside of the back wall
   shell::wait_for_key(L);
   shell::text_step_cursor_kept(L, L.X_a(3), L.Y_a(2), 3, "51㎝^3");
   shell::wait_for_key(L);

@@ -4,6 +4,7 @@
 // isosceles triangle with P and Q at their places after 6 seconds.
 #include <string_view>
 
+#include "applications/figure_frame.h"
 #include "applications/moving_points.h"
 #include "applications/pages.h"
 #include "shell/figure_points.h"
@@ -142,7 +143,7 @@ void draw_right_triangle_figure(shell::Lesson& L) {
   L.X_a(6) = L.X_a(2) + 6 * L.SIZE;
   L.Y_a(6) = L.Y_a(2);
 
-  draw_lettered_outline(L, 3);
+  lettered_outline(L, 3);
   shell::dotted_arc_between(L, 2, 3, 1, 60, 10, 7, "20cm", 7);  // under BC
   L.AAAX = 40;
   shell::dotted_arc_between(L, 1, 2, 1, 40, 10, 7, "20cm", 7);  // left of AB, label moved right

@@ -2,10 +2,10 @@
 // from A towards O and Q from C towards B, 1 cm a second. After how many seconds is the
 // rectangle on OP and OQ 36 cm^2? The figure shows P and Q 3 cm on; the working follows
 // one group of lines per key.
+#include "applications/figure_frame.h"
 #include "applications/review_figure.h"
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
-#include "shell/grid_polygon.h"
 #include "shell/marks.h"
 #include "shell/page_steps.h"
 
@@ -28,13 +28,7 @@ constexpr Cell kCells[] = {{B, 0, 20}, {O, 0, 0},  {A, 10, 0},     {C, 0, 10},
                            {P, 7, 0},  {Q, 0, 13}, {Corner, 7, 13}};
 
 void draw_right_angle_figure(shell::Lesson& L) {
-  L.GGX = 800;
-  L.GGY = 50;
-  L.YOKO = 10;
-  L.TATE = 20;
-  L.SIZE = 25;
-  L.CCC2 = 15;
-  shell::draw_grid(L);
+  frame_without_grid(L, 800, 50, 10, 20, 25);
   for (const Cell& c : kCells) {
     L.X_a(c.point) = c.x;
     L.Y_a(c.point) = c.y;
