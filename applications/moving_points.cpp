@@ -5,22 +5,11 @@
 
 #include "applications/figure_frame.h"
 #include "shell/figure_points.h"
+#include "shell/number_strings.h"
 #include "shell/page.h"
 #include "shell/prompts.h"
-#include "typeset/status_text.h"
 
 namespace applications {
-
-namespace {
-
-// The text of a whole number without the blank its decimal text begins with.
-std::string bare_number(shell::Lesson& L, float v) {
-  L.A_s = rt::str(v);
-  typeset::remove_spaces(L);
-  return L.A_s;
-}
-
-}  // namespace
 
 void draw_rectangle_abcd(shell::Lesson& L) {
   lettered_outline(L, 4);
@@ -77,8 +66,8 @@ void animate_moving_points(shell::Lesson& L, MovingPoints& m) {
     draw_rectangle_abcd(L);
     L.P.set_pen_width(7);
     draw_moving_triangle(L);
-    L.T_s(1) = bare_number(L, m.PP);
-    L.T_s(2) = bare_number(L, 2 * m.PP);
+    L.T_s(1) = shell::number_text(L, m.PP);
+    L.T_s(2) = shell::number_text(L, 2 * m.PP);
     // At 0 and 10 seconds a moving side has no length: no arc.
     if (m.PP > 0 && m.PP < 10) {
       shell::dotted_arc_between(L, 1, 5, -1, 20, 10, 7, L.T_s(1) + "cm", 3);
