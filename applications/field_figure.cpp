@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "applications/figure_frame.h"
 #include "shell/figure_points.h"
 #include "shell/grid_polygon.h"
 #include "shell/key_wait.h"
@@ -10,11 +11,6 @@
 namespace applications {
 
 namespace {
-
-struct CellPoint {
-  int index;
-  float x, y;
-};
 
 constexpr CellPoint kCells[] = {
     {1, 0, 10}, {3, 11, 0}, {5, 0, 5},  {7, 11, 4},  {9, 6, 10},  {11, 7, 0},
@@ -56,10 +52,7 @@ void draw_tulip_field(shell::Lesson& L, bool stepping) {
   L.CCC2 = 3;
   shell::draw_grid(L);
   L.P.set_pen_width(5);
-  for (const CellPoint& c : kCells) {
-    L.X_a(c.index) = L.GX0 + L.SIZE * c.x;
-    L.Y_a(c.index) = L.GY0 - L.SIZE * c.y;
-  }
+  points_from_cells(L, kCells);
 
   fill_between(L, 1, 3, 13);
   wait_if_stepping(L, stepping);

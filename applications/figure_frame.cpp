@@ -24,6 +24,13 @@ void cells_to_pixels(shell::Lesson& L, std::initializer_list<int> points) {
   }
 }
 
+void points_from_cells(shell::Lesson& L, std::span<const CellPoint> points) {
+  for (const CellPoint& p : points) {
+    L.X_a(p.index) = L.GX0 + L.SIZE * p.x;
+    L.Y_a(p.index) = L.GY0 - L.SIZE * p.y;
+  }
+}
+
 void fill_through(shell::Lesson& L, std::initializer_list<int> points, int fill) {
   std::vector<platform::Point> pts;
   for (int i : points) pts.push_back({L.X_a(static_cast<float>(i)), L.Y_a(static_cast<float>(i))});

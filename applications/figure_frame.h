@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 #include "shell/lesson.h"
 
@@ -11,6 +12,15 @@ namespace applications {
 // The figure frame of `columns` x `rows` cells of `size` pixels with its top-left at (x, y),
 // drawn without grid lines (draw_grid with CCC2 = 15): sets GX0..GY2 and SIZE.
 void frame_without_grid(shell::Lesson& L, float x, float y, float columns, float rows, float size);
+
+// A point of a figure: its index in X(), Y() and its place in cells (y upwards).
+struct CellPoint {
+  int index;
+  float x, y;
+};
+
+// Sets each point X(index), Y(index) to its place on the figure frame, in pixels.
+void points_from_cells(shell::Lesson& L, std::span<const CellPoint> points);
 
 // Points X(i), Y(i), given in cells (y upwards), converted to pixels on the figure frame:
 // x = GX0 + SIZE * x, y = GY0 - SIZE * y.

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "applications/figure_frame.h"
 #include "shell/figure_points.h"
 #include "shell/number_strings.h"
 #include "shell/page.h"
@@ -40,21 +39,18 @@ void place_moving_points(shell::Lesson& L, const MovingPoints& m) {
 }
 
 void set_figure_corners(shell::Lesson& L, float x, float y, float columns, float rows, float size,
-                        std::initializer_list<Cell> corners) {
+                        std::span<const CellPoint> corners) {
   frame_without_grid(L, x, y, columns, rows, size);
-  int i = 1;
-  for (const Cell& c : corners) {
-    L.X_a(i) = c.x;
-    L.Y_a(i) = c.y;
-    cells_to_pixels(L, {i});
-    L.G(i, 1) = L.X_a(i);
-    L.G(i, 2) = L.Y_a(i);
-    ++i;
+  points_from_cells(L, corners);
+  for (const CellPoint& c : corners) {
+    L.G(c.index, 1) = L.X_a(c.index);
+    L.G(c.index, 2) = L.Y_a(c.index);
   }
 }
 
 void animate_moving_points(shell::Lesson& L, MovingPoints& m) {
-  set_figure_corners(L, 600, 60, 20, 10, 30, {{0, 10}, {0, 0}, {20, 0}, {20, 10}});  // A, B, C, D
+  constexpr CellPoint kABCD[] = {{1, 0, 10}, {2, 0, 0}, {3, 20, 0}, {4, 20, 10}};
+  set_figure_corners(L, 600, 60, 20, 10, 30, kABCD);
   L.X_a(5) = L.X_a(1);
   L.Y_a(5) = L.Y_a(1);
   L.X_a(6) = L.X_a(2);

@@ -22,12 +22,13 @@ namespace {
 
 using namespace shell::steps;
 
-// A point given in cells of the figure frame, at once in pixels.
-void to_pixels(shell::Lesson& L, int i, float cx, float cy) {
-  L.X_a(i) = cx;
-  L.Y_a(i) = cy;
-  cells_to_pixels(L, {i});
-}
+// The sheet's levels: x levels in X(11..14), y levels in Y(11..14), each pair given as one
+// point; a corner square of 3 x 3 cells around a base of 7 x 4.
+constexpr CellPoint kSheetLevels[] = {{11, 0, 10}, {12, 3, 7}, {13, 10, 3}, {14, 13, 0}};
+
+// The box in an oblique view: the front face 10 x 4 cells, the depth 5 right and 2 up.
+constexpr CellPoint kBoxPoints[] = {{1, 0, 4},  {2, 0, 0},  {3, 10, 4}, {4, 10, 0},
+                                    {5, 15, 6}, {6, 15, 2}, {7, 5, 6},  {9, 5, 4}};
 
 void corner_square(shell::Lesson& L, int xa, int ya, int xb, int yb) {
   L.P.fill(L.X_a(xa), L.Y_a(ya), L.X_a(xb), L.Y_a(yb), 0, 14);
@@ -37,8 +38,7 @@ void draw_sheet_figure(shell::Lesson& L) {
   frame_without_grid(L, 792, 20, 13, 10, 30);
   L.CCC2 = 3;  // the fold lines
   L.P.set_pen_width(4);
-  constexpr std::array<float, 4> kX{0, 3, 10, 13}, kY{10, 7, 3, 0};
-  for (int k = 0; k < 4; ++k) to_pixels(L, 11 + k, kX[static_cast<std::size_t>(k)], kY[static_cast<std::size_t>(k)]);
+  points_from_cells(L, kSheetLevels);
 
   const std::array<platform::Point, 5> sheet{{{L.X_a(11), L.Y_a(11)},
                                               {L.X_a(14), L.Y_a(11)},
@@ -61,13 +61,7 @@ void draw_sheet_figure(shell::Lesson& L) {
 
 void draw_box_figure(shell::Lesson& L) {
   frame_without_grid(L, 748, 390, 15, 6, 30);
-  struct Cell {
-    int i;
-    float x, y;
-  };
-  for (const Cell& c : {Cell{1, 0, 4}, Cell{2, 0, 0}, Cell{3, 10, 4}, Cell{4, 10, 0}, Cell{5, 15, 6},
-                        Cell{6, 15, 2}, Cell{7, 5, 6}, Cell{9, 5, 4}})
-    to_pixels(L, c.i, c.x, c.y);
+  points_from_cells(L, kBoxPoints);
   fill_through(L, {3, 5, 6, 4}, 12);  // right face
   fill_through(L, {1, 3, 4, 2}, 12);  // front face
   fill_through(L, {1, 7, 9}, 13);     // inside of the left wall

@@ -4,7 +4,6 @@
 // isosceles triangle with P and Q at their places after 6 seconds.
 #include <string_view>
 
-#include "applications/figure_frame.h"
 #include "applications/moving_points.h"
 #include "applications/pages.h"
 #include "shell/figure_points.h"
@@ -137,7 +136,8 @@ constexpr Step kRectangleAnswer[] = {
 // A (880, 50), B (880, 350), C (1180, 350), 15 pixels a centimetre; P and Q after 6
 // seconds at 1 cm a second, (880, 140) and (970, 350). Leaves pen 7.
 void draw_right_triangle_figure(shell::Lesson& L) {
-  set_figure_corners(L, 880, 50, 20, 20, 15, {{0, 20}, {0, 0}, {20, 0}});  // A, B, C
+  constexpr CellPoint kABC[] = {{1, 0, 20}, {2, 0, 0}, {3, 20, 0}};
+  set_figure_corners(L, 880, 50, 20, 20, 15, kABC);
   L.X_a(5) = L.X_a(1);
   L.Y_a(5) = L.Y_a(1) + 6 * L.SIZE;
   L.X_a(6) = L.X_a(2) + 6 * L.SIZE;

@@ -18,22 +18,13 @@ using namespace shell::steps;
 // Indices of the figure's points in X(), Y().
 enum Point { B = 1, O = 2, A = 3, P = 5, Q = 6, Corner = 7, C = 10 };
 
-struct Cell {
-  Point point;
-  float x, y;
-};
-
 // One cell is 1 cm; P and Q have moved 3 cm.
-constexpr Cell kCells[] = {{B, 0, 20}, {O, 0, 0},  {A, 10, 0},     {C, 0, 10},
-                           {P, 7, 0},  {Q, 0, 13}, {Corner, 7, 13}};
+constexpr CellPoint kCells[] = {{B, 0, 20}, {O, 0, 0},  {A, 10, 0},     {C, 0, 10},
+                                {P, 7, 0},  {Q, 0, 13}, {Corner, 7, 13}};
 
 void draw_right_angle_figure(shell::Lesson& L) {
   frame_without_grid(L, 800, 50, 10, 20, 25);
-  for (const Cell& c : kCells) {
-    L.X_a(c.point) = c.x;
-    L.Y_a(c.point) = c.y;
-  }
-  cells_to_pixels(L, {B, O, A, C, P, Q, Corner});
+  points_from_cells(L, kCells);
   auto& X = L.X_a;
   auto& Y = L.Y_a;
 
