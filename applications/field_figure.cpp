@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/dotted_arc.h"
+#include "applications/figure_frame.h"
 #include "shell/figure_points.h"
 #include "shell/grid_polygon.h"
 #include "shell/key_wait.h"
@@ -11,11 +11,6 @@
 namespace applications {
 
 namespace {
-
-struct CellPoint {
-  int index;
-  float x, y;
-};
 
 constexpr CellPoint kCells[] = {
     {1, 0, 10}, {3, 11, 0}, {5, 0, 5},  {7, 11, 4},  {9, 6, 10},  {11, 7, 0},
@@ -31,20 +26,12 @@ void wait_if_stepping(shell::Lesson& L, bool stepping) {
   if (stepping) shell::wait_for_key(L);
 }
 
+// A side's dimension arc: bulge 32 pixels, dots in colour 0, the label in colour 3 moved
+// `label_dx` pixels right.
 void side_arc(shell::Lesson& L, float x0, float y0, float x1, float y1, float step,
               std::string_view label, float label_dx) {
-  L.ZX0 = x0;
-  L.ZY0 = y0;
-  L.ZX1 = x1;
-  L.ZY1 = y1;
-  L.HOUKOU = 1;
-  L.TAKASA = 2;
-  L.HABA = step;
-  L.CCC2 = 0;
-  L.AAA_s = label;
-  L.CCC1 = 3;
   L.AAAX = label_dx;
-  shell::draw_dotted_arc(L);
+  shell::dotted_arc(L, x0, y0, x1, y1, 1, 2, step, 0, label, 3);
 }
 
 // Everything inside the land, after a slide: the land, both paths, the crossing boxed.
@@ -65,10 +52,7 @@ void draw_tulip_field(shell::Lesson& L, bool stepping) {
   L.CCC2 = 3;
   shell::draw_grid(L);
   L.P.set_pen_width(5);
-  for (const CellPoint& c : kCells) {
-    L.X_a(c.index) = L.GX0 + L.SIZE * c.x;
-    L.Y_a(c.index) = L.GY0 - L.SIZE * c.y;
-  }
+  points_from_cells(L, kCells);
 
   fill_between(L, 1, 3, 13);
   wait_if_stepping(L, stepping);

@@ -1,50 +1,23 @@
 #include "applications/moving_points.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "shell/figure_points.h"
-#include "shell/grid_polygon.h"
+#include "shell/number_strings.h"
 #include "shell/page.h"
 #include "shell/prompts.h"
-#include "typeset/status_text.h"
 
 namespace applications {
 
-namespace {
-
-// The text of a whole number without the blank its decimal text begins with.
-std::string bare_number(shell::Lesson& L, float v) {
-  L.A_s = rt::str(v);
-  typeset::remove_spaces(L);
-  return L.A_s;
-}
-
-}  // namespace
-
-void draw_lettered_outline(shell::Lesson& L, int corners) {
-  L.KAKU = static_cast<float>(corners);
-  L.SIZE1 = 5;
-  L.NAGASA = 10;
-  L.CCC2 = 0;
-  L.CCC1 = 0;
-  L.AAA_s = "A";
-  shell::draw_labelled_polygon(L);
-}
-
 void draw_rectangle_abcd(shell::Lesson& L) {
-  draw_lettered_outline(L, 4);
+  lettered_outline(L, 4);
   shell::dotted_arc_between(L, 1, 4, 1, 0, 10, 0, "20cm", 0);
   shell::dotted_arc_between(L, 3, 4, -1, 0, 10, 0, "10cm", 0);
 }
 
 void draw_moving_triangle(shell::Lesson& L) {
-  const std::array<platform::Point, 4> triangle{{{L.X_a(5), L.Y_a(5)},
-                                                 {L.X_a(6), L.Y_a(6)},
-                                                 {L.X_a(2), L.Y_a(2)},
-                                                 {L.X_a(5), L.Y_a(5)}}};
-  L.P.polygon(triangle, 0, 13);
+  fill_through(L, {5, 6, 2}, 13);
 
   // "P" beside P: level with A at the start, above B at the end, else just above P.
   L.P.disc(L.X_a(5), L.Y_a(5), 6, 3);
@@ -66,26 +39,18 @@ void place_moving_points(shell::Lesson& L, const MovingPoints& m) {
 }
 
 void set_figure_corners(shell::Lesson& L, float x, float y, float columns, float rows, float size,
-                        std::initializer_list<Cell> corners) {
-  L.GGX = x;
-  L.GGY = y;
-  L.YOKO = columns;
-  L.TATE = rows;
-  L.SIZE = size;
-  L.CCC2 = 15;
-  shell::draw_grid(L);
-  int i = 1;
-  for (const Cell& c : corners) {
-    L.X_a(i) = L.GX0 + L.SIZE * c.x;
-    L.Y_a(i) = L.GY0 - L.SIZE * c.y;
-    L.G(i, 1) = L.X_a(i);
-    L.G(i, 2) = L.Y_a(i);
-    ++i;
+                        std::span<const CellPoint> corners) {
+  frame_without_grid(L, x, y, columns, rows, size);
+  points_from_cells(L, corners);
+  for (const CellPoint& c : corners) {
+    L.G(c.index, 1) = L.X_a(c.index);
+    L.G(c.index, 2) = L.Y_a(c.index);
   }
 }
 
 void animate_moving_points(shell::Lesson& L, MovingPoints& m) {
-  set_figure_corners(L, 600, 60, 20, 10, 30, {{0, 10}, {0, 0}, {20, 0}, {20, 10}});  // A, B, C, D
+  constexpr CellPoint kABCD[] = {{1, 0, 10}, {2, 0, 0}, {3, 20, 0}, {4, 20, 10}};
+  set_figure_corners(L, 600, 60, 20, 10, 30, kABCD);
   L.X_a(5) = L.X_a(1);
   L.Y_a(5) = L.Y_a(1);
   L.X_a(6) = L.X_a(2);
@@ -97,8 +62,8 @@ void animate_moving_points(shell::Lesson& L, MovingPoints& m) {
     draw_rectangle_abcd(L);
     L.P.set_pen_width(7);
     draw_moving_triangle(L);
-    L.T_s(1) = bare_number(L, m.PP);
-    L.T_s(2) = bare_number(L, 2 * m.PP);
+    L.T_s(1) = shell::number_text(L, m.PP);
+    L.T_s(2) = shell::number_text(L, 2 * m.PP);
     // At 0 and 10 seconds a moving side has no length: no arc.
     if (m.PP > 0 && m.PP < 10) {
       shell::dotted_arc_between(L, 1, 5, -1, 20, 10, 7, L.T_s(1) + "cm", 3);

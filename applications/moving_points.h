@@ -6,8 +6,9 @@
 // in G rows 1 to 4 as well; 5 P = (600, 60 + 30 s), 6 Q = (600 + 60 s, 360) at s seconds.
 #pragma once
 
-#include <initializer_list>
+#include <span>
 
+#include "applications/figure_frame.h"
 #include "shell/lesson.h"
 
 namespace applications {
@@ -38,17 +39,10 @@ void place_moving_points(shell::Lesson& L, const MovingPoints& m);
 void draw_moving_triangle(shell::Lesson& L);
 
 // A figure of unit 4 in a frame without grid lines: top-left (x, y), `columns` x `rows`
-// cells of `size` pixels; its corners, given in cells from the bottom-left, become points
-// 1, 2, ... in pixels in X_a, Y_a and in the rows of G.
-struct Cell {
-  float x, y;
-};
+// cells of `size` pixels; its corners, points 1, 2, ... given in cells from the
+// bottom-left, in pixels in X_a, Y_a and in the same rows of G.
 void set_figure_corners(shell::Lesson& L, float x, float y, float columns, float rows, float size,
-                        std::initializer_list<Cell> corners);
-
-// The polygon through G rows 1 to `corners`, outline 0 at pen 5, corners lettered "A", "B",
-// ... in colour 0, 10 pixels out; the pen is left at the outline's width 5.
-void draw_lettered_outline(shell::Lesson& L, int corners);
+                        std::span<const CellPoint> corners);
 
 // ABCD lettered (outline pen 5) and the dotted lines "20cm" on AD and "10cm" on CD at the
 // width the outline leaves (5).

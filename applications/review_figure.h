@@ -1,21 +1,12 @@
-// What the two figure pages of the review units share: points laid out in cells of the
-// figure frame, filled polygons through them, and dimension arcs between them.
+// What the two figure pages of the review units share besides the figure frame: dimension
+// arcs between points and the figure's labels.
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
 
 #include "shell/lesson.h"
 
 namespace applications {
-
-// Points X(i), Y(i), given in cells (y upwards), converted to pixels on the figure frame
-// draw_grid set: x = GX0 + SIZE * x, y = GY0 - SIZE * y.
-void cells_to_pixels(shell::Lesson& L, std::initializer_list<int> points);
-
-// A filled polygon through the points X(i), Y(i) in the order given, closed back to the
-// first: outline colour 0 at the pen width in force, fill `fill`.
-void fill_through(shell::Lesson& L, std::initializer_list<int> points, int fill);
 
 struct Arc {
   float houkou;   // 1: the bulge to the right of the chord's direction on the screen

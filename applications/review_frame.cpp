@@ -8,7 +8,6 @@
 #include "applications/units.h"
 #include "shell/page.h"
 #include "shell/unit_frame.h"
-#include "typeset/boxed_text.h"
 
 namespace applications {
 
@@ -55,17 +54,9 @@ const HeaderRow& header_row(int unit, int page, int screen) {
   return rows[static_cast<std::size_t>(page - 1)];
 }
 
-// The exercise number box at (X, Y): 40 wide, border 4, fill 3, the digit in colour 13.
-void number_box(shell::Lesson& L, std::string_view number, float height) {
-  L.HABA = 40;
-  L.TATE = height;
-  L.CCC1 = 13;
-  L.CCC2 = 4;
-  L.CCC3 = 3;
-  L.A_s = number;
-  typeset::draw_boxed_text(L);
-  L.XI2 = L.X;
-  L.YI1 = L.Y;
+// The exercise number box at (x, y): 40 wide, border 4, fill 3, the digit in colour 13.
+void number_box(shell::Lesson& L, float x, float y, std::string_view number, float height) {
+  shell::boxed_text_step(L, x, y, 40, height, 4, 3, 13, number);
 }
 
 }  // namespace
@@ -78,34 +69,18 @@ void review_header(shell::Lesson& L, int unit, int page, int screen) {
   L.YI1 = 30;
   if (row.pen_width != 0) L.P.set_pen_width(row.pen_width);
 
-  L.X = row.title_x;
-  L.Y = L.YI1;
-  L.HABA = 360;
-  L.TATE = 48;
-  L.CCC1 = 0;
-  L.CCC2 = 3;
-  L.CCC3 = 13;
-  L.A_s = unit == 5 ? "学びをたしかめよう" : "学びを身につけよう";
-  typeset::draw_boxed_text(L);
-  L.XI2 = L.X;
-  L.YI1 = L.Y;
-
-  if (row.number_under_title) {
-    L.X = L.XI0;
-    L.Y = L.YI1 + 50;
-  } else {
-    L.X = L.XI2 + 20;
-    L.Y = L.YI1;
-  }
-  number_box(L, row.number, row.number_height);
+  shell::boxed_text_step(L, row.title_x, L.YI1, 360, 48, 3, 13, 0,
+                         unit == 5 ? "学びをたしかめよう" : "学びを身につけよう");
+  if (row.number_under_title)
+    number_box(L, L.XI0, L.YI1 + 50, row.number, row.number_height);
+  else
+    number_box(L, L.XI2 + 20, L.YI1, row.number, row.number_height);
 }
 
 void column_number_box(shell::Lesson& L, float xi0, std::string_view number, float height) {
   L.XI0 = xi0;
   L.XI1 = xi0 + 27;
-  L.X = xi0;
-  L.Y = 30;
-  number_box(L, number, height);
+  number_box(L, xi0, 30, number, height);
 }
 
 void run_unit_5(shell::Lesson& L) {

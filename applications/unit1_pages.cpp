@@ -35,16 +35,7 @@ void word_box(shell::Lesson& L, float width, std::string_view upper, std::string
 
 // A sign between the word boxes: a 30-wide box in the page colour, so only the sign shows.
 void sign_box(shell::Lesson& L, std::string_view sign) {
-  L.X = L.XI2 + 10;
-  L.Y = L.YI1;
-  L.HABA = 30;
-  L.TATE = 90;
-  L.CCC1 = 0;
-  L.CCC2 = 15;
-  L.CCC3 = 15;
-  L.A_s = sign;
-  typeset::draw_boxed_text(L);
-  L.XI2 = L.X;
+  shell::boxed_text_step(L, L.XI2 + 10, L.YI1, 30, 90, 15, 15, 0, sign);
 }
 
 // The row's first box stands at x, so the chain starts 10 pixels before it.

@@ -9,9 +9,9 @@
 #include <array>
 #include <string_view>
 
+#include "applications/figure_frame.h"
 #include "applications/pages.h"
-#include "shell/dotted_arc.h"
-#include "shell/grid_polygon.h"
+#include "shell/figure_points.h"
 #include "shell/key_wait.h"
 #include "shell/page.h"
 #include "shell/page_steps.h"
@@ -22,33 +22,23 @@ namespace {
 
 using namespace shell::steps;
 
-// A figure frame of `columns` x `rows` cells of 30 pixels with its top-left at (x, y), no
-// grid lines.
-void frame(shell::Lesson& L, float x, float y, float columns, float rows) {
-  L.GGX = x;
-  L.GGY = y;
-  L.YOKO = columns;
-  L.TATE = rows;
-  L.SIZE = 30;
-  L.CCC2 = 15;
-  shell::draw_grid(L);
-}
+// The sheet's levels: x levels in X(11..14), y levels in Y(11..14), each pair given as one
+// point; a corner square of 3 x 3 cells around a base of 7 x 4.
+constexpr CellPoint kSheetLevels[] = {{11, 0, 10}, {12, 3, 7}, {13, 10, 3}, {14, 13, 0}};
 
-void to_pixels(shell::Lesson& L, int i, float cx, float cy) {
-  L.X_a(i) = L.GX0 + L.SIZE * cx;
-  L.Y_a(i) = L.GY0 - L.SIZE * cy;
-}
+// The box in an oblique view: the front face 10 x 4 cells, the depth 5 right and 2 up.
+constexpr CellPoint kBoxPoints[] = {{1, 0, 4},  {2, 0, 0},  {3, 10, 4}, {4, 10, 0},
+                                    {5, 15, 6}, {6, 15, 2}, {7, 5, 6},  {9, 5, 4}};
 
 void corner_square(shell::Lesson& L, int xa, int ya, int xb, int yb) {
   L.P.fill(L.X_a(xa), L.Y_a(ya), L.X_a(xb), L.Y_a(yb), 0, 14);
 }
 
 void draw_sheet_figure(shell::Lesson& L) {
-  frame(L, 792, 20, 13, 10);
+  frame_without_grid(L, 792, 20, 13, 10, 30);
   L.CCC2 = 3;  // the fold lines
   L.P.set_pen_width(4);
-  constexpr std::array<float, 4> kX{0, 3, 10, 13}, kY{10, 7, 3, 0};
-  for (int k = 0; k < 4; ++k) to_pixels(L, 11 + k, kX[static_cast<std::size_t>(k)], kY[static_cast<std::size_t>(k)]);
+  points_from_cells(L, kSheetLevels);
 
   const std::array<platform::Point, 5> sheet{{{L.X_a(11), L.Y_a(11)},
                                               {L.X_a(14), L.Y_a(11)},
@@ -69,27 +59,13 @@ void draw_sheet_figure(shell::Lesson& L) {
   L.P.box(L.X_a(12), L.Y_a(12), L.X_a(13), L.Y_a(13), rt::to_int(L.CCC2), platform::LineStyle::Dash);
 }
 
-void box_face(shell::Lesson& L, std::initializer_list<int> corners, int fill) {
-  std::array<platform::Point, 5> pts{};
-  std::size_t n = 0;
-  for (int i : corners) pts[n++] = {L.X_a(i), L.Y_a(i)};
-  pts[n] = pts[0];
-  L.P.polygon(std::span<const platform::Point>(pts.data(), n + 1), 0, fill);
-}
-
 void draw_box_figure(shell::Lesson& L) {
-  frame(L, 748, 390, 15, 6);
-  struct Cell {
-    int i;
-    float x, y;
-  };
-  for (const Cell& c : {Cell{1, 0, 4}, Cell{2, 0, 0}, Cell{3, 10, 4}, Cell{4, 10, 0}, Cell{5, 15, 6},
-                        Cell{6, 15, 2}, Cell{7, 5, 6}, Cell{9, 5, 4}})
-    to_pixels(L, c.i, c.x, c.y);
-  box_face(L, {3, 5, 6, 4}, 12);  // right face
-  box_face(L, {1, 3, 4, 2}, 12);  // front face
-  box_face(L, {1, 7, 9}, 13);     // inside of the left wall
-  box_face(L, {3, 9, 7, 5}, 13);  // inside of the back wall
+  frame_without_grid(L, 748, 390, 15, 6, 30);
+  points_from_cells(L, kBoxPoints);
+  fill_through(L, {3, 5, 6, 4}, 12);  // right face
+  fill_through(L, {1, 3, 4, 2}, 12);  // front face
+  fill_through(L, {1, 7, 9}, 13);     // inside of the left wall
+  fill_through(L, {3, 9, 7, 5}, 13);  // inside of the back wall
   shell::wait_for_key(L);
   shell::text_step_cursor_kept(L, L.X_a(3), L.Y_a(2), 3, "51㎝^3");
   shell::wait_for_key(L);
@@ -117,17 +93,8 @@ constexpr Arc kArcs[] = {
 template <int k>
 void dimension_arc(shell::Lesson& L) {
   const Arc& a = kArcs[k - 1];
-  L.ZX0 = L.X_a(a.from_x);
-  L.ZY0 = L.Y_a(a.from_y);
-  L.ZX1 = L.X_a(a.to_x);
-  L.ZY1 = L.Y_a(a.to_y);
-  L.HOUKOU = a.side;
-  L.TAKASA = 1;
-  L.HABA = a.step;
-  L.CCC2 = 5;
-  L.AAA_s = a.label;
-  L.CCC1 = a.colour;
-  shell::draw_dotted_arc(L);
+  shell::dotted_arc(L, L.X_a(a.from_x), L.Y_a(a.from_y), L.X_a(a.to_x), L.Y_a(a.to_y), a.side, 1,
+                    a.step, 5, a.label, a.colour);
 }
 
 // The end of a stretch: the working under the saved line (YJ1), left of x 704, is wiped and

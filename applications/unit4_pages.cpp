@@ -136,13 +136,14 @@ constexpr Step kRectangleAnswer[] = {
 // A (880, 50), B (880, 350), C (1180, 350), 15 pixels a centimetre; P and Q after 6
 // seconds at 1 cm a second, (880, 140) and (970, 350). Leaves pen 7.
 void draw_right_triangle_figure(shell::Lesson& L) {
-  set_figure_corners(L, 880, 50, 20, 20, 15, {{0, 20}, {0, 0}, {20, 0}});  // A, B, C
+  constexpr CellPoint kABC[] = {{1, 0, 20}, {2, 0, 0}, {3, 20, 0}};
+  set_figure_corners(L, 880, 50, 20, 20, 15, kABC);
   L.X_a(5) = L.X_a(1);
   L.Y_a(5) = L.Y_a(1) + 6 * L.SIZE;
   L.X_a(6) = L.X_a(2) + 6 * L.SIZE;
   L.Y_a(6) = L.Y_a(2);
 
-  draw_lettered_outline(L, 3);
+  lettered_outline(L, 3);
   shell::dotted_arc_between(L, 2, 3, 1, 60, 10, 7, "20cm", 7);  // under BC
   L.AAAX = 40;
   shell::dotted_arc_between(L, 1, 2, 1, 40, 10, 7, "20cm", 7);  // left of AB, label moved right

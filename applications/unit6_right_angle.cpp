@@ -2,10 +2,10 @@
 // from A towards O and Q from C towards B, 1 cm a second. After how many seconds is the
 // rectangle on OP and OQ 36 cm^2? The figure shows P and Q 3 cm on; the working follows
 // one group of lines per key.
+#include "applications/figure_frame.h"
 #include "applications/review_figure.h"
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
-#include "shell/grid_polygon.h"
 #include "shell/marks.h"
 #include "shell/page_steps.h"
 
@@ -18,28 +18,13 @@ using namespace shell::steps;
 // Indices of the figure's points in X(), Y().
 enum Point { B = 1, O = 2, A = 3, P = 5, Q = 6, Corner = 7, C = 10 };
 
-struct Cell {
-  Point point;
-  float x, y;
-};
-
 // One cell is 1 cm; P and Q have moved 3 cm.
-constexpr Cell kCells[] = {{B, 0, 20}, {O, 0, 0},  {A, 10, 0},     {C, 0, 10},
-                           {P, 7, 0},  {Q, 0, 13}, {Corner, 7, 13}};
+constexpr CellPoint kCells[] = {{B, 0, 20}, {O, 0, 0},  {A, 10, 0},     {C, 0, 10},
+                                {P, 7, 0},  {Q, 0, 13}, {Corner, 7, 13}};
 
 void draw_right_angle_figure(shell::Lesson& L) {
-  L.GGX = 800;
-  L.GGY = 50;
-  L.YOKO = 10;
-  L.TATE = 20;
-  L.SIZE = 25;
-  L.CCC2 = 15;
-  shell::draw_grid(L);
-  for (const Cell& c : kCells) {
-    L.X_a(c.point) = c.x;
-    L.Y_a(c.point) = c.y;
-  }
-  cells_to_pixels(L, {B, O, A, C, P, Q, Corner});
+  frame_without_grid(L, 800, 50, 10, 20, 25);
+  points_from_cells(L, kCells);
   auto& X = L.X_a;
   auto& Y = L.Y_a;
 

@@ -2,10 +2,10 @@
 // 20 cm, AE = BF = CG = DH = x cm, and its area is 250 cm^2. The figure is built in three
 // key-stepped stages while the text on the left explains; then the equation is worked one
 // line per key.
+#include "applications/figure_frame.h"
 #include "applications/review_figure.h"
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
-#include "shell/grid_polygon.h"
 #include "shell/marks.h"
 #include "shell/page_steps.h"
 
@@ -49,23 +49,11 @@ void lettered_square(shell::Lesson& L, Point p1, const char* first) {
     L.G(static_cast<float>(i + 1), 1) = L.X_a(static_cast<float>(p1 + i));
     L.G(static_cast<float>(i + 1), 2) = L.Y_a(static_cast<float>(p1 + i));
   }
-  L.KAKU = 4;
-  L.SIZE1 = 5;
-  L.CCC2 = 0;
-  L.CCC1 = 0;
-  L.NAGASA = 10;
-  L.AAA_s = first;
-  shell::draw_labelled_polygon(L);
+  lettered_outline(L, 4, first);
 }
 
 void outer_square(shell::Lesson& L) {
-  L.GGX = 800;
-  L.GGY = 100;
-  L.YOKO = 10;
-  L.TATE = 10;
-  L.SIZE = 30;
-  L.CCC2 = 15;
-  shell::draw_grid(L);
+  frame_without_grid(L, 800, 100, 10, 10, 30);
   place_points(L);
   lettered_square(L, A, "A");
 }

@@ -5,12 +5,12 @@
 
 namespace shell {
 
-void dotted_arc_between(Lesson& L, int from, int to, float side, float bulge, float step, float dots,
-                        std::string_view label, float label_colour) {
-  L.ZX0 = L.X_a(from);
-  L.ZY0 = L.Y_a(from);
-  L.ZX1 = L.X_a(to);
-  L.ZY1 = L.Y_a(to);
+void dotted_arc(Lesson& L, float x0, float y0, float x1, float y1, float side, float bulge, float step,
+                float dots, std::string_view label, float label_colour) {
+  L.ZX0 = x0;
+  L.ZY0 = y0;
+  L.ZX1 = x1;
+  L.ZY1 = y1;
   L.HOUKOU = side;
   L.TAKASA = bulge;
   L.HABA = step;
@@ -18,6 +18,12 @@ void dotted_arc_between(Lesson& L, int from, int to, float side, float bulge, fl
   L.AAA_s = label;
   L.CCC1 = label_colour;
   draw_dotted_arc(L);
+}
+
+void dotted_arc_between(Lesson& L, int from, int to, float side, float bulge, float step, float dots,
+                        std::string_view label, float label_colour) {
+  dotted_arc(L, L.X_a(from), L.Y_a(from), L.X_a(to), L.Y_a(to), side, bulge, step, dots, label,
+             label_colour);
 }
 
 void double_arrow_between(Lesson& L, int from, int to, float colour, float head) {

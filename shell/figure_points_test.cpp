@@ -25,6 +25,27 @@ TEST(FigurePoints, ArcBetweenPointsIsTheArcOverTheirChord) {
   EXPECT_EQ(between.AAA_s, "");
 }
 
+// The label offset set just before the call moves the label and is used up by it.
+TEST(FigurePoints, ArcOverChordTakesTheCallersLabelOffset) {
+  platform::Headless direct_surface, chord_surface;
+  shell::Lesson direct{direct_surface}, chord{chord_surface};
+  direct.ZX0 = 800, direct.ZY0 = 80, direct.ZX1 = 800, direct.ZY1 = 430;
+  direct.HOUKOU = 1, direct.TAKASA = 2, direct.HABA = 4, direct.CCC2 = 0, direct.AAA_s = "15m";
+  direct.CCC1 = 3, direct.AAAX = 8;
+  shell::draw_dotted_arc(direct);
+
+  chord.AAAX = 8;
+  shell::dotted_arc(chord, 800, 80, 800, 430, 1, 2, 4, 0, "15m", 3);
+  EXPECT_EQ(chord_surface.log(), direct_surface.log());
+  EXPECT_EQ(chord.AAAX, 0);
+
+  // Without the offset the label stands elsewhere: the offset is not lost on the way.
+  platform::Headless plain_surface;
+  shell::Lesson plain{plain_surface};
+  shell::dotted_arc(plain, 800, 80, 800, 430, 1, 2, 4, 0, "15m", 3);
+  EXPECT_NE(plain_surface.log(), direct_surface.log());
+}
+
 TEST(FigurePoints, DoubleArrowBetweenPoints) {
   platform::Headless P;
   shell::Lesson L{P};

@@ -8,8 +8,7 @@ namespace {
 
 // Element I of `numbers` as text, through A_s, with its blanks removed.
 void fill_element(Lesson& L, rt::Array<float>& numbers, rt::Array<std::string>& texts) {
-  L.A_s = text::remove_blanks(rt::str(numbers(L.I)));
-  texts(L.I) = L.A_s;
+  texts(L.I) = number_text(L, numbers(L.I));
 }
 
 // Deletes every `marker` (one byte) from A_s, keeping its position in `at` meanwhile.
@@ -21,6 +20,11 @@ void delete_marker(Lesson& L, std::string_view marker, float& at) {
 }
 
 }  // namespace
+
+std::string number_text(Lesson& L, float v) {
+  L.A_s = text::remove_blanks(rt::str(v));
+  return L.A_s;
+}
 
 void fill_number_strings(Lesson& L) {
   for (L.I = 1; L.I <= 80; ++L.I) fill_element(L, L.T, L.T_s);

@@ -33,6 +33,22 @@ TEST(NumberStrings, EveryElementFromOneGetsItsTextWithoutBlanks) {
   EXPECT_EQ(L.I, 41);
 }
 
+// A whole number's text begins with a blank where a minus sign would stand; the bare text
+// has none, and a fraction keeps its point.
+TEST(NumberStrings, NumberTextWithoutItsBlank) {
+  platform::Headless P;
+  shell::Lesson L{P};
+  struct Case {
+    float v;
+    const char* text;
+  };
+  for (Case c : {Case{3, "3"}, Case{18, "18"}, Case{0, "0"}, Case{-7, "-7"}, Case{1.5f, "1.5"}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(shell::number_text(L, c.v), c.text);
+    EXPECT_EQ(L.A_s, c.text);
+  }
+}
+
 TEST(NumberStrings, StripMarkupDeletesTheFourMarkers) {
   struct Case {
     const char* in;

@@ -27,16 +27,16 @@ void wipe_area(Lesson& L, float x, float y, float w, float h) { L.P.fill_rel(x, 
 
 namespace {
 
-// Border 3, fill 13, text colour 5, drawn by `draw` at (x, y); the line cursor follows it.
-void answer_box_by(Lesson& L, void (*draw)(typeset::State&), float x, float y, float w, float h,
-                   std::string_view text) {
+// A box drawn by `draw` at (x, y); the line cursor follows it.
+void boxed_by(Lesson& L, void (*draw)(typeset::State&), float x, float y, float w, float h,
+              float border, float fill, float text_colour, std::string_view text) {
   L.X = x;
   L.Y = y;
   L.HABA = w;
   L.TATE = h;
-  L.CCC1 = 5;
-  L.CCC2 = 3;
-  L.CCC3 = 13;
+  L.CCC1 = text_colour;
+  L.CCC2 = border;
+  L.CCC3 = fill;
   L.A_s = text;
   draw(L);
   L.XI2 = L.X;
@@ -45,12 +45,18 @@ void answer_box_by(Lesson& L, void (*draw)(typeset::State&), float x, float y, f
 
 }  // namespace
 
+void boxed_text_step(Lesson& L, float x, float y, float w, float h, float border, float fill,
+                     float text_colour, std::string_view text) {
+  boxed_by(L, typeset::draw_boxed_text, x, y, w, h, border, fill, text_colour, text);
+}
+
+// Answer boxes: border 3, fill 13, text colour 5.
 void answer_box(Lesson& L, float x, float y, float w, float h, std::string_view text) {
-  answer_box_by(L, typeset::draw_boxed_text_on_line, x, y, w, h, text);
+  boxed_by(L, typeset::draw_boxed_text_on_line, x, y, w, h, 3, 13, 5, text);
 }
 
 void answer_box_from_top(Lesson& L, float x, float y, float w, float h, std::string_view text) {
-  answer_box_by(L, typeset::draw_boxed_text, x, y, w, h, text);
+  boxed_text_step(L, x, y, w, h, 3, 13, 5, text);
 }
 
 void hidden_text(Lesson& L, float x, float y, std::string_view text) {

@@ -30,6 +30,13 @@ void page_wipe(Lesson& L, float w, float h);
 // or any other part of a page.
 void wipe_area(Lesson& L, float x, float y, float w, float h);
 
+// A box with its top-left at (x, y), w x h, border and fill colours as given, `text`
+// (formula markup) in `text_colour`, placed from the box's top as draw_boxed_text places it:
+// a heading box, a number box, or a sign in a box of the page colour. The line cursor
+// follows it: XI2 = the box's right edge, YI1 = y.
+void boxed_text_step(Lesson& L, float x, float y, float w, float h, float border, float fill,
+                     float text_colour, std::string_view text);
+
 // An answer box: w x h, centred on the text line at (x, y), border 3, fill 13, the text
 // (formula markup, may be empty) in colour 5. Drawn again at the same place it covers what
 // the earlier box held. XI2 = the box's right edge, YI1 = y.

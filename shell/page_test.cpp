@@ -116,6 +116,25 @@ TEST(AnswerBox, CentredOnTheTextLineAndFilledLater) {
   EXPECT_EQ(digits(P), expected);
 }
 
+// A box from its top: the text 2 under the top of a 48-high box, centred, and the cursor at
+// the box's right edge on the box's top line.
+TEST(BoxedTextStep, BoxFromItsTopAndTheCursorAfterIt) {
+  platform::Headless P;
+  Lesson L{P};
+  L.XI2 = 0, L.YI1 = 0;
+  boxed_text_step(L, 420, 30, 40, 48, 4, 3, 13, "7");
+  EXPECT_EQ(entries(P, "fill"),
+            std::vector<std::string>{"fill x1=420 y1=30 x2=460 y2=78 border=4 fill=3 pen=3"});
+  EXPECT_EQ(L.XI2, 460);
+  EXPECT_EQ(L.YI1, 30);
+  const std::vector<At> d = digits(P);
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].y, 32);
+  EXPECT_EQ(d[0].c, 13);
+  EXPECT_GT(d[0].x, 420);
+  EXPECT_LT(d[0].x, 440);
+}
+
 TEST(TextbookNote, ContinuationFiftyLower) {
   platform::Headless P;
   Lesson L{P};

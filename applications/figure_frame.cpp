@@ -1,0 +1,51 @@
+#include "applications/figure_frame.h"
+
+#include <vector>
+
+#include "shell/grid_polygon.h"
+
+namespace applications {
+
+void frame_without_grid(shell::Lesson& L, float x, float y, float columns, float rows, float size) {
+  L.GGX = x;
+  L.GGY = y;
+  L.YOKO = columns;
+  L.TATE = rows;
+  L.SIZE = size;
+  L.CCC2 = 15;
+  shell::draw_grid(L);
+}
+
+void cells_to_pixels(shell::Lesson& L, std::initializer_list<int> points) {
+  for (int i : points) {
+    const auto k = static_cast<float>(i);
+    L.X_a(k) = L.GX0 + L.SIZE * L.X_a(k);
+    L.Y_a(k) = L.GY0 - L.SIZE * L.Y_a(k);
+  }
+}
+
+void points_from_cells(shell::Lesson& L, std::span<const CellPoint> points) {
+  for (const CellPoint& p : points) {
+    L.X_a(p.index) = L.GX0 + L.SIZE * p.x;
+    L.Y_a(p.index) = L.GY0 - L.SIZE * p.y;
+  }
+}
+
+void fill_through(shell::Lesson& L, std::initializer_list<int> points, int fill) {
+  std::vector<platform::Point> pts;
+  for (int i : points) pts.push_back({L.X_a(static_cast<float>(i)), L.Y_a(static_cast<float>(i))});
+  pts.push_back(pts.front());
+  L.P.polygon(pts, 0, fill);
+}
+
+void lettered_outline(shell::Lesson& L, int corners, const char* first) {
+  L.KAKU = static_cast<float>(corners);
+  L.SIZE1 = 5;
+  L.NAGASA = 10;
+  L.CCC2 = 0;
+  L.CCC1 = 0;
+  L.AAA_s = first;
+  shell::draw_labelled_polygon(L);
+}
+
+}  // namespace applications

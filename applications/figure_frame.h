@@ -1,0 +1,38 @@
+// What the figures of units 3, 4 and 6 share: a figure frame without grid lines, points
+// given in its cells, polygons filled through points, and lettered outlines.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+#include "shell/lesson.h"
+
+namespace applications {
+
+// The figure frame of `columns` x `rows` cells of `size` pixels with its top-left at (x, y),
+// drawn without grid lines (draw_grid with CCC2 = 15): sets GX0..GY2 and SIZE.
+void frame_without_grid(shell::Lesson& L, float x, float y, float columns, float rows, float size);
+
+// A point of a figure: its index in X(), Y() and its place in cells (y upwards).
+struct CellPoint {
+  int index;
+  float x, y;
+};
+
+// Sets each point X(index), Y(index) to its place on the figure frame, in pixels.
+void points_from_cells(shell::Lesson& L, std::span<const CellPoint> points);
+
+// Points X(i), Y(i), given in cells (y upwards), converted to pixels on the figure frame:
+// x = GX0 + SIZE * x, y = GY0 - SIZE * y.
+void cells_to_pixels(shell::Lesson& L, std::initializer_list<int> points);
+
+// A filled polygon through the points X(i), Y(i) in the order given, closed back to the
+// first: outline colour 0 at the pen width in force, fill `fill`.
+void fill_through(shell::Lesson& L, std::initializer_list<int> points, int fill);
+
+// The polygon through G rows 1 to `corners`, outline 0 at pen 5, its corners lettered from
+// `first` ("A": A, B, C, ...) in colour 0, 10 pixels out; the pen is left at the outline's
+// width 5.
+void lettered_outline(shell::Lesson& L, int corners, const char* first = "A");
+
+}  // namespace applications
