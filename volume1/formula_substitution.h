@@ -32,6 +32,11 @@ FormulaFraction substituted_fraction(const shell::Lesson& L);
 // The same worked out: T_s(8) "@!", T_s(9) T_s(10) "ﾝ", T_s(7).
 FormulaFraction evaluated_fraction(const shell::Lesson& L);
 
+// A new problem of an example page under its heading: XI1 = 88, YI1 = 100, everything from
+// y 90 down wiped, " " + the equation in colour 3 at (equation_x, 100), a key, then the
+// substitution below (show_formula_substitution).
+void show_equation_and_substitution(shell::Lesson& L, float equation_x);
+
 // From the equation's line YI1: "解の公式に" at (XI1, YI1 + 70), then "a=", ",b=", ",c=" in
 // colour 3, each followed by a key wait and the plain value F_s(1..3), and "を代入して";
 // after a key, "x=" at (XI1, YI1 + 100) and the substituted fraction revealed part by part

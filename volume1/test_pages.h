@@ -1,6 +1,12 @@
 // Running a page in the volume-1 tests and reading what it drew from the headless log: the
-// shell's page-test helpers under this folder's test namespace.
+// shell's page-test helpers under this folder's test namespace, and the checks that the
+// units' page tables share.
 #pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
 
 #include "shell/test_pages.h"
 
@@ -12,5 +18,57 @@ using shell::testing::Glyph;
 using shell::testing::last_text;
 using shell::testing::page_glyphs;
 using shell::testing::run_page;
+
+// `s` n times over: the keys of n problems of a drill, say.
+inline std::string repeat(std::string_view s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// Every glyph the formula drawer put on the page, joined in drawing order.
+inline std::string drawn(const platform::Headless& P) {
+  std::string out;
+  for (const Glyph& g : page_glyphs(P)) out += g.s;
+  return out;
+}
+
+// How many times a unit's sub-menu line was drawn, counted by its first glyph `glyph` at
+// (x, 666) on the status band.
+inline int sub_menu_lines(const platform::Headless& P, int x, std::string_view glyph) {
+  const std::string head = "text x=" + std::to_string(x) + " y=666 ";
+  const std::string tail = "s=\"" + std::string(glyph) + "\"";
+  int n = 0;
+  for (const std::string& e : P.log()) n += e.starts_with(head) && e.ends_with(tail);
+  return n;
+}
+
+// A page with exactly the keys it takes and what it draws last.
+struct PageCase {
+  const char* name;
+  void (*page)(shell::Lesson&);
+  std::string keys;  // exactly the keys the page takes
+  std::string last;  // the end of its last text, as drawn (strokes and root signs draw no glyph)
+  int colour;
+  float y;  // of the last glyph
+};
+
+// The page returns after its keys, all of them used, its last text ending on `last` (or,
+// when `whole`, being `last`) in its colour and at its y; one key fewer leaves it waiting.
+inline void expect_page_takes_its_keys(const PageCase& c, int seed = 0, bool whole = false) {
+  SCOPED_TRACE(c.name);
+  platform::Headless P{c.keys};
+  ASSERT_TRUE(run_page(c.page, P, seed));
+  EXPECT_FALSE(P.keys_left());
+  Glyph last;
+  const std::string text = last_text(P, &last);
+  EXPECT_TRUE(whole ? text == c.last : text.ends_with(c.last)) << text;
+  EXPECT_EQ(last.colour, c.colour);
+  EXPECT_EQ(last.y, c.y);
+
+  if (c.keys.empty()) return;
+  platform::Headless short_of_one{c.keys.substr(0, c.keys.size() - 1)};
+  EXPECT_FALSE(run_page(c.page, short_of_one, seed)) << "the page needs its last key";
+}
 
 }  // namespace volume1::testing

@@ -14,21 +14,8 @@ namespace volume1 {
 namespace {
 
 using testing::Glyph;
-
-std::string repeat(std::string_view s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
-
-struct PageCase {
-  const char* name;
-  void (*page)(shell::Lesson&);
-  std::string keys;  // exactly the keys the page takes
-  std::string last;  // its last text, as drawn
-  int colour;
-  float y;  // of the last glyph
-};
+using testing::PageCase;
+using testing::repeat;
 
 // A drill shown once: its key wait, then 1 at the next-step prompt.
 const std::string kOneProblem = "k1\r";
@@ -53,19 +40,8 @@ TEST(Unit12Pages, TakeTheirKeysAndEndOnTheirLastText) {
       // The numerator of the closing fraction is drawn last, 10 above the line.
       {"問3", show_q3_answer, "k", "=±32", 5, 300},
   };
-  for (const PageCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    platform::Headless P{c.keys};
-    ASSERT_TRUE(testing::run_page(c.page, P));
-    EXPECT_FALSE(P.keys_left());
-    Glyph last;
-    EXPECT_EQ(testing::last_text(P, &last), c.last);
-    EXPECT_EQ(last.colour, c.colour);
-    EXPECT_EQ(last.y, c.y);
+  for (const PageCase& c : cases) testing::expect_page_takes_its_keys(c, 0, true);
 
-    platform::Headless short_of_one{c.keys.substr(0, c.keys.size() - 1)};
-    EXPECT_FALSE(testing::run_page(c.page, short_of_one)) << "the page needs its last key";
-  }
 }
 
 TEST(Unit12Pages, OnlyTheHeadingIsShownBeforeTheFirstKey) {

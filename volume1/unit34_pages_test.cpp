@@ -14,27 +14,14 @@ namespace volume1 {
 namespace {
 
 using testing::Glyph;
-
-std::string repeat(std::string_view s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
+using testing::PageCase;
+using testing::repeat;
 
 // The keys of one problem per drill.
 const std::string kRootForm = repeat("k1\r", 5) + "kkkk";
 const std::string kWholeRoot = "kkkkkk1\rkkkkkk";
 const std::string kFillIn = "kkkkkkkk1\rkkkkkkkk1\rkkkkkkkkkkkk1\r";
 const std::string kSolving = "kkkkkkkkk1\rkkkkkkkkkkkk1\rk";
-
-struct PageCase {
-  const char* name;
-  void (*page)(shell::Lesson&);
-  std::string keys;  // exactly the keys the page takes
-  std::string last;  // the end of its last text, as drawn (strokes and root signs draw no glyph)
-  int colour;
-  float y;  // of the last glyph
-};
 
 TEST(Unit34Pages, TakeTheirKeysAndEndOnTheirLastText) {
   const PageCase cases[] = {
@@ -50,20 +37,8 @@ TEST(Unit34Pages, TakeTheirKeysAndEndOnTheirLastText) {
       {"練習問題2", show_exercise2_answer, "", "x=3±7", 5, 330},
       {"練習問題3", show_exercise3_answer, "", "x=1±3", 5, 390},
   };
-  for (const PageCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    platform::Headless P{c.keys};
-    ASSERT_TRUE(testing::run_page(c.page, P, 17));
-    EXPECT_FALSE(P.keys_left());
-    Glyph last;
-    EXPECT_TRUE(testing::last_text(P, &last).ends_with(c.last)) << testing::last_text(P);
-    EXPECT_EQ(last.colour, c.colour);
-    EXPECT_EQ(last.y, c.y);
+  for (const PageCase& c : cases) testing::expect_page_takes_its_keys(c, 17);
 
-    if (c.keys.empty()) continue;
-    platform::Headless short_of_one{c.keys.substr(0, c.keys.size() - 1)};
-    EXPECT_FALSE(testing::run_page(c.page, short_of_one, 17)) << "the page needs its last key";
-  }
 }
 
 TEST(Unit34Pages, WorkedAnswersShowOnlyTheirHeadingBeforeTheFirstKey) {

@@ -19,11 +19,7 @@ bool has_glyph(const platform::Headless& P, std::string_view s, float x, float y
   return false;
 }
 
-std::string drawn(const platform::Headless& P) {
-  std::string out;
-  for (const Glyph& g : testing::page_glyphs(P)) out += g.s;
-  return out;
-}
+using testing::drawn;
 
 TEST(Unit5AnswerPages, ShowOnlyTheirHeadingBeforeTheFirstKey) {
   struct Case {

@@ -1,6 +1,7 @@
 // Worked answers of unit 5's exercises 1 (item ⑥) and 2 (item ⑧): four equations each, two
 // to a screen, every one solved by substituting a, b and c into the formula.
 #include "shell/page_steps.h"
+#include "volume1/unit5_answer_heading.h"
 #include "volume1/unit5_pages.h"
 
 namespace volume1 {
@@ -40,15 +41,10 @@ constexpr Step kQ1[] = {
     text_row(end(), line(), 5, " =ﾀ1@!5ﾝ/2ﾀ"),
 };
 
-// "問2" and "解答" in colour 7 at x 40; the answers start at x 108, where "解答" ends, the
-// first on the line of "問2". Four lines an answer: heading, substitution, the root of the
-// radicand, and the two roots split at ± followed by the reduced answer.
-constexpr Step kQ2Head[] = {
-    wipe(0, 0, 1760, 1500),
-    layout(40, 108, 30),
-    text_row(xi0(), line(), 7, "問2"),
-    text_row(xi0(), line(50), 7, "解答").kept(),
-};
+// Under the answer pages' heading the answers start at x 108, the first on the line of "問2".
+// Four lines an answer: heading, substitution, the root of the radicand, and the two roots
+// split at ± followed by the reduced answer.
+constexpr auto kQ2Head = answer_heading("問2");
 
 constexpr Step kQ2First[] = {
     key_wait(),

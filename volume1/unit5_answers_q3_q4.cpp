@@ -1,8 +1,7 @@
 // Worked answers of unit 5's exercises 3 (item ⑩, one screen) and 4 (item ⑫, two screens):
-// each solved by substituting a, b and c into the formula. A screen is headed "問3" or
-// "問4" and "解答" in colour 7 at x 40; its rows start at x 108, where "解答" ends, the first
-// on the heading's line.
+// each solved by substituting a, b and c into the formula, under the answer pages' heading.
 #include "shell/page_steps.h"
+#include "volume1/unit5_answer_heading.h"
 #include "volume1/unit5_pages.h"
 
 namespace volume1 {
@@ -11,20 +10,8 @@ namespace {
 
 using namespace shell::steps;
 
-// "解答" keeps the line cursor on the heading's line.
-constexpr Step kQ3Head[] = {
-    wipe(0, 0, 1760, 1500),
-    layout(40, 108, 30),
-    text_row(xi0(), line(), 7, "問3"),
-    text_row(xi0(), line(50), 7, "解答").kept(),
-};
-
-constexpr Step kQ4Head[] = {
-    wipe(0, 0, 1760, 1500),
-    layout(40, 108, 30),
-    text_row(xi0(), line(), 7, "問4"),
-    text_row(xi0(), line(50), 7, "解答").kept(),
-};
+constexpr auto kQ3Head = answer_heading("問3");
+constexpr auto kQ4Head = answer_heading("問4");
 
 // In (1) the root factor comes out on the working line; in (2) it opens a new line in
 // colour 3, which the answer follows.

@@ -18,13 +18,7 @@ void show_problem(shell::Lesson& L) {
   pick_even_b_problem(L);
   shell::fill_number_strings(L);
   format_coefficient_texts(L, 6);
-
-  L.XI1 = 88;
-  L.YI1 = 100;
-  shell::wipe_area(L, 0, L.YI1 - 10, 1760, 1500);
-  shell::text_step(L, L.XI1, L.YI1, 3, " " + equation_text(L));
-  shell::wait_for_key(L);
-  show_formula_substitution(L);
+  show_equation_and_substitution(L, 88);
 
   // The worked-out fraction on a new line, 120 below the numerator just revealed.
   shell::text_step(L, L.XI1, L.YI1 + 120, 0, " =");

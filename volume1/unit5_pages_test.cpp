@@ -20,16 +20,9 @@ namespace {
 
 using testing::Glyph;
 
-std::string keys(int n) { return std::string(static_cast<std::size_t>(n), 'k'); }
+using testing::PageCase;
 
-struct PageCase {
-  const char* name;
-  void (*page)(shell::Lesson&);
-  std::string keys;  // exactly the keys the page takes
-  std::string last;  // the end of its last text, as drawn (strokes and root signs draw no glyph)
-  int colour;
-  float y;  // of the last glyph
-};
+std::string keys(int n) { return testing::repeat("k", n); }
 
 TEST(Unit5Pages, TakeTheirKeysAndEndOnTheirLastText) {
   const PageCase cases[] = {
@@ -53,19 +46,8 @@ TEST(Unit5Pages, TakeTheirKeysAndEndOnTheirLastText) {
       {"例題１", show_worked_problem1_page, keys(14) + "1\rk", "教科書P74問4　をしなさい。", 7, 360},
       {"問４", show_q4_answers, keys(2), "=1,4", 5, 410},
   };
-  for (const PageCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    platform::Headless P{c.keys};
-    ASSERT_TRUE(testing::run_page(c.page, P, 17));
-    EXPECT_FALSE(P.keys_left());
-    Glyph last;
-    EXPECT_TRUE(testing::last_text(P, &last).ends_with(c.last)) << testing::last_text(P);
-    EXPECT_EQ(last.colour, c.colour);
-    EXPECT_EQ(last.y, c.y);
+  for (const PageCase& c : cases) testing::expect_page_takes_its_keys(c, 17);
 
-    platform::Headless short_of_one{c.keys.substr(0, c.keys.size() - 1)};
-    EXPECT_FALSE(testing::run_page(c.page, short_of_one, 17)) << "the page needs its last key";
-  }
 }
 
 // The sub-menu line: after one half-width blank, thirteen items a glyph each 16 apart,

@@ -57,12 +57,7 @@ namespace {
 
 void show_problem(shell::Lesson& L) {
   make_rational_problem(L, draw_row_number(L));
-  L.XI1 = 88;
-  L.YI1 = 100;
-  shell::wipe_area(L, 0, L.YI1 - 10, 1760, 1500);
-  shell::text_step(L, L.XI1 - 44, L.YI1, 3, " " + equation_text(L));
-  shell::wait_for_key(L);
-  show_formula_substitution(L);
+  show_equation_and_substitution(L, 44);
 
   // The worked-out fraction goes on along the line, at the revealed numerator's y.
   shell::text_step(L, L.XI2, L.YI1, 0, " =");

@@ -39,12 +39,7 @@ void make_surd_problem(shell::Lesson& L, int no) {
 
 void show_problem(shell::Lesson& L) {
   make_surd_problem(L, draw_row_number(L));
-  L.XI1 = 88;
-  L.YI1 = 100;
-  shell::wipe_area(L, 0, L.YI1 - 10, 1760, 1500);
-  shell::text_step(L, L.XI1 - 44, L.YI1, 3, " " + equation_text(L));
-  shell::wait_for_key(L);
-  show_formula_substitution(L);
+  show_equation_and_substitution(L, 44);
   shell::text_step(L, L.XI1, L.YI1 + 100, 0, "=");
   const FormulaFraction f = evaluated_fraction(L);
   hidden_fraction_reveal(L, f.head, f.radicand, f.denominator);

@@ -16,18 +16,10 @@ namespace {
 
 using testing::Glyph;
 
-std::string drawn(const platform::Headless& P) {
-  std::string out;
-  for (const Glyph& g : testing::page_glyphs(P)) out += g.s;
-  return out;
-}
+using testing::drawn;
 
 // Sub-menu lines drawn: the line's first glyph at (16, 666).
-int sub_menu_lines(const platform::Headless& P) {
-  int n = 0;
-  for (const std::string& e : P.log()) n += e.starts_with("text x=16 y=666 ") && e.ends_with("s=\"練\"");
-  return n;
-}
+int sub_menu_lines(const platform::Headless& P) { return testing::sub_menu_lines(P, 16, "練"); }
 
 // Page wipes: 1320 x 1300 from (0, 0).
 int page_wipes(const platform::Headless& P) {

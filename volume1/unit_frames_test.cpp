@@ -13,11 +13,7 @@ namespace {
 
 using testing::Glyph;
 
-std::string drawn(const platform::Headless& P) {
-  std::string out;
-  for (const Glyph& g : testing::page_glyphs(P)) out += g.s;
-  return out;
-}
+using testing::drawn;
 
 int count(const std::string& s, const std::string& part) {
   int n = 0;
@@ -26,12 +22,7 @@ int count(const std::string& s, const std::string& part) {
 }
 
 // Sub-menu lines drawn: the line's first glyph, "①" at (32, 666).
-int sub_menu_lines(const platform::Headless& P) {
-  int n = 0;
-  for (const std::string& e : P.log())
-    n += e.starts_with("text x=32 y=666 ") && e.ends_with("s=\"①\"");
-  return n;
-}
+int sub_menu_lines(const platform::Headless& P) { return testing::sub_menu_lines(P, 32, "①"); }
 
 TEST(UnitFrames, SubMenuRangesAndExits) {
   struct Case {
