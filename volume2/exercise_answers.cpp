@@ -4,6 +4,7 @@
 // 50 apart from the label's line, its roots in colour 5 under them at the line column.
 #include <string>
 
+#include "shell/page.h"
 #include "shell/page_steps.h"
 #include "typeset/boxed_text.h"
 #include "volume2/answer_layout.h"
@@ -18,19 +19,11 @@ using namespace answers;
 
 constexpr float kDepth = 1300;  // how far down the page and column wipes reach
 
-// The title box at the line column and, 10 to its right, the box of the set's number.
+// The title box at the line column, in the answer box's colours (the line cursor ends at its
+// right edge), and, 10 to its right, the box of the set's number.
 template <char Set>
 void draw_exercise_heading(shell::Lesson& L) {
-  L.X = L.XI1;
-  L.Y = L.YI1;
-  L.HABA = 360;
-  L.TATE = 46;
-  L.CCC2 = 3;
-  L.CCC3 = 13;
-  L.CCC1 = 5;
-  L.A_s = "練習問題";
-  typeset::draw_boxed_text(L);
-  L.XI2 = L.X;
+  shell::answer_box_from_top(L, L.XI1, L.YI1, 360, 46, "練習問題");
 
   L.X = L.XI2 + 10;
   L.Y = 30;

@@ -5,6 +5,7 @@
 #include "shell/page.h"
 #include "typeset/status_text.h"
 #include "volume2/drill_pages.h"
+#include "volume2/sign_texts.h"
 
 namespace volume2 {
 
@@ -17,29 +18,18 @@ std::string root_text(shell::Lesson& L, float value) {
   return L.A_s;
 }
 
-// The three passes over elements 1..20 of T() and F(): signed copies at 20 + i; a
-// coefficient of 1 or -1 shown as its sign alone (copy) or as nothing or "-" (plain); a
-// zero shown as nothing (a negated zero is a zero).
+// The texts of elements 1..20 of T() and F() as the page's formulas use them, also for
+// slots this page does not set: at 20 + i the signed copy (a coefficient of 1 or -1 as its
+// sign alone; a constant 0 as nothing); the plain T text as a coefficient that opens a side
+// (nothing for 1, "-" for -1, nothing for 0); the plain F text as nothing for 0. The signed
+// copies are made from the texts as filled. A negated zero is a zero.
 void edit_number_texts(shell::Lesson& L) {
   for (int i = 1; i <= 20; ++i) {
     const float k = static_cast<float>(i);
-    L.T_s(20 + k) = L.T(k) > 0 ? "+" + L.T_s(k) : L.T_s(k);
-    L.F_s(20 + k) = L.F(k) > 0 ? "+" + L.F_s(k) : L.F_s(k);
-  }
-  for (int i = 1; i <= 20; ++i) {
-    const float k = static_cast<float>(i);
-    if (L.T(k) == 1 || L.T(k) == -1) {
-      L.T_s(20 + k) = L.T_s(20 + k).substr(0, 1);
-      L.T_s(k) = L.T(k) == 1 ? "" : "-";
-    }
-  }
-  for (int i = 1; i <= 20; ++i) {
-    const float k = static_cast<float>(i);
-    if (L.T(k) == 0) L.T_s(k) = "";
-    if (L.F(k) == 0) {
-      L.F_s(k) = "";
-      L.F_s(20 + k) = "";
-    }
+    L.T_s(20 + k) = later_coefficient(L.T(k), L.T_s(k));
+    L.T_s(k) = L.T(k) == 0 ? "" : leading_coefficient(L.T(k), L.T_s(k));
+    L.F_s(20 + k) = later_constant(L.F(k), L.F_s(k));
+    if (L.F(k) == 0) L.F_s(k) = "";
   }
 }
 

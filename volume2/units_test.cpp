@@ -11,6 +11,7 @@ namespace volume2 {
 namespace {
 
 using shell::testing::Glyph;
+using shell::testing::sub_menu_lines;
 
 std::string drawn(const platform::Headless& P) {
   std::string out;
@@ -36,14 +37,6 @@ std::string status_line(const platform::Headless& P) {
     next = x + 16;
   }
   return out;
-}
-
-// Sub-menu lines drawn: each ends in "終了".
-int sub_menu_lines(const platform::Headless& P) {
-  int n = 0;
-  for (const std::string& e : P.log())
-    n += e.starts_with("text ") && e.find(" y=666 ") != std::string::npos && e.ends_with("s=\"了\"");
-  return n;
 }
 
 TEST(HalvoricUnits, AimScreensAndSubMenuLines) {
