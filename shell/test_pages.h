@@ -68,14 +68,17 @@ bool run_page(Page page, platform::Headless& P, int seed = 0) {
 // Sub-menu lines drawn: a sub-menu line is status text on the band's line y 666 from x 16
 // (x 32 after a leading half-width blank), left of where any key banner's text begins (x 48).
 // Its first glyph counts; the next glyph of the same line, drawn right after it, does not.
-inline int sub_menu_lines(const platform::Headless& P) {
+// With `glyph`, only the lines whose first glyph is `glyph` at x `x` count: one unit's line.
+inline int sub_menu_lines(const platform::Headless& P, int x = 0, std::string_view glyph = {}) {
   int n = 0;
   bool in_line = false;
   for (const std::string& e : P.log()) {
     const bool status = e.starts_with("text ") && e.find(" h=1 v=1 ") != std::string::npos &&
                         field(e, "y") == 666;
     const bool head = status && field(e, "x") < 48;
-    n += head && !in_line;
+    const bool chosen = glyph.empty() || (field(e, "x") == static_cast<float>(x) &&
+                                          e.ends_with("s=\"" + std::string(glyph) + "\""));
+    n += head && !in_line && chosen;
     in_line = head;
   }
   return n;

@@ -8,6 +8,7 @@
 
 #include "platform/headless.h"
 #include "shell/test_log.h"
+#include "shell/test_pages.h"
 
 namespace shell {
 namespace {
@@ -18,12 +19,8 @@ void page1(Lesson&) { ran.push_back(1); }
 void page2(Lesson&) { ran.push_back(2); }
 void page3(Lesson&) { ran.push_back(3); }
 
-int sub_menu_lines(const platform::Headless& P) {
-  int n = 0;
-  for (const std::string& e : testing::entries(P, "text"))
-    n += e.find("x=32 y=666 ") != std::string::npos;  // the line's first item, "①"
-  return n;
-}
+// Sub-menu lines drawn: the line's first item, "①" at (32, 666).
+int sub_menu_lines(const platform::Headless& P) { return testing::sub_menu_lines(P, 32, "①"); }
 
 TEST(SubMenuLoop, RunsChosenPagesUntilTheLastItem) {
   struct Case {

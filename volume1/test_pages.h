@@ -18,6 +18,7 @@ using shell::testing::Glyph;
 using shell::testing::last_text;
 using shell::testing::page_glyphs;
 using shell::testing::run_page;
+using shell::testing::sub_menu_lines;
 
 // `s` n times over: the keys of n problems of a drill, say.
 inline std::string repeat(std::string_view s, int n) {
@@ -31,16 +32,6 @@ inline std::string drawn(const platform::Headless& P) {
   std::string out;
   for (const Glyph& g : page_glyphs(P)) out += g.s;
   return out;
-}
-
-// How many times a unit's sub-menu line was drawn, counted by its first glyph `glyph` at
-// (x, 666) on the status band.
-inline int sub_menu_lines(const platform::Headless& P, int x, std::string_view glyph) {
-  const std::string head = "text x=" + std::to_string(x) + " y=666 ";
-  const std::string tail = "s=\"" + std::string(glyph) + "\"";
-  int n = 0;
-  for (const std::string& e : P.log()) n += e.starts_with(head) && e.ends_with(tail);
-  return n;
 }
 
 // A page with exactly the keys it takes and what it draws last.
