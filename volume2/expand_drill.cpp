@@ -3,20 +3,12 @@
 #include "shell/key_wait.h"
 #include "shell/number_strings.h"
 #include "shell/page.h"
-#include "typeset/status_text.h"
 #include "volume2/drill_pages.h"
 #include "volume2/sign_texts.h"
 
 namespace volume2 {
 
 namespace {
-
-// A root's text: the number-to-text conversion without its blanks.
-std::string root_text(shell::Lesson& L, float value) {
-  L.A_s = rt::str(value);
-  typeset::remove_spaces(L);
-  return L.A_s;
-}
 
 // The texts of elements 1..20 of T() and F() as the page's formulas use them, also for
 // slots this page does not set: at 20 + i the signed copy (a coefficient of 1 or -1 as its
@@ -49,8 +41,8 @@ ExpandTexts compose_expand_example(shell::Lesson& L, ExpandNumbers n) {
   L.T(13) = -L.T(11);
   L.F(15) = -L.F(13);
   shell::fill_number_strings(L);
-  const std::string tx = root_text(L, n.root_x);
-  const std::string ty = root_text(L, n.root_y);
+  const std::string tx = shell::number_text(L, n.root_x);
+  const std::string ty = shell::number_text(L, n.root_y);
   edit_number_texts(L);
 
   const std::string right = "=" + L.T_s(11) + "x" + L.F_s(33);
