@@ -27,7 +27,7 @@ void wipe_area(Lesson& L, float x, float y, float w, float h) { L.P.fill_rel(x, 
 
 namespace {
 
-// A box drawn by `draw` at (x, y); the line cursor follows it.
+// A box drawn by `draw` at (x, y).
 void boxed_by(Lesson& L, void (*draw)(typeset::State&), float x, float y, float w, float h,
               float border, float fill, float text_colour, std::string_view text) {
   L.X = x;
@@ -39,6 +39,12 @@ void boxed_by(Lesson& L, void (*draw)(typeset::State&), float x, float y, float 
   L.CCC3 = fill;
   L.A_s = text;
   draw(L);
+}
+
+// The same, the line cursor following it.
+void boxed_step_by(Lesson& L, void (*draw)(typeset::State&), float x, float y, float w, float h,
+                   float border, float fill, float text_colour, std::string_view text) {
+  boxed_by(L, draw, x, y, w, h, border, fill, text_colour, text);
   L.XI2 = L.X;
   L.YI1 = L.Y;
 }
@@ -47,12 +53,17 @@ void boxed_by(Lesson& L, void (*draw)(typeset::State&), float x, float y, float 
 
 void boxed_text_step(Lesson& L, float x, float y, float w, float h, float border, float fill,
                      float text_colour, std::string_view text) {
+  boxed_step_by(L, typeset::draw_boxed_text, x, y, w, h, border, fill, text_colour, text);
+}
+
+void boxed_text_cursor_kept(Lesson& L, float x, float y, float w, float h, float border, float fill,
+                            float text_colour, std::string_view text) {
   boxed_by(L, typeset::draw_boxed_text, x, y, w, h, border, fill, text_colour, text);
 }
 
 // Answer boxes: border 3, fill 13, text colour 5.
 void answer_box(Lesson& L, float x, float y, float w, float h, std::string_view text) {
-  boxed_by(L, typeset::draw_boxed_text_on_line, x, y, w, h, 3, 13, 5, text);
+  boxed_step_by(L, typeset::draw_boxed_text_on_line, x, y, w, h, 3, 13, 5, text);
 }
 
 void answer_box_from_top(Lesson& L, float x, float y, float w, float h, std::string_view text) {

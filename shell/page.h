@@ -37,6 +37,11 @@ void wipe_area(Lesson& L, float x, float y, float w, float h);
 void boxed_text_step(Lesson& L, float x, float y, float w, float h, float border, float fill,
                      float text_colour, std::string_view text);
 
+// The same box drawn without moving the line cursor: a box that belongs to a figure, such as
+// a calendar's cells. X is left at the box's right edge, where a row's next box begins.
+void boxed_text_cursor_kept(Lesson& L, float x, float y, float w, float h, float border, float fill,
+                            float text_colour, std::string_view text);
+
 // An answer box: w x h, centred on the text line at (x, y), border 3, fill 13, the text
 // (formula markup, may be empty) in colour 5. Drawn again at the same place it covers what
 // the earlier box held. XI2 = the box's right edge, YI1 = y.

@@ -135,6 +135,20 @@ TEST(BoxedTextStep, BoxFromItsTopAndTheCursorAfterIt) {
   EXPECT_LT(d[0].x, 440);
 }
 
+// A figure's box draws the same box and leaves the line cursor where it was; X ends at the
+// box's right edge, where the next box of a row begins.
+TEST(BoxedTextCursorKept, SameBoxWithTheCursorLeftAlone) {
+  platform::Headless step_log, kept_log;
+  Lesson step{step_log}, kept{kept_log};
+  boxed_text_step(step, 420, 30, 40, 48, 4, 3, 13, "7");
+  kept.XI2 = 111, kept.YI1 = 222;
+  boxed_text_cursor_kept(kept, 420, 30, 40, 48, 4, 3, 13, "7");
+  EXPECT_EQ(kept_log.log(), step_log.log());
+  EXPECT_EQ(kept.XI2, 111);
+  EXPECT_EQ(kept.YI1, 222);
+  EXPECT_EQ(kept.X, 460);
+}
+
 TEST(TextbookNote, ContinuationFiftyLower) {
   platform::Headless P;
   Lesson L{P};

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "shell/number_strings.h"
+#include "shell/page.h"
 #include "shell/page_steps.h"
-#include "typeset/boxed_text.h"
 #include "volume1/unit1_pages.h"
 
 namespace volume1 {
@@ -35,13 +35,7 @@ void place_calendar(shell::Lesson& L) {
 
 // A 70 x 50 cell of the calendar's colour-13 block at X, Y.
 void draw_cell(shell::Lesson& L, int column, const std::string& text) {
-  L.CCC1 = column_colour(column);
-  L.HABA = 70;
-  L.TATE = 50;
-  L.CCC2 = 13;
-  L.CCC3 = 13;
-  L.A_s = text;
-  typeset::draw_boxed_text(L);
+  shell::boxed_text_cursor_kept(L, L.X, L.Y, 70, 50, 13, 13, column_colour(column), text);
 }
 
 constexpr Step kPage[] = {
@@ -95,15 +89,7 @@ constexpr Step kPage[] = {
 
 void draw_june_calendar(shell::Lesson& L) {
   // Title box above the weekday row.
-  L.X = L.X_a(31);
-  L.Y = L.Y_a(31) - 60;
-  L.HABA = 160;
-  L.TATE = 50;
-  L.CCC2 = 3;
-  L.CCC3 = 11;
-  L.CCC1 = 0;
-  L.A_s = "6 月";
-  typeset::draw_boxed_text(L);
+  shell::boxed_text_cursor_kept(L, L.X_a(31), L.Y_a(31) - 60, 160, 50, 3, 11, 0, "6 月");
   // Weekday row, then five rows of days; each cell leaves X at its right edge.
   L.X = L.X_a(31);
   for (int column = 1; column <= 7; ++column) {

@@ -10,7 +10,6 @@
 #include "shell/number_strings.h"
 #include "shell/page.h"
 #include "shell/page_steps.h"
-#include "typeset/boxed_text.h"
 #include "volume1/unit34_pages.h"
 #include "volume1/unit3_drills.h"
 
@@ -35,15 +34,7 @@ void draw_square_figure(shell::Lesson& L, const RootFormProblem& p) {
   L.X_a(32) = 688;
   L.Y_a(32) = 250;
   shell::wipe_area(L, L.X_a(31) - 112, L.Y_a(31), L.X_a(32) - L.X_a(31) + 112, L.Y_a(32) - L.Y_a(31));
-  L.X = L.X_a(31);
-  L.Y = L.Y_a(31);
-  L.HABA = 160;
-  L.TATE = 160;
-  L.CCC1 = 0;
-  L.CCC2 = 3;
-  L.CCC3 = 13;
-  L.A_s = L.T_s(2);
-  typeset::draw_boxed_text(L);
+  shell::boxed_text_cursor_kept(L, L.X_a(31), L.Y_a(31), 160, 160, 3, 13, 0, L.T_s(2));
   L.ZX0 = L.X_a(31);
   L.ZY0 = L.Y_a(31);
   L.ZX1 = L.X_a(31);

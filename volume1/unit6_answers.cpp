@@ -1,7 +1,7 @@
 // Unit 6's page: a title box and an exercise-number box, then exercises (1) and (2) on the
 // first screen and (3) and (4) on the second, each solved by the formula.
+#include "shell/page.h"
 #include "shell/page_steps.h"
-#include "typeset/boxed_text.h"
 #include "volume1/unit6_pages.h"
 
 namespace volume1 {
@@ -10,27 +10,16 @@ namespace {
 
 using namespace shell::steps;
 
-// A box from the line cursor's place, the text centred in it; YI1 = the box's top.
-void boxed_text(shell::Lesson& L, float x, float y, float w, float h, float text, float border,
-                float fill, std::string_view t) {
-  L.X = x;
-  L.Y = y;
-  L.HABA = w;
-  L.TATE = h;
-  L.CCC1 = text;
-  L.CCC2 = border;
-  L.CCC3 = fill;
-  L.A_s = t;
-  typeset::draw_boxed_text(L);
-  L.YI1 = L.Y;
-}
-
 // "練習問題" at the line start, 360 x 46, border 3, fill 13.
-void title_box(shell::Lesson& L) { boxed_text(L, L.XI1, L.YI1, 360, 46, 0, 3, 13, "練習問題"); }
+void title_box(shell::Lesson& L) {
+  shell::boxed_text_step(L, L.XI1, L.YI1, 360, 46, 3, 13, 0, "練習問題");
+}
 
 // "1" in the label column 60 lower, 40 x 44, text 13, border 4, fill 3: the first line of
 // working stands level with it.
-void number_box(shell::Lesson& L) { boxed_text(L, L.XI0, L.YI1 + 60, 40, 44, 13, 4, 3, "1"); }
+void number_box(shell::Lesson& L) {
+  shell::boxed_text_step(L, L.XI0, L.YI1 + 60, 40, 44, 4, 3, 13, "1");
+}
 
 constexpr Step kFirstScreen[] = {
     wipe(0, 0, 1320, 1300),

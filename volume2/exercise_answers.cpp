@@ -6,7 +6,6 @@
 
 #include "shell/page.h"
 #include "shell/page_steps.h"
-#include "typeset/boxed_text.h"
 #include "volume2/answer_layout.h"
 #include "volume2/worked_pages.h"
 
@@ -19,21 +18,12 @@ using namespace answers;
 
 constexpr float kDepth = 1300;  // how far down the page and column wipes reach
 
-// The title box at the line column, in the answer box's colours (the line cursor ends at its
-// right edge), and, 10 to its right, the box of the set's number.
+// The title box at the line column, in the answer box's colours, and, 10 to its right and
+// level with it, the box of the set's number; the line cursor ends at that box's right edge.
 template <char Set>
 void draw_exercise_heading(shell::Lesson& L) {
   shell::answer_box_from_top(L, L.XI1, L.YI1, 360, 46, "練習問題");
-
-  L.X = L.XI2 + 10;
-  L.Y = 30;
-  L.HABA = 40;
-  L.TATE = 44;
-  L.CCC2 = 4;
-  L.CCC3 = 3;
-  L.CCC1 = 13;
-  L.A_s = std::string(1, Set);
-  typeset::draw_boxed_text(L);
+  shell::boxed_text_step(L, L.XI2 + 10, L.YI1, 40, 44, 4, 3, 13, std::string(1, Set));
 }
 
 // The roots of a problem: at the line column, 50 below its last working line.
