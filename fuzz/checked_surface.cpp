@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/headless.h"
+
 namespace fuzz {
 
 void CheckedSurface::check(const char* op, std::initializer_list<float> numbers) {
@@ -18,39 +20,18 @@ void CheckedSurface::check(const char* op, std::initializer_list<float> numbers)
   }
 }
 
-void CheckedSurface::line(float x1, float y1, float x2, float y2, int colour, platform::LineStyle style) {
-  check("line", {x1, y1, x2, y2});
-  Headless::line(x1, y1, x2, y2, colour, style);
+void CheckedSurface::check(const char* op, std::span<const platform::Point> pts) {
+  for (const platform::Point& p : pts) check(op, {p.x, p.y});
 }
 
-void CheckedSurface::box(float x1, float y1, float x2, float y2, int colour, platform::LineStyle style) {
-  check("box", {x1, y1, x2, y2});
-  Headless::box(x1, y1, x2, y2, colour, style);
+std::string CheckedSurface::poll_key() {
+  if (next_key_ >= keys_.size()) throw platform::Stop{platform::Stop::Why::ScriptEnded};
+  return std::string(1, keys_[next_key_++]);
 }
 
-void CheckedSurface::fill(float x1, float y1, float x2, float y2, int border, int fill) {
-  check("fill", {x1, y1, x2, y2});
-  Headless::fill(x1, y1, x2, y2, border, fill);
-}
-
-void CheckedSurface::disc(float x, float y, float r, int colour) {
-  check("disc", {x, y, r});
-  Headless::disc(x, y, r, colour);
-}
-
-void CheckedSurface::poly(std::span<const platform::Point> pts, int colour) {
-  for (const platform::Point& p : pts) check("poly", {p.x, p.y});
-  Headless::poly(pts, colour);
-}
-
-void CheckedSurface::polygon(std::span<const platform::Point> pts, int colour, int fill) {
-  for (const platform::Point& p : pts) check("polygon", {p.x, p.y});
-  Headless::polygon(pts, colour, fill);
-}
-
-void CheckedSurface::text(float x, float y, float h, float v, int colour, std::string_view s) {
-  check("text", {x, y, h, v, font_size()});
-  Headless::text(x, y, h, v, colour, s);
+void CheckedSurface::halt(int error_number, int line) {
+  error_ = "number=" + std::to_string(error_number) + " line=" + std::to_string(line);
+  throw platform::Stop{platform::Stop::Why::WindowClosed};
 }
 
 }  // namespace fuzz

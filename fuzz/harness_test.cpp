@@ -76,7 +76,7 @@ TEST(ProgramRun, ReportsTheFaultsItLooksFor) {
          P.box(nan, 1, 1, 1, 0);
        },
        "not a finite number: disc nan,1,1"},
-      {"the error screen", [](platform::Surface& P) { P.halt(11, 30); }, "error screen: state=error number=11 line=30"},
+      {"the error screen", [](platform::Surface& P) { P.halt(11, 30); }, "error screen: number=11 line=30"},
   };
   for (const Case& c : cases) EXPECT_EQ(fuzz::run_program_input(c.program, "\x01" "123"), c.fault) << c.name;
 }

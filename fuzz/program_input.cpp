@@ -31,9 +31,9 @@ ProgramInput read_program_input(std::string_view bytes) {
 std::string run_program_input(const programs::Program& program, std::string_view bytes) {
   const ProgramInput in = read_program_input(bytes);
   CheckedSurface surface(in.keys, replay::clock_for_seed(in.seed));
-  const replay::Outcome o = replay::run(program, surface);
+  run_checked(program, surface);
   if (!surface.bad_call().empty()) return "not a finite number: " + surface.bad_call();
-  if (o.state == replay::State::Error) return "error screen: " + replay::describe(o);
+  if (!surface.error().empty()) return "error screen: " + surface.error();
   return {};
 }
 

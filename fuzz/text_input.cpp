@@ -60,7 +60,7 @@ std::string run_text_input(std::string_view bytes) {
   bytes.remove_prefix(1);
   if (bytes.size() > kMaxTextBytes) bytes = bytes.substr(0, kMaxTextBytes);
 
-  CheckedSurface surface;
+  CheckedSurface surface({}, "12:00:00");
   typeset::State S(surface);
   try {
     draw(which, S, bytes);
