@@ -28,13 +28,14 @@ ProgramInput read_program_input(std::string_view bytes) {
   return in;
 }
 
-std::string run_program_input(const programs::Program& program, std::string_view bytes) {
+std::string run_program_input(const programs::Program& program, std::string_view bytes, platform::Headless* page) {
   const ProgramInput in = read_program_input(bytes);
   CheckedSurface surface(in.keys, replay::clock_for_seed(in.seed));
+  surface.paint_on(page);
   run_checked(program, surface);
   if (!surface.bad_call().empty()) return "not a finite number: " + surface.bad_call();
   if (!surface.error().empty()) return "error screen: " + surface.error();
-  return {};
+  return page ? check_page_draws(*page) : std::string();
 }
 
 }  // namespace fuzz

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/headless.h"
 #include "tools/programs.h"
 
 namespace fuzz {
@@ -26,9 +27,11 @@ struct ProgramInput {
 // stays readable.
 ProgramInput read_program_input(std::string_view bytes);
 
-// Runs `program` on the input, headless. Returns "" when the run ended, or waited for a key
-// after the script, without fault; otherwise what went wrong: the error screen it stopped
-// on, or the first drawing call with a number that is not finite.
-std::string run_program_input(const programs::Program& program, std::string_view bytes);
+// Runs `program` on the input, headless, painting on `page` (kept from run to run) when
+// given. Returns "" when the run ended, or waited for a key after the script, without
+// fault; otherwise what went wrong: the error screen it stopped on, the first drawing call
+// with a number that is not finite, or a page that no longer takes drawing.
+std::string run_program_input(const programs::Program& program, std::string_view bytes,
+                              platform::Headless* page = nullptr);
 
 }  // namespace fuzz

@@ -6,8 +6,10 @@
 #include "fuzz/program_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // One page for every run: making a fresh page image for each would dominate a run.
+  static platform::Headless page;
   const std::string fault =
-      fuzz::run_program_input(programs::find(LESSON_PROGRAM), {reinterpret_cast<const char*>(data), size});
+      fuzz::run_program_input(programs::find(LESSON_PROGRAM), {reinterpret_cast<const char*>(data), size}, &page);
   if (!fault.empty()) {
     std::fprintf(stderr, "%s: %s\n", LESSON_PROGRAM, fault.c_str());
     std::abort();

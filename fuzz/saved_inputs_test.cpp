@@ -49,14 +49,16 @@ TEST(SavedFuzzInputs, EveryProgramRunsItsInputsWithoutFault) {
     ASSERT_TRUE(program) << name;
     const auto files = saved_inputs(name);
     EXPECT_FALSE(files.empty()) << "no saved inputs for " << name;
-    for (const fs::path& f : files) EXPECT_EQ(fuzz::run_program_input(program, read_file(f)), "") << f;
+    platform::Headless page;  // one page for all, as in the fuzz target
+    for (const fs::path& f : files) EXPECT_EQ(fuzz::run_program_input(program, read_file(f), &page), "") << f;
   }
 }
 
 TEST(SavedFuzzInputs, TextDrawersRunTheirInputsWithoutFault) {
   const auto files = saved_inputs("text");
   EXPECT_FALSE(files.empty());
-  for (const fs::path& f : files) EXPECT_EQ(fuzz::run_text_input(read_file(f)), "") << f;
+  platform::Headless page;
+  for (const fs::path& f : files) EXPECT_EQ(fuzz::run_text_input(read_file(f), page), "") << f;
 }
 
 }  // namespace

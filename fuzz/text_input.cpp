@@ -54,13 +54,14 @@ void draw(TextDrawer which, typeset::State& S, std::string_view text) {
 
 }  // namespace
 
-std::string run_text_input(std::string_view bytes) {
+std::string run_text_input(std::string_view bytes, platform::Headless& page) {
   if (bytes.empty()) return {};
   const auto which = static_cast<TextDrawer>(static_cast<unsigned char>(bytes[0]) % static_cast<int>(TextDrawer::Count));
   bytes.remove_prefix(1);
   if (bytes.size() > kMaxTextBytes) bytes = bytes.substr(0, kMaxTextBytes);
 
   CheckedSurface surface({}, "12:00:00");
+  surface.paint_on(&page);
   typeset::State S(surface);
   try {
     draw(which, S, bytes);
@@ -70,7 +71,7 @@ std::string run_text_input(std::string_view bytes) {
   if (!surface.bad_call().empty()) return "not a finite number: " + surface.bad_call();
   for (float v : {S.X, S.Y, S.LLT, S.XT})
     if (!std::isfinite(v)) return "the drawer left a position or width that is not finite";
-  return {};
+  return check_page_draws(page);
 }
 
 }  // namespace fuzz

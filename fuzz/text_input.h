@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/headless.h"
+
 namespace fuzz {
 
 // The drawers, in the order the first byte picks them (its value modulo their count).
@@ -13,8 +15,9 @@ enum class TextDrawer { Markup, Width, Status, Boxed, BoxedOnLine, BoxedTwoLines
 // Longest text taken from one input; the rest is ignored.
 inline constexpr std::size_t kMaxTextBytes = 2000;
 
-// Draws the input's text with its drawer, headless. Returns "" when the drawer finished
-// and sent only finite numbers to the surface; otherwise what went wrong.
-std::string run_text_input(std::string_view bytes);
+// Draws the input's text with its drawer on `page` (kept from run to run). Returns "" when
+// the drawer finished, sent only finite numbers to the surface and left the page taking
+// drawing; otherwise what went wrong.
+std::string run_text_input(std::string_view bytes, platform::Headless& page);
 
 }  // namespace fuzz

@@ -155,7 +155,9 @@ void Painter::poly(std::span<const Point> pts, int colour, int pen, bool closed,
 void Painter::text(float x, float y, float h, float v, int colour, Face face, float size, bool bold,
                    bool italic, std::string_view s) {
   cairo_font_face_t* ff = font_face(face, bold, italic);
-  if (!ff || s.empty()) return;
+  // A cell of no width or height shows nothing, and its font matrix, which cannot be
+  // inverted, would put the context in an error state that stops all later drawing.
+  if (!ff || s.empty() || size * h == 0 || size * v == 0) return;
   set_colour(colour);
   cairo_set_font_face(cr_, ff);
   cairo_matrix_t m;
