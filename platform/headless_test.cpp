@@ -135,6 +135,9 @@ TEST(HeadlessPixels, TextThatCannotBeShownLeavesThePageDrawable) {
       {"a surrogate", 1, 1, "a\xED\xA0\x80" "b"},
       {"an overlong form", 1, 1, "\xE0\x80\x80"},
       {"past U+10FFFF", 1, 1, "\xF4\x90\x80\x80"},
+      {"the noncharacter U+FFFE", 1, 1, "\xEF\xBF\xBE"},
+      {"the noncharacter U+FDD0", 1, 1, "\xEF\xB7\x90"},
+      {"the noncharacter U+10FFFF", 1, 1, "\xF4\x8F\xBF\xBF"},
       {"no width", 0, 1, "x"},
       {"no height", 1, 0, "x"},
   };
