@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,22 +44,36 @@ std::vector<fs::path> saved_inputs(const std::string& target) {
   return out;
 }
 
+// One page for all the inputs, as in the fuzz targets; a fresh one after a fault, so that a
+// page broken by one input is not blamed on the next.
+class Page {
+ public:
+  platform::Headless* get() { return page_.get(); }
+  void expect_clean(const std::string& fault, const fs::path& input) {
+    EXPECT_EQ(fault, "") << input;
+    if (!fault.empty()) page_ = std::make_unique<platform::Headless>();
+  }
+
+ private:
+  std::unique_ptr<platform::Headless> page_ = std::make_unique<platform::Headless>();
+};
+
 TEST(SavedFuzzInputs, EveryProgramRunsItsInputsWithoutFault) {
   for (const char* name : {LESSON_PROGRAM_NAMES}) {
     const programs::Program program = programs::find(name);
     ASSERT_TRUE(program) << name;
     const auto files = saved_inputs(name);
     EXPECT_FALSE(files.empty()) << "no saved inputs for " << name;
-    platform::Headless page;  // one page for all, as in the fuzz target
-    for (const fs::path& f : files) EXPECT_EQ(fuzz::run_program_input(program, read_file(f), &page), "") << f;
+    Page page;
+    for (const fs::path& f : files) page.expect_clean(fuzz::run_program_input(program, read_file(f), page.get()), f);
   }
 }
 
 TEST(SavedFuzzInputs, TextDrawersRunTheirInputsWithoutFault) {
   const auto files = saved_inputs("text");
   EXPECT_FALSE(files.empty());
-  platform::Headless page;
-  for (const fs::path& f : files) EXPECT_EQ(fuzz::run_text_input(read_file(f), page), "") << f;
+  Page page;
+  for (const fs::path& f : files) page.expect_clean(fuzz::run_text_input(read_file(f), *page.get()), f);
 }
 
 }  // namespace
