@@ -124,6 +124,31 @@ TEST(HeadlessPixels, TextLandsInItsCell) {
   EXPECT_EQ(outside, 0);
 }
 
+// Text that cannot be shown is skipped; the page must go on taking what is drawn after it.
+TEST(HeadlessPixels, TextThatCannotBeShownLeavesThePageDrawable) {
+  if (!platform::check_fonts().empty()) GTEST_SKIP() << "fonts not installed";
+  struct Case {
+    const char* name;
+    float h, v;
+    std::string s;
+  } cases[] = {
+      {"a surrogate", 1, 1, "a\xED\xA0\x80" "b"},
+      {"an overlong form", 1, 1, "\xE0\x80\x80"},
+      {"past U+10FFFF", 1, 1, "\xF4\x90\x80\x80"},
+      {"the noncharacter U+FFFE", 1, 1, "\xEF\xBF\xBE"},
+      {"the noncharacter U+FDD0", 1, 1, "\xEF\xB7\x90"},
+      {"the noncharacter U+10FFFF", 1, 1, "\xF4\x8F\xBF\xBF"},
+      {"no width", 0, 1, "x"},
+      {"no height", 1, 0, "x"},
+  };
+  for (const Case& c : cases) {
+    Headless P;
+    P.text(10, 10, c.h, c.v, 0, c.s);
+    P.fill(100, 100, 200, 200, 3, 3);
+    EXPECT_EQ(P.pixel(150, 150), rgb(3)) << c.name;
+  }
+}
+
 TEST(Fonts, BothFacesResolveWithTheirGlyphs) {
   EXPECT_EQ(platform::check_fonts(), "");
 }

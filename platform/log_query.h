@@ -2,7 +2,7 @@
 // of their keys.
 #pragma once
 
-#include <cstdlib>
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +19,17 @@ inline std::vector<std::string> log_entries(const Headless& P, std::string_view 
   return out;
 }
 
-// The number after " key=" in a log entry; -99999 when the entry has no such key.
+// The number after " key=" in a log entry; -99999 when the entry has no such key. The key
+// must be a whole field name: "x" does not match " xx=".
 inline float log_value(std::string_view entry, std::string_view key) {
-  const std::string k = " " + std::string(key) + "=";
-  const std::size_t at = entry.find(k);
-  if (at == std::string_view::npos) return -99999;
-  return std::strtof(std::string(entry.substr(at + k.size())).c_str(), nullptr);
+  for (std::size_t at = entry.find(key); at != std::string_view::npos; at = entry.find(key, at + 1)) {
+    const std::size_t eq = at + key.size();
+    if (at == 0 || entry[at - 1] != ' ' || eq >= entry.size() || entry[eq] != '=') continue;
+    float v = 0;
+    std::from_chars(entry.data() + eq + 1, entry.data() + entry.size(), v);
+    return v;
+  }
+  return -99999;
 }
 
 }  // namespace platform::testing

@@ -9,6 +9,21 @@
 
 namespace platform {
 
+namespace {
+
+// Whether the one well-formed UTF-8 character `ch` is a noncharacter (U+FDD0 to U+FDEF, or
+// a code point ending in FFFE or FFFF). Cairo refuses a string holding one, and its context
+// then draws nothing more, so such a character is left blank.
+bool noncharacter(std::string_view ch) {
+  if (ch.size() < 3) return false;
+  auto b = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(ch[k])); };
+  char32_t cp = ch.size() == 3 ? ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F)
+                               : ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+  return (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE;
+}
+
+}  // namespace
+
 std::uint32_t palette_rgb(int index) {
   // Chosen so that every pairing the pages use reads well: text 9 on banner fills 4 and 12,
   // items 13 and 15 on the menu frame 10, text 5 on fill 13, figure fills 11 to 14 pale.
@@ -155,7 +170,9 @@ void Painter::poly(std::span<const Point> pts, int colour, int pen, bool closed,
 void Painter::text(float x, float y, float h, float v, int colour, Face face, float size, bool bold,
                    bool italic, std::string_view s) {
   cairo_font_face_t* ff = font_face(face, bold, italic);
-  if (!ff || s.empty()) return;
+  // A cell of no width or height shows nothing, and its font matrix, which cannot be
+  // inverted, would put the context in an error state that stops all later drawing.
+  if (!ff || s.empty() || size * h == 0 || size * v == 0) return;
   set_colour(colour);
   cairo_set_font_face(cr_, ff);
   cairo_matrix_t m;
@@ -168,7 +185,7 @@ void Painter::text(float x, float y, float h, float v, int colour, Face face, fl
     int w = text::sjis_width(s, i);
     std::string ch(s.substr(i, n));
     double cell = size * h * (w == 2 ? 1.0 : 0.5);
-    bool invalid = n == 1 && static_cast<unsigned char>(s[i]) >= 0x80;
+    bool invalid = (n == 1 && static_cast<unsigned char>(s[i]) >= 0x80) || noncharacter(ch);
     if (!invalid && ch != " " && ch != "　") {
       cairo_move_to(cr_, pen_x, baseline);
       cairo_show_text(cr_, ch.c_str());

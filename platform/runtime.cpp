@@ -7,26 +7,26 @@
 
 namespace rt {
 
-void fail(int number, std::source_location where) {
+void fail(int number, SourceLocation where) {
   throw Error{number, static_cast<int>(where.line())};
 }
 
-float checked(float v, std::source_location where) {
+float checked(float v, SourceLocation where) {
   if (!std::isfinite(v)) fail(kOverflow, where);
   return v;
 }
 
-float div(float a, float b, std::source_location where) {
+float div(float a, float b, SourceLocation where) {
   if (b == 0.0f) fail(kDivisionByZero, where);
   return checked(a / b, where);
 }
 
-int to_int(float v, std::source_location where) {
+int to_int(float v, SourceLocation where) {
   if (!std::isfinite(v) || std::fabs(v) > 2147483520.0f) fail(kOverflow, where);
   return static_cast<int>(std::lround(v));
 }
 
-float mod(float a, float b, std::source_location where) {
+float mod(float a, float b, SourceLocation where) {
   int ia = to_int(a, where);
   int ib = to_int(b, where);
   if (ib == 0) fail(kDivisionByZero, where);
@@ -37,13 +37,13 @@ float mod(float a, float b, std::source_location where) {
 float floor(float v) { return std::floor(v); }
 float atn(float v) { return std::atan(v); }
 
-float power(float x, float y, std::source_location where) {
+float power(float x, float y, SourceLocation where) {
   if (x == 0.0f && y < 0.0f) fail(kDivisionByZero, where);
   if (x < 0.0f && std::floor(y) != y) fail(kIllegalCall, where);
   return checked(std::pow(x, y), where);
 }
 
-float sqrt(float v, std::source_location where) {
+float sqrt(float v, SourceLocation where) {
   if (v < 0.0f) fail(kIllegalCall, where);
   return std::sqrt(v);
 }

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/source_location.h"
 
 namespace rt {
 
@@ -22,20 +23,20 @@ struct Error {
   int line;
 };
 
-[[noreturn]] void fail(int number, std::source_location where = std::source_location::current());
+[[noreturn]] void fail(int number, SourceLocation where = SourceLocation::current());
 
 // Checked arithmetic: a zero divisor is error 11, an infinite or NaN result error 6.
-float div(float a, float b, std::source_location where = std::source_location::current());
-float checked(float v, std::source_location where = std::source_location::current());
+float div(float a, float b, SourceLocation where = SourceLocation::current());
+float checked(float v, SourceLocation where = SourceLocation::current());
 // Integer remainder: both operands made 32-bit integers (rounded), the dividend's sign.
-float mod(float a, float b, std::source_location where = std::source_location::current());
+float mod(float a, float b, SourceLocation where = SourceLocation::current());
 
 float floor(float v);                 // the largest whole number not above v
 float atn(float v);                   // arctangent, radians
-float power(float x, float y, std::source_location where = std::source_location::current());
-float sqrt(float v, std::source_location where = std::source_location::current());  // < 0: error 5
+float power(float x, float y, SourceLocation where = SourceLocation::current());
+float sqrt(float v, SourceLocation where = SourceLocation::current());  // < 0: error 5
 // A float made a whole number for a colour, a position or a selector (rounded half away).
-int to_int(float v, std::source_location where = std::source_location::current());
+int to_int(float v, SourceLocation where = SourceLocation::current());
 
 // The computed jump: the selector truncated toward zero; 1..n gives that number, anything
 // else 0 (control goes on after the dispatch).
@@ -67,16 +68,16 @@ template <class T>
 class Array {
  public:
   explicit Array(int bound) : items_(static_cast<std::size_t>(bound) + 1) {}
-  T& operator()(float i, std::source_location where = std::source_location::current()) {
+  T& operator()(float i, SourceLocation where = SourceLocation::current()) {
     return items_[index(i, where)];
   }
-  const T& operator()(float i, std::source_location where = std::source_location::current()) const {
+  const T& operator()(float i, SourceLocation where = SourceLocation::current()) const {
     return items_[index(i, where)];
   }
   int bound() const { return static_cast<int>(items_.size()) - 1; }
 
  private:
-  std::size_t index(float i, std::source_location where) const {
+  std::size_t index(float i, SourceLocation where) const {
     int k = to_int(i, where);
     if (k < 0 || k > bound()) fail(kSubscript, where);
     return static_cast<std::size_t>(k);
@@ -90,7 +91,7 @@ class Array2 {
  public:
   Array2(int bound1, int bound2)
       : b1_(bound1), b2_(bound2), items_(static_cast<std::size_t>(bound1 + 1) * (bound2 + 1)) {}
-  T& operator()(float i, float j, std::source_location where = std::source_location::current()) {
+  T& operator()(float i, float j, SourceLocation where = SourceLocation::current()) {
     int a = to_int(i, where), b = to_int(j, where);
     if (a < 0 || a > b1_ || b < 0 || b > b2_) fail(kSubscript, where);
     return items_[static_cast<std::size_t>(a) * (b2_ + 1) + b];

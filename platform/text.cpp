@@ -8,8 +8,8 @@
 namespace text {
 namespace {
 
-// Decodes the UTF-8 sequence at s[i]; returns its length (1 for an invalid byte) and the
-// code point (or the byte itself when invalid) through `cp`.
+// Decodes the UTF-8 sequence at s[i]; returns its length (1 for a byte that does not start
+// a well-formed sequence) and the code point (or the byte itself when invalid) through `cp`.
 std::size_t decode(std::string_view s, std::size_t i, char32_t& cp) {
   auto b = static_cast<unsigned char>(s[i]);
   if (b < 0x80) {
@@ -29,6 +29,13 @@ std::size_t decode(std::string_view s, std::size_t i, char32_t& cp) {
       return 1;
     }
     v = (v << 6) | (c & 0x3F);
+  }
+  // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8 either: drawing
+  // one would leave the page's Cairo context in an error state that stops all later drawing.
+  const bool overlong = (n == 3 && v < 0x800) || (n == 4 && v < 0x10000);
+  if (overlong || (v >= 0xD800 && v <= 0xDFFF) || v > 0x10FFFF) {
+    cp = b;
+    return 1;
   }
   cp = v;
   return n;

@@ -14,6 +14,8 @@ TEST(Text, CountsCharactersAndShiftJisBytes) {
     int chars, bytes;
   } cases[] = {
       {"", 0, 0}, {"abc", 3, 3}, {"ﾀﾝ", 2, 2}, {"二次", 2, 4}, {kMixed, 4, 5}, {"①⑬", 2, 4}, {"\xFF", 1, 1},
+      // Not UTF-8, each byte on its own: a surrogate, an overlong form, past U+10FFFF.
+      {"\xED\xA0\x80", 3, 3}, {"\xE0\x80\x80", 3, 3}, {"\xF4\x90\x80\x80", 4, 4},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(text::klen(c.s), c.chars) << c.s;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -26,6 +28,16 @@ constexpr Uint32 kIdleWaitMs = 1000;  // longest sleep of a wait with nothing to
 // there would wait on the dead connection for ever.
 bool start_video() {
   return SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+// The desktop ties a window to its desktop entry by the window's class (StartupWMClass):
+// the title in lower case ("pelimar"), which SDL reads when its video starts. A class the
+// user set in the environment is kept.
+void set_window_class(const std::string& title) {
+  std::string name = title;
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  setenv("SDL_VIDEO_X11_WMCLASS", name.c_str(), 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", name.c_str(), 0);
 }
 
 }  // namespace
@@ -263,6 +275,7 @@ Window* as_window(Surface& s) {
 }  // namespace
 
 std::unique_ptr<Surface> open_window(const std::string& title, int width, int height) {
+  set_window_class(title);
   if (!start_video()) return nullptr;
   auto w = std::make_unique<Window>(title, width, height);
   if (!w->ok()) return nullptr;

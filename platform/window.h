@@ -15,7 +15,8 @@ namespace platform {
 
 class Window;
 
-// Opens the window titled `title`, checks the fonts and runs `program` on it. Returns the
+// Opens the window titled `title`, its class (what a desktop entry's StartupWMClass names)
+// the title in lower case; checks the fonts and runs `program` on it. Returns the
 // process exit code: 0 when the program ends or the window is closed, 2 when the window or
 // the fonts cannot be had (after printing why).
 int run_window(const std::string& title, const std::function<void(Surface&)>& program);

@@ -1,11 +1,15 @@
 # Sourced by ./run and ./test: installs the Debian packages the build needs when any is
-# missing (as root), or prints the exact apt-get line and stops.
+# missing (as root), or prints the exact apt-get line and stops. `ensure_packages test`
+# adds what only the tests need: clang with its fuzzer library, the desktop-entry checker
+# and the X tools that read a window's class.
 LESSON_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libcairo2-dev libfontconfig-dev
 libfreetype-dev libgtest-dev libbenchmark-dev fonts-ipafont-gothic fonts-liberation xvfb xauth"
+LESSON_TEST_PACKAGES="clang libclang-rt-14-dev desktop-file-utils x11-utils"
 
 ensure_packages() {
-  local missing=""
-  for p in $LESSON_PACKAGES; do
+  local missing="" wanted="$LESSON_PACKAGES"
+  [ "${1:-}" = test ] && wanted="$wanted $LESSON_TEST_PACKAGES"
+  for p in $wanted; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
   done
   [ -z "$missing" ] && return 0

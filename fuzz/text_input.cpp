@@ -1,0 +1,77 @@
+#include "fuzz/text_input.h"
+
+#include <cmath>
+
+#include "fuzz/checked_surface.h"
+#include "platform/runtime.h"
+#include "typeset/boxed_text.h"
+#include "typeset/markup.h"
+#include "typeset/state.h"
+#include "typeset/status_text.h"
+
+namespace fuzz {
+namespace {
+
+void draw(TextDrawer which, typeset::State& S, std::string_view text) {
+  S.X = 100;
+  S.Y = 300;
+  S.CCC1 = 0;
+  S.CCC2 = 4;
+  S.CCC3 = 14;
+  S.HABA = 400;
+  S.TATE = 88;
+  switch (which) {
+    case TextDrawer::Markup:
+      S.AA_s = text;
+      typeset::draw_markup_text(S);
+      break;
+    case TextDrawer::Width:
+      S.A_s = text;
+      typeset::measure_text_width(S);
+      break;
+    case TextDrawer::Status:
+      S.AA_s = text;
+      typeset::draw_status_text(S);
+      break;
+    case TextDrawer::Boxed:
+      S.A_s = text;
+      typeset::draw_boxed_text(S);
+      break;
+    case TextDrawer::BoxedOnLine:
+      S.A_s = text;
+      typeset::draw_boxed_text_on_line(S);
+      break;
+    case TextDrawer::BoxedTwoLines: {
+      const std::size_t cut = text.find('\n');
+      S.A1_s = text.substr(0, cut);
+      S.A2_s = cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1);
+      typeset::draw_boxed_two_lines(S);
+      break;
+    }
+    case TextDrawer::Count: break;
+  }
+}
+
+}  // namespace
+
+std::string run_text_input(std::string_view bytes, platform::Headless& page) {
+  if (bytes.empty()) return {};
+  const auto which = static_cast<TextDrawer>(static_cast<unsigned char>(bytes[0]) % static_cast<int>(TextDrawer::Count));
+  bytes.remove_prefix(1);
+  if (bytes.size() > kMaxTextBytes) bytes = bytes.substr(0, kMaxTextBytes);
+
+  CheckedSurface surface({}, "12:00:00");
+  surface.paint_on(&page);
+  typeset::State S(surface);
+  try {
+    draw(which, S, bytes);
+  } catch (const rt::Error& e) {
+    return "run-time error " + std::to_string(e.number) + " at line " + std::to_string(e.line);
+  }
+  if (!surface.bad_call().empty()) return "not a finite number: " + surface.bad_call();
+  for (float v : {S.X, S.Y, S.LLT, S.XT})
+    if (!std::isfinite(v)) return "the drawer left a position or width that is not finite";
+  return check_page_draws(page);
+}
+
+}  // namespace fuzz
