@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "shell/dotted_arc.h"
+#include "shell/figure_points.h"
 #include "shell/key_wait.h"
 #include "shell/number_strings.h"
 #include "shell/page.h"
@@ -114,17 +114,7 @@ void draw_square_figure(shell::Lesson& L, float x, float y, const std::string& a
   L.CCC3 = 13;
   L.A_s = area;
   typeset::draw_boxed_text(L);
-  L.ZX0 = x;
-  L.ZY0 = y;
-  L.ZX1 = x;
-  L.ZY1 = y + 160;
-  L.HOUKOU = 1;
-  L.TAKASA = 1;
-  L.HABA = 5;
-  L.CCC2 = 8;
-  L.AAA_s = "x";
-  L.CCC1 = 0;
-  shell::draw_dotted_arc(L);
+  shell::dotted_arc(L, x, y, x, y + 160, 1, 1, 5, 8, "x", 0);
 }
 
 void show_problem(shell::Lesson& L, const DrillLayout& d) {

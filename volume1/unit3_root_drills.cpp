@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/dotted_arc.h"
+#include "shell/figure_points.h"
 #include "shell/key_wait.h"
 #include "shell/number_strings.h"
 #include "shell/page.h"
@@ -35,17 +35,7 @@ void draw_square_figure(shell::Lesson& L, const RootFormProblem& p) {
   L.Y_a(32) = 250;
   shell::wipe_area(L, L.X_a(31) - 112, L.Y_a(31), L.X_a(32) - L.X_a(31) + 112, L.Y_a(32) - L.Y_a(31));
   shell::boxed_text_cursor_kept(L, L.X_a(31), L.Y_a(31), 160, 160, 3, 13, 0, L.T_s(2));
-  L.ZX0 = L.X_a(31);
-  L.ZY0 = L.Y_a(31);
-  L.ZX1 = L.X_a(31);
-  L.ZY1 = L.Y_a(32);
-  L.HOUKOU = 1;
-  L.TAKASA = 1;
-  L.HABA = 5;
-  L.CCC2 = 3;
-  L.AAA_s = p.term;
-  L.CCC1 = 3;
-  shell::draw_dotted_arc(L);
+  shell::dotted_arc(L, L.X_a(31), L.Y_a(31), L.X_a(31), L.Y_a(32), 1, 1, 5, 3, p.term, 3);
 }
 
 // One problem in the drill's band: the problem, the answer line with its empty box, (drill

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/dotted_arc.h"
+#include "shell/figure_points.h"
 #include "shell/key_wait.h"
 #include "shell/page.h"
 #include "typeset/boxed_text.h"
@@ -32,19 +32,10 @@ void box(shell::Lesson& L, float x, float y, float w, float h, float fill, std::
 }
 
 // A dimension arc over the chord (x0, y0) -> (x1, y1): bulge 16, dots in colour 0 every
-// `step` degrees, the label in CCC1 as the caller left it.
+// `step` degrees, the label in `colour`.
 void arc(shell::Lesson& L, float x0, float y0, float x1, float y1, float side, float step,
-         std::string_view label) {
-  L.ZX0 = x0;
-  L.ZY0 = y0;
-  L.ZX1 = x1;
-  L.ZY1 = y1;
-  L.HOUKOU = side;
-  L.TAKASA = 1;
-  L.HABA = step;
-  L.CCC2 = 0;
-  L.AAA_s = label;
-  shell::draw_dotted_arc(L);
+         std::string_view label, float colour) {
+  shell::dotted_arc(L, x0, y0, x1, y1, side, 1, step, 0, label, colour);
 }
 
 void text(shell::Lesson& L, float x, float y, float colour, std::string_view t) {
@@ -64,9 +55,8 @@ void move_halves(shell::Lesson& L) {
   shell::wait_for_key(L);
   box(L, X(31), Y(32), 120, 80, kRectangle);
   shell::wait_for_key(L);
-  L.CCC1 = 0;
-  arc(L, X(31), Y(32), X(31), Y(33), 1, 9, "①");
-  arc(L, X(32), Y(31), X(33), Y(31), 1, 9, "①");
+  arc(L, X(31), Y(32), X(31), Y(33), 1, 9, "①", 0);
+  arc(L, X(32), Y(31), X(33), Y(31), 1, 9, "①", 0);
 }
 
 }  // namespace
@@ -90,21 +80,19 @@ void draw_area_model(shell::Lesson& L, AreaFigure& fig) {
   // x^2+2ax, measured above and at the left.
   box(L, X(32), Y(31), 160, 120, kRectangle, L.T_s(8) + "x");
   box(L, X(31), Y(31), 120, 120, kSquare, "x^2");
-  L.CCC1 = 3;
-  arc(L, X(31), Y(31), X(31), Y(32), 1, 7, "x");
-  arc(L, X(31), Y(31), X(32), Y(31), -1, 6, "x");
-  arc(L, X(32), Y(31), X(34), Y(31), -1, 6, L.T_s(8));
+  arc(L, X(31), Y(31), X(31), Y(32), 1, 7, "x", 3);
+  arc(L, X(31), Y(31), X(32), Y(31), -1, 6, "x", 3);
+  arc(L, X(32), Y(31), X(34), Y(31), -1, 6, L.T_s(8), 3);
 
   // (x+①)^2 in outline, its arcs inside it.
   box(L, X(31), Y(34), 120, 120, kSquare);
   box(L, X(31), Y(35), 120, 80, kBlank);
   box(L, X(32), Y(34), 80, 120, kBlank);
   box(L, X(32), Y(35), 80, 80, kBlank);
-  L.CCC1 = 0;
-  arc(L, X(31), Y(34), X(31), Y(35), -1, 7, "x");
-  arc(L, X(31), Y(34), X(32), Y(34), 1, 6, "x");
-  arc(L, X(32), Y(34), X(33), Y(34), 1, 8, "①");
-  arc(L, X(31), Y(35), X(31), Y(35) + 80, -1, 8, "①");
+  arc(L, X(31), Y(34), X(31), Y(35), -1, 7, "x", 0);
+  arc(L, X(31), Y(34), X(32), Y(34), 1, 6, "x", 0);
+  arc(L, X(32), Y(34), X(33), Y(34), 1, 8, "①", 0);
+  arc(L, X(31), Y(35), X(31), Y(35) + 80, -1, 8, "①", 0);
 
   if (fig.ATAI == 1) {
     box(L, X(34), Y(31), 60, 120, kCorner, "②");
