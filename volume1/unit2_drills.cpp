@@ -8,7 +8,6 @@
 #include "shell/key_wait.h"
 #include "shell/number_strings.h"
 #include "shell/page.h"
-#include "typeset/boxed_text.h"
 
 namespace volume1 {
 
@@ -105,15 +104,7 @@ float draw_fraction_values(shell::Lesson& L) {
 
 // Drill ①'s square of area n at (x, y) with the dotted arc "x" down its left side.
 void draw_square_figure(shell::Lesson& L, float x, float y, const std::string& area) {
-  L.X = x;
-  L.Y = y;
-  L.HABA = 160;
-  L.TATE = 160;
-  L.CCC1 = 0;
-  L.CCC2 = 3;
-  L.CCC3 = 13;
-  L.A_s = area;
-  typeset::draw_boxed_text(L);
+  shell::boxed_text_cursor_kept(L, x, y, 160, 160, 3, 13, 0, area);
   shell::dotted_arc(L, x, y, x, y + 160, 1, 1, 5, 8, "x", 0);
 }
 

@@ -5,8 +5,6 @@
 #include "shell/figure_points.h"
 #include "shell/key_wait.h"
 #include "shell/page.h"
-#include "typeset/boxed_text.h"
-#include "typeset/markup.h"
 
 namespace volume1 {
 
@@ -20,15 +18,7 @@ constexpr float kBlank = 15;      // page colour: only the border shows
 
 // A box of the figure: top-left (x, y), w x h, border 3, `text` centred in colour 0.
 void box(shell::Lesson& L, float x, float y, float w, float h, float fill, std::string_view text = {}) {
-  L.X = x;
-  L.Y = y;
-  L.HABA = w;
-  L.TATE = h;
-  L.CCC2 = 3;
-  L.CCC3 = fill;
-  L.CCC1 = 0;
-  L.A_s = text;
-  typeset::draw_boxed_text(L);
+  shell::boxed_text_cursor_kept(L, x, y, w, h, 3, fill, 0, text);
 }
 
 // A dimension arc over the chord (x0, y0) -> (x1, y1): bulge 16, dots in colour 0 every
@@ -36,14 +26,6 @@ void box(shell::Lesson& L, float x, float y, float w, float h, float fill, std::
 void arc(shell::Lesson& L, float x0, float y0, float x1, float y1, float side, float step,
          std::string_view label, float colour) {
   shell::dotted_arc(L, x0, y0, x1, y1, side, 1, step, 0, label, colour);
-}
-
-void text(shell::Lesson& L, float x, float y, float colour, std::string_view t) {
-  L.CCC1 = colour;
-  L.X = x;
-  L.Y = y;
-  L.AA_s = t;
-  typeset::draw_markup_text(L);
 }
 
 // The rectangle cut in two, its right half turned under the square, both marked "①".
@@ -126,11 +108,11 @@ void move_half_rectangle_both_sides(shell::Lesson& L, const AreaFigure& fig) {
   shell::wait_for_key(L);
   box(L, X(32), Y(32), 80, 80, kCorner, "②");
   shell::wait_for_key(L);
-  text(L, X(36) + 40, Y(32) + 10, 5, fig.T_s);
+  shell::text_step_cursor_kept(L, X(36) + 40, Y(32) + 10, 5, fig.T_s);
 }
 
 void draw_right_side_box(shell::Lesson& L, const AreaFigure& fig) {
-  text(L, L.X_a(35), L.Y_a(31) + 40, 5, "=");
+  shell::text_step_cursor_kept(L, L.X_a(35), L.Y_a(31) + 40, 5, "=");
   box(L, L.X_a(36), L.Y_a(31), 80, 120, kBlank, fig.T_s);
 }
 
