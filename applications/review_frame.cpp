@@ -54,11 +54,6 @@ const HeaderRow& header_row(int unit, int page, int screen) {
   return rows[static_cast<std::size_t>(page - 1)];
 }
 
-// The exercise number box at (x, y): 40 wide, border 4, fill 3, the digit in colour 13.
-void number_box(shell::Lesson& L, float x, float y, std::string_view number, float height) {
-  shell::boxed_text_step(L, x, y, 40, height, 4, 3, 13, number);
-}
-
 }  // namespace
 
 void review_header(shell::Lesson& L, int unit, int page, int screen) {
@@ -72,15 +67,15 @@ void review_header(shell::Lesson& L, int unit, int page, int screen) {
   shell::boxed_text_step(L, row.title_x, L.YI1, 360, 48, 3, 13, 0,
                          unit == 5 ? "学びをたしかめよう" : "学びを身につけよう");
   if (row.number_under_title)
-    number_box(L, L.XI0, L.YI1 + 50, row.number, row.number_height);
+    shell::exercise_number_box(L, L.XI0, L.YI1 + 50, row.number_height, row.number);
   else
-    number_box(L, L.XI2 + 20, L.YI1, row.number, row.number_height);
+    shell::exercise_number_box(L, L.XI2 + 20, L.YI1, row.number_height, row.number);
 }
 
 void column_number_box(shell::Lesson& L, float xi0, std::string_view number, float height) {
   L.XI0 = xi0;
   L.XI1 = xi0 + 27;
-  number_box(L, xi0, 30, number, height);
+  shell::exercise_number_box(L, xi0, 30, height, number);
 }
 
 void run_unit_5(shell::Lesson& L) {

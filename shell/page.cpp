@@ -61,6 +61,10 @@ void boxed_text_cursor_kept(Lesson& L, float x, float y, float w, float h, float
   boxed_by(L, typeset::draw_boxed_text, x, y, w, h, border, fill, text_colour, text);
 }
 
+void exercise_number_box(Lesson& L, float x, float y, float h, std::string_view number) {
+  boxed_text_step(L, x, y, 40, h, 4, 3, 13, number);
+}
+
 // Answer boxes: border 3, fill 13, text colour 5.
 void answer_box(Lesson& L, float x, float y, float w, float h, std::string_view text) {
   boxed_step_by(L, typeset::draw_boxed_text_on_line, x, y, w, h, 3, 13, 5, text);

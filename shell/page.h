@@ -42,6 +42,10 @@ void boxed_text_step(Lesson& L, float x, float y, float w, float h, float border
 void boxed_text_cursor_kept(Lesson& L, float x, float y, float w, float h, float border, float fill,
                             float text_colour, std::string_view text);
 
+// An exercise's number box: top-left at (x, y), 40 wide, h high, border 4, fill 3, `number`
+// in colour 13, placed as boxed_text_step places it. XI2 = the box's right edge, YI1 = y.
+void exercise_number_box(Lesson& L, float x, float y, float h, std::string_view number);
+
 // An answer box: w x h, centred on the text line at (x, y), border 3, fill 13, the text
 // (formula markup, may be empty) in colour 5. Drawn again at the same place it covers what
 // the earlier box held. XI2 = the box's right edge, YI1 = y.

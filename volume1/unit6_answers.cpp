@@ -18,7 +18,7 @@ void title_box(shell::Lesson& L) {
 // "1" in the label column 60 lower, 40 x 44, text 13, border 4, fill 3: the first line of
 // working stands level with it.
 void number_box(shell::Lesson& L) {
-  shell::boxed_text_step(L, L.XI0, L.YI1 + 60, 40, 44, 4, 3, 13, "1");
+  shell::exercise_number_box(L, L.XI0, L.YI1 + 60, 44, "1");
 }
 
 constexpr Step kFirstScreen[] = {

@@ -23,7 +23,7 @@ constexpr float kDepth = 1300;  // how far down the page and column wipes reach
 template <char Set>
 void draw_exercise_heading(shell::Lesson& L) {
   shell::answer_box_from_top(L, L.XI1, L.YI1, 360, 46, "練習問題");
-  shell::boxed_text_step(L, L.XI2 + 10, L.YI1, 40, 44, 4, 3, 13, std::string(1, Set));
+  shell::exercise_number_box(L, L.XI2 + 10, L.YI1, 44, std::string(1, Set));
 }
 
 // The roots of a problem: at the line column, 50 below its last working line.
