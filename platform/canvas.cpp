@@ -36,6 +36,26 @@ bool blanks(const DrawCall& c) {
          (c.op == DrawCall::Op::Fill && c.colour == kPageColour && c.fill == kPageColour);
 }
 
+DeviceRect meet(const DeviceRect& a, const DeviceRect& b) {
+  DeviceRect r{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+  return r.empty() ? DeviceRect{} : r;
+}
+
+bool inside(const DeviceRect& in, const DeviceRect& out) {
+  return in.x0 >= out.x0 && in.y0 >= out.y0 && in.x1 <= out.x1 && in.y1 <= out.y1;
+}
+
+// Adds `r` to `list`, joined to the last one when they make one rectangle.
+void append(std::vector<DeviceRect>& list, const DeviceRect& r) {
+  if (r.empty()) return;
+  if (!list.empty()) {
+    DeviceRect& last = list.back();
+    if (last.y0 == r.y0 && last.y1 == r.y1 && last.x1 == r.x0) return void(last.x1 = r.x1);
+    if (last.x0 == r.x0 && last.x1 == r.x1 && last.y1 == r.y0) return void(last.y1 = r.y1);
+  }
+  list.push_back(r);
+}
+
 DeviceRect unite(const DeviceRect& a, const DeviceRect& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
@@ -100,7 +120,7 @@ void Canvas::draw(DrawCall call) {
   }
   if (wipes_page_exactly(call)) {
     wipe_page();
-  } else {
+  } else if (!fill_page_colour(call, r)) {
     paint(call);
     mark_ink(r);
     add_damage(r);
@@ -171,6 +191,57 @@ void Canvas::wipe_page() {
     }
   }
   cairo_surface_mark_dirty(s);
+}
+
+// A fill in the page colour changes only the tiles that may hold something else: the others
+// are the page colour already and stay so, antialiased edges and all. Of those tiles, what
+// the fill covers whole is set to the page colour word by word, and only the thin edge is
+// painted through Cairo. False when the call is no such fill.
+bool Canvas::fill_page_colour(const DrawCall& c, const DeviceRect& r) {
+  if (c.op != DrawCall::Op::Fill || c.colour != kPageColour || c.fill != kPageColour) return false;
+  const DeviceRect out = meet(r, page_);
+  // The pixels the box (both corners included, widened by half the pen, see Painter::fill)
+  // covers whole: a pixel in from its edges, or the page's edge where it reaches past it.
+  const double e = c.pen > 1 ? std::ceil(c.pen / 2.0) : 0;
+  const double l = (std::min(c.x1, c.x2) - e) * scale_ + dx_, t = (std::min(c.y1, c.y2) - e) * scale_ + dy_;
+  const double rr = (std::max(c.x1, c.x2) + 1 + e) * scale_ + dx_, b = (std::max(c.y1, c.y2) + 1 + e) * scale_ + dy_;
+  const DeviceRect in = meet(out, {l <= page_.x0 ? page_.x0 : static_cast<int>(std::floor(l)) + 1,
+                                   t <= page_.y0 ? page_.y0 : static_cast<int>(std::floor(t)) + 1,
+                                   rr >= page_.x1 ? page_.x1 : static_cast<int>(std::ceil(rr)) - 1,
+                                   b >= page_.y1 ? page_.y1 : static_cast<int>(std::ceil(b)) - 1});
+  if (in.empty()) return false;
+  const DeviceRect strips[4] = {{out.x0, out.y0, out.x1, in.y0},
+                                {out.x0, in.y1, out.x1, out.y1},
+                                {out.x0, in.y0, in.x0, in.y1},
+                                {in.x1, in.y0, out.x1, in.y1}};
+  std::vector<DeviceRect> edges[4];
+  cairo_surface_t* s = painter_->surface();
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  for (int ty = out.y0 / kTile; ty <= (out.y1 - 1) / kTile; ++ty) {
+    for (int tx = out.x0 / kTile; tx <= (out.x1 - 1) / kTile; ++tx) {
+      std::uint8_t& ink = ink_[static_cast<std::size_t>(ty) * tiles_x_ + tx];
+      if (!ink) continue;
+      const DeviceRect tile{tx * kTile, ty * kTile, (tx + 1) * kTile, (ty + 1) * kTile};
+      const DeviceRect whole = meet(tile, in);
+      for (int y = whole.y0; y < whole.y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride());
+        std::fill(row + whole.x0, row + whole.x1, page_word_);
+      }
+      for (int i = 0; i < 4; ++i) append(edges[i], meet(tile, strips[i]));
+      add_damage(meet(tile, out));
+      if (inside(meet(tile, page_), in)) ink = 0;
+    }
+  }
+  cairo_surface_mark_dirty(s);
+  for (const std::vector<DeviceRect>& list : edges) {
+    for (const DeviceRect& e : list) {
+      painter_->clip(e.x0, e.y0, e.x1, e.y1);
+      paint(c);
+      painter_->unclip();
+    }
+  }
+  return true;
 }
 
 void Canvas::mark_ink(const DeviceRect& r) {

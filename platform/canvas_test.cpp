@@ -47,9 +47,11 @@ std::vector<DrawCall> two_pages() {
   serif.italic = true;
   serif.x2 = serif.y2 = 3;
   DrawCall clear{.op = DrawCall::Op::Clear};
+  // A page-colour fill inside the page, over part of the drawing: its edges fall inside pixels.
+  DrawCall patch{.op = DrawCall::Op::Fill, .x1 = 320, .y1 = 150, .x2 = 1050, .y2 = 420, .colour = 15, .fill = 15, .pen = 3};
   DrawCall edge_box{.op = DrawCall::Op::Box, .x1 = 0, .y1 = 0, .x2 = 1365, .y2 = 719, .colour = 4, .pen = 1};
   return {clear, frame, text(264, 30, "＜メニュー＞"), line, dot(5), edge_box,
-          clear_page, wipe, tri, serif, text(1008, 648, "入力"), wipe, text(10, 10, "次")};
+          clear_page, wipe, tri, serif, text(1008, 648, "入力"), patch, wipe, text(10, 10, "次")};
 }
 
 // However a page is wiped (only where something was drawn) the pixels are those of painting
@@ -83,17 +85,29 @@ TEST(Canvas, PaintsWhatPaintingEveryCallWouldAtAnyScale) {
   }
 }
 
-// A wipe after a small drawing changes, and so sends, little more than that drawing.
+// A wipe, or a fill in the page colour over part of the page, after a small drawing changes,
+// and so sends, little more than that drawing.
 TEST(Canvas, AWipeSendsOnlyWhereSomethingWasDrawn) {
-  Canvas c(1920, 1011);
-  c.draw({.op = DrawCall::Op::Clear});
-  c.draw(text(10, 10, "次"));
-  c.take_damage();
-  c.draw({.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 0, .x2 = 1760, .y2 = 1800, .colour = 15, .fill = 15, .pen = 3});
-  long area = 0;
-  for (const auto& r : c.damage()) area += r.area();
-  EXPECT_GT(area, 0);
-  EXPECT_LE(area, 2 * 64 * 64);
+  const DrawCall wipes[] = {
+      {.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 0, .x2 = 1760, .y2 = 1800, .colour = 15, .fill = 15, .pen = 3},
+      {.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 0, .x2 = 700, .y2 = 400, .colour = 15, .fill = 15, .pen = 3},
+  };
+  for (const DrawCall& wipe : wipes) {
+    SCOPED_TRACE(wipe.x2);
+    Canvas c(1920, 1011);
+    c.draw({.op = DrawCall::Op::Clear});
+    c.draw(text(10, 10, "次"));
+    c.take_damage();
+    c.draw(wipe);
+    long area = 0;
+    for (const auto& r : c.damage()) area += r.area();
+    EXPECT_GT(area, 0);
+    EXPECT_LE(area, 2 * 64 * 64);
+    // The drawing is gone: the next wipe has nothing left to change.
+    c.take_damage();
+    c.draw(wipe);
+    EXPECT_TRUE(c.damage().empty());
+  }
 }
 
 }  // namespace

@@ -78,6 +78,18 @@ Painter::~Painter() {
   cairo_surface_destroy(surface_);
 }
 
+void Painter::clip(int x0, int y0, int x1, int y1) {
+  cairo_save(cr_);
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  cairo_identity_matrix(cr_);
+  cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
+  cairo_clip(cr_);
+  cairo_set_matrix(cr_, &m);
+}
+
+void Painter::unclip() { cairo_restore(cr_); }
+
 void Painter::set_colour(int index) {
   std::uint32_t rgb = palette_rgb(index);
   cairo_set_source_rgb(cr_, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);

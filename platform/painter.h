@@ -43,6 +43,11 @@ class Painter {
   void text(float x, float y, float h, float v, int colour, Face face, float size, bool bold,
             bool italic, std::string_view s);
 
+  // Limits what is painted until unclip() to the device pixels x0 <= x < x1, y0 <= y < y1
+  // (whole pixels: what is painted inside comes out exactly as without the clip).
+  void clip(int x0, int y0, int x1, int y1);
+  void unclip();
+
   cairo_surface_t* surface() const { return surface_; }
   int width() const { return width_; }
   int height() const { return height_; }
