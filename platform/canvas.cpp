@@ -170,27 +170,38 @@ bool Canvas::wipes_page_exactly(const DrawCall& c) const {
 }
 
 // Paints the page colour over the tiles that may hold anything else; the rest already is.
+// Tiles side by side in a row are painted as one rectangle.
 void Canvas::wipe_page() {
   cairo_surface_t* s = painter_->surface();
   cairo_surface_flush(s);
-  unsigned char* data = cairo_image_surface_get_data(s);
   const int tiles_y = static_cast<int>(ink_.size()) / tiles_x_;
   for (int ty = 0; ty < tiles_y; ++ty) {
-    for (int tx = 0; tx < tiles_x_; ++tx) {
-      std::uint8_t& ink = ink_[static_cast<std::size_t>(ty) * tiles_x_ + tx];
-      if (!ink) continue;
-      ink = 0;
-      DeviceRect r{std::max(tx * kTile, page_.x0), std::max(ty * kTile, page_.y0), std::min((tx + 1) * kTile, page_.x1),
-                   std::min((ty + 1) * kTile, page_.y1)};
-      if (r.empty()) continue;
-      for (int y = r.y0; y < r.y1; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride());
-        std::fill(row + r.x0, row + r.x1, page_word_);
+    for (int tx = 0; tx < tiles_x_;) {
+      std::uint8_t* ink = &ink_[static_cast<std::size_t>(ty) * tiles_x_];
+      if (!ink[tx]) {
+        ++tx;
+        continue;
       }
+      const int from = tx;
+      for (; tx < tiles_x_ && ink[tx]; ++tx) ink[tx] = 0;
+      const DeviceRect r = meet(page_, {from * kTile, ty * kTile, tx * kTile, (ty + 1) * kTile});
+      paint_page_colour(r);
       add_damage(r);
     }
   }
   cairo_surface_mark_dirty(s);
+}
+
+// Sets every pixel of `r` to the page colour: the first row word by word, the others copied
+// from it (a plain loop of word stores is several times slower on wide rows).
+void Canvas::paint_page_colour(const DeviceRect& r) {
+  if (r.empty()) return;
+  unsigned char* data = cairo_image_surface_get_data(painter_->surface());
+  const std::size_t stride = static_cast<std::size_t>(this->stride());
+  auto* first = reinterpret_cast<std::uint32_t*>(data + r.y0 * stride) + r.x0;
+  std::fill(first, first + (r.x1 - r.x0), page_word_);
+  for (int y = r.y0 + 1; y < r.y1; ++y)
+    std::memcpy(data + y * stride + static_cast<std::size_t>(r.x0) * 4, first, static_cast<std::size_t>(r.x1 - r.x0) * 4);
 }
 
 // A fill in the page colour changes only the tiles that may hold something else: the others
@@ -217,17 +228,12 @@ bool Canvas::fill_page_colour(const DrawCall& c, const DeviceRect& r) {
   std::vector<DeviceRect> edges[4];
   cairo_surface_t* s = painter_->surface();
   cairo_surface_flush(s);
-  unsigned char* data = cairo_image_surface_get_data(s);
   for (int ty = out.y0 / kTile; ty <= (out.y1 - 1) / kTile; ++ty) {
     for (int tx = out.x0 / kTile; tx <= (out.x1 - 1) / kTile; ++tx) {
       std::uint8_t& ink = ink_[static_cast<std::size_t>(ty) * tiles_x_ + tx];
       if (!ink) continue;
       const DeviceRect tile{tx * kTile, ty * kTile, (tx + 1) * kTile, (ty + 1) * kTile};
-      const DeviceRect whole = meet(tile, in);
-      for (int y = whole.y0; y < whole.y1; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride());
-        std::fill(row + whole.x0, row + whole.x1, page_word_);
-      }
+      paint_page_colour(meet(tile, in));
       for (int i = 0; i < 4; ++i) append(edges[i], meet(tile, strips[i]));
       add_damage(meet(tile, out));
       if (inside(meet(tile, page_), in)) ink = 0;

@@ -89,6 +89,7 @@ class Canvas {
   bool undo_dot(const DrawCall& c);
   bool wipes_page_exactly(const DrawCall& c) const;
   void wipe_page();
+  void paint_page_colour(const DeviceRect& r);
   bool fill_page_colour(const DrawCall& c, const DeviceRect& r);
   void mark_ink(const DeviceRect& r);
 
