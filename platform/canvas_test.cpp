@@ -57,7 +57,8 @@ std::vector<DrawCall> two_pages() {
 // However a page is wiped (only where something was drawn) the pixels are those of painting
 // every call in turn, at scales that put the page's edges inside pixels.
 TEST(Canvas, PaintsWhatPaintingEveryCallWouldAtAnyScale) {
-  for (auto [w, h] : {std::pair{683, 360}, std::pair{1000, 700}, std::pair{1921, 1003}}) {
+  for (auto size : {std::pair{683, 360}, std::pair{1000, 700}, std::pair{1921, 1003}}) {
+    const int w = size.first, h = size.second;
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     const double scale = std::min(w / 1366.0, h / 720.0);
     platform::Painter plain(w, h, scale, (w - 1366 * scale) / 2, (h - 720 * scale) / 2);
