@@ -8,6 +8,18 @@ A program seed is the seed byte and a key script (see program_input.h): start-up
 an item of its sub-menu, then a fixed mix of Enter, answers and stray keys. A text seed is
 the drawer byte (see text_input.h) and one literal: markup for every literal, and each other
 drawer for a share of them.
+
+The committed fuzz/seeds/ are exactly what these commands write, run from the top folder
+(the text seeds come from the lesson code, not from platform/ or tools/):
+
+  rm -r fuzz/seeds
+  fuzz/make_seeds.py program pelimar 6
+  fuzz/make_seeds.py program halvoric 4
+  fuzz/make_seeds.py program dunsetra 6
+  fuzz/make_seeds.py text typeset shell volume1 volume2 applications
+
+Files are only added or overwritten, hence the rm: with fewer literals than before, the
+last files of the earlier run would be left behind.
 """
 import pathlib
 import random
