@@ -1,6 +1,7 @@
 // Runs the real window back-end; needs a display (the test command starts Xvfb for it).
 #include "platform/window.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -90,6 +91,24 @@ TEST(Window, AKeyOrClosingEndsAnIdlePollAtOnce) {
   }
 }
 
+// Where no display can be had SDL would fall back to a driver that shows nothing; the
+// program refuses that (its test starts the programs), unless the user names the driver.
+TEST(Window, ADriverTheUserNamesIsUsedEvenOneThatShowsNothing) {
+  SDL_Quit();  // video as at a program's start, whatever an earlier test here opened
+  std::string display = have_display() ? std::getenv("DISPLAY") : "";
+  unsetenv("DISPLAY");
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::string driver;
+  const int code = platform::run_window("Pelimar", [&](platform::Surface&) {
+    const char* d = SDL_GetCurrentVideoDriver();
+    driver = d ? d : "";
+  });
+  unsetenv("SDL_VIDEODRIVER");
+  if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(driver, "offscreen");
+}
+
 TEST(Window, ProgramEndsCleanlyWhenTheWindowIsClosedDuringAWait) {
   if (!have_display()) GTEST_SKIP() << "no display";
   bool reached = false;
@@ -144,7 +163,7 @@ TEST(WindowBlink, EveryOffPhaseLeavesTheScreenByteForByteAsBefore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     auto w = platform::open_window("Pelimar", 683, 360);
-    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w, nullptr) << SDL_GetError();
     draw_page(*w);
     w->set_pen_width(3);
     platform::present_now(*w);
