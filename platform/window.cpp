@@ -23,6 +23,8 @@ namespace {
 
 constexpr Uint32 kFrameMs = 16;   // present at most once per frame
 constexpr int kIdleWaitMs = 1000;  // longest sleep of a wait with nothing to do
+// Further attempts at an X display that turned the program away.
+constexpr int kDisplayRetries = 5;
 // How long resize_to waits for the new size before taking it as refused (a window manager
 // may refuse it); only a refusal ever takes this long.
 constexpr Uint32 kResizeGiveUpMs = 120000;
@@ -68,7 +70,14 @@ std::string start_video(const std::string& title) {
       what += " (" + env_or("WAYLAND_DISPLAY", "WAYLAND_DISPLAY not set") + ")";
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // A busy X server can turn a connection away for a moment (its queue of new clients
+    // full); a display that is not there fails the same few times within a fraction of a
+    // second.
+    for (int again = 0; !started && what.starts_with("x11 (DISPLAY=") && again < kDisplayRetries; ++again) {
+      SDL_Delay(50);
+      started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (started) return {};
     tried += (tried.empty() ? "" : ", ") + what;
