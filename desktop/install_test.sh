@@ -2,7 +2,7 @@
 # install_test.sh BUILD_DIR NAME...: installs the build into a fresh prefix and checks that
 # each program NAME landed with its desktop entry (valid, and saying what the desktop needs)
 # and its icons; with a display, that the running program's window has the class the entry
-# names (read with xwininfo).
+# names (read with xprop from the window its process opened).
 set -uo pipefail
 build="$1"
 shift
@@ -18,6 +18,19 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing (package desktop-file-utils)"
+
+# The window titled $2 that process $1 opened (its _NET_WM_PID), if there is one yet.
+window_of() {
+  local id
+  # xwininfo lists each window as: ID "TITLE": ("INSTANCE" "CLASS") GEOMETRY
+  for id in $(xwininfo -root -tree 2>/dev/null | grep -F "\"$2\": (" | awk '{ print $1 }'); do
+    if [ "$(xprop -id "$id" _NET_WM_PID 2>/dev/null)" = "_NET_WM_PID(CARDINAL) = $1" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
 
 # Width and height from a PNG's header.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'; }
@@ -49,22 +62,32 @@ for name in "$@"; do
     fi
   done
 
-  # The window's class, as the desktop reads it, against the entry's StartupWMClass.
-  if [ -n "${DISPLAY:-}" ] && command -v xwininfo >/dev/null; then
-    "$prefix/bin/$name" >/dev/null 2>&1 &
+  # The window's class, as the desktop reads it, against the entry's StartupWMClass. The
+  # window is found by its process id: other tests open windows with the same title on the
+  # same display. Waiting ends when it appears or the program ends; the bound only turns a
+  # hang into a failure.
+  if [ -n "${DISPLAY:-}" ] && command -v xwininfo >/dev/null && command -v xprop >/dev/null; then
+    log="$prefix/$name.log"
+    "$prefix/bin/$name" >"$log" 2>&1 &
     pid=$!
     pids+=("$pid")
-    # xwininfo lists each window as: ID "TITLE": ("INSTANCE" "CLASS") GEOMETRY
     window=""
-    for _ in $(seq 100); do
-      window="$(xwininfo -root -tree 2>/dev/null | grep -F "\"$title\": (" | head -1)"
-      [ -n "$window" ] && break
-      sleep 0.1
+    ended=""
+    deadline=$((SECONDS + 120))
+    while [ -z "$window" ] && [ "$SECONDS" -lt "$deadline" ]; do
+      window="$(window_of "$pid" "$title")" && break
+      if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid"
+        ended="exit code $?"
+        break
+      fi
+      sleep 0.2
     done
     if [ -z "$window" ]; then
-      fail "$name: no window titled $title appeared"
+      fail "$name: no window of process $pid appeared (${ended:-still running after 120 s}); its output: $(cat "$log")"
     else
-      grep -qF "\"$title\": (\"$name\" \"$name\")" <<<"$window" || fail "$name: window class differs: $window"
+      class="$(xprop -id "$window" WM_CLASS 2>&1)"
+      [ "$class" = "WM_CLASS(STRING) = \"$name\", \"$name\"" ] || fail "$name: window class differs: $class"
     fi
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null

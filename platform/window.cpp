@@ -11,6 +11,7 @@
 #include <cmath>
 #include <deque>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -21,13 +22,68 @@ namespace platform {
 namespace {
 
 constexpr Uint32 kFrameMs = 16;   // present at most once per frame
-constexpr Uint32 kIdleWaitMs = 1000;  // longest sleep of a wait with nothing to do
+constexpr int kIdleWaitMs = 1000;  // longest sleep of a wait with nothing to do
+// Further attempts at an X display that turned the program away.
+constexpr int kDisplayRetries = 5;
+// How long resize_to waits for the new size before taking it as refused (a window manager
+// may refuse it); only a refusal ever takes this long.
+constexpr Uint32 kResizeGiveUpMs = 120000;
 
-// SDL's video subsystem, started once. It is shut down by run_window, never from an exit
-// handler: when the display connection breaks, Xlib calls exit(), and tearing SDL down from
-// there would wait on the dead connection for ever.
-bool start_video() {
-  return SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+// Drivers that SDL falls back to when no display can be opened: they show nothing, so a
+// program on them would run unseen and could never be closed.
+bool shows_nothing(const char* driver) {
+  for (const char* d : {"offscreen", "dummy", "evdev"})
+    if (std::strcmp(driver, d) == 0) return true;
+  return false;
+}
+
+std::string env_or(const char* name, const char* otherwise) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::string(name) + "=" + v : otherwise;
+}
+
+// SDL's video subsystem, started once; "" when it runs, else why not, in one line. A driver
+// the user names in SDL_VIDEODRIVER is used whatever it is; otherwise each driver that
+// shows a window is tried in SDL's order, and none that shows nothing. It is shut down by
+// run_window, never from an exit handler: when the display connection breaks, Xlib calls
+// exit(), and tearing SDL down from there would wait on the dead connection for ever.
+std::string start_video(const std::string& title) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return {};
+  if (const char* named = std::getenv("SDL_VIDEODRIVER"); named && *named) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return {};
+    return "Cannot open a window with SDL_VIDEODRIVER=" + std::string(named) + ": " + SDL_GetError();
+  }
+  std::string tried;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* driver = SDL_GetVideoDriver(i);
+    if (shows_nothing(driver)) continue;
+    std::string what = driver;
+    if (what == "x11") what += " (" + env_or("DISPLAY", "DISPLAY not set") + ")";
+    if (what == "wayland") {
+      // Without a runtime folder libwayland cannot connect, and says so on stderr itself.
+      const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+      const char* display = std::getenv("WAYLAND_DISPLAY");
+      if ((!runtime || !*runtime) && !(display && display[0] == '/')) {
+        tried += (tried.empty() ? "" : ", ") + what + " (XDG_RUNTIME_DIR not set)";
+        continue;
+      }
+      what += " (" + env_or("WAYLAND_DISPLAY", "WAYLAND_DISPLAY not set") + ")";
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // A busy X server can turn a connection away for a moment (its queue of new clients
+    // full); a display that is not there fails the same few times within a fraction of a
+    // second.
+    for (int again = 0; !started && what.starts_with("x11 (DISPLAY=") && again < kDisplayRetries; ++again) {
+      SDL_Delay(50);
+      started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started) return {};
+    tried += (tried.empty() ? "" : ", ") + what;
+  }
+  return title + " needs a graphical desktop and none could be opened; tried: " +
+         (tried.empty() ? std::string("nothing (no display driver is built in)") : tried) + ".";
 }
 
 // The desktop ties a window to its desktop entry by the window's class (StartupWMClass):
@@ -156,10 +212,15 @@ class Window final : public Surface {
     SDL_SetWindowSize(window_, width, height);
     Uint32 start = SDL_GetTicks();
     while (canvas_->width() != width || canvas_->height() != height) {
-      if (SDL_GetTicks() - start > 1000) return false;
+      if (SDL_GetTicks() - start > kResizeGiveUpMs) return false;
       pump(true);
     }
     return true;
+  }
+
+  void set_idle_wait(int ms, std::function<void()> before_sleep) {
+    idle_wait_ms_ = ms;
+    before_idle_sleep_ = std::move(before_sleep);
   }
 
  private:
@@ -196,10 +257,10 @@ class Window final : public Surface {
 
   bool dirty() const { return whole_ || expose_ || !canvas_->damage().empty(); }
 
-  Uint32 wait_time() const {
-    if (!dirty()) return kIdleWaitMs;
+  // Until the next present is due (0: now).
+  int frame_wait() const {
     Uint32 since = SDL_GetTicks() - last_present_;
-    return since >= kFrameMs ? 0 : kFrameMs - since;
+    return since >= kFrameMs ? 0 : static_cast<int>(kFrameMs - since);
   }
 
   void present_if_due() {
@@ -212,9 +273,11 @@ class Window final : public Surface {
   // arrives or the next present is due.
   void pump(bool wait) {
     present_if_due();
-    Uint32 wait_ms = wait ? wait_time() : 0;
+    const bool idle = wait && !dirty();
+    const int wait_ms = !wait ? 0 : idle ? idle_wait_ms_ : frame_wait();
+    if (idle && before_idle_sleep_) before_idle_sleep_();
     SDL_Event e;
-    bool got = wait_ms > 0 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait_ms)) : SDL_PollEvent(&e);
+    bool got = wait_ms != 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e);
     while (got) {
       handle(e);
       got = SDL_PollEvent(&e);
@@ -262,6 +325,8 @@ class Window final : public Surface {
   bool whole_ = true;    // the whole page is to be shown (new, or new size)
   bool expose_ = true;   // the screen lost the window's pixels: show them again
   Uint32 last_present_ = 0;
+  int idle_wait_ms_ = kIdleWaitMs;  // negative: until an event comes
+  std::function<void()> before_idle_sleep_;
 };
 
 namespace {
@@ -274,12 +339,23 @@ Window* as_window(Surface& s) {
 
 }  // namespace
 
-std::unique_ptr<Surface> open_window(const std::string& title, int width, int height) {
+namespace {
+
+std::unique_ptr<Surface> open_window(const std::string& title, int width, int height, std::string& why) {
   set_window_class(title);
-  if (!start_video()) return nullptr;
+  why = start_video(title);
+  if (!why.empty()) return nullptr;
   auto w = std::make_unique<Window>(title, width, height);
-  if (!w->ok()) return nullptr;
-  return w;
+  if (w->ok()) return w;
+  why = std::string("Cannot open a window: ") + SDL_GetError();
+  return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Surface> open_window(const std::string& title, int width, int height) {
+  std::string why;
+  return open_window(title, width, height, why);
 }
 
 int run_window(const std::string& title, const std::function<void(Surface&)>& program) {
@@ -287,9 +363,11 @@ int run_window(const std::string& title, const std::function<void(Surface&)>& pr
     std::fprintf(stderr, "%s\n", msg.c_str());
     return 2;
   }
-  auto window = open_window(title);
+  std::string why;
+  auto window = open_window(title, 0, 0, why);
   if (!window) {
-    std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
+    std::fprintf(stderr, "%s\n", why.c_str());
+    SDL_Quit();
     return 2;
   }
   try {
@@ -327,5 +405,8 @@ PresentCounts present_counts(Surface& window) { return as_window(window)->counts
 void present_now(Surface& window) { as_window(window)->present(); }
 ShownPage shown_page(Surface& window) { return as_window(window)->shown(); }
 bool resize_window(Surface& window, int width, int height) { return as_window(window)->resize_to(width, height); }
+void set_idle_wait(Surface& window, int ms, std::function<void()> before_sleep) {
+  as_window(window)->set_idle_wait(ms, std::move(before_sleep));
+}
 
 }  // namespace platform

@@ -48,8 +48,11 @@ struct ShownPage {
   std::vector<std::uint32_t> pixels;
 };
 ShownPage shown_page(Surface& window);
-// Asks for a new window size and services the window until the page has that size (at most
-// about a second); false if it never came.
+// Asks for a new window size and services the window until the page has that size; false
+// if it never came (refused: after two minutes).
 bool resize_window(Surface& window, int width, int height);
+// For tests of the wait itself: a poll with nothing to do then sleeps at most `ms` (negative:
+// until an event comes; normally about a second), calling `before_sleep` just before it sleeps.
+void set_idle_wait(Surface& window, int ms, std::function<void()> before_sleep = {});
 
 }  // namespace platform

@@ -1,10 +1,16 @@
 // Runs the real window back-end; needs a display (the test command starts Xvfb for it).
 #include "platform/window.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "platform/hang_guard.h"
 
 namespace {
 
@@ -30,14 +36,77 @@ TEST(Window, DrawsReadsRealKeysAndEndsWhenClosed) {
     platform::push_test_key(k);
     EXPECT_EQ(next_key(*w), k);
   }
-  // With nothing pending a poll answers "" after waiting, not at once and not for long.
-  auto t0 = std::chrono::steady_clock::now();
-  EXPECT_EQ(w->poll_key(), "");
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
-  EXPECT_LT(ms, 2000);
+  // With nothing pending a poll answers "" after a while.
+  {
+    platform::testing::HangGuard guard("an idle poll never came back");
+    EXPECT_EQ(w->poll_key(), "");
+  }
   platform::push_test_quit();
   EXPECT_THROW(
       for (int i = 0; i < 50; ++i) w->poll_key(), platform::Stop);
+}
+
+// A poll with nothing to do sleeps until something happens: a key that comes meanwhile is
+// what the poll returns, and closing the window ends it. The sleep is made endless here, so
+// a poll that slept through the key would hang (and the guard fail the test) instead of
+// answering late, which only a clock could tell.
+TEST(Window, AKeyOrClosingEndsAnIdlePollAtOnce) {
+  if (!have_display()) GTEST_SKIP() << "no display";
+  for (bool close : {false, true}) {
+    SCOPED_TRACE(close ? "closing the window" : "a key");
+    auto w = platform::open_window("Pelimar", 683, 360);
+    ASSERT_NE(w, nullptr);
+    std::mutex m;
+    std::condition_variable cv;
+    bool asleep = false;
+    platform::set_idle_wait(*w, -1, [&] {
+      std::lock_guard lock(m);
+      asleep = true;
+      cv.notify_one();
+    });
+    std::thread other([&] {
+      std::unique_lock lock(m);
+      cv.wait(lock, [&] { return asleep; });
+      // Lets the poll fall asleep first. Were it not asleep yet, the key would be waiting
+      // when it looks, and it returns the key all the same.
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (close) {
+        platform::push_test_quit();
+      } else {
+        platform::push_test_key("7");
+      }
+    });
+    platform::testing::HangGuard guard("an idle poll slept through a key or the window's closing");
+    std::string got;
+    bool stopped = false;
+    try {
+      // Window events (shown, exposed) may end a poll first; the key ends the idle one.
+      while (got.empty()) got = w->poll_key();
+    } catch (const platform::Stop& s) {
+      stopped = s.why == platform::Stop::Why::WindowClosed;
+    }
+    other.join();
+    EXPECT_EQ(stopped, close);
+    EXPECT_EQ(got, close ? "" : "7");
+  }
+}
+
+// Where no display can be had SDL would fall back to a driver that shows nothing; the
+// program refuses that (its test starts the programs), unless the user names the driver.
+TEST(Window, ADriverTheUserNamesIsUsedEvenOneThatShowsNothing) {
+  SDL_Quit();  // video as at a program's start, whatever an earlier test here opened
+  std::string display = have_display() ? std::getenv("DISPLAY") : "";
+  unsetenv("DISPLAY");
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::string driver;
+  const int code = platform::run_window("Pelimar", [&](platform::Surface&) {
+    const char* d = SDL_GetCurrentVideoDriver();
+    driver = d ? d : "";
+  });
+  unsetenv("SDL_VIDEODRIVER");
+  if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(driver, "offscreen");
 }
 
 TEST(Window, ProgramEndsCleanlyWhenTheWindowIsClosedDuringAWait) {
@@ -94,7 +163,7 @@ TEST(WindowBlink, EveryOffPhaseLeavesTheScreenByteForByteAsBefore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     auto w = platform::open_window("Pelimar", 683, 360);
-    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w, nullptr) << SDL_GetError();
     draw_page(*w);
     w->set_pen_width(3);
     platform::present_now(*w);

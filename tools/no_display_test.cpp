@@ -1,0 +1,67 @@
+// Each program started where no display can be had: one line saying what was tried and that
+// a graphical desktop is needed, and exit code 2, instead of running unseen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/child_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using replay::testing::EnvChanges;
+
+std::vector<std::string> program_binaries() {
+  std::vector<std::string> paths;
+  std::istringstream in(LESSON_PROGRAM_BINARIES);
+  for (std::string p; std::getline(in, p, '|');)
+    if (!p.empty()) paths.push_back(p);
+  return paths;
+}
+
+// A display number that no X server holds here (neither its lock nor its socket exists).
+std::string display_without_server() {
+  for (int n = 1000;; ++n) {
+    const std::string s = std::to_string(n);
+    if (!fs::exists("/tmp/.X" + s + "-lock") && !fs::exists("/tmp/.X11-unix/X" + s)) return ":" + s;
+  }
+}
+
+TEST(NoDisplay, EachProgramSaysItNeedsADesktopAndExitsWithCode2) {
+  const fs::path runtime = fs::path(testing::TempDir()) / ("no-display-" + std::to_string(getpid()));
+  fs::create_directories(runtime);  // an empty runtime folder: no Wayland compositor in it
+  const std::string display = display_without_server();
+  struct Case {
+    const char* what;
+    EnvChanges env;
+    std::string tried;  // how the line names the X11 attempt
+  } cases[] = {
+      {"no display set", {{"DISPLAY", std::nullopt}}, "x11 (DISPLAY not set)"},
+      {"a display with no server", {{"DISPLAY", display}}, "x11 (DISPLAY=" + display + ")"},
+  };
+  const std::vector<std::string> programs = program_binaries();
+  ASSERT_FALSE(programs.empty());
+  for (Case& c : cases) {
+    c.env["WAYLAND_DISPLAY"] = std::nullopt;
+    c.env["SDL_VIDEODRIVER"] = std::nullopt;
+    c.env["XDG_RUNTIME_DIR"] = runtime.string();
+    for (const std::string& program : programs) {
+      SCOPED_TRACE(std::string(c.what) + ": " + program);
+      const replay::testing::ChildRun r = replay::testing::run_child(program, c.env);
+      ASSERT_FALSE(r.hung) << "still running after 60 s; its output:\n" << r.output;
+      EXPECT_EQ(r.code, 2) << r.output;
+      EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+      EXPECT_TRUE(r.output.ends_with("\n")) << r.output;
+      EXPECT_NE(r.output.find("needs a graphical desktop"), std::string::npos) << r.output;
+      EXPECT_NE(r.output.find("tried: " + c.tried + ", wayland (WAYLAND_DISPLAY not set)"), std::string::npos)
+          << r.output;
+    }
+  }
+  fs::remove_all(runtime);
+}
+
+}  // namespace
