@@ -256,21 +256,6 @@ void Canvas::mark_ink(const DeviceRect& r) {
     for (int tx = r.x0 / kTile; tx <= (r.x1 - 1) / kTile; ++tx) ink_[static_cast<std::size_t>(ty) * tiles_x_ + tx] = 1;
 }
 
-void paint_call(Painter& p, const DrawCall& c) {
-  switch (c.op) {
-    case DrawCall::Op::Clear: p.clear(); break;
-    case DrawCall::Op::Line: p.line(c.x1, c.y1, c.x2, c.y2, c.colour, c.pen, c.style); break;
-    case DrawCall::Op::Box: p.box(c.x1, c.y1, c.x2, c.y2, c.colour, c.pen, c.style); break;
-    case DrawCall::Op::Fill: p.fill(c.x1, c.y1, c.x2, c.y2, c.colour, c.fill, c.pen); break;
-    case DrawCall::Op::Disc: p.disc(c.x1, c.y1, c.x2, c.colour, c.pen); break;
-    case DrawCall::Op::Poly: p.poly(c.pts, c.colour, c.pen, false, c.colour); break;
-    case DrawCall::Op::Polygon: p.poly(c.pts, c.colour, c.pen, true, c.fill); break;
-    case DrawCall::Op::Text:
-      p.text(c.x1, c.y1, c.x2, c.y2, c.colour, c.face, c.size, c.bold, c.italic, c.text);
-      break;
-  }
-}
-
 void Canvas::paint(const DrawCall& c) { paint_call(*painter_, c); }
 
 // Where a call may change pixels: its extent, widened by the pen and the antialiased edge.
