@@ -11,6 +11,23 @@
 
 namespace typeset {
 
+// The values of the markup drawer's mode fields (floats, like every shared field).
+// BUN: how a run is set.
+inline constexpr float kOnLine = 0;        // on the text line
+inline constexpr float kFractionPart = 1;  // as a fraction's numerator or denominator
+// JYOU ("^") and JYOUK ("\"): the next character is an exponent, JYOUK's set higher; the
+// character takes the mark away.
+inline constexpr float kNoExponent = 0;
+inline constexpr float kExponentNext = 1;
+// HROOT: the radical the pen is under, which decides where its overline runs.
+inline constexpr float kNoRoot = 0;      // none: TXM follows the pen
+inline constexpr float kRoot = 1;        // a radical on the line: overline at Y - 4
+inline constexpr float kSmallRoot = 11;  // a radical in a fraction part: overline at Y - 6
+inline constexpr float kTallRoot = 22;   // "#" before a fraction: the fraction draws it at its top - 14
+// KAKKO: how "(" and ")" are drawn; a tall ")" sets it back to plain.
+inline constexpr float kPlainBrackets = 0;
+inline constexpr float kTallBrackets = 1;
+
 struct State {
   explicit State(platform::Surface& surface) : P(surface) {}
   State(const State&) = delete;
