@@ -17,7 +17,7 @@ void hidden_fraction_reveal(shell::Lesson& L, std::string_view head, std::string
                             std::string_view denominator) {
   const std::string fraction =
       "ﾀ" + std::string(head) + std::string(radicand) + "/" + std::string(denominator) + "ﾀ";
-  shell::text_step_cursor_kept(L, L.XI2, L.YI1, 15, fraction);
+  shell::text_step_cursor_kept(L, L.XI2, L.YI1, platform::kPageColour, fraction);
   L.YI1 = L.Y;
   L.X_a(2) = L.TBSIYAKX;
   L.Y_a(2) = L.TBSIYAKY;
