@@ -7,7 +7,6 @@
 namespace platform {
 namespace {
 
-constexpr int kPageColour = 15;
 constexpr std::size_t kMaxDamageRects = 16;
 constexpr int kMergeGap = 8;  // rectangles this close are sent as one
 constexpr int kTile = 64;     // side of the tiles whose ink is tracked, device pixels

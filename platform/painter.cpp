@@ -96,7 +96,7 @@ void Painter::set_colour(int index) {
 }
 
 void Painter::clear() {
-  set_colour(15);
+  set_colour(kPageColour);
   cairo_paint(cr_);
 }
 

@@ -43,9 +43,9 @@ TEST(Sheet, LessonLinesRenderToAPng) {
   line(S, 40, 140, "x=ﾀ-(-9)@!(-9)^2-4*1*6ﾝ/2*1ﾀ");
   line(S, 700, 140, "x=ﾀb^2-4ac/4a^2ﾀ", 3);
   line(S, 40, 250, "x=@#ﾀ2/9ﾀﾝ");
-  S.KAKKO = 1;
+  S.KAKKO = kTallBrackets;
   line(S, 400, 250, "(x+ﾀ5/6ﾀ)\\2=ﾀ13/36ﾀ");
-  S.KAKKO = 0;
+  S.KAKKO = kPlainBrackets;
   line(S, 40, 360, "12600/60=");
   line(S, 400, 360, "!2ﾝ=1.414 とすると、", 7);
   line(S, 40, 450, "ax^2+bx+c=0 (cm)");
