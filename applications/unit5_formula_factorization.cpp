@@ -15,7 +15,7 @@ using namespace shell::steps;
 using namespace shell::answers;
 
 constexpr Step kFormula[] = {
-    action([](shell::Lesson& L) { review_header(L, 5, 3, 1); }),
+    action<review_header, 5, 3, 1>(),
     text_row(xi0(), line(60), 3, "(1)"),
     first("x^2+x-1=0"),
     text_row(end(20), line(), 3, "解の公式に、a=1,b=1,c=-1を代入して"),
@@ -32,7 +32,7 @@ constexpr Step kFormula[] = {
     after(" =ﾀ10/10ﾀ,ﾀ4/10ﾀ"),
     after(" =1,ﾀ2/5ﾀ", 5),
     key_wait(),
-    action([](shell::Lesson& L) { review_header(L, 5, 3, 2); }),
+    action<review_header, 5, 3, 2>(),
     text_row(xi0(), line(80), 3, "(3)"),
     first("x^2-4x+2=0"),
     text_row(end(20), line(), 3, "解の公式に、a=1,b=-4,c=2を代入して"),
@@ -53,7 +53,7 @@ constexpr Step kFormula[] = {
 // Problems (1) to (3) in the first column; the second column starts at the top, its first
 // number level with the title box.
 std::vector<Step> factorization_rows() {
-  std::vector<Step> rows{action([](shell::Lesson& L) { review_header(L, 5, 4); })};
+  std::vector<Step> rows{action<review_header, 5, 4, 1>()};
   add_answer(rows, "(1)", 60, {"(x-2)(x+8)=0", "x-2=0 または x+8=0", "x=2,-8"});
   add_answer(rows, "(2)", 60,
              {"x^2-10x-24=0", "(x-12)(x+2)=0", "x-12=0 または x+2=0", "x=12,-2"});
@@ -66,7 +66,7 @@ std::vector<Step> factorization_rows() {
 }
 
 std::vector<Step> rearranging_rows() {
-  std::vector<Step> rows{action([](shell::Lesson& L) { review_header(L, 5, 5); })};
+  std::vector<Step> rows{action<review_header, 5, 5, 1>()};
   add_answer(rows, "(1)", 60,
              {"2(x^2-9x)=x^2-9x-18", "2x^2-18x=x^2-9x-18", "2x^2-x^2-18x+9x+18=0",
               "x^2-9x+18=0", "(x-6)(x-3)=0", "x=6,3"});

@@ -32,7 +32,7 @@ constexpr Substitution kValues[] = {
 // second, 480 to the right, starting again under the page's first line.
 std::vector<Step> substitution_rows() {
   std::vector<Step> rows{
-      action([](shell::Lesson& L) { review_header(L, 5, 1); }),
+      action<review_header, 5, 1, 1>(),
       text_row(xi0(), line(60), 3, "x^2-4x+3　にx=1,2,3,4 を代入する。"),
   };
   for (int n = 0; n < 4; ++n) {
@@ -51,7 +51,7 @@ std::vector<Step> substitution_rows() {
 constexpr float kBlankW = 60, kBlankH = 44;
 
 constexpr Step kRootsAndBlanks[] = {
-    action([](shell::Lesson& L) { review_header(L, 5, 2); }),
+    action<review_header, 5, 2, 1>(),
     text_row(xi0(), line(60), 3, "(1)"),
     first("4x^2=25"),
     work("x^2=ﾀ25/4ﾀ", 70),

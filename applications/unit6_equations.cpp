@@ -16,7 +16,7 @@ using namespace shell::answers;
 
 // Lines holding a stacked fraction, and the lines after them, stand 70 below the line before.
 constexpr Step kEightEquations[] = {
-    action([](shell::Lesson& L) { review_header(L, 6, 1, 1); }),
+    action<review_header, 6, 1, 1>(),
     text_row(xi0(), line(60), 3, "(1)"),
     first("5x^2=80"),
     work("x^2=16"),
@@ -39,7 +39,7 @@ constexpr Step kEightEquations[] = {
     result("x=ﾀ7/2ﾀ,ﾀ1/2ﾀ", 70),
     key_wait(),
 
-    action([](shell::Lesson& L) { review_header(L, 6, 1, 2); }),
+    action<review_header, 6, 1, 2>(),
     text_row(xi0(), line(60), 3, "(5)"),
     first("x^2+9x+16=0"),
     text_row(end(20), line(), 3, "解の公式に、a=1,b=9,c=16を代入して"),
@@ -54,7 +54,7 @@ constexpr Step kEightEquations[] = {
     after(" =ﾀ5@!13ﾝ/6ﾀ", 5),
     key_wait(),
 
-    action([](shell::Lesson& L) { review_header(L, 6, 1, 3); }),
+    action<review_header, 6, 1, 3>(),
     text_row(xi0(), line(60), 3, "(7)"),
     first("2x^2-4x+1=0"),
     text_row(end(20), line(), 3, "解の公式に、a=2,b=-4,c=1を代入して"),
@@ -76,7 +76,7 @@ constexpr Step kEightEquations[] = {
 
 // Three problems a column; the right column starts level with the title box.
 std::vector<Step> factorization_rows() {
-  std::vector<Step> rows{action([](shell::Lesson& L) { review_header(L, 6, 2); })};
+  std::vector<Step> rows{action<review_header, 6, 2, 1>()};
   add_answer(rows, "(1)", 60, {"x^2+7x+12=0", "(x+4)(x+3)=0", "x=-4,-3"});
   add_answer(rows, "(2)", 60, {"y^2-7y-18=0", "(y+2)(y-9)=0", "y=-2,9"});
   add_answer(rows, "(3)", 60, {"t^2+4t-21=0", "(t-3)(t+7)=0", "t=3,-7"});

@@ -15,7 +15,7 @@ using namespace shell::steps;
 using namespace shell::answers;
 
 std::vector<Step> rearranging_rows() {
-  std::vector<Step> rows{action([](shell::Lesson& L) { review_header(L, 6, 3, 1); })};
+  std::vector<Step> rows{action<review_header, 6, 3, 1>()};
   add_answer(rows, "(1)", 60,
              {"27-3x=x^2-27", "x^2+3x-27-27=0", "x^2+3x-54=0", "(x+9)(x-6)=0", "x=-9,6"});
   add_answer(rows, "(2)", 60,
@@ -29,7 +29,7 @@ std::vector<Step> rearranging_rows() {
 
   // (5), by the formula; the screen stands 20 further right.
   rows.insert(rows.end(), {
-      action([](shell::Lesson& L) { review_header(L, 6, 3, 2); }),
+      action<review_header, 6, 3, 2>(),
       text_row(xi0(), line(60), 3, "(5)"),
       first("2(x^2+x+1)=3-3x"),
       work("2x^2+2x+2=3-3x"),
@@ -40,7 +40,7 @@ std::vector<Step> rearranging_rows() {
       work("=ﾀ-5@!25+8ﾝ/4ﾀ", 90),
       after(" =ﾀ-5@!33ﾝ/4ﾀ", 5),
       key_wait(),
-      action([](shell::Lesson& L) { review_header(L, 6, 3, 3); }),
+      action<review_header, 6, 3, 3>(),
   });
   add_answer(rows, "(6)", 60,
              {"3x(x-2)=(x-2)(x+2)", "3x^2-6x=x^2-4", "3x^2-x^2-6x+4=0", "2x^2-6x+4=0",

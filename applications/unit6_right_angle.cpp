@@ -66,7 +66,7 @@ void mark_moved_lengths(shell::Lesson& L) {
 }
 
 constexpr Step kMovingPoints[] = {
-    action([](shell::Lesson& L) { review_header(L, 6, 6); }),
+    action<review_header, 6, 6, 1>(),
     action(draw_right_angle_figure),
     key_wait(),
     text_row(xi1(), line(50), 3, "t秒後"),

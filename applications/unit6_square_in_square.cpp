@@ -97,7 +97,7 @@ void side_and_area(shell::Lesson& L) {
 }
 
 constexpr Step kSquareInSquare[] = {
-    action([](shell::Lesson& L) { review_header(L, 6, 7); }),
+    action<review_header, 6, 7, 1>(),
     action(outer_square),
     key_wait(),
     action(inner_square),

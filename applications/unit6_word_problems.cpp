@@ -15,7 +15,7 @@ using namespace shell::answers;
 
 // Exercise 4, then, after a key, exercise 5 in a column of its own beside it.
 constexpr Step kCoefficient[] = {
-    action([](shell::Lesson& L) { review_header(L, 6, 4); }),
+    action<review_header, 6, 4, 1>(),
     text_row(xi0(), line(60), 0, "x^2-ax+5=0 に"),
     after("x=5", 3),
     after("を代入して", 3),
@@ -42,7 +42,7 @@ constexpr Step kCoefficient[] = {
 
 // Ten keys reveal the working one part at a time.
 constexpr Step kTwoIntegers[] = {
-    action([](shell::Lesson& L) { review_header(L, 6, 5); }),
+    action<review_header, 6, 5, 1>(),
     work("小さい整数を", 55),
     after("x", 3),
     after("とすると"),
@@ -75,7 +75,7 @@ constexpr Step kTwoIntegers[] = {
 // Each problem number waits for a key before its working; the rest of (3) goes on in a
 // column beside the header.
 constexpr Step kDiagonals[] = {
-    action([](shell::Lesson& L) { review_header(L, 6, 8); }),
+    action<review_header, 6, 8, 1>(),
     text_row(xi0(), line(55), 3, "(1)"),
     key_wait(),
     after("点Cから点Gまでひけるから"),

@@ -21,10 +21,9 @@ constexpr float kDepth = 1300;  // how far down the page and column wipes reach
 
 // The title box at the line column, in the answer box's colours, and, 10 to its right and
 // level with it, the box of the set's number; the line cursor ends at that box's right edge.
-template <char Set>
-void draw_exercise_heading(shell::Lesson& L) {
+void draw_exercise_heading(shell::Lesson& L, char set) {
   shell::answer_box_from_top(L, L.XI1, L.YI1, 360, 46, "練習問題");
-  shell::exercise_number_box(L, L.XI2 + 10, L.YI1, 44, std::string(1, Set));
+  shell::exercise_number_box(L, L.XI2 + 10, L.YI1, 44, std::string(1, set));
 }
 
 // The first label of the right column on screens 1 and 3 stands level with the heading, and
@@ -32,7 +31,7 @@ void draw_exercise_heading(shell::Lesson& L) {
 constexpr Step kSet1[] = {
     wipe(0, 0, 1320, kDepth),
     left_column(),
-    action(draw_exercise_heading<'1'>),
+    action<draw_exercise_heading, '1'>(),
     key_wait(),
     label(60, "(1)"),
     first("(x-2)(x+7)=0"),
@@ -98,7 +97,7 @@ constexpr Step kSet1[] = {
 constexpr Step kSet2[] = {
     wipe(0, 0, 1320, kDepth),
     left_column(),
-    action(draw_exercise_heading<'2'>),
+    action<draw_exercise_heading, '2'>(),
     key_wait(),
     label(60, "(1)"),
     first("x^2=2x-1"),
