@@ -25,7 +25,8 @@ void box(shell::Lesson& L, float x, float y, float w, float h, float fill, std::
 // `step` degrees, the label in `colour`.
 void arc(shell::Lesson& L, float x0, float y0, float x1, float y1, float side, float step,
          std::string_view label, float colour) {
-  shell::dotted_arc(L, x0, y0, x1, y1, side, 1, step, 0, label, colour);
+  shell::dotted_arc(L, x0, y0, x1, y1,
+                    {.side = side, .bulge = 1, .step = step, .dots = 0, .label_colour = colour}, label);
 }
 
 // The rectangle cut in two, its right half turned under the square, both marked "①".
