@@ -35,7 +35,8 @@ void word_box(shell::Lesson& L, float width, std::string_view upper, std::string
 
 // A sign between the word boxes: a 30-wide box in the page colour, so only the sign shows.
 void sign_box(shell::Lesson& L, std::string_view sign) {
-  shell::boxed_text_step(L, L.XI2 + 10, L.YI1, 30, 90, 15, 15, 0, sign);
+  shell::boxed_text_step(L, L.XI2 + 10, L.YI1, 30, 90, platform::kPageColour, platform::kPageColour, 0,
+                         sign);
 }
 
 // The row's first box stands at x, so the chain starts 10 pixels before it.

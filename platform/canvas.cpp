@@ -7,7 +7,6 @@
 namespace platform {
 namespace {
 
-constexpr int kPageColour = 15;
 constexpr std::size_t kMaxDamageRects = 16;
 constexpr int kMergeGap = 8;  // rectangles this close are sent as one
 constexpr int kTile = 64;     // side of the tiles whose ink is tracked, device pixels
@@ -254,21 +253,6 @@ void Canvas::mark_ink(const DeviceRect& r) {
   if (r.empty()) return;
   for (int ty = r.y0 / kTile; ty <= (r.y1 - 1) / kTile; ++ty)
     for (int tx = r.x0 / kTile; tx <= (r.x1 - 1) / kTile; ++tx) ink_[static_cast<std::size_t>(ty) * tiles_x_ + tx] = 1;
-}
-
-void paint_call(Painter& p, const DrawCall& c) {
-  switch (c.op) {
-    case DrawCall::Op::Clear: p.clear(); break;
-    case DrawCall::Op::Line: p.line(c.x1, c.y1, c.x2, c.y2, c.colour, c.pen, c.style); break;
-    case DrawCall::Op::Box: p.box(c.x1, c.y1, c.x2, c.y2, c.colour, c.pen, c.style); break;
-    case DrawCall::Op::Fill: p.fill(c.x1, c.y1, c.x2, c.y2, c.colour, c.fill, c.pen); break;
-    case DrawCall::Op::Disc: p.disc(c.x1, c.y1, c.x2, c.colour, c.pen); break;
-    case DrawCall::Op::Poly: p.poly(c.pts, c.colour, c.pen, false, c.colour); break;
-    case DrawCall::Op::Polygon: p.poly(c.pts, c.colour, c.pen, true, c.fill); break;
-    case DrawCall::Op::Text:
-      p.text(c.x1, c.y1, c.x2, c.y2, c.colour, c.face, c.size, c.bold, c.italic, c.text);
-      break;
-  }
 }
 
 void Canvas::paint(const DrawCall& c) { paint_call(*painter_, c); }

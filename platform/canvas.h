@@ -26,24 +26,6 @@ struct DeviceRect {
   long area() const { return empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
 };
 
-// One drawing call with the pen and font state it was made with.
-struct DrawCall {
-  enum class Op { Clear, Line, Box, Fill, Disc, Poly, Polygon, Text } op = Op::Clear;
-  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Disc: x1, y1 centre, x2 radius; Text: x1, y1, x2 = h, y2 = v
-  int colour = 0;                        // Fill: the border
-  int fill = 0;
-  int pen = 1;
-  LineStyle style = LineStyle::Solid;
-  Face face = Face::Gothic;
-  float size = 16;
-  bool bold = false, italic = false;
-  std::vector<Point> pts = {};
-  std::string text = {};
-};
-
-// Paints one call as it is, onto any painter.
-void paint_call(Painter& painter, const DrawCall& call);
-
 class Canvas {
  public:
   // A page image of `width` x `height` device pixels, the page scaled to fit and centred;

@@ -54,18 +54,18 @@ std::string format_number(float v) {
   return std::string(buf, end);
 }
 
-Headless::Headless(std::string keys, std::string clock)
-    : keys_(std::move(keys)), clock_(std::move(clock)),
-      painter_(std::make_unique<Painter>(kLogicalWidth, kLogicalHeight, 1.0)) {}
+Headless::Headless(std::string keys, std::string clock) : keys_(std::move(keys)), clock_(std::move(clock)) {}
 
 Headless::~Headless() = default;
 
 void Headless::add(std::string line) { log_.push_back(std::move(line)); }
 
+void Headless::record(DrawCall call) { unpainted_.push_back(std::move(call)); }
+
 void Headless::clear() {
   if (measuring()) return;
   add("clear");
-  painter_->clear();
+  record({.op = DrawCall::Op::Clear});
 }
 
 void Headless::line(float x1, float y1, float x2, float y2, int colour, LineStyle style) {
@@ -73,7 +73,8 @@ void Headless::line(float x1, float y1, float x2, float y2, int colour, LineStyl
   add("line x1=" + format_number(x1) + " y1=" + format_number(y1) + " x2=" + format_number(x2) +
       " y2=" + format_number(y2) + " c=" + std::to_string(colour) + " pen=" + std::to_string(pen_) +
       " style=" + style_name(style));
-  painter_->line(x1, y1, x2, y2, colour, pen_, style);
+  record({.op = DrawCall::Op::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour, .pen = pen_,
+          .style = style});
 }
 
 void Headless::box(float x1, float y1, float x2, float y2, int colour, LineStyle style) {
@@ -81,7 +82,8 @@ void Headless::box(float x1, float y1, float x2, float y2, int colour, LineStyle
   add("box x1=" + format_number(x1) + " y1=" + format_number(y1) + " x2=" + format_number(x2) +
       " y2=" + format_number(y2) + " c=" + std::to_string(colour) + " pen=" + std::to_string(pen_) +
       " style=" + style_name(style));
-  painter_->box(x1, y1, x2, y2, colour, pen_, style);
+  record({.op = DrawCall::Op::Box, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour, .pen = pen_,
+          .style = style});
 }
 
 void Headless::fill(float x1, float y1, float x2, float y2, int border, int fill) {
@@ -89,27 +91,28 @@ void Headless::fill(float x1, float y1, float x2, float y2, int border, int fill
   add("fill x1=" + format_number(x1) + " y1=" + format_number(y1) + " x2=" + format_number(x2) +
       " y2=" + format_number(y2) + " border=" + std::to_string(border) + " fill=" + std::to_string(fill) +
       " pen=" + std::to_string(pen_));
-  painter_->fill(x1, y1, x2, y2, border, fill, pen_);
+  record({.op = DrawCall::Op::Fill, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = border, .fill = fill,
+          .pen = pen_});
 }
 
 void Headless::disc(float x, float y, float r, int colour) {
   if (measuring()) return;
   add("disc x=" + format_number(x) + " y=" + format_number(y) + " r=" + format_number(r) +
       " c=" + std::to_string(colour) + " pen=" + std::to_string(pen_));
-  painter_->disc(x, y, r, colour, pen_);
+  record({.op = DrawCall::Op::Disc, .x1 = x, .y1 = y, .x2 = r, .colour = colour, .pen = pen_});
 }
 
 void Headless::poly(std::span<const Point> pts, int colour) {
   if (measuring()) return;
   add("poly c=" + std::to_string(colour) + " pen=" + std::to_string(pen_) + " pts=" + points(pts));
-  painter_->poly(pts, colour, pen_, false, colour);
+  record({.op = DrawCall::Op::Poly, .colour = colour, .pen = pen_, .pts = {pts.begin(), pts.end()}});
 }
 
 void Headless::polygon(std::span<const Point> pts, int colour, int fill) {
   if (measuring()) return;
   add("polygon c=" + std::to_string(colour) + " fill=" + std::to_string(fill) + " pen=" + std::to_string(pen_) +
       " pts=" + points(pts));
-  painter_->poly(pts, colour, pen_, true, fill);
+  record({.op = DrawCall::Op::Polygon, .colour = colour, .fill = fill, .pen = pen_, .pts = {pts.begin(), pts.end()}});
 }
 
 void Headless::text(float x, float y, float h, float v, int colour, std::string_view s) {
@@ -118,7 +121,8 @@ void Headless::text(float x, float y, float h, float v, int colour, std::string_
       " v=" + format_number(v) + " c=" + std::to_string(colour) + " face=" +
       (face_ == Face::Serif ? "serif" : "gothic") + " size=" + format_number(size_) +
       " bold=" + (bold_ ? "1" : "0") + " italic=" + (italic_ ? "1" : "0") + " s=" + quoted(s));
-  painter_->text(x, y, h, v, colour, face_, size_, bold_, italic_, s);
+  record({.op = DrawCall::Op::Text, .x1 = x, .y1 = y, .x2 = h, .y2 = v, .colour = colour, .face = face_,
+          .size = size_, .bold = bold_, .italic = italic_, .text = std::string(s)});
 }
 
 std::string Headless::poll_key() {
@@ -144,8 +148,15 @@ std::string Headless::log_text() const {
   return out;
 }
 
+Painter& Headless::painted() const {
+  if (!painter_) painter_ = std::make_unique<Painter>(kLogicalWidth, kLogicalHeight, 1.0);
+  for (const DrawCall& c : unpainted_) paint_call(*painter_, c);
+  unpainted_.clear();
+  return *painter_;
+}
+
 std::uint32_t Headless::pixel(int x, int y) const {
-  cairo_surface_t* s = painter_->surface();
+  cairo_surface_t* s = painted().surface();
   cairo_surface_flush(s);
   if (x < 0 || y < 0 || x >= kLogicalWidth || y >= kLogicalHeight) return 0;
   const unsigned char* data = cairo_image_surface_get_data(s);
@@ -156,8 +167,9 @@ std::uint32_t Headless::pixel(int x, int y) const {
 }
 
 bool Headless::write_png(const std::string& path) const {
-  cairo_surface_flush(painter_->surface());
-  return cairo_surface_write_to_png(painter_->surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_t* s = painted().surface();
+  cairo_surface_flush(s);
+  return cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace platform

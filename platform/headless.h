@@ -14,6 +14,10 @@
 // Numbers are the shortest decimal that reads back as the same float; strings are UTF-8
 // with '"' and '\' escaped and control characters written \r \n \b \f (others \xNN).
 // Nothing is logged or painted while measuring.
+//
+// The image is painted only when its pixels are first asked for (pixel(), write_png()): the
+// calls are kept until then and painted in order, so the pixels come out as if each call
+// had been painted when made, and a run that reads only the log or the fields paints nothing.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw_call.h"
 #include "platform/surface.h"
 
 namespace platform {
@@ -55,7 +60,8 @@ class Headless : public Surface {
   std::string log_text() const;  // every line, each ending in '\n'
   void clear_log() { log_.clear(); }
 
-  // The image: 0xRRGGBB of a logical pixel; a PNG of the whole page.
+  // The image: 0xRRGGBB of a logical pixel; a PNG of the whole page. Both paint what is
+  // still unpainted first.
   std::uint32_t pixel(int x, int y) const;
   bool write_png(const std::string& path) const;
 
@@ -66,11 +72,15 @@ class Headless : public Surface {
 
  private:
   void add(std::string line);
+  void record(DrawCall call);
+  // The image with every call made so far painted on it.
+  Painter& painted() const;
   std::string keys_;
   std::size_t next_key_ = 0;
   std::string clock_;
   std::vector<std::string> log_;
-  std::unique_ptr<Painter> painter_;
+  mutable std::vector<DrawCall> unpainted_;
+  mutable std::unique_ptr<Painter> painter_;  // made with the first pixel asked for
   bool halted_ = false;
   int error_number_ = 0;
   int error_line_ = 0;

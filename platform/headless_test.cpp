@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/fonts.h"
 #include "platform/painter.h"
 
@@ -85,6 +87,30 @@ TEST(HeadlessPixels, FilledBoxCoversExactlyItsRectangle) {
   P.fill(10, 20, 30, 40, 15, 15);
   for (int y = 20; y <= 40; ++y)
     for (int x = 10; x <= 30; ++x) ASSERT_EQ(P.pixel(x, y), rgb(15)) << x << "," << y;
+}
+
+// The image is painted only when its pixels are asked for: a page read after every call and
+// one read only at the end come out the same, pixel for pixel.
+TEST(HeadlessPixels, ReadingBetweenCallsPaintsWhatReadingAtTheEndDoes) {
+  Headless each, end;
+  for (Headless* P : {&each, &end}) {
+    P->set_pen_width(3);
+    const Point tri[] = {{300, 300}, {400, 300}, {350, 200}};
+    auto calls = {std::function<void()>([&] { P->fill(10, 20, 300, 200, 0, 12); }),
+                  std::function<void()>([&] { P->text(40, 40, 2, 2, 9, "x=何"); }),
+                  std::function<void()>([&] { P->line(0, 100, 500, 110, 3, LineStyle::Dash); }),
+                  std::function<void()>([&] { P->polygon(tri, 2, 14); }),
+                  std::function<void()>([&] { P->fill(100, 50, 200, 150, 15, 15); }),
+                  std::function<void()>([&] { P->disc(350, 260, 6, 5); })};
+    for (const auto& call : calls) {
+      call();
+      if (P == &each) (void)P->pixel(0, 0);
+    }
+  }
+  for (int y = 0; y < 320; ++y)
+    for (int x = 0; x < 520; ++x) ASSERT_EQ(each.pixel(x, y), end.pixel(x, y)) << x << "," << y;
+  EXPECT_EQ(each.pixel(150, 100), rgb(15));  // the wipe, painted after the first read
+  EXPECT_EQ(each.pixel(350, 260), rgb(5));   // the disc, the last call
 }
 
 TEST(HeadlessPixels, LineAtPenFiveIsFivePixelsWide) {

@@ -96,7 +96,7 @@ void Painter::set_colour(int index) {
 }
 
 void Painter::clear() {
-  set_colour(15);
+  set_colour(kPageColour);
   cairo_paint(cr_);
 }
 
@@ -206,6 +206,21 @@ void Painter::text(float x, float y, float h, float v, int colour, Face face, fl
     i += n;
   }
   cairo_new_path(cr_);
+}
+
+void paint_call(Painter& p, const DrawCall& c) {
+  switch (c.op) {
+    case DrawCall::Op::Clear: p.clear(); break;
+    case DrawCall::Op::Line: p.line(c.x1, c.y1, c.x2, c.y2, c.colour, c.pen, c.style); break;
+    case DrawCall::Op::Box: p.box(c.x1, c.y1, c.x2, c.y2, c.colour, c.pen, c.style); break;
+    case DrawCall::Op::Fill: p.fill(c.x1, c.y1, c.x2, c.y2, c.colour, c.fill, c.pen); break;
+    case DrawCall::Op::Disc: p.disc(c.x1, c.y1, c.x2, c.colour, c.pen); break;
+    case DrawCall::Op::Poly: p.poly(c.pts, c.colour, c.pen, false, c.colour); break;
+    case DrawCall::Op::Polygon: p.poly(c.pts, c.colour, c.pen, true, c.fill); break;
+    case DrawCall::Op::Text:
+      p.text(c.x1, c.y1, c.x2, c.y2, c.colour, c.face, c.size, c.bold, c.italic, c.text);
+      break;
+  }
 }
 
 }  // namespace platform

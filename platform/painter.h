@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/draw_call.h"
 #include "platform/surface.h"
 
 namespace platform {
@@ -58,5 +59,8 @@ class Painter {
   cairo_t* cr_;
   int width_, height_;
 };
+
+// Paints one call as it is, onto any painter.
+void paint_call(Painter& painter, const DrawCall& call);
 
 }  // namespace platform

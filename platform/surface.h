@@ -3,7 +3,7 @@
 // One interface, two back-ends: a real window (window.h) and a headless image with a
 // drawing log (headless.h). Coordinates are logical pixels of a kLogicalWidth x
 // kLogicalHeight page, origin top-left, y downwards; anything outside is clipped. What is
-// drawn stays until drawn over. Colours are palette indices 0..15 (15 = page colour).
+// drawn stays until drawn over. Colours are palette indices 0..15 (kPageColour = 15 the page).
 #pragma once
 
 #include <span>
@@ -15,6 +15,8 @@ namespace platform {
 
 inline constexpr int kLogicalWidth = 1366;
 inline constexpr int kLogicalHeight = 720;
+// The palette index of the page colour (white): a blank page, and what every wipe paints.
+inline constexpr int kPageColour = 15;
 
 enum class Face { Gothic, Serif };
 enum class LineStyle { Solid, Dash };

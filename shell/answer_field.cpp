@@ -1,6 +1,7 @@
 #include "shell/answer_field.h"
 
 #include "platform/text.h"
+#include "shell/wipes.h"
 #include "typeset/status_text.h"
 
 namespace shell {
@@ -13,7 +14,7 @@ void draw_dot(Lesson& L, int colour) { L.P.disc(L.XX + 8, L.YY + 8, 4, colour); 
 
 // Wipes every typed glyph and the dot, keeping the label, and starts the entry afresh.
 void empty_entry(Lesson& L) {
-  L.P.fill_rel(L.KAIX, L.KAIY - 8, 192, 30, 15, 15);
+  wipe_answer_entry(L);
   L.AINP_s.clear();
   L.I_s.clear();
   L.XX = L.KAIX;
@@ -42,7 +43,7 @@ void read_answer(Lesson& L) {
   L.AA_s = "入力";
   typeset::draw_status_text(L);
   read_answer_keys(L);
-  L.P.fill_rel(L.KAIX - 48, L.KAIY - 8, 240, 30, 15, 15);
+  wipe_answer_field(L);
 }
 
 void read_answer_keys(Lesson& L) {
@@ -50,7 +51,7 @@ void read_answer_keys(Lesson& L) {
     draw_dot(L, kDotColour);
     L.I_s = L.P.poll_key();
     if (L.I_s.empty()) {
-      draw_dot(L, 15);  // the blink: nothing is timed
+      draw_dot(L, platform::kPageColour);  // the blink: nothing is timed
       continue;
     }
     // The length test comes first: the key after a 10th character empties the entry,
@@ -64,11 +65,11 @@ void read_answer_keys(Lesson& L) {
         empty_entry(L);
         continue;
       }
-      draw_dot(L, 15);
+      draw_dot(L, platform::kPageColour);
       return;
     }
     if (is_accepted_key(L.I_s)) {
-      draw_dot(L, 15);
+      draw_dot(L, platform::kPageColour);
       L.CCC1 = 5;
       L.A_s = L.I_s;
       L.X = L.XX;

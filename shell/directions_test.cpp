@@ -224,7 +224,7 @@ TEST(DrawAngleLabel, TallBracketsSurviveTheWidthMeasurement) {
 
   platform::Headless P;
   shell::Lesson L{P};
-  L.KAKKO = 1;
+  L.KAKKO = typeset::kTallBrackets;
   L.AAA_s = "(x)";
   // A corner whose label lands at (100, 100): pointing right from (100 - 0, 122).
   L.ZX0 = 100;
@@ -237,7 +237,7 @@ TEST(DrawAngleLabel, TallBracketsSurviveTheWidthMeasurement) {
   shell::draw_angle_label(L);
   EXPECT_NEAR(L.X - L.LLT, 100, 1e-3);
   EXPECT_NEAR(L.Y, 100, 1e-3);
-  EXPECT_EQ(L.KAKKO, 0);  // cleared by drawing the label's ")", not by measuring it
+  EXPECT_EQ(L.KAKKO, typeset::kPlainBrackets);  // cleared by drawing the label's ")", not by measuring it
   EXPECT_TRUE(shell::testing::same_drawing(P.log(), tall));
 }
 

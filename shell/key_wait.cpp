@@ -1,5 +1,6 @@
 #include "shell/key_wait.h"
 
+#include "shell/wipes.h"
 #include "typeset/status_text.h"
 
 namespace shell {
@@ -23,11 +24,9 @@ void wait_for_key(Lesson& L) {
   typeset::draw_status_text(L);
   take_key(L);
   // Drawn at pen 3, so its border covers the banner's.
-  P.fill(0, 657, 400, 693, 15, 15);
+  wipe_key_wait_banner(L);
   L.CCC1 = L.CCC0;
   P.set_pen_width(rt::to_int(L.DR));
 }
-
-void clear_page(Lesson& L) { L.P.fill(0, 54, 1440, 900, 15, 15); }
 
 }  // namespace shell

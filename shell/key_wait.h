@@ -1,4 +1,4 @@
-// The pause between the steps of a page, and the page wipe of the main menus.
+// The pause between the steps of a page.
 #pragma once
 
 #include "shell/lesson.h"
@@ -13,8 +13,5 @@ void wait_for_key(Lesson& L);
 
 // Polls the keyboard until a key comes and leaves it in I_s (nothing is drawn).
 void take_key(Lesson& L);
-
-// Wipes (0, 54)-(1440, 900) in colour 15 at the current pen width; changes no field.
-void clear_page(Lesson& L);
 
 }  // namespace shell

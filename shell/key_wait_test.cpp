@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "platform/headless.h"
 #include "shell/test_log.h"
@@ -47,18 +46,6 @@ TEST(KeyWait, ClosingTheWindowWhileWaitingPassesThrough) {
   platform::Headless P;
   shell::Lesson L{P};
   EXPECT_THROW(shell::wait_for_key(L), platform::Stop);
-}
-
-TEST(KeyWait, ClearPageWipesBelowTheTopStripAtTheCurrentPen) {
-  platform::Headless P;
-  shell::Lesson L{P};
-  P.set_pen_width(7);
-  L.CCC1 = 4;
-  shell::clear_page(L);
-  EXPECT_EQ(P.log(), std::vector<std::string>{
-                         "fill x1=0 y1=54 x2=1440 y2=900 border=15 fill=15 pen=7"});
-  EXPECT_EQ(P.pen_width(), 7);
-  EXPECT_EQ(L.CCC1, 4);
 }
 
 }  // namespace

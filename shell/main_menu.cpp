@@ -5,13 +5,12 @@
 
 #include "shell/key_wait.h"
 #include "shell/prompts.h"
+#include "shell/wipes.h"
 #include "typeset/markup.h"
 
 namespace shell {
 
 namespace {
-
-void wipe_window(Lesson& L) { L.P.fill_rel(0, 0, 1760, 1800, 15, 15); }
 
 void draw_text(Lesson& L, float colour, float x, float y, std::string text) {
   L.CCC1 = colour;
@@ -23,7 +22,7 @@ void draw_text(Lesson& L, float colour, float x, float y, std::string text) {
 
 void draw_menu(Lesson& L, std::span<const MenuItem> items) {
   // The page clear comes first on every visit; the whole-window wipe then covers it.
-  clear_page(L);
+  wipe_below_top_strip(L);
   wipe_window(L);
   // At whatever pen width the last page left.
   L.P.fill_rel(22, 10, 1320, 600, 15, 10);
@@ -40,7 +39,7 @@ void show_main_menu(Lesson& L, std::span<const MenuItem> items) {
   for (;;) {
     draw_menu(L, items);
     ask_menu_number(L);
-    clear_menu_prompt(L);
+    wipe_menu_prompt(L);
     if (L.AINP == static_cast<float>(exit_item)) return;
     if (L.AINP < 1 || L.AINP > static_cast<float>(exit_item)) continue;
     wipe_window(L);

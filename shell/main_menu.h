@@ -14,7 +14,7 @@ struct MenuItem {
   void (*run)(Lesson&);      // the unit's entry; nullptr: the menu is only drawn again
 };
 
-// Draws the menu (clear_page, then a wipe of the whole window, on every visit) and runs
+// Draws the menu (wipe_below_top_strip, then wipe_window, on every visit) and runs
 // the chosen units until the last item, the exit, is chosen; then returns with the prompt
 // erased. Item n stands at (44, 120 + 60(n-1)) in colour 13 (odd n) or 15 (even n). A
 // number outside 1..n, or an item without a unit, draws the menu again; a number with a

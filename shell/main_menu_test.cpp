@@ -55,7 +55,7 @@ TEST(MainMenu, DrawsWipeFrameHeadingAndItemsInAlternateColours) {
   Menu m{"3\r"};
   shell::show_main_menu(m.L, kMenu);
   const auto& log = m.P.log();
-  EXPECT_EQ(log[0], "fill x1=0 y1=54 x2=1440 y2=900 border=15 fill=15 pen=3");  // clear_page
+  EXPECT_EQ(log[0], "fill x1=0 y1=54 x2=1440 y2=900 border=15 fill=15 pen=3");  // wipe_below_top_strip
   EXPECT_EQ(log[1], "fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15 pen=3");
   EXPECT_EQ(log[2], "fill x1=22 y1=10 x2=1342 y2=610 border=15 fill=10 pen=3");
   auto texts = entries(m.P, "text");

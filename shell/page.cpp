@@ -21,10 +21,6 @@ void text_step(Lesson& L, float x, float y, float colour, std::string_view text)
   L.YI1 = L.Y;
 }
 
-void page_wipe(Lesson& L, float w, float h) { wipe_area(L, 0, 0, w, h); }
-
-void wipe_area(Lesson& L, float x, float y, float w, float h) { L.P.fill_rel(x, y, w, h, 15, 15); }
-
 namespace {
 
 // A box drawn by `draw` at (x, y).
@@ -75,7 +71,7 @@ void answer_box_from_top(Lesson& L, float x, float y, float w, float h, std::str
 }
 
 void hidden_text(Lesson& L, float x, float y, std::string_view text) {
-  text_step(L, x, y, 15, text);
+  text_step(L, x, y, platform::kPageColour, text);
 }
 
 void textbook_note(Lesson& L, float x, float y, float colour, std::string_view text,

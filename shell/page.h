@@ -1,4 +1,5 @@
-// The conventions every lesson page follows: text steps along the line cursor, wipes,
+// The conventions every lesson page follows: text steps along the line cursor, wipes
+// (shell/wipes.h),
 // answer boxes, the drill loop, hidden text and textbook notes.
 //
 // Line cursor (fields of Lesson): XI0 the label column, XI1 where lines start, XI2 where the
@@ -11,6 +12,7 @@
 
 #include "shell/lesson.h"
 #include "shell/prompts.h"
+#include "shell/wipes.h"
 
 namespace shell {
 
@@ -21,14 +23,6 @@ void text_step(Lesson& L, float x, float y, float colour, std::string_view text)
 // The same text drawn without moving the line cursor, so that a later text "at end"
 // continues after the text before this one.
 void text_step_cursor_kept(Lesson& L, float x, float y, float colour, std::string_view text);
-
-// The first drawing of a page: a filled box from (0, 0), w x h, border and fill in the page
-// colour 15. The usual sizes also clear the status band and the answer field.
-void page_wipe(Lesson& L, float w, float h);
-
-// Clears the area (x, y), w x h, in the page colour: a drill's band before each problem,
-// or any other part of a page.
-void wipe_area(Lesson& L, float x, float y, float w, float h);
 
 // A box with its top-left at (x, y), w x h, border and fill colours as given, `text`
 // (formula markup) in `text_colour`, placed from the box's top as draw_boxed_text places it:

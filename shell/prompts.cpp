@@ -2,6 +2,7 @@
 
 #include "shell/answer_field.h"
 #include "shell/key_wait.h"
+#include "shell/wipes.h"
 #include "typeset/status_text.h"
 
 namespace shell {
@@ -28,14 +29,10 @@ void ask_menu_number(Lesson& L) {
   read_number(L);
 }
 
-void clear_menu_prompt(Lesson& L) { L.P.fill_rel(L.KAIX - 240, L.KAIY - 8, 1056, 50, 15, 15); }
-
 void show_sub_menu(Lesson& L) {
   draw_prompt_text(L, 0, 16, 666);
   read_number(L);
 }
-
-void clear_status_band(Lesson& L) { L.P.fill(0, 657, 992, 720, 15, 15); }
 
 void ask_next_step(Lesson& L) {
   auto& P = L.P;
@@ -46,8 +43,8 @@ void ask_next_step(Lesson& L) {
   draw_prompt_text(L, 9, 128, 648);
   read_number(L);
   // Both erasures still at pen 2.
-  P.fill_rel(L.KAIX - 48, L.KAIY - 9, 160, 27, 15, 15);
-  P.fill(96, 639, 400, 675, 15, 15);
+  wipe_next_step_field(L);
+  wipe_next_step_banner(L);
   P.set_pen_width(rt::to_int(L.DR));
 }
 
@@ -59,7 +56,7 @@ void show_key_banner(Lesson& L) {
   P.fill_rel(16, 657, 480, 36, 13, 4);
   draw_prompt_text(L, 9, 48, 666);
   take_key(L);
-  clear_status_band(L);
+  wipe_status_band(L);
   L.CCC1 = L.CCC0;
   P.set_pen_width(rt::to_int(L.DR));
 }

@@ -1,4 +1,4 @@
-// The prompts that ask for a number or a key, and the wipes of the places they use.
+// The prompts that ask for a number or a key (their places are wiped by shell/wipes.h).
 //
 // Status band: the strip (0, 657)-(992, 720) holding sub-menu lines and key-wait banners;
 // the answer field lies to its right. Every routine that draws text leaves bold on.
@@ -12,15 +12,9 @@ namespace shell {
 // Out: AINP, AINP_s. Sets no pen width.
 void ask_menu_number(Lesson& L);
 
-// Wipes the menu prompt and the field: (KAIX - 240, KAIY - 8), 1056 x 50, colour 15.
-void clear_menu_prompt(Lesson& L);
-
 // The sub-menu line AA_s (consumed) in colour 0 at (16, 666), then the answer field.
 // Out: AINP, AINP_s.
 void show_sub_menu(Lesson& L);
-
-// Wipes the status band (0, 657)-(992, 720) in colour 15.
-void clear_status_band(Lesson& L);
 
 // The next-step banner (pen 2, (96, 639)-(400, 675), border 13, fill 12) with
 // "次のステップは１を入力。" in colour 9, then the answer field; erases both. Out: AINP,

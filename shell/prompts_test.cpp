@@ -6,6 +6,7 @@
 
 #include "platform/headless.h"
 #include "shell/test_log.h"
+#include "shell/wipes.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(Prompts, MenuNumberAsksAtTheLeftOfTheFieldAndClearingWipesBoth) {
   EXPECT_EQ(p.P.log().front(),
             "text x=816 y=648 h=1 v=1 c=0 face=gothic size=16 bold=1 italic=0 s=\"番\"");
   p.P.clear_log();
-  shell::clear_menu_prompt(p.L);
+  shell::wipe_menu_prompt(p.L);
   EXPECT_EQ(p.P.log(), std::vector<std::string>{
                            "fill x1=816 y1=640 x2=1872 y2=690 border=15 fill=15 pen=3"});
 }
@@ -39,7 +40,7 @@ TEST(Prompts, SubMenuLineIsDrawnOnTheBandAndConsumed) {
   auto texts = entries(p.P, "text");
   EXPECT_EQ(texts[0], "text x=32 y=666 h=1 v=1 c=0 face=gothic size=16 bold=1 italic=0 s=\"①\"");
   p.P.clear_log();
-  shell::clear_status_band(p.L);
+  shell::wipe_status_band(p.L);
   EXPECT_EQ(p.P.log(), std::vector<std::string>{
                            "fill x1=0 y1=657 x2=992 y2=720 border=15 fill=15 pen=3"});
 }

@@ -1,6 +1,7 @@
 #include "shell/sub_menu.h"
 
 #include "shell/prompts.h"
+#include "shell/wipes.h"
 
 namespace shell {
 
@@ -9,7 +10,7 @@ int choose_sub_menu_item(Lesson& L, std::string_view line, int items) {
     L.AA_s = line;
     show_sub_menu(L);
     L.SENTAKU = L.AINP;
-    clear_status_band(L);
+    wipe_status_band(L);
     if (L.SENTAKU >= 1 && L.SENTAKU <= static_cast<float>(items)) return rt::select(L.SENTAKU, items);
   }
 }

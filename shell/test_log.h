@@ -34,37 +34,43 @@ inline std::vector<Segment> lines(const platform::Headless& P) {
   return out;
 }
 
-// Two drawing logs alike entry by entry, every number within `tol` of the other's (the
-// same drawing placed from positions that differ only in the last float bits).
+// Two log entries alike: the same words, every number within `tol` of the other's (the same
+// drawing placed from positions that differ only in the last float bits).
+inline bool same_entry(const std::string& a, const std::string& b, float tol = 1e-3f) {
+  if (a == b) return true;
+  std::istringstream sa(a), sb(b);
+  std::string ta, tb;
+  while (true) {
+    const bool ga = static_cast<bool>(sa >> ta), gb = static_cast<bool>(sb >> tb);
+    if (ga != gb) return false;
+    if (!ga) return true;
+    if (ta == tb) continue;
+    const std::size_t ea = ta.find('='), eb = tb.find('=');
+    if (ea == std::string::npos || ta.substr(0, ea) != tb.substr(0, eb)) return false;
+    // A number, or a list of them ("pts=1,2;3.25,4").
+    std::string va = ta.substr(ea + 1), vb = tb.substr(eb + 1);
+    for (std::string* v : {&va, &vb}) {
+      for (char& ch : *v) {
+        if (ch == ',' || ch == ';') ch = ' ';
+      }
+    }
+    std::istringstream na(va), nb(vb);
+    float x = 0, y = 0;
+    int count = 0;
+    while (na >> x) {
+      if (!(nb >> y) || std::fabs(x - y) > tol) return false;
+      ++count;
+    }
+    if (count == 0 || !na.eof() || (nb >> y)) return false;
+  }
+}
+
+// Two drawing logs alike entry by entry (same_entry).
 inline bool same_drawing(const std::vector<std::string>& a, const std::vector<std::string>& b,
                          float tol = 1e-3f) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    std::istringstream sa(a[i]), sb(b[i]);
-    std::string ta, tb;
-    while (true) {
-      const bool ga = static_cast<bool>(sa >> ta), gb = static_cast<bool>(sb >> tb);
-      if (ga != gb) return false;
-      if (!ga) break;
-      if (ta == tb) continue;
-      const std::size_t ea = ta.find('='), eb = tb.find('=');
-      if (ea == std::string::npos || ta.substr(0, ea) != tb.substr(0, eb)) return false;
-      // A number, or a list of them ("pts=1,2;3.25,4").
-      std::string va = ta.substr(ea + 1), vb = tb.substr(eb + 1);
-      for (std::string* v : {&va, &vb}) {
-        for (char& ch : *v) {
-          if (ch == ',' || ch == ';') ch = ' ';
-        }
-      }
-      std::istringstream na(va), nb(vb);
-      float x = 0, y = 0;
-      int count = 0;
-      while (na >> x) {
-        if (!(nb >> y) || std::fabs(x - y) > tol) return false;
-        ++count;
-      }
-      if (count == 0 || !na.eof() || (nb >> y)) return false;
-    }
+    if (!same_entry(a[i], b[i], tol)) return false;
   }
   return true;
 }

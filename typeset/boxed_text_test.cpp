@@ -138,7 +138,7 @@ TEST(BoxedText, TallBracketsAreMeasuredAndDrawn) {
   for (int routine = 0; routine < 2; ++routine) {
     Page page;
     set_box(page.S, 0, 100, 400, 70);
-    page.S.KAKKO = 1;
+    page.S.KAKKO = kTallBrackets;
     page.S.A_s = "(x+1)\\2";
     routine == 0 ? draw_boxed_text(page.S) : draw_boxed_text_on_line(page.S);
     const auto texts = page.only("text");
@@ -147,7 +147,7 @@ TEST(BoxedText, TallBracketsAreMeasuredAndDrawn) {
     EXPECT_NE(texts[0].find("x=116.5 "), std::string::npos) << texts[0];
     EXPECT_NE(texts[0].find("h=3 v=4"), std::string::npos);
     EXPECT_NE(texts[3].find("h=3 v=4"), std::string::npos);
-    EXPECT_EQ(page.S.KAKKO, 0);
+    EXPECT_EQ(page.S.KAKKO, kPlainBrackets);
   }
 }
 
@@ -156,7 +156,7 @@ TEST(BoxedText, TwoLines) {
   State& S = page.S;
   set_box(S, 100, 200, 216, 90);
   S.CCC1 = 0;
-  S.KAKKO = 1;
+  S.KAKKO = kTallBrackets;
   S.A1_s = "(1)";
   S.A2_s = "(2)";
   draw_boxed_two_lines(S);
@@ -198,13 +198,13 @@ TEST(BoxedText, LowerLineMeasuredFromTheFlagTheUpperLineLeft) {
   Page page;
   State& S = page.S;
   set_box(S, 0, 0, 200, 90);
-  S.KAKKO = 1;
+  S.KAKKO = kTallBrackets;
   S.A1_s = "(1)";  // ends the flag: "(2)" is measured with ordinary brackets (81)...
   S.A2_s = "(2)";
   draw_boxed_two_lines(S);
   // ...and drawn tall, starting at (200 - 81) / 2.
   EXPECT_NE(page.only("text").at(3).find("x=55.5 y=38 "), std::string::npos);
-  EXPECT_EQ(S.KAKKO, 0);
+  EXPECT_EQ(S.KAKKO, kPlainBrackets);
 }
 
 TEST(BoxedText, RedrawnBoxShowsOnlyTheNewText) {

@@ -14,7 +14,7 @@ bool holds(const std::string& s, const char* sought) { return s.find(sought) != 
 // The width of a part as drawn in fraction style.
 float measure_part(State& S, const std::string& part) {
   S.A_s = part;
-  S.BUN = 1;
+  S.BUN = kFractionPart;
   measure_text_width(S);
   return S.LLT;
 }
@@ -22,7 +22,7 @@ float measure_part(State& S, const std::string& part) {
 void draw_part(State& S, const std::string& part, float x, float y) {
   S.X = x;
   S.Y = y;
-  S.BUN = 1;
+  S.BUN = kFractionPart;
   S.A_s = part;
   draw_markup_run(S);
 }
@@ -41,7 +41,7 @@ void draw_fraction(State& S) {
 
   S.TBSI = measure_part(S, numerator);
   S.TBBO = measure_part(S, denominator);
-  S.BUN = 0;
+  S.BUN = kOnLine;
   S.NAGA = S.TBSI >= S.TBBO ? S.TBSI : S.TBBO;
   const float numerator_offset = (S.NAGA - S.TBSI) / 2;
   const float denominator_offset = (S.NAGA - S.TBBO) / 2;
@@ -52,7 +52,7 @@ void draw_fraction(State& S) {
   S.P.line(S.XT, S.BSEN, S.XT + S.NAGA, S.BSEN, colour);
   S.P.set_pen_width(rt::to_int(S.DR));
 
-  if (S.HROOT == 22) {  // the overline of the tall root drawn just before the fraction
+  if (S.HROOT == kTallRoot) {  // the overline of the tall root drawn just before the fraction
     S.P.set_pen_width(3);
     S.P.line(S.XT, S.YT - 14, S.XT + S.NAGA, S.YT - 14, colour);
     S.P.set_pen_width(rt::to_int(S.DR));
@@ -70,7 +70,7 @@ void draw_fraction(State& S) {
   draw_part(S, denominator, S.TBBOYAKX, S.TBBOYAKY);
   draw_part(S, numerator, S.TBSIYAKX, S.TBSIYAKY);
 
-  S.BUN = 0;
+  S.BUN = kOnLine;
   S.X = S.XT + S.NAGA;
   S.Y = S.YT;
 }

@@ -60,7 +60,7 @@ TEST(Fraction, LayoutFields) {
     EXPECT_EQ(S.TBBOYAKY, f.den_y);
     EXPECT_EQ(S.X, f.end_x);
     EXPECT_EQ(S.Y, 200);
-    EXPECT_EQ(S.BUN, 0);
+    EXPECT_EQ(S.BUN, kOnLine);
   }
 }
 
@@ -94,15 +94,15 @@ TEST(Fraction, PartsLandWhereTheyWereMeasured) {
   EXPECT_EQ(lines.back(), "line x1=128 y1=284 x2=192 y2=284 c=0 pen=3 style=solid");
   EXPECT_EQ(page.only("text").front(),
             "text x=80 y=336 h=4 v=2 c=0 face=gothic size=16 bold=1 italic=0 s=\"6\"");
-  EXPECT_EQ(S.HROOT, 0);
+  EXPECT_EQ(S.HROOT, kNoRoot);
 }
 
 TEST(Fraction, PageStyleIsOverAfterTheFraction) {
   Page page;
-  page.S.BUN = 1;  // a page drawing parts itself
+  page.S.BUN = kFractionPart;  // a page drawing parts itself
   page.S.AA_s = "ﾀ1/2ﾀ";
   draw_markup_text(page.S);
-  EXPECT_EQ(page.S.BUN, 0);
+  EXPECT_EQ(page.S.BUN, kOnLine);
 }
 
 }  // namespace

@@ -47,34 +47,34 @@ void place_glyph(State& S) {
   const std::string& b = S.B_s;
   // The character's Shift-JIS byte length: 2 for a double-byte one.
   const int width = b.empty() ? 0 : text::sjis_width(b, 0);
-  const bool fraction = S.BUN == 1;
+  const bool fraction = S.BUN == kFractionPart;
   float advance = 0;
 
   if (b == ".") {
     put(S, -3, 14, 3, 2);
     advance = 8;
-  } else if (S.KAKKO == 1 && b == "(") {
+  } else if (S.KAKKO == kTallBrackets && b == "(") {
     put(S, -4, -6, 3, 4);
     advance = 27;
-  } else if (S.KAKKO == 1 && b == ")") {
+  } else if (S.KAKKO == kTallBrackets && b == ")") {
     put(S, 6, -6, 3, 4);
-    S.KAKKO = 0;
+    S.KAKKO = kPlainBrackets;
     advance = 27;
   } else if (b == "=") {
     S.P.set_bold(true);
     with_size(S, 14, 4, 0, 3, 3);
     advance = 32;
-  } else if (S.JYOUK == 1) {
+  } else if (S.JYOUK == kExponentNext) {
     with_size(S, 8, 0, -10, 6, 3);
-    S.JYOUK = 0;
+    S.JYOUK = kNoExponent;
     advance = 24;
-  } else if (S.JYOU == 1 && fraction) {
+  } else if (S.JYOU == kExponentNext && fraction) {
     with_size(S, 8, 0, -4, 6, 3);
-    S.JYOU = 0;
+    S.JYOU = kNoExponent;
     advance = 24;
-  } else if (S.JYOU == 1) {
+  } else if (S.JYOU == kExponentNext) {
     put(S, 0, 0, 3, 2);
-    S.JYOU = 0;
+    S.JYOU = kNoExponent;
     advance = 24;
   } else if (is_italic_letter(b) && fraction) {
     italic_letter(S, 4, -16, 12, 5);
@@ -122,9 +122,9 @@ void place_glyph(State& S) {
 
 void extend_root_overline(State& S) {
   float rise = 0;
-  if (S.HROOT == 1) {
+  if (S.HROOT == kRoot) {
     rise = 4;
-  } else if (S.HROOT == 11) {
+  } else if (S.HROOT == kSmallRoot) {
     rise = 6;
   } else {
     S.TXM = S.TX;

@@ -11,8 +11,8 @@ namespace typeset {
 // leaves the pen width at 3.
 void place_glyph(State& S);
 
-// Keeps an open root's overline in step with the pen: HROOT 1 draws it from TXM to TX at
-// Y - 4, HROOT 11 at Y - 6 (pen width 3, left at 3); otherwise TXM follows TX.
+// Keeps an open root's overline in step with the pen: HROOT kRoot draws it from TXM to TX at
+// Y - 4, kSmallRoot at Y - 6 (pen width 3, left at 3); otherwise TXM follows TX.
 void extend_root_overline(State& S);
 
 }  // namespace typeset

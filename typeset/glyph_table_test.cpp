@@ -85,8 +85,8 @@ TEST(GlyphTable, EveryRowDrawsAndAdvancesExactly) {
     EXPECT_EQ(page.log(), row.drawn);
     EXPECT_EQ(S.X, 100 + row.advance);
     EXPECT_EQ(S.Y, 200);
-    EXPECT_EQ(S.JYOU, 0);
-    EXPECT_EQ(S.JYOUK, 0);
+    EXPECT_EQ(S.JYOU, kNoExponent);
+    EXPECT_EQ(S.JYOUK, kNoExponent);
     EXPECT_EQ(page.font(), "gothic size=16 bold=0 italic=0");
     EXPECT_EQ(page.P.pen_width(), 2);
   }
@@ -95,7 +95,7 @@ TEST(GlyphTable, EveryRowDrawsAndAdvancesExactly) {
 TEST(GlyphTable, OneKakkoMakesOnePairOfTallBrackets) {
   Page page;
   State& S = page.S;
-  S.KAKKO = 1;
+  S.KAKKO = kTallBrackets;
   S.A_s = "(1)()";
   draw_markup_run(S);
   const auto texts = page.only("text");
@@ -104,7 +104,7 @@ TEST(GlyphTable, OneKakkoMakesOnePairOfTallBrackets) {
   EXPECT_NE(texts[2].find("h=3 v=4"), std::string::npos);  // tall ")" ends the flag
   EXPECT_NE(texts[3].find("h=3 v=3"), std::string::npos);
   EXPECT_NE(texts[4].find("h=3 v=3"), std::string::npos);
-  EXPECT_EQ(S.KAKKO, 0);
+  EXPECT_EQ(S.KAKKO, kPlainBrackets);
   EXPECT_EQ(S.X, 27 * 5);
 }
 
@@ -131,14 +131,14 @@ TEST(RootOverline, EachGlyphRedrawsTheWholeOverline) {
                                    "line x1=128 y1=196 x2=182 y2=196 c=0 pen=3 style=solid",
                                }));
   EXPECT_EQ(S.TXM, 128);
-  EXPECT_EQ(S.HROOT, 1);
+  EXPECT_EQ(S.HROOT, kRoot);
   EXPECT_EQ(page.P.pen_width(), 6);
 }
 
 TEST(RootOverline, SmallRootLiesSixAboveTheLine) {
   Page page;
   State& S = page.S;
-  S.BUN = 1;
+  S.BUN = kFractionPart;
   S.X = 10;
   S.Y = 50;
   S.A_s = "!11ﾝ2";
@@ -147,14 +147,14 @@ TEST(RootOverline, SmallRootLiesSixAboveTheLine) {
                                    "line x1=36 y1=44 x2=68 y2=44 c=0 pen=3 style=solid",
                                    "line x1=36 y1=44 x2=100 y2=44 c=0 pen=3 style=solid",
                                }));
-  EXPECT_EQ(S.HROOT, 0);
+  EXPECT_EQ(S.HROOT, kNoRoot);
   EXPECT_EQ(S.TXM, S.X);  // with no root open the start follows the pen
 }
 
 TEST(RootOverline, TallRootLeavesItsOverlineToTheFraction) {
   Page page;
   State& S = page.S;
-  S.HROOT = 22;
+  S.HROOT = kTallRoot;
   S.TXM = 5;
   S.B_s = "7";
   S.TX = 40;
@@ -163,7 +163,7 @@ TEST(RootOverline, TallRootLeavesItsOverlineToTheFraction) {
   extend_root_overline(S);
   EXPECT_TRUE(page.only("line").empty());
   EXPECT_EQ(S.TXM, 67);
-  EXPECT_EQ(S.HROOT, 22);
+  EXPECT_EQ(S.HROOT, kTallRoot);
 }
 
 }  // namespace

@@ -58,11 +58,11 @@ void draw_markup_text(State& S) {
       S.AA_s = S.AA_A_s;
     } else if (ch == "#") {
       draw_tall_radical(S);
-      S.HROOT = 22;
+      S.HROOT = kTallRoot;
       S.X += 32;
       S.TXM = S.X;
     } else if (ch == "^") {
-      S.JYOU = 1;
+      S.JYOU = kExponentNext;
     } else {
       S.A_s = ch;
       draw_markup_run(S);

@@ -66,15 +66,15 @@ void draw_markup_run(State& S) {
     i += n;
     translate(S.B_s);
     if (S.B_s == "^") {
-      S.JYOU = 1;
+      S.JYOU = kExponentNext;
     } else if (S.B_s == "\\") {
-      S.JYOUK = 1;
+      S.JYOUK = kExponentNext;
     } else if (S.B_s == "ﾝ") {
-      S.HROOT = 0;
-    } else if (S.B_s == "√" && S.BUN == 1) {
-      draw_radical(S, kSmallRadical, 11, 26);
+      S.HROOT = kNoRoot;
+    } else if (S.B_s == "√" && S.BUN == kFractionPart) {
+      draw_radical(S, kSmallRadical, kSmallRoot, 26);
     } else if (S.B_s == "√") {
-      draw_radical(S, kNormalRadical, 1, 28);
+      draw_radical(S, kNormalRadical, kRoot, 28);
     } else {
       place_glyph(S);
       extend_root_overline(S);

@@ -10,7 +10,8 @@ namespace typeset {
 // Draws the markup run in A_s from (X, Y) in colour CCC1 and leaves X just past it, Y
 // unchanged. Translates "*" "/" "@" "!" to "×" "÷" "±" "√", records the markers "^" (JYOU),
 // "\" (JYOUK) and "ﾝ" (closes the root), draws the radical signs itself (small while BUN is
-// 1) and hands every other character to the glyph table and the root overline step.
+// kFractionPart) and hands every other character to the glyph table and the root overline
+// step.
 // Selects "ゴシック" 16 bold at entry; leaves bold off, DR = the pen width found, and that
 // pen width restored. The mode state (JYOU, JYOUK, HROOT, TXM, KAKKO) is never reset.
 void draw_markup_run(State& S);

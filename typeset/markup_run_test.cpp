@@ -62,33 +62,33 @@ TEST(MarkupRun, RootThroughTheLineDrawer) {
                             "line x1=114 y1=96 x2=141 y2=96 c=0 pen=3 style=solid",
                         }));
   EXPECT_EQ(S.X, 141);
-  EXPECT_EQ(S.HROOT, 0);
+  EXPECT_EQ(S.HROOT, kNoRoot);
 }
 
 TEST(MarkupRun, MarkersTakeNoRoom) {
   Page page;
   State& S = page.S;
-  S.HROOT = 1;  // a root left open elsewhere
+  S.HROOT = kRoot;  // a root left open elsewhere
   S.TXM = 3;
   S.X = 50;
   S.A_s = "ﾝ";
   draw_markup_run(S);
   EXPECT_TRUE(page.log().empty());
   EXPECT_EQ(S.X, 50);
-  EXPECT_EQ(S.HROOT, 0);
+  EXPECT_EQ(S.HROOT, kNoRoot);
   EXPECT_EQ(S.TXM, 3);
 
   S.A_s = "\\";
   draw_markup_run(S);
   EXPECT_EQ(S.X, 50);
-  EXPECT_EQ(S.JYOUK, 1);
+  EXPECT_EQ(S.JYOUK, kExponentNext);
   EXPECT_TRUE(page.log().empty());
 }
 
 TEST(MarkupRun, NumeratorOfTheFormulaInOneRun) {
   Page page;
   State& S = page.S;
-  S.BUN = 1;
+  S.BUN = kFractionPart;
   S.X = 0;
   S.Y = 100;
   S.A_s = "-(-9)@!(-9)^2-4*1*6ﾝ";
@@ -99,8 +99,8 @@ TEST(MarkupRun, NumeratorOfTheFormulaInOneRun) {
   EXPECT_EQ(lines.back(), "line x1=224 y1=94 x2=" + platform::format_number(S.X) + " y2=94 c=0 pen=3 style=solid");
   for (const auto& t : page.only("text")) EXPECT_EQ(t.find("s=\"*\""), std::string::npos);
   EXPECT_EQ(page.only("text").back().substr(page.only("text").back().size() - 5), "s=\"6\"");
-  EXPECT_EQ(S.HROOT, 0);
-  EXPECT_EQ(S.JYOU, 0);
+  EXPECT_EQ(S.HROOT, kNoRoot);
+  EXPECT_EQ(S.JYOU, kNoExponent);
   // 198 + 26 + "(" "-" "9" ")" 128 + exponent 24 + "-" "4" 64 + "×" 38 + "1" 32 + "×" 38 + "6" 32
   EXPECT_EQ(S.X, 198 + 26 + 128 + 24 + 64 + 38 + 32 + 38 + 32);
 }

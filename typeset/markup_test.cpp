@@ -28,7 +28,7 @@ TEST(MarkupText, TallRootOverAFraction) {
   EXPECT_EQ(log[7], "text x=218 y=290 h=4 v=2 c=0 face=gothic size=16 bold=1 italic=0 s=\"2\"");
   EXPECT_EQ(S.X, 250);
   EXPECT_EQ(S.Y, 300);
-  EXPECT_EQ(S.HROOT, 0);
+  EXPECT_EQ(S.HROOT, kNoRoot);
   EXPECT_TRUE(S.AA_s.empty());
 }
 
@@ -60,19 +60,19 @@ TEST(MarkupText, NothingToDrawChangesNothing) {
     EXPECT_EQ(page.S.X, 40);
     EXPECT_EQ(page.font(), "serif size=11 bold=0 italic=0");
     EXPECT_EQ(page.P.pen_width(), 6);
-    EXPECT_EQ(page.S.JYOU, *t ? 1 : 0);
+    EXPECT_EQ(page.S.JYOU, *t ? kExponentNext : kNoExponent);
   }
 }
 
 TEST(MarkupText, ARootOpenedInOneCallIsOverlinedByTheNext) {
   Page page;
   State& S = page.S;
-  S.BUN = 1;
+  S.BUN = kFractionPart;
   S.X = 300;
   S.Y = 190;
   S.AA_s = "-9@!";
   draw_markup_text(S);
-  EXPECT_EQ(S.HROOT, 11);
+  EXPECT_EQ(S.HROOT, kSmallRoot);
   EXPECT_EQ(S.TXM, S.X);
   const float start = S.X;
   page.P.clear_log();
@@ -88,13 +88,13 @@ TEST(MarkupText, ARootOpenedInOneCallIsOverlinedByTheNext) {
     }
   }
   EXPECT_NE(lines.back().find("x2=" + platform::format_number(S.X) + " "), std::string::npos);
-  EXPECT_EQ(S.HROOT, 0);
+  EXPECT_EQ(S.HROOT, kNoRoot);
 }
 
 TEST(MarkupText, KakkoMakesOnePairTall) {
   Page page;
   State& S = page.S;
-  S.KAKKO = 1;
+  S.KAKKO = kTallBrackets;
   S.AA_s = "x^2+ﾀ5/3ﾀx+(ﾀ5/6ﾀ)\\2=-ﾀ1/3ﾀ+(ﾀ5/6ﾀ)\\2";
   draw_markup_text(S);
   std::vector<std::string> brackets, exponents;
@@ -111,7 +111,7 @@ TEST(MarkupText, KakkoMakesOnePairTall) {
                           "text x=451 y=0 h=3 v=3",
                       }));
   EXPECT_EQ(exponents, (std::vector<std::string>{"text x=250 y=-10 h=6 v=3", "text x=478 y=-10 h=6 v=3"}));
-  EXPECT_EQ(S.KAKKO, 0);
+  EXPECT_EQ(S.KAKKO, kPlainBrackets);
 }
 
 // Texts of the lessons and of the notation's corners, with the mode state they start from.

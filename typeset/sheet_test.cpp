@@ -1,6 +1,13 @@
-// Renders a sheet of typical lesson lines to /tmp/typeset_sheet.png for looking at: the
-// notation's examples, boxed answers and a status line.
+// Renders a sheet of typical lesson lines, the notation's examples, boxed answers and a
+// status line, and checks that every text and fill the sheet drew reached the pixels; the
+// PNG (typeset_sheet.png in the build folder) is there for looking at.
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/log_query.h"
+#include "platform/painter.h"
+#include "platform/text.h"
 
 #include "typeset/boxed_text.h"
 #include "typeset/markup.h"
@@ -36,9 +43,9 @@ TEST(Sheet, LessonLinesRenderToAPng) {
   line(S, 40, 140, "x=ﾀ-(-9)@!(-9)^2-4*1*6ﾝ/2*1ﾀ");
   line(S, 700, 140, "x=ﾀb^2-4ac/4a^2ﾀ", 3);
   line(S, 40, 250, "x=@#ﾀ2/9ﾀﾝ");
-  S.KAKKO = 1;
+  S.KAKKO = kTallBrackets;
   line(S, 400, 250, "(x+ﾀ5/6ﾀ)\\2=ﾀ13/36ﾀ");
-  S.KAKKO = 0;
+  S.KAKKO = kPlainBrackets;
   line(S, 40, 360, "12600/60=");
   line(S, 400, 360, "!2ﾝ=1.414 とすると、", 7);
   line(S, 40, 450, "ax^2+bx+c=0 (cm)");
@@ -99,7 +106,35 @@ TEST(Sheet, LessonLinesRenderToAPng) {
     S.X = S.XT;
   }
 
-  EXPECT_TRUE(page.P.write_png("/tmp/typeset_sheet.png"));
+  EXPECT_TRUE(page.P.write_png(LESSONS_TEST_OUTPUT_DIR "/typeset_sheet.png"));
+
+  // Every glyph run shows pixels of its colour inside its cells, and every fill its colour
+  // just inside its border: a text or fill that paints nothing, or a page that stops taking
+  // drawing part-way, fails here.
+  using platform::testing::log_value;
+  int texts = 0, fills = 0;
+  for (const std::string& e : page.log()) {
+    SCOPED_TRACE(e);
+    if (e.starts_with("text ")) {
+      const std::string glyphs = e.substr(e.find(" s=\"") + 4, e.size() - e.find(" s=\"") - 5);
+      if (glyphs.find_first_not_of(" ") == std::string::npos || glyphs == "　") continue;
+      const float x = log_value(e, "x"), y = log_value(e, "y"), size = log_value(e, "size");
+      const float w = size * log_value(e, "h") * static_cast<float>(text::len(glyphs)) / 2;
+      const std::uint32_t colour = platform::palette_rgb(static_cast<int>(log_value(e, "c")));
+      int ink = 0;
+      for (int py = static_cast<int>(y); py < y + size * log_value(e, "v"); ++py)
+        for (int px = static_cast<int>(x); px < x + w; ++px) ink += page.P.pixel(px, py) == colour;
+      EXPECT_GT(ink, 0);
+      ++texts;
+    } else if (e.starts_with("fill ")) {
+      const int inset = static_cast<int>(log_value(e, "pen"));
+      EXPECT_EQ(page.P.pixel(static_cast<int>(log_value(e, "x1")) + inset, static_cast<int>(log_value(e, "y1")) + inset),
+                platform::palette_rgb(static_cast<int>(log_value(e, "fill"))));
+      ++fills;
+    }
+  }
+  EXPECT_GT(texts, 40);
+  EXPECT_GT(fills, 5);
 }
 
 }  // namespace

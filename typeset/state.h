@@ -11,42 +11,79 @@
 
 namespace typeset {
 
+// The values of the markup drawer's mode fields (floats, like every shared field).
+// BUN: how a run is set.
+inline constexpr float kOnLine = 0;        // on the text line
+inline constexpr float kFractionPart = 1;  // as a fraction's numerator or denominator
+// JYOU ("^") and JYOUK ("\"): the next character is an exponent, JYOUK's set higher; the
+// character takes the mark away.
+inline constexpr float kNoExponent = 0;
+inline constexpr float kExponentNext = 1;
+// HROOT: the radical the pen is under, which decides where its overline runs.
+inline constexpr float kNoRoot = 0;      // none: TXM follows the pen
+inline constexpr float kRoot = 1;        // a radical on the line: overline at Y - 4
+inline constexpr float kSmallRoot = 11;  // a radical in a fraction part: overline at Y - 6
+inline constexpr float kTallRoot = 22;   // "#" before a fraction: the fraction draws it at its top - 14
+// KAKKO: how "(" and ")" are drawn; a tall ")" sets it back to plain.
+inline constexpr float kPlainBrackets = 0;
+inline constexpr float kTallBrackets = 1;
+
 struct State {
   explicit State(platform::Surface& surface) : P(surface) {}
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
-  platform::Surface& P;  // where everything is drawn
-  rt::Random RND;        // the one generator, seeded at start-up
+  // Each field: what it holds; who writes it (W) and who reads it (R). "Pages" are the
+  // three programs' unit folders; a drawer is any routine of typeset/.
+  platform::Surface& P;  // where everything is drawn. W: start-up or a test; R: every drawing routine
+  rt::Random RND;        // the one generator. W: seeded by start-up; R: the drills' random problems
 
   // Drawing state shared by every routine.
-  float X = 0, Y = 0;      // text position: top-left of the first character cell
-  float CCC1 = 0;          // text colour
-  float CCC2 = 0, CCC3 = 0;  // box border and fill colours
-  float HABA = 0, TATE = 0;  // box width and height
-  std::string AA_s;        // text to draw (consumed)
-  std::string A_s, B_s;    // string argument / scratch
-  float DR = 0;            // the one saved pen width
-  float LLT = 0;           // measured width
-  float AAAX = 0, AAAY = 0;  // one-shot label/text offsets
-  float I = 0;             // shared loop counter / scratch
-  std::string I_s;         // the key a wait took
+  float X = 0;  // text x: the first cell's left. W: pages, shell, drawers (left past the text); R: drawers
+  float Y = 0;  // text y: the first cell's top. W: as X; R: drawers
+  float CCC1 = 0;  // text colour. W: pages, shell prompts and key waits (saved in CCC0); R: drawers
+  float CCC2 = 0;  // box border colour; a figure's line colour. W: pages, shell; R: boxed text, figures
+  float CCC3 = 0;  // box fill colour. W: pages, shell page helpers, polygon; R: boxed text, polygon
+  float HABA = 0;  // box width; a dotted arc's step in degrees. W: pages, shell; R: boxed text, dotted arc
+  float TATE = 0;  // box height; a grid's rows. W: pages, shell, figure frames; R: boxed text, grid
+  std::string AA_s;  // markup text to draw. W: pages, shell; R and consumed: markup and status drawers
+  std::string A_s;   // string argument or scratch. W: shell, drawers; R: drawers, number strings, errors
+  std::string B_s;   // the character being drawn. W: markup run, status text, answer field; R: glyph table
+  float DR = 0;    // the one saved pen width. W: drawers, key waits, prompts, polygon; R: the same on restore
+  float LLT = 0;   // measured width. W: measure_text_width; R: boxed text, fractions, angle labels
+  float AAAX = 0;  // one-shot x offset of a label or boxed text. W: pages, figures; R and reset: the same
+  float AAAY = 0;  // one-shot y offset, as AAAX. W: figures, boxed text; R and reset: the same
+  float I = 0;       // loop counter of the number strings. W and R: shell/number_strings
+  std::string I_s;   // the key a wait took. W: key waits, answer field; R: the moving-points page
 
-  // Markup mode state, kept from call to call.
-  float BUN = 0, JYOU = 0, JYOUK = 0, HROOT = 0, TXM = 0, KAKKO = 0;
+  // Markup mode state, kept from call to call (values: the constants above).
+  float BUN = 0;    // fraction-part style. W: fractions, a page drawing parts itself; R: glyph table, run
+  float JYOU = 0;   // "^": exponent next. W: markup and status drawers; R and cleared: glyph table, status
+  float JYOUK = 0;  // "\": higher exponent next. W: markup run; R and cleared: glyph table
+  float HROOT = 0;  // the open root. W: markup text and run; R: root overline, fractions
+  float TXM = 0;    // where the open root's overline reached. W: markup drawers; R: root overline
+  float KAKKO = 0;  // bracket style. W: pages, boxed text, angle labels, glyph table (a tall ")"); R: same
 
-  // The formula run's working pen: TX advances glyph by glyph, TY is the run's line.
-  float TX = 0, TY = 0;
+  // The formula run's working pen. W and R: markup run and glyph table.
+  float TX = 0;  // advances glyph by glyph
+  float TY = 0;  // the run's line
   // The rest of a formula line, held aside while one of its fractions is drawn (measuring
-  // the fraction's parts runs the drawer again, which uses AA_s).
+  // the fraction's parts runs the drawer again, which uses AA_s). W and R: markup text.
   std::string AA_A_s;
 
-  // The two lines of a two-line box.
+  // The two lines of a two-line box. W: pages (A2_s also the reduced fraction of
+  // shell/fraction); R: draw_boxed_two_lines, pages reading the reduced fraction.
   std::string A1_s, A2_s;
 
-  // Geometry of the last fraction drawn or measured.
-  float XT = 0, YT = 0, NAGA = 0, BSEN = 0, TBSI = 0, TBBO = 0;
-  float TBSIYAKX = 0, TBSIYAKY = 0, TBBOYAKX = 0, TBBOYAKY = 0;
+  // Geometry of the last fraction drawn or measured. W: draw_fraction (BSEN also the
+  // hidden-fraction page); R: draw_fraction, the hidden-fraction page (volume1), status text (XT).
+  float XT = 0;    // the fraction's left; the status text's pen x
+  float YT = 0;    // the fraction's top
+  float NAGA = 0;  // the bar's length: the wider part
+  float BSEN = 0;  // the bar's y
+  float TBSI = 0, TBBO = 0;  // the numerator's and denominator's widths
+  float TBSIYAKX = 0, TBSIYAKY = 0;  // the numerator's top-left
+  float TBBOYAKX = 0, TBBOYAKY = 0;  // the denominator's top-left
 };
 
 }  // namespace typeset

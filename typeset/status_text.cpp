@@ -71,13 +71,13 @@ void draw_typeset_chars(State& S) {
     S.B_s = chars.substr(i, n);
     i += n;
     if (S.B_s == "^") {
-      S.JYOU = 1;
+      S.JYOU = kExponentNext;
       continue;
     }
-    if (S.JYOU != 1) {
+    if (S.JYOU != kExponentNext) {
       to_full_width(S);
     } else {
-      S.JYOU = 0;  // the character after "^" stays half-width
+      S.JYOU = kNoExponent;  // the character after "^" stays half-width
     }
     const float raise = text::len(S.B_s) == 1 ? 4 : 0;
     const bool period = S.B_s == "．";
@@ -94,7 +94,7 @@ void draw_status_text(State& S) {
     S.A_s = S.AA_s.substr(0, n);
     S.AA_s.erase(0, n);
     if (S.A_s == "^") {
-      S.JYOU = 1;
+      S.JYOU = kExponentNext;
       continue;
     }
     draw_typeset_chars(S);

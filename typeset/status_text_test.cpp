@@ -126,7 +126,7 @@ TEST(StatusText, ExponentMarkKeepsTheNextCharacterHalfWidth) {
     draw_status_text(page.S);
     EXPECT_EQ(glyphs(page), c.drawn);
     EXPECT_EQ(page.S.X, c.end);
-    EXPECT_EQ(page.S.JYOU, 0);
+    EXPECT_EQ(page.S.JYOU, kNoExponent);
   }
 }
 
@@ -137,12 +137,12 @@ TEST(StatusText, PendingExponentIsSharedWithTheMarkupDrawer) {
   draw_status_text(S);
   EXPECT_TRUE(page.log().empty());
   EXPECT_EQ(S.X, 0);
-  EXPECT_EQ(S.JYOU, 1);
+  EXPECT_EQ(S.JYOU, kExponentNext);
 
   S.AA_s = "2";  // the markup drawer takes it as set
   draw_markup_text(S);
   EXPECT_EQ(S.X, 24);
-  EXPECT_EQ(S.JYOU, 0);
+  EXPECT_EQ(S.JYOU, kNoExponent);
 
   S.AA_s = "x^";  // and leaves a trailing mark for the status drawer
   draw_markup_text(S);
@@ -152,18 +152,18 @@ TEST(StatusText, PendingExponentIsSharedWithTheMarkupDrawer) {
   S.AA_s = "y";
   draw_status_text(S);
   EXPECT_EQ(glyphs(page), std::vector<std::string>{"0,96:y"});
-  EXPECT_EQ(S.JYOU, 0);
+  EXPECT_EQ(S.JYOU, kNoExponent);
 }
 
 TEST(StatusText, EmptyTextDrawsNothingAndKeepsBold) {
   Page page;
   page.S.X = 7;
-  page.S.JYOU = 1;
+  page.S.JYOU = kExponentNext;
   draw_status_text(page.S);
   EXPECT_TRUE(page.log().empty());
   EXPECT_EQ(page.S.X, 7);
   EXPECT_FALSE(page.P.bold());
-  EXPECT_EQ(page.S.JYOU, 1);
+  EXPECT_EQ(page.S.JYOU, kExponentNext);
 }
 
 TEST(StatusText, BlankAloneIsOneEmptyCell) {

@@ -17,7 +17,7 @@ void hidden_fraction_reveal(shell::Lesson& L, std::string_view head, std::string
                             std::string_view denominator) {
   const std::string fraction =
       "ﾀ" + std::string(head) + std::string(radicand) + "/" + std::string(denominator) + "ﾀ";
-  shell::text_step_cursor_kept(L, L.XI2, L.YI1, 15, fraction);
+  shell::text_step_cursor_kept(L, L.XI2, L.YI1, platform::kPageColour, fraction);
   L.YI1 = L.Y;
   L.X_a(2) = L.TBSIYAKX;
   L.Y_a(2) = L.TBSIYAKY;
@@ -28,13 +28,13 @@ void hidden_fraction_reveal(shell::Lesson& L, std::string_view head, std::string
   draw_fraction_bar(L, L.XT, L.BSEN, L.NAGA);
 
   shell::wait_for_key(L);
-  L.BUN = 1;
+  L.BUN = typeset::kFractionPart;
   shell::text_step_cursor_kept(L, L.X_a(1), L.Y_a(1), 0, denominator);
   shell::wait_for_key(L);
   shell::text_step(L, L.X_a(2), L.Y_a(2), 0, head);
   shell::wait_for_key(L);
   shell::text_step(L, L.XI2, L.Y_a(2), 0, radicand);
-  L.BUN = 0;
+  L.BUN = typeset::kOnLine;
 }
 
 }  // namespace volume1

@@ -65,8 +65,8 @@ TEST(HiddenFractionReveal, EveryPartLandsOnItsHiddenLayout) {
     std::sort(hidden.begin(), hidden.end());
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, hidden);
-    EXPECT_EQ(L.BUN, 0);
-    EXPECT_EQ(L.HROOT, 0) << "the radicand closes the root";
+    EXPECT_EQ(L.BUN, typeset::kOnLine);
+    EXPECT_EQ(L.HROOT, typeset::kNoRoot) << "the radicand closes the root";
     EXPECT_EQ(P.pen_width(), 3);
     EXPECT_EQ(L.YI1, 260) << "the numerator's y";
     EXPECT_EQ(L.XI2, 147 + L.NAGA) << "the numerator is the wider part";

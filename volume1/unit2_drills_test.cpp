@@ -262,7 +262,7 @@ TEST(UnitTwoDrills, EverySeedRunsThePagesCleanly) {
     SCOPED_TRACE(seed);
     for (const PageRun& r : pages) {
       platform::Headless P{r.keys};
-      ASSERT_TRUE(testing::run_page(r.page, P));
+      ASSERT_TRUE(testing::run_page(r.page, P, seed));
       EXPECT_FALSE(P.keys_left());
       EXPECT_TRUE(testing::all_coordinates_finite(P));
     }

@@ -34,7 +34,7 @@ constexpr Step kWorkedItem[] = {
 }  // namespace
 
 void show_square_root_drills(shell::Lesson& L) {
-  shell::page_wipe(L, 1760, 1800);
+  shell::wipe_window(L);
   L.XI1 = 40;
   L.YI1 = 30;
   L.P.set_pen_width(5);

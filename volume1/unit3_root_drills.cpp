@@ -145,7 +145,7 @@ RootFormProblem compose_root_form(shell::Lesson& L, int drill, const RootFormDra
 }
 
 void show_root_form_drills(shell::Lesson& L) {
-  shell::page_wipe(L, 1760, 1800);
+  shell::wipe_window(L);
   L.XI1 = 44;
   L.YI1 = 30;
   L.P.set_pen_width(5);

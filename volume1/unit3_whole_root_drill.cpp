@@ -109,7 +109,7 @@ WholeRootProblem compose_whole_root(shell::Lesson& L, int b, int a) {
 }
 
 void show_whole_root_drill(shell::Lesson& L) {
-  shell::page_wipe(L, 1760, 1800);
+  shell::wipe_window(L);
   L.XI1 = 44;
   L.YI1 = 30;
   shell::text_step(L, 44, 30, 0, "課2 次の方程式を解きなさい。");

@@ -142,7 +142,7 @@ void make_completing_square_problem(shell::Lesson& L) {
 
 void show_area_fill_in_page(shell::Lesson& L) {
   AreaFigure fig;
-  shell::page_wipe(L, 1760, 1800);
+  shell::wipe_window(L);
   L.XI1 = 44;
   L.YI1 = 30;
   shell::text_step(L, 44, 30, 0, "課1 次の");

@@ -116,7 +116,7 @@ SolvingProblem compose_solving_problem(shell::Lesson& L, int drill, float n, flo
 }
 
 void show_completing_square_drills(shell::Lesson& L) {
-  shell::page_wipe(L, 1760, 1800);
+  shell::wipe_window(L);
   L.XI1 = 44;
   L.YI1 = 30;
   shell::text_step(L, 44, 30, 3, "課2 方程式を解きなさい。");

@@ -78,7 +78,7 @@ void show_skeleton_problem(shell::Lesson& L) {
 }  // namespace
 
 void coefficient_blanks_page(shell::Lesson& L) {
-  shell::page_wipe(L, 1760, 1500);
+  shell::wipe_page(L, 1760, 1500);
   draw_formula_panel(L);
   draw_blanks_heading(L, "課1 ");
   shell::drill_loop(L, [&] { show_coefficients_problem(L); });

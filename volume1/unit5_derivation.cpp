@@ -14,8 +14,8 @@ namespace {
 using namespace shell::steps;
 
 // Tall brackets for the next bracket pair; the drawer clears the flag at the tall ")".
-void tall_brackets(shell::Lesson& L) { L.KAKKO = 1; }
-void plain_brackets(shell::Lesson& L) { L.KAKKO = 0; }
+void tall_brackets(shell::Lesson& L) { L.KAKKO = typeset::kTallBrackets; }
+void plain_brackets(shell::Lesson& L) { L.KAKKO = typeset::kPlainBrackets; }
 
 // The numeric screen's problem: a, b, c = 3, 5, 1 and their texts.
 void set_numeric_problem(shell::Lesson& L) {

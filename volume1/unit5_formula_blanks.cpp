@@ -90,7 +90,7 @@ void show_problem(shell::Lesson& L, int form) {
 }  // namespace
 
 void formula_blanks_page(shell::Lesson& L) {
-  shell::page_wipe(L, 1760, 1500);
+  shell::wipe_page(L, 1760, 1500);
   draw_blanks_heading(L, "課2 ");
   int form_switch = 0;
   shell::drill_loop(L, [&] {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 
 #include "platform/headless.h"
@@ -198,7 +199,11 @@ TEST(ExpandDrill, EveryDrawnExampleIsSound) {
       ASSERT_EQ(roots.size(), 2u);
       EXPECT_NE(std::fabs(roots[0]), std::fabs(roots[1]));
       for (double r : roots) EXPECT_EQ(testing::evaluate(t[0], r), 0);
-      EXPECT_NE(t[3].find("x="), 0u);
+      // The collected equation: x^2, an x term with no bare coefficient 0 or 1, a number.
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(t[3], m, std::regex(R"(x\^2[+-](\d*)x[+-][1-9]\d*=0)"))) << t[3];
+      EXPECT_NE(m[1], "0");
+      EXPECT_NE(m[1], "1");
       for (const std::string& line : t) {
         EXPECT_EQ(line.find("-0"), std::string::npos);
         EXPECT_EQ(line.find("+-"), std::string::npos);

@@ -115,7 +115,7 @@ void show_explanation(shell::Lesson& L, const RootFindingTexts& t) {
 }  // namespace
 
 void show_root_finding_drill(shell::Lesson& L) {
-  shell::page_wipe(L, 1760, 1800);
+  shell::wipe_window(L);
   L.XI1 = 44;
   L.YI1 = 30;
   shell::text_step(L, L.XI1, L.YI1, 0, "課1 次の方程式を解きなさい。");

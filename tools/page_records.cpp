@@ -1,0 +1,80 @@
+#include "tools/page_records.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/headless.h"
+#include "shell/test_log.h"
+#include "tools/programs.h"
+#include "tools/replay.h"
+
+namespace records {
+
+std::vector<Run> read_runs(const std::string& path) {
+  std::vector<Run> runs;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    Run r;
+    std::string seed;
+    fields >> r.name >> r.program >> seed >> r.keys;
+    if (r.name.empty()) continue;
+    try {
+      r.seed = std::stoi(seed);
+    } catch (...) {
+      r.program.clear();
+    }
+    runs.push_back(r);
+  }
+  return runs;
+}
+
+Played play(const Run& run) {
+  Played p;
+  const programs::Program program = programs::find(run.program);
+  if (!program) {
+    p.state = "no program named '" + run.program + "'";
+    return p;
+  }
+  platform::Headless surface(replay::decode_keys(run.keys), replay::clock_for_seed(run.seed));
+  p.state = replay::describe(replay::run(program, surface));
+  p.log = surface.log();
+  return p;
+}
+
+std::optional<std::vector<std::string>> read_lines(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+bool write_lines(const std::string& path, const std::vector<std::string>& lines) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  std::ofstream out(path);
+  for (const std::string& l : lines) out << l << '\n';
+  return static_cast<bool>(out);
+}
+
+std::optional<Difference> first_difference(const std::vector<std::string>& expected,
+                                            const std::vector<std::string>& actual) {
+  int keys = 0;
+  const std::size_t n = std::max(expected.size(), actual.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool e = i < expected.size(), a = i < actual.size();
+    if (e && a && shell::testing::same_entry(expected[i], actual[i])) {
+      keys += expected[i].starts_with("key ");
+      continue;
+    }
+    return Difference{i, keys, e ? expected[i] : "(end of log)", a ? actual[i] : "(end of log)"};
+  }
+  return std::nullopt;
+}
+
+}  // namespace records

@@ -1,0 +1,49 @@
+// The recorded drawing logs that hold every page in place: the table of runs (records/runs.txt)
+// and the record of each run (records/NAME.log), played and compared by the records test and
+// written anew only by record-pages.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace records {
+
+// One line of the table: `name program seed keys`, e.g.
+//   pelimar/u5-p03-seed7  pelimar  7  5\n3\nkkkkk
+// The keys are written as lesson-replay's --keys takes them (\n is Enter).
+struct Run {
+  std::string name;
+  std::string program;
+  int seed = 0;
+  std::string keys;  // escaped, as in the table
+};
+
+// The runs of the table at `path`; blank lines and lines starting with '#' are skipped. A
+// malformed line is an entry with an empty program, which playing reports.
+std::vector<Run> read_runs(const std::string& path);
+
+// The drawing log of a run, one entry per call, and how the run stopped ("state=waiting").
+struct Played {
+  std::vector<std::string> log;
+  std::string state;
+};
+Played play(const Run& run);
+
+// Lines of a file, or nothing when it cannot be read.
+std::optional<std::vector<std::string>> read_lines(const std::string& path);
+// Writes every line, each ending in '\n' (making the folders it needs).
+bool write_lines(const std::string& path, const std::vector<std::string>& lines);
+
+// The first place where two logs differ (entries compared within 1e-3 px), with the number of
+// `key` entries before it: the key after which the drawing went another way.
+struct Difference {
+  std::size_t entry = 0;  // index of the first differing entry
+  int keys_before = 0;
+  std::string expected;   // "(end of log)" where that log ended first
+  std::string actual;
+};
+std::optional<Difference> first_difference(const std::vector<std::string>& expected,
+                                            const std::vector<std::string>& actual);
+
+}  // namespace records

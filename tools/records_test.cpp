@@ -1,0 +1,80 @@
+// Every run of records/runs.txt played and compared with its record, call by call: a page
+// whose text, sign, colour, place, wipe or key wait changes fails here, by its run's name.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "tools/page_records.h"
+
+namespace {
+
+const std::string kRecords = RECORDS_DIR;  // the records folder of the source tree
+const std::string kActual = RECORDS_ACTUAL_DIR;  // where a differing run's new log goes
+
+std::vector<records::Run> runs() { return records::read_runs(kRecords + "/runs.txt"); }
+
+}  // namespace
+
+namespace records {
+// A run shows as its name in gtest's messages.
+void PrintTo(const Run& run, std::ostream* os) { *os << run.name; }
+}  // namespace records
+
+namespace {
+
+class PageRecord : public ::testing::TestWithParam<records::Run> {};
+
+TEST_P(PageRecord, DrawsAsRecorded) {
+  const records::Run& run = GetParam();
+  const std::string about = run.name + " (program " + run.program + ", seed " + std::to_string(run.seed) +
+                            ", keys " + run.keys + ")";
+  const auto expected = records::read_lines(kRecords + "/" + run.name + ".log");
+  const records::Played played = records::play(run);
+  ASSERT_FALSE(played.log.empty()) << about << ": " << played.state;
+  const std::string actual_path = kActual + "/" + run.name + ".log";
+  if (!expected) {
+    records::write_lines(actual_path, played.log);
+    FAIL() << about << ": no record " << run.name << ".log; its log is in " << actual_path
+           << "; record it with build/tools/record-pages " << run.name;
+  }
+  if (const auto d = records::first_difference(*expected, played.log)) {
+    records::write_lines(actual_path, played.log);
+    FAIL() << about << ": drawing differs after key " << d->keys_before << ", at call " << d->entry + 1
+           << "\n  expected: " << d->expected << "\n  actual:   " << d->actual
+           << "\n  the new log: " << actual_path;
+  }
+}
+
+std::string test_name(const ::testing::TestParamInfo<records::Run>& info) {
+  std::string out;
+  for (char c : info.param.name) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, PageRecord, ::testing::ValuesIn(runs()), test_name);
+
+TEST(PageRecords, TableNamesEachRunOnce) {
+  const auto all = runs();
+  ASSERT_FALSE(all.empty()) << "no runs in " << kRecords << "/runs.txt";
+  std::set<std::string> names, test_names;
+  for (const records::Run& r : all) {
+    EXPECT_TRUE(names.insert(r.name).second) << "two runs named " << r.name;
+    EXPECT_TRUE(test_names.insert(test_name({r, 0})).second) << "two runs read as one test: " << r.name;
+  }
+}
+
+TEST(PageRecords, EveryRecordBelongsToARun) {
+  std::set<std::string> names;
+  for (const records::Run& r : runs()) names.insert(r.name + ".log");
+  for (const auto& f : std::filesystem::recursive_directory_iterator(kRecords)) {
+    if (f.path().extension() != ".log") continue;
+    const std::string rel = std::filesystem::relative(f.path(), kRecords).generic_string();
+    EXPECT_TRUE(names.contains(rel)) << "a record with no run in runs.txt: " << rel;
+  }
+}
+
+}  // namespace
