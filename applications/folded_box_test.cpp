@@ -64,7 +64,7 @@ TEST(FoldedBoxPage, ArcsOnTheFiguresAtPenFiveAndTheirLabels) {
   std::string figure_text;
   for (const t::Glyph& g : t::page_glyphs(P))
     if (g.x >= 704) figure_text += g.s;
-  EXPECT_EQ(figure_text, "2㎝長い3㎝51㎝3縦の長さは？xx23x6x477。");
+  EXPECT_EQ(figure_text, "2㎝長い3㎝51㎝3縦の長さは？xx+23x-6x-477。");
   EXPECT_EQ(P.pen_width(), 2);
 }
 

@@ -76,7 +76,7 @@ TEST(TrianglePointsPage, ArcLabelsOnEachScreen) {
 
   platform::Headless second{std::string(17, 'k')};
   ASSERT_TRUE(t::run_page(show_triangle_points_page, second));
-  EXPECT_EQ(colour5(second), "14cm6cm42(cm2)tcm20t(cm)tcm答　10秒後");
+  EXPECT_EQ(colour5(second), "14cm6cm42(cm2)tcm20-t(cm)tcm答　10秒後");
 }
 
 TEST(TrianglePointsPage, SecondColumnLevelWithItsLineAndFortyPixelsAfterIt) {

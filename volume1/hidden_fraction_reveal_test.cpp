@@ -77,7 +77,7 @@ TEST(HiddenFractionReveal, ShowsTheBarFirstThenOnePartPerKey) {
   const Reveal& r = kReveals[0];
   // Glyphs in colour 0 after 0, 1, 2 and 3 keys: none, "2×3", then "-(-5)±", then the
   // radicand (strokes and the root sign draw no glyph).
-  const std::string parts[] = {"", "2×3", "2×3(5)±", "2×3(5)±(5)24×3×(1)"};
+  const std::string parts[] = {"", "2×3", "2×3-(-5)±", "2×3-(-5)±(-5)2-4×3×(-1)"};
   for (int keys = 0; keys <= 3; ++keys) {
     SCOPED_TRACE(keys);
     platform::Headless P{std::string(static_cast<std::size_t>(keys), 'k')};

@@ -24,19 +24,19 @@ TEST(Unit12Pages, TakeTheirKeysAndEndOnTheirLastText) {
   const PageCase cases[] = {
       {"calendar", show_calendar_page, repeat("k", 15), "6月16日", 5, 590},
       {"equations", show_equation_page, repeat("k", 11), "という。", 0, 530},
-      {"quadratic equations", show_quadratic_equation_page, repeat("k", 9), "x2x2=0", 3, 510},
+      {"quadratic equations", show_quadratic_equation_page, repeat("k", 9), "x2-x-2=0", 3, 510},
       {"linear substitution", show_linear_substitution_page, repeat("k", 17),
-       "x=2(1次方程式の解は1個)", 5, 150},
+       "x=2 (1次方程式の解は1個)", 5, 150},
       {"quadratic substitution", show_quadratic_substitution_page, repeat("k", 18),
-       "教科書P68問1　をしなさい。", 8, 570},
-      {"問1", show_q1_answer, "k", "解は2と3", 5, 390},
+       "教科書P68 問1　をしなさい。", 8, 570},
+      {"問1", show_q1_answer, "k", "解は 2と3", 5, 390},
       {"summary", show_summary_page, repeat("k", 3), "ある。", 0, 470},
       {"ax^2-b=0", show_square_root_drills, repeat(kOneProblem, 5) + "kkkk",
-       "教科書P69問2　をしなさい。", 7, 320},
+       "教科書P69 問2　をしなさい。", 7, 320},
       {"問2", show_q2_answer, "k", "x=±10", 5, 570},
       {"a√b", show_root_drills, repeat(kOneProblem, 3) + "kkkk", "x=±22", 3, 350},
       {"fractions", show_fraction_drills, repeat(kOneProblem, 2) + "k",
-       "教科書P69問3　をしなさい。", 3, 450},
+       "教科書P69 問3　をしなさい。", 3, 450},
       // The numerator of the closing fraction is drawn last, 10 above the line.
       {"問3", show_q3_answer, "k", "=±32", 5, 300},
   };
@@ -51,9 +51,9 @@ TEST(Unit12Pages, OnlyTheHeadingIsShownBeforeTheFirstKey) {
     std::string heading;
   };
   const Case cases[] = {
-      {"問1", show_q1_answer, "問1解答"},
-      {"問2", show_q2_answer, "問2解答"},
-      {"問3", show_q3_answer, "問3解答"},
+      {"問1", show_q1_answer, "問1 解答"},
+      {"問2", show_q2_answer, "問2 解答"},
+      {"問3", show_q3_answer, "問3 解答"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

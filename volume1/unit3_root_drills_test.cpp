@@ -249,7 +249,7 @@ TEST(RootFormDrills, SquareOfDrillTwoShowsItsAreaAndTerm) {
     if (g.x < 512 && g.x >= 416 && g.y >= 90 && g.y < 250 && g.colour == 3) label += g.s;
   }
   EXPECT_EQ(area, L.T_s(2));
-  EXPECT_EQ(label, "x" + p.term.substr(2));  // the sign is a stroke, not a glyph
+  EXPECT_EQ(label, p.term);  // "x", the sign stroke, the offset
 }
 
 // A seed whose drill ① draws a right side of 10 or 11 that is no square: its answer line

@@ -187,8 +187,8 @@ TEST(FillInPage, LargestProblemReadsWhole) {
     if (g.y == 270) first += g.s;
     if (g.y == 340) second += g.s;
   }
-  EXPECT_EQ(first, "(2)216②=7364");  // x^2+16x+ [②] =73, ② filled with 64
-  EXPECT_EQ(second, "(①)2=738");     // (x+ [①] )^2=73, ① filled with 8
+  EXPECT_EQ(first, "(2)2+16+② =7364");  // x^2+16x+ [②] =73, ② filled with 64
+  EXPECT_EQ(second, "(+① )2=738");     // (x+ [①] )^2=73, ① filled with 8
 }
 
 TEST(FillInPage, ClosesWithTheRuleOfTheLastProblem) {

@@ -58,9 +58,9 @@ TEST(Unit5ExamplePages, AnyValueButOneDrawsAnotherProblem) {
     bool waits_at_the_end;  // 例題1 waits for a key after its summary
   };
   const Case cases[] = {
-      {"例2", rational_roots_example_page, kRational, "例2次の方程式を解きなさい。", false},
-      {"例3", show_example3_page, kExample3, "例3次の方程式を解きなさい。", false},
-      {"例題1", show_worked_problem1_page, kWorked1, "例題1次の方程式を解きなさい。", true},
+      {"例2", rational_roots_example_page, kRational, "例2 次の方程式を解きなさい。", false},
+      {"例3", show_example3_page, kExample3, "例3 次の方程式を解きなさい。", false},
+      {"例題1", show_worked_problem1_page, kWorked1, "例題1 次の方程式を解きなさい。", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
