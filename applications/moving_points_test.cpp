@@ -132,7 +132,7 @@ TEST(RectanglePointsPage, ArcOverPbWhereverTheAnimationStopped) {
     SCOPED_TRACE("stopped at " + std::to_string(k));
     platform::Headless P{std::string(static_cast<std::size_t>(k), 'k') + "1kk"};
     EXPECT_FALSE(t::run_page(show_rectangle_points_page, P));  // waiting after the arc
-    EXPECT_TRUE(t::all_coordinates_finite(P));
+    EXPECT_TRUE(platform::testing::all_coordinates_finite(P));
     std::size_t banner = 0;
     for (std::size_t i = 0; i < P.log().size(); ++i)
       if (P.log()[i].starts_with("fill x1=16 y1=657 ")) banner = i;  // the animation's banner

@@ -52,7 +52,7 @@ TEST(DunsetraPages, TakeTheirKeysAndEndOnTheirLastText) {
     EXPECT_EQ(last.colour, c.colour);
     EXPECT_EQ(last.y, c.y);
     EXPECT_EQ(P.pen_width(), c.pen);
-    EXPECT_TRUE(t::all_coordinates_finite(P));
+    EXPECT_TRUE(platform::testing::all_coordinates_finite(P));
 
     platform::Headless short_of_one{c.keys.substr(0, c.keys.size() - 1)};
     EXPECT_FALSE(t::run_page(c.page, short_of_one)) << "the page needs its last key";

@@ -99,7 +99,7 @@ TEST(RightAngleFigure, DrawnWholeBeforeTheFirstKey) {
   // The square corner at O, inside the angle: (830, 550) to (830, 520) to (800, 520).
   const auto marks = t::entries(P, "poly");
   ASSERT_EQ(marks.size(), 1u);
-  EXPECT_TRUE(t::same_drawing(marks, {"poly c=5 pen=5 pts=830,550;830,520;800,520"})) << marks[0];
+  EXPECT_TRUE(platform::testing::same_drawing(marks, {"poly c=5 pen=5 pts=830,550;830,520;800,520"})) << marks[0];
 
   const std::vector<t::Glyph> g = t::page_glyphs(P);
   struct Letter {

@@ -151,7 +151,7 @@ TEST(DrawAngleLabel, DrawsTheSameAsTheTextDrawerAtThatPlace) {
   M.Y = top;
   M.AA_s = "x+2";
   typeset::draw_markup_text(M);
-  EXPECT_TRUE(shell::testing::same_drawing(label_log, Q.log()));
+  EXPECT_TRUE(platform::testing::same_drawing(label_log, Q.log()));
   EXPECT_NEAR(L.X, M.X, 1e-3);
 }
 
@@ -238,7 +238,7 @@ TEST(DrawAngleLabel, TallBracketsSurviveTheWidthMeasurement) {
   EXPECT_NEAR(L.X - L.LLT, 100, 1e-3);
   EXPECT_NEAR(L.Y, 100, 1e-3);
   EXPECT_EQ(L.KAKKO, 0);  // cleared by drawing the label's ")", not by measuring it
-  EXPECT_TRUE(shell::testing::same_drawing(P.log(), tall));
+  EXPECT_TRUE(platform::testing::same_drawing(P.log(), tall));
 }
 
 }  // namespace

@@ -175,14 +175,4 @@ inline int sub_menu_lines(const platform::Headless& P, int x = 0, std::string_vi
   return n;
 }
 
-// True when no coordinate in the log is NaN or infinite.
-inline bool all_coordinates_finite(const platform::Headless& P) {
-  for (const std::string& e : P.log()) {
-    const std::string head = e.substr(0, e.find(" s=\""));
-    if (head.find("nan") != std::string::npos || head.find("inf") != std::string::npos)
-      return false;
-  }
-  return true;
-}
-
 }  // namespace shell::testing

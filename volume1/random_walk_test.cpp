@@ -3,26 +3,22 @@
 // coordinate that is not a finite number to the surface.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "platform/headless.h"
+#include "platform/log_query.h"
 #include "tools/test_program_run.h"
 #include "volume1/program.h"
 
 namespace {
 
-bool finite_numbers(const std::string& line) {
-  return line.find("nan") == std::string::npos && line.find("inf") == std::string::npos;
-}
-
 TEST(RandomWalk, NeverFailsForAnySeed) {
   for (int seed = 0; seed <= 141; ++seed) {
-    platform::Headless P(replay::testing::random_keys(static_cast<unsigned>(seed), 200, 8, 9),
+    platform::Headless P(replay::testing::random_keys(static_cast<unsigned>(seed), 200, replay::testing::menu_mix(8, 9)),
                          replay::clock_for_seed(seed));
     replay::Outcome o = replay::run(volume1::run_pelimar, P);
     ASSERT_NE(o.state, replay::State::Error) << "seed " << seed << ": " << replay::describe(o);
-    for (const std::string& l : P.log()) ASSERT_TRUE(finite_numbers(l)) << "seed " << seed << ": " << l;
+    ASSERT_EQ(platform::testing::first_unfinite(P), "") << "seed " << seed;
   }
 }
 
@@ -31,11 +27,11 @@ TEST(RandomWalk, NeverFailsForAnySeed) {
 TEST(RandomWalk, UnitsFiveAndSixNeverFailForAnySeed) {
   for (int seed = 0; seed <= 141; ++seed) {
     const std::string start = seed % 2 == 0 ? "5\r" : "6\r";
-    platform::Headless P(start + replay::testing::random_keys(static_cast<unsigned>(seed) + 1000, 300, 8, 9, true),
+    platform::Headless P(start + replay::testing::random_keys(static_cast<unsigned>(seed) + 1000, 300, replay::testing::menu_mix(8, 9, true)),
                          replay::clock_for_seed(seed));
     replay::Outcome o = replay::run(volume1::run_pelimar, P);
     ASSERT_NE(o.state, replay::State::Error) << "seed " << seed << ": " << replay::describe(o);
-    for (const std::string& l : P.log()) ASSERT_TRUE(finite_numbers(l)) << "seed " << seed << ": " << l;
+    ASSERT_EQ(platform::testing::first_unfinite(P), "") << "seed " << seed;
   }
 }
 

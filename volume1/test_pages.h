@@ -12,7 +12,7 @@
 
 namespace volume1::testing {
 
-using shell::testing::all_coordinates_finite;
+using platform::testing::all_coordinates_finite;
 using shell::testing::field;
 using shell::testing::Glyph;
 using shell::testing::last_text;

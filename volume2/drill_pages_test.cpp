@@ -85,7 +85,7 @@ TEST(DrillPages, EveryPageForEverySeedDrawsFiniteNumbers) {
     for (int seed = 0; seed <= 141; ++seed) {
       platform::Headless P{c.keys};
       ASSERT_TRUE(shell::testing::run_page(c.page, P, seed)) << c.name << " seed " << seed;
-      ASSERT_TRUE(shell::testing::all_coordinates_finite(P)) << c.name << " seed " << seed;
+      ASSERT_TRUE(platform::testing::all_coordinates_finite(P)) << c.name << " seed " << seed;
     }
   }
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/headless.h"
-#include "shell/test_pages.h"
+#include "platform/log_query.h"
 #include "tools/test_program_run.h"
 #include "volume2/program.h"
 
@@ -14,11 +14,11 @@ namespace {
 
 TEST(HalvoricRandomWalk, NeverFailsForAnySeed) {
   for (int seed = 0; seed <= 141; ++seed) {
-    platform::Headless P(replay::testing::random_keys(static_cast<unsigned>(seed), 200, 6, 7),
+    platform::Headless P(replay::testing::random_keys(static_cast<unsigned>(seed), 200, replay::testing::menu_mix(6, 7)),
                          replay::clock_for_seed(seed));
     const replay::Outcome o = replay::run(volume2::run_halvoric, P);
     ASSERT_NE(o.state, replay::State::Error) << "seed " << seed << ": " << replay::describe(o);
-    ASSERT_TRUE(shell::testing::all_coordinates_finite(P)) << "seed " << seed;
+    ASSERT_EQ(platform::testing::first_unfinite(P), "") << "seed " << seed;
   }
 }
 
