@@ -68,7 +68,7 @@ TEST(DunsetraPages, PenWidthCarriesFromPageToPage) {
   std::vector<int> word_box_pens;
   for (const std::string& e : P.log())
     if (e.starts_with("fill ") && e.find("border=3 fill=13") != std::string::npos)
-      word_box_pens.push_back(static_cast<int>(t::field(e, "pen")));
+      word_box_pens.push_back(static_cast<int>(platform::testing::log_value(e, "pen")));
   EXPECT_EQ(word_box_pens, (std::vector<int>{3, 3, 3, 5, 5, 5, 5, 5, 5}));
 }
 

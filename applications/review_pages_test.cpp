@@ -156,7 +156,7 @@ TEST(ReviewPages, BlanksAreFilledInPlaceOneAKey) {
     std::vector<std::string> out;
     for (const std::string& e : r.log) {
       if (e.starts_with("fill ") && e.find(" border=3 fill=13 ") != std::string::npos &&
-          t::field(e, "x2") - t::field(e, "x1") == 60)
+          platform::testing::log_value(e, "x2") - platform::testing::log_value(e, "x1") == 60)
         out.push_back(e);
     }
     return out;
@@ -168,15 +168,15 @@ TEST(ReviewPages, BlanksAreFilledInPlaceOneAKey) {
   const float line_of[5] = {290, 340, 340, 390, 440};
   const char* labels[5] = {"①", "②", "③", "④", "⑤"};
   for (int k = 0; k < 5; ++k) {
-    EXPECT_EQ(t::field(places[k], "y1"), line_of[k]);
+    EXPECT_EQ(platform::testing::log_value(places[k], "y1"), line_of[k]);
     const t::Glyph* g = find_text(labelled.glyphs, labels[k]);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->colour, 5);
-    EXPECT_GT(g->x, t::field(places[k], "x1"));
-    EXPECT_LT(g->x, t::field(places[k], "x2"));
+    EXPECT_GT(g->x, platform::testing::log_value(places[k], "x1"));
+    EXPECT_LT(g->x, platform::testing::log_value(places[k], "x2"));
   }
   // Blanks ② and ③ share a line, ③ after "=-3+".
-  EXPECT_LT(t::field(places[1], "x2"), t::field(places[2], "x1"));
+  EXPECT_LT(platform::testing::log_value(places[1], "x2"), platform::testing::log_value(places[2], "x1"));
 
   const char* values[5] = {"36", "36", "36", "6", "6"};
   for (int filled = 1; filled <= 5; ++filled) {
@@ -189,8 +189,8 @@ TEST(ReviewPages, BlanksAreFilledInPlaceOneAKey) {
     // The value, centred in the new box: the page's last glyphs.
     std::string drawn;
     for (const t::Glyph& g : r.glyphs) {
-      if (g.colour == 5 && g.y == t::field(box, "y1") && g.x > t::field(box, "x1") &&
-          g.x < t::field(box, "x2"))
+      if (g.colour == 5 && g.y == platform::testing::log_value(box, "y1") && g.x > platform::testing::log_value(box, "x1") &&
+          g.x < platform::testing::log_value(box, "x2"))
         drawn += g.s;
     }
     EXPECT_EQ(drawn, std::string(labels[filled - 1]) + values[filled - 1]);

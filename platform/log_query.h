@@ -98,6 +98,24 @@ inline std::vector<LogEntry> log_entries(const Headless& P, std::string_view kin
   return out;
 }
 
+// The lines of one kind, as written, in order (for comparing whole lines).
+inline std::vector<std::string> log_lines(const Headless& P, std::string_view kind) {
+  std::vector<std::string> out;
+  for (const std::string& l : P.log())
+    if (l.starts_with(kind) && l.size() > kind.size() && l[kind.size()] == ' ') out.push_back(l);
+  return out;
+}
+
+// A line entry's ends.
+struct Segment {
+  float x1, y1, x2, y2;
+};
+inline std::vector<Segment> log_segments(const Headless& P) {
+  std::vector<Segment> out;
+  for (const LogEntry& e : log_entries(P, "line")) out.push_back({e.num("x1"), e.num("y1"), e.num("x2"), e.num("y2")});
+  return out;
+}
+
 // True when every number in the entry is finite (the text is not looked at).
 inline bool numbers_finite(const LogEntry& e) {
   for (const auto& [name, v] : e.fields)

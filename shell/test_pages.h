@@ -20,8 +20,6 @@ struct Glyph {
   std::string s;
 };
 
-inline float field(std::string_view entry, std::string_view key) { return platform::testing::log_value(entry, key); }
-
 namespace detail {
 
 // A formula glyph as the formula drawer placed it: its pen position (tx, ty) and how far the
@@ -34,9 +32,9 @@ struct Placed {
 inline Placed placed_text(std::string_view e) {
   Placed p;
   const std::size_t q = e.find(" s=\"");
-  p.glyph = {field(e, "x"), field(e, "y"), static_cast<int>(field(e, "c")),
+  p.glyph = {platform::testing::log_value(e, "x"), platform::testing::log_value(e, "y"), static_cast<int>(platform::testing::log_value(e, "c")),
              std::string(e.substr(q + 4, e.size() - q - 5))};
-  const float h = field(e, "h"), v = field(e, "v"), size = field(e, "size");
+  const float h = platform::testing::log_value(e, "h"), v = platform::testing::log_value(e, "v"), size = platform::testing::log_value(e, "size");
   const std::string& g = p.glyph.s;
   const bool serif = e.find(" face=serif ") != std::string_view::npos;
   float dx = 0, dy = 0;
@@ -71,14 +69,14 @@ inline Placed placed_text(std::string_view e) {
 // A sign stroke: the across stroke of "-" or "+" (pen 5, 19 long, or 20 in a fraction); the
 // upright of "+" follows it at once.
 inline bool sign_stroke(std::string_view e, float& x1, float& y1, float& len) {
-  if (!e.starts_with("line ") || field(e, "pen") != 5) return false;
-  x1 = field(e, "x1"), y1 = field(e, "y1");
-  len = field(e, "x2") - x1;
-  return field(e, "y2") == y1 && (len == 19 || len == 20);
+  if (!e.starts_with("line ") || platform::testing::log_value(e, "pen") != 5) return false;
+  x1 = platform::testing::log_value(e, "x1"), y1 = platform::testing::log_value(e, "y1");
+  len = platform::testing::log_value(e, "x2") - x1;
+  return platform::testing::log_value(e, "y2") == y1 && (len == 19 || len == 20);
 }
 
 inline bool upright(std::string_view e) {
-  return e.starts_with("line ") && field(e, "pen") == 5 && field(e, "x1") == field(e, "x2");
+  return e.starts_with("line ") && platform::testing::log_value(e, "pen") == 5 && platform::testing::log_value(e, "x1") == platform::testing::log_value(e, "x2");
 }
 
 }  // namespace detail
@@ -104,7 +102,7 @@ inline std::vector<Glyph> page_glyphs(const platform::Headless& P, std::string_v
       p.tx = x1 - (fraction ? 6 : 4);
       p.ty = y1 - (fraction ? 14 : plus ? 22 : 20);
       p.advance = fraction ? 32 : 27;
-      p.glyph = {p.tx, p.ty, static_cast<int>(field(e, "c")), plus ? "+" : "-"};
+      p.glyph = {p.tx, p.ty, static_cast<int>(platform::testing::log_value(e, "c")), plus ? "+" : "-"};
       if (plus) ++i;
     } else {
       if (!e.starts_with("key ")) have_pen = false;
@@ -165,9 +163,9 @@ inline int sub_menu_lines(const platform::Headless& P, int x = 0, std::string_vi
   bool in_line = false;
   for (const std::string& e : P.log()) {
     const bool status = e.starts_with("text ") && e.find(" h=1 v=1 ") != std::string::npos &&
-                        field(e, "y") == 666;
-    const bool head = status && field(e, "x") < 48;
-    const bool chosen = glyph.empty() || (field(e, "x") == static_cast<float>(x) &&
+                        platform::testing::log_value(e, "y") == 666;
+    const bool head = status && platform::testing::log_value(e, "x") < 48;
+    const bool chosen = glyph.empty() || (platform::testing::log_value(e, "x") == static_cast<float>(x) &&
                                           e.ends_with("s=\"" + std::string(glyph) + "\""));
     n += head && !in_line && chosen;
     in_line = head;

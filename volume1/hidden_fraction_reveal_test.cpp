@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 #include "volume1/test_pages.h"
 
 namespace volume1 {
@@ -90,9 +90,9 @@ TEST(HiddenFractionReveal, ShowsTheBarFirstThenOnePartPerKey) {
     EXPECT_EQ(shown, parts[keys]);
     // The bar is drawn before the first key, at the line + 25 with pen width 4.
     bool bar = false;
-    for (const std::string& e : shell::testing::entries(P, "line")) {
-      bar |= shell::testing::value(e, "c") == 0 && shell::testing::value(e, "y1") == 295 &&
-             shell::testing::value(e, "x1") == 147 && shell::testing::value(e, "pen") == 4;
+    for (const std::string& e : platform::testing::log_lines(P, "line")) {
+      bar |= platform::testing::log_value(e, "c") == 0 && platform::testing::log_value(e, "y1") == 295 &&
+             platform::testing::log_value(e, "x1") == 147 && platform::testing::log_value(e, "pen") == 4;
     }
     EXPECT_TRUE(bar);
   }

@@ -13,7 +13,7 @@
 namespace volume1::testing {
 
 using platform::testing::all_coordinates_finite;
-using shell::testing::field;
+using platform::testing::log_value;
 using shell::testing::Glyph;
 using shell::testing::last_text;
 using shell::testing::page_glyphs;

@@ -151,7 +151,7 @@ TEST(Unit12Pages, DrillsStandInTheirBands) {
     std::vector<std::string> wipes, boxes;
     for (const std::string& e : P.log()) {
       if (!e.starts_with("fill ")) continue;
-      const float w = testing::field(e, "x2") - testing::field(e, "x1");
+      const float w = platform::testing::log_value(e, "x2") - platform::testing::log_value(e, "x1");
       if (w == 1320 && e.find("border=15 fill=15") != std::string::npos) wipes.push_back(e);
       if (w == 176 && e.find("border=3 fill=13") != std::string::npos) boxes.push_back(e);
     }
@@ -161,13 +161,13 @@ TEST(Unit12Pages, DrillsStandInTheirBands) {
     for (std::size_t i = 0; i < p.drills.size(); ++i) {
       const Drill& d = p.drills[i];
       SCOPED_TRACE(d.label);
-      EXPECT_EQ(testing::field(wipes[i], "x1"), d.wipe_x);
-      EXPECT_EQ(testing::field(wipes[i], "y1"), d.wipe_y);
-      EXPECT_EQ(testing::field(wipes[i], "y2") - d.wipe_y, d.wipe_h);
+      EXPECT_EQ(platform::testing::log_value(wipes[i], "x1"), d.wipe_x);
+      EXPECT_EQ(platform::testing::log_value(wipes[i], "y1"), d.wipe_y);
+      EXPECT_EQ(platform::testing::log_value(wipes[i], "y2") - d.wipe_y, d.wipe_h);
       for (const std::string& box : {boxes[2 * i], boxes[2 * i + 1]}) {
-        EXPECT_EQ(testing::field(box, "x1"), d.box_x);
-        EXPECT_EQ(testing::field(box, "y1"), d.box_y);
-        EXPECT_EQ(testing::field(box, "y2") - d.box_y, d.box_h);
+        EXPECT_EQ(platform::testing::log_value(box, "x1"), d.box_x);
+        EXPECT_EQ(platform::testing::log_value(box, "y1"), d.box_y);
+        EXPECT_EQ(platform::testing::log_value(box, "y2") - d.box_y, d.box_h);
       }
       bool found = false;
       for (const Glyph& g : testing::page_glyphs(P)) {
@@ -190,9 +190,9 @@ TEST(JuneCalendar, CellsAndColours) {
   for (const std::string& e : P.log()) {
     if (e.starts_with("fill x1=722 y1=10 x2=882 y2=60 border=3 fill=11 pen=5")) ++cells;
     if (e.starts_with("fill ") && e.find("border=13 fill=13") != std::string::npos) {
-      const float x = testing::field(e, "x1"), y = testing::field(e, "y1");
-      EXPECT_EQ(testing::field(e, "x2") - x, 70);
-      EXPECT_EQ(testing::field(e, "y2") - y, 50);
+      const float x = platform::testing::log_value(e, "x1"), y = platform::testing::log_value(e, "y1");
+      EXPECT_EQ(platform::testing::log_value(e, "x2") - x, 70);
+      EXPECT_EQ(platform::testing::log_value(e, "y2") - y, 50);
       EXPECT_EQ(static_cast<int>(x - 722) % 70, 0);
       EXPECT_EQ(static_cast<int>(y - 70) % 50, 0);
       ++cells;

@@ -202,7 +202,7 @@ TEST(RootFormDrills, StandInTwoColumns) {
   std::vector<std::string> wipes;
   for (const std::string& e : P.log()) {
     if (e.starts_with("fill ") && e.find("border=15 fill=15") != std::string::npos &&
-        testing::field(e, "y1") < 639) {
+        platform::testing::log_value(e, "y1") < 639) {
       wipes.push_back(e.substr(0, e.find(" border")));
     }
   }
@@ -233,10 +233,10 @@ TEST(RootFormDrills, SquareOfDrillTwoShowsItsAreaAndTerm) {
   for (const std::string& e : P.log()) {
     if (!e.starts_with("disc ") || e.find(" r=0.5 ") == std::string::npos) continue;
     EXPECT_NE(e.find(" c=3 "), std::string::npos);
-    left = std::min(left, testing::field(e, "x"));
-    right = std::max(right, testing::field(e, "x"));
-    top = std::min(top, testing::field(e, "y"));
-    bottom = std::max(bottom, testing::field(e, "y"));
+    left = std::min(left, platform::testing::log_value(e, "x"));
+    right = std::max(right, platform::testing::log_value(e, "x"));
+    top = std::min(top, platform::testing::log_value(e, "y"));
+    bottom = std::max(bottom, platform::testing::log_value(e, "y"));
   }
   EXPECT_NEAR(left, 512, 0.01);
   EXPECT_NEAR(right, 528, 0.01);

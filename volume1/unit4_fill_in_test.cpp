@@ -156,8 +156,8 @@ TEST(FillInPage, DrillsHangTwentyBelowTheLastProblemLine) {
   std::vector<float> blanks;
   for (const std::string& e : P.log()) {
     if (e.starts_with("fill ") && e.find("border=3 fill=13") != std::string::npos &&
-        testing::field(e, "x1") < 616) {
-      blanks.push_back(testing::field(e, "y1"));
+        platform::testing::log_value(e, "x1") < 616) {
+      blanks.push_back(platform::testing::log_value(e, "y1"));
     }
   }
   const std::vector<float> expected = {28,                       // the heading's "①②"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 #include "tools/replay.h"
 #include "volume1/program.h"
 #include "volume1/test_pages.h"
@@ -57,9 +57,9 @@ TEST(Unit5Pages, SubMenuLine) {
   ASSERT_TRUE(testing::run_page(run_unit_5, P));
   std::string line;
   float x = 32;
-  for (const std::string& e : shell::testing::entries(P, "text")) {
-    if (shell::testing::value(e, "y") != 666 || e.find(" h=1 v=1 ") == std::string::npos) continue;
-    EXPECT_EQ(shell::testing::value(e, "x"), x) << e;
+  for (const std::string& e : platform::testing::log_lines(P, "text")) {
+    if (platform::testing::log_value(e, "y") != 666 || e.find(" h=1 v=1 ") == std::string::npos) continue;
+    EXPECT_EQ(platform::testing::log_value(e, "x"), x) << e;
     x += 16;
     line += e.substr(e.find(" s=\"") + 4, e.size() - e.find(" s=\"") - 5);
   }
@@ -105,8 +105,8 @@ TEST(Unit5Pages, DerivationWipesItsStagesAndDrawsItsTallBrackets) {
   platform::Headless P{keys(46)};
   ASSERT_TRUE(testing::run_page(derive_formula_page, P));
   std::vector<std::string> wipes;
-  for (const std::string& e : shell::testing::entries(P, "fill")) {
-    if (e.find("border=15 fill=15") == std::string::npos || shell::testing::value(e, "y1") >= 639)
+  for (const std::string& e : platform::testing::log_lines(P, "fill")) {
+    if (e.find("border=15 fill=15") == std::string::npos || platform::testing::log_value(e, "y1") >= 639)
       continue;
     wipes.push_back(e.substr(0, e.find(" border")));
   }
@@ -121,7 +121,7 @@ TEST(Unit5Pages, DerivationWipesItsStagesAndDrawsItsTallBrackets) {
 
   // Tall brackets reach above the line: "(" drawn 4 high instead of 3.
   std::vector<std::string> tall;
-  for (const std::string& e : shell::testing::entries(P, "text")) {
+  for (const std::string& e : platform::testing::log_lines(P, "text")) {
     if (e.find(" h=3 v=4 ") != std::string::npos && e.ends_with("s=\"(\"")) {
       tall.push_back(e.substr(5, e.find(" h=") - 5));
     }

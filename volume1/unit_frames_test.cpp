@@ -106,7 +106,7 @@ TEST(UnitFrames, PenWidthFiveFromPageOneOnward) {
   std::vector<int> box_pens;
   for (const std::string& e : P.log()) {
     if (e.starts_with("fill ") && e.find("border=3 fill=13") != std::string::npos)
-      box_pens.push_back(static_cast<int>(testing::field(e, "pen")));
+      box_pens.push_back(static_cast<int>(platform::testing::log_value(e, "pen")));
   }
   // Boxes of the first visit of page ③, of page ① and of the second visit of page ③.
   ASSERT_EQ(box_pens.size(), 6u + 11u + 6u);

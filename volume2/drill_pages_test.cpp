@@ -27,12 +27,12 @@ std::vector<Start> line_starts(const platform::Headless& P) {
   float last_y = -1, last_x = -1;
   for (const std::string& e : P.log()) {
     if (!e.starts_with("text ") || e.find(" h=1 v=1 ") != std::string::npos) continue;
-    float x = shell::testing::field(e, "x"), y = shell::testing::field(e, "y");
+    float x = platform::testing::log_value(e, "x"), y = platform::testing::log_value(e, "y");
     if (e.find(" face=serif size=8 ") != std::string::npos) {
       x -= 4;
       y += 22;
     }
-    if (y != last_y || x < last_x) out.push_back({x, y, static_cast<int>(shell::testing::field(e, "c"))});
+    if (y != last_y || x < last_x) out.push_back({x, y, static_cast<int>(platform::testing::log_value(e, "c"))});
     last_y = y;
     last_x = x;
   }

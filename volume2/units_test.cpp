@@ -26,8 +26,8 @@ std::string status_line(const platform::Headless& P) {
   float next = 16;
   for (const std::string& e : P.log()) {
     if (!e.starts_with("text ") || e.find(" h=1 v=1 ") == std::string::npos) continue;
-    const float x = shell::testing::field(e, "x");
-    if (shell::testing::field(e, "y") != 666 || x < next) {
+    const float x = platform::testing::log_value(e, "x");
+    if (platform::testing::log_value(e, "y") != 666 || x < next) {
       if (!out.empty()) break;
       continue;
     }

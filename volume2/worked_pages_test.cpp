@@ -9,7 +9,7 @@
 
 #include "platform/headless.h"
 #include "shell/page.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 #include "shell/test_pages.h"
 #include "tools/replay.h"
 #include "volume2/program.h"
@@ -56,9 +56,9 @@ std::string wipes_and_keys(const platform::Headless& P) {
     std::string item;
     if (e.starts_with("key ")) {
       item = "k";
-    } else if (e.starts_with("fill ") && pages::field(e, "fill") == 15) {
-      const float x1 = pages::field(e, "x1"), y1 = pages::field(e, "y1");
-      const float x2 = pages::field(e, "x2"), y2 = pages::field(e, "y2");
+    } else if (e.starts_with("fill ") && platform::testing::log_value(e, "fill") == 15) {
+      const float x1 = platform::testing::log_value(e, "x1"), y1 = platform::testing::log_value(e, "y1");
+      const float x2 = platform::testing::log_value(e, "x2"), y2 = platform::testing::log_value(e, "y2");
       if (x1 == 0 && y1 == 657 && x2 == 400 && y2 == 693) continue;
       item = platform::format_number(x1) + " " + platform::format_number(y1) + " " +
              platform::format_number(x2) + " " + platform::format_number(y2);
@@ -108,7 +108,7 @@ bool back_at_sub_menu(const platform::Headless& P) {
     if (!e.starts_with("text ")) continue;
     if (e.find(" h=1 v=1 ") == std::string::npos) {
       after = false;
-    } else if (pages::field(e, "y") == 666 && pages::field(e, "x") < 128) {
+    } else if (platform::testing::log_value(e, "y") == 666 && platform::testing::log_value(e, "x") < 128) {
       after = true;
     }
   }
@@ -238,8 +238,8 @@ TEST(WorkedPages, ExercisePagesShowTheirBoxedHeadingAloneFirst) {
     platform::Headless P;
     EXPECT_FALSE(pages::run_page(c.page, P));
     std::vector<std::string> boxes;
-    for (const std::string& e : pages::entries(P, "fill")) {
-      if (pages::field(e, "fill") != 15 && pages::field(e, "y1") < 600) {
+    for (const std::string& e : platform::testing::log_lines(P, "fill")) {
+      if (platform::testing::log_value(e, "fill") != 15 && platform::testing::log_value(e, "y1") < 600) {
         boxes.push_back(e.substr(0, e.find(" pen=")));
       }
     }
