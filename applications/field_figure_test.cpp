@@ -62,8 +62,8 @@ TEST(TulipField, SteppingPausesAfterTheLandAndAfterTheArcs) {
     if (e.starts_with("fill ")) break;
     if (!e.starts_with("line ")) continue;
     ++grid_lines;
-    for (const char* k : {"x1", "x2"}) EXPECT_TRUE(t::field(e, k) >= 800 && t::field(e, k) <= 1185) << e;
-    for (const char* k : {"y1", "y2"}) EXPECT_TRUE(t::field(e, k) >= 80 && t::field(e, k) <= 430) << e;
+    for (const char* k : {"x1", "x2"}) EXPECT_TRUE(platform::testing::log_value(e, k) >= 800 && platform::testing::log_value(e, k) <= 1185) << e;
+    for (const char* k : {"y1", "y2"}) EXPECT_TRUE(platform::testing::log_value(e, k) >= 80 && platform::testing::log_value(e, k) <= 430) << e;
   }
   EXPECT_EQ(grid_lines, 12 + 11);
   EXPECT_EQ(stages[0].front(), "fill x1=800 y1=80 x2=1185 y2=430 border=0 fill=13 pen=5");
@@ -112,10 +112,10 @@ TEST(TulipField, PathsSlidToTheEdges) {
     const std::string& e = P.log()[i];
     if (!e.starts_with("fill ")) continue;
     fills.push_back(e);
-    EXPECT_GE(t::field(e, "x1"), 800);
-    EXPECT_LE(t::field(e, "x2"), 1185);
-    EXPECT_GE(t::field(e, "y1"), 80);
-    EXPECT_LE(t::field(e, "y2"), 430);
+    EXPECT_GE(platform::testing::log_value(e, "x1"), 800);
+    EXPECT_LE(platform::testing::log_value(e, "x2"), 1185);
+    EXPECT_GE(platform::testing::log_value(e, "y1"), 80);
+    EXPECT_LE(platform::testing::log_value(e, "y2"), 430);
   }
   ASSERT_EQ(fills.size(), 8u * 4u);
   EXPECT_EQ(fills.back(), "fill x1=1150 y1=395 x2=1185 y2=430 border=0 fill=11 pen=5");

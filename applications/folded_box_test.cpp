@@ -25,13 +25,13 @@ TEST(FoldedBoxPage, EachCollapseWipesItsStretchAndTheNextLineTakesItsPlace) {
   };
   std::vector<Collapse> collapses;
   for (const std::string& e : P.log()) {
-    if (e.starts_with("fill x1=0 ") && t::field(e, "x2") == 704) {
-      EXPECT_EQ(t::field(e, "y2") - t::field(e, "y1"), 1800);
-      collapses.push_back({t::field(e, "y1")});
+    if (e.starts_with("fill x1=0 ") && platform::testing::log_value(e, "x2") == 704) {
+      EXPECT_EQ(platform::testing::log_value(e, "y2") - platform::testing::log_value(e, "y1"), 1800);
+      collapses.push_back({platform::testing::log_value(e, "y1")});
     } else if (!collapses.empty() && collapses.back().next_y < 0 && e.starts_with("text ") &&
                e.find(" h=1 v=1 ") == std::string::npos && e.find("face=gothic") != std::string::npos) {
-      collapses.back().next_y = t::field(e, "y");
-      collapses.back().next_colour = static_cast<int>(t::field(e, "c"));
+      collapses.back().next_y = platform::testing::log_value(e, "y");
+      collapses.back().next_colour = static_cast<int>(platform::testing::log_value(e, "c"));
     }
   }
   // 48 pixels under the saved lines 85, 140 and 195; the line after each stands where the
@@ -51,11 +51,11 @@ TEST(FoldedBoxPage, ArcsOnTheFiguresAtPenFiveAndTheirLabels) {
   ASSERT_TRUE(t::run_page(show_folded_box_page, P));
   int dots = 0;
   for (const std::string& e : P.log()) {
-    if (!e.starts_with("disc ") || t::field(e, "r") != 0.5f) continue;
+    if (!e.starts_with("disc ") || platform::testing::log_value(e, "r") != 0.5f) continue;
     ++dots;
-    EXPECT_EQ(t::field(e, "c"), 5);
-    EXPECT_EQ(t::field(e, "pen"), 5);
-    EXPECT_GT(t::field(e, "x"), 704) << "a dot under the collapse wipes";
+    EXPECT_EQ(platform::testing::log_value(e, "c"), 5);
+    EXPECT_EQ(platform::testing::log_value(e, "pen"), 5);
+    EXPECT_GT(platform::testing::log_value(e, "x"), 704) << "a dot under the collapse wipes";
   }
   EXPECT_EQ(dots, 37 + 61 + 26 + 37 + 61);
   // The glyphs right of the collapse wipes, in drawing order: the figures' texts and the
@@ -64,7 +64,7 @@ TEST(FoldedBoxPage, ArcsOnTheFiguresAtPenFiveAndTheirLabels) {
   std::string figure_text;
   for (const t::Glyph& g : t::page_glyphs(P))
     if (g.x >= 704) figure_text += g.s;
-  EXPECT_EQ(figure_text, "2㎝長い3㎝51㎝3縦の長さは？xx23x6x477。");
+  EXPECT_EQ(figure_text, "2㎝長い3㎝51㎝3縦の長さは？xx+23x-6x-477。");
   EXPECT_EQ(P.pen_width(), 2);
 }
 

@@ -37,7 +37,7 @@ Picture last_picture(const platform::Headless& P) {
       pic.discs.push_back(e.substr(0, e.find(" pen=")));
     if (e.starts_with("text ") && e.find(" h=1 v=1 ") == std::string::npos) {
       const std::size_t q = e.find(" s=\"");
-      const t::Glyph g{t::field(e, "x"), t::field(e, "y"), static_cast<int>(t::field(e, "c")),
+      const t::Glyph g{platform::testing::log_value(e, "x"), platform::testing::log_value(e, "y"), static_cast<int>(platform::testing::log_value(e, "c")),
                        e.substr(q + 4, e.size() - q - 5)};
       if (g.colour == 3 && g.s == "P") {
         pic.p = g;
@@ -97,7 +97,7 @@ TEST(MovingPoints, DimensionLinesTakeTheOutlineWidth) {
   std::vector<int> dot_pens;
   for (const std::string& e : P.log())
     if (e.starts_with("disc ") && e.find(" r=0.5 c=0 ") != std::string::npos)
-      dot_pens.push_back(static_cast<int>(t::field(e, "pen")));
+      dot_pens.push_back(static_cast<int>(platform::testing::log_value(e, "pen")));
   ASSERT_EQ(dot_pens.size(), 4u * 19u);  // AD and CD in each of the two pictures
   for (int pen : dot_pens) EXPECT_EQ(pen, 5);
   // The rectangle's edges are always 5 wide.
@@ -132,7 +132,7 @@ TEST(RectanglePointsPage, ArcOverPbWhereverTheAnimationStopped) {
     SCOPED_TRACE("stopped at " + std::to_string(k));
     platform::Headless P{std::string(static_cast<std::size_t>(k), 'k') + "1kk"};
     EXPECT_FALSE(t::run_page(show_rectangle_points_page, P));  // waiting after the arc
-    EXPECT_TRUE(t::all_coordinates_finite(P));
+    EXPECT_TRUE(platform::testing::all_coordinates_finite(P));
     std::size_t banner = 0;
     for (std::size_t i = 0; i < P.log().size(); ++i)
       if (P.log()[i].starts_with("fill x1=16 y1=657 ")) banner = i;  // the animation's banner
@@ -142,12 +142,12 @@ TEST(RectanglePointsPage, ArcOverPbWhereverTheAnimationStopped) {
       const std::string& e = P.log()[i];
       if (e.starts_with("disc ") && e.find(" r=0.5 c=5 ") != std::string::npos) {
         ++dots;
-        EXPECT_GE(t::field(e, "x"), 599.99f);
-        EXPECT_LE(t::field(e, "x"), 620.01f);
-        EXPECT_GE(t::field(e, "y"), 60 + 30 * k - 0.01f);
-        EXPECT_LE(t::field(e, "y"), 360.01f);
+        EXPECT_GE(platform::testing::log_value(e, "x"), 599.99f);
+        EXPECT_LE(platform::testing::log_value(e, "x"), 620.01f);
+        EXPECT_GE(platform::testing::log_value(e, "y"), 60 + 30 * k - 0.01f);
+        EXPECT_LE(platform::testing::log_value(e, "y"), 360.01f);
       }
-      if (e.starts_with("text ") && t::field(e, "c") == 5 && e.find(" h=1 ") == std::string::npos)
+      if (e.starts_with("text ") && platform::testing::log_value(e, "c") == 5 && e.find(" h=1 ") == std::string::npos)
         label += e.substr(e.find(" s=\"") + 4, e.size() - e.find(" s=\"") - 5);
     }
     EXPECT_EQ(dots, k == 10 ? 0 : 19);

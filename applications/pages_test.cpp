@@ -29,17 +29,17 @@ struct PageCase {
 TEST(DunsetraPages, TakeTheirKeysAndEndOnTheirLastText) {
   const PageCase cases[] = {
       {"unit 1 ①", show_field_page, keys(20), "この二次方程式を解いて通路の幅を求めよう。", 7, 595, 5},
-      {"unit 1 ②", show_solving_page, keys(12), "答1m", 5, 480, 3},
-      {"unit 1 ③", show_sliding_paths_page, keys(17), "答1m", 5, 515, 5},
-      {"unit 2 ①", show_integer_example, keys(17), "教科書P82問2,問3　をしなさい。", 7, 590, 3},
-      {"unit 2 ②", show_integer_q2_answer, keys(9), "答8と9", 5, 395, 3},
-      {"unit 2 ③", show_integer_q3_answer, keys(14), "答3と4と5", 5, 510, 3},
-      {"unit 3 ①", show_folded_box_page, keys(33), "教科書P83問4,問5　をしなさい。", 3, 600, 2},
-      {"unit 3 ②", show_box_q4_answer, keys(6), "答　縦3.2cm,横5.2cm", 5, 350, 3},
+      {"unit 1 ②", show_solving_page, keys(12), "答 1m", 5, 480, 3},
+      {"unit 1 ③", show_sliding_paths_page, keys(17), "答 1m", 5, 515, 5},
+      {"unit 2 ①", show_integer_example, keys(17), "教科書P82 問2,問3　をしなさい。", 7, 590, 3},
+      {"unit 2 ②", show_integer_q2_answer, keys(9), "答 8と9", 5, 395, 3},
+      {"unit 2 ③", show_integer_q3_answer, keys(14), "答 3と4と5", 5, 510, 3},
+      {"unit 3 ①", show_folded_box_page, keys(33), "教科書P83 問4,問5　をしなさい。", 3, 600, 2},
+      {"unit 3 ②", show_box_q4_answer, keys(6), "答　縦3.2cm ,横5.2cm", 5, 350, 3},
       {"unit 3 ③", show_rectangle_q5_answer, keys(14), "答　17.2cmと12.8cm", 5, 510, 3},
       // "1" stops each run of the animation at once.
       {"unit 4 ①", show_rectangle_points_page, "1" + keys(21) + "1" + keys(2),
-       "教科書P85問6　をしなさい。", 3, 560, 7},
+       "教科書P85 問6　をしなさい。", 3, 560, 7},
       {"unit 4 ②", show_triangle_points_page, keys(17), "答　10秒後", 5, 600, 7},
   };
   for (const PageCase& c : cases) {
@@ -52,7 +52,7 @@ TEST(DunsetraPages, TakeTheirKeysAndEndOnTheirLastText) {
     EXPECT_EQ(last.colour, c.colour);
     EXPECT_EQ(last.y, c.y);
     EXPECT_EQ(P.pen_width(), c.pen);
-    EXPECT_TRUE(t::all_coordinates_finite(P));
+    EXPECT_TRUE(platform::testing::all_coordinates_finite(P));
 
     platform::Headless short_of_one{c.keys.substr(0, c.keys.size() - 1)};
     EXPECT_FALSE(t::run_page(c.page, short_of_one)) << "the page needs its last key";
@@ -68,7 +68,7 @@ TEST(DunsetraPages, PenWidthCarriesFromPageToPage) {
   std::vector<int> word_box_pens;
   for (const std::string& e : P.log())
     if (e.starts_with("fill ") && e.find("border=3 fill=13") != std::string::npos)
-      word_box_pens.push_back(static_cast<int>(t::field(e, "pen")));
+      word_box_pens.push_back(static_cast<int>(platform::testing::log_value(e, "pen")));
   EXPECT_EQ(word_box_pens, (std::vector<int>{3, 3, 3, 5, 5, 5, 5, 5, 5}));
 }
 
@@ -80,7 +80,7 @@ TEST(DunsetraPages, FieldPageTakesFourKeysBeforeItsFirstLine) {
     EXPECT_FALSE(t::run_page(show_field_page, P));
     std::string text;
     for (const t::Glyph& g : t::page_glyphs(P)) text += g.s;
-    EXPECT_EQ(text, std::string("P79通路のあるチューリップ畑をつくろう15m16m") +
+    EXPECT_EQ(text, std::string("P79 通路のあるチューリップ畑をつくろう15m16m") +
                         (k == 4 ? "チューリップの球根は全部で12600個、1m2あたりに60個の球根を植える。" : ""));
   }
 }

@@ -74,7 +74,7 @@ std::string sub_menu_line(const platform::Headless& P) {
   std::string out;
   for (const auto& l : P.log()) {
     if (!l.starts_with("text ") || l.find(" h=1 v=1 ") == std::string::npos) continue;
-    const float y = t::field(l, "y");
+    const float y = platform::testing::log_value(l, "y");
     if (y != 666 && y != 662) continue;
     const std::size_t q = l.find(" s=\"");
     out += l.substr(q + 4, l.size() - q - 5);

@@ -10,7 +10,7 @@
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 #include "shell/test_pages.h"
 
 namespace applications {
@@ -26,9 +26,9 @@ struct Dot {
 // The dots of the dimension arcs (discs of radius 0.5), in drawing order.
 std::vector<Dot> arc_dots(const platform::Headless& P) {
   std::vector<Dot> out;
-  for (const std::string& e : t::entries(P, "disc")) {
-    if (t::value(e, "r") == 0.5f)
-      out.push_back({t::value(e, "x"), t::value(e, "y"), static_cast<int>(t::value(e, "c"))});
+  for (const std::string& e : platform::testing::log_lines(P, "disc")) {
+    if (platform::testing::log_value(e, "r") == 0.5f)
+      out.push_back({platform::testing::log_value(e, "x"), platform::testing::log_value(e, "y"), static_cast<int>(platform::testing::log_value(e, "c"))});
   }
   return out;
 }
@@ -64,12 +64,12 @@ const t::Glyph* glyph(const std::vector<t::Glyph>& g, std::string_view s, int co
 // bars, which the markup drawer draws 4 wide.
 void expect_pen_5(const platform::Headless& P) {
   for (const char* op : {"line", "poly", "polygon", "disc"}) {
-    for (const std::string& e : t::entries(P, op)) {
-      if (t::value(e, "y1") >= 657) continue;  // banners of the key waits
-      if (op == std::string_view("line") && t::value(e, "pen") == 4 &&
-          t::value(e, "y1") == t::value(e, "y2"))
+    for (const std::string& e : platform::testing::log_lines(P, op)) {
+      if (platform::testing::log_value(e, "y1") >= 657) continue;  // banners of the key waits
+      if (op == std::string_view("line") && platform::testing::log_value(e, "pen") == 4 &&
+          platform::testing::log_value(e, "y1") == platform::testing::log_value(e, "y2"))
         continue;
-      EXPECT_EQ(t::value(e, "pen"), 5) << e;
+      EXPECT_EQ(platform::testing::log_value(e, "pen"), 5) << e;
     }
   }
 }
@@ -79,27 +79,27 @@ TEST(RightAngleFigure, DrawnWholeBeforeTheFirstKey) {
   ASSERT_FALSE(t::run_page(show_review6_page6, P));
 
   // OB and OA, and no grid line.
-  const auto lines = t::lines(P);
+  const auto lines = platform::testing::log_segments(P);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(t::entries(P, "line")[0], "line x1=800 y1=550 x2=800 y2=50 c=0 pen=5 style=solid");
-  EXPECT_EQ(t::entries(P, "line")[1], "line x1=800 y1=550 x2=1050 y2=550 c=0 pen=5 style=solid");
+  EXPECT_EQ(platform::testing::log_lines(P, "line")[0], "line x1=800 y1=550 x2=800 y2=50 c=0 pen=5 style=solid");
+  EXPECT_EQ(platform::testing::log_lines(P, "line")[1], "line x1=800 y1=550 x2=1050 y2=550 c=0 pen=5 style=solid");
   // The rectangle P, corner, Q, O, after the lines it runs over.
   const std::vector<std::string> rectangle{
       "polygon c=0 fill=13 pen=5 pts=975,550;975,225;800,225;800,550;975,550"};
-  EXPECT_EQ(t::entries(P, "polygon"), rectangle);
+  EXPECT_EQ(platform::testing::log_lines(P, "polygon"), rectangle);
   // C, P and Q.
   std::vector<std::string> points;
-  for (const std::string& e : t::entries(P, "disc"))
-    if (t::value(e, "r") == 6) points.push_back(e);
+  for (const std::string& e : platform::testing::log_lines(P, "disc"))
+    if (platform::testing::log_value(e, "r") == 6) points.push_back(e);
   const std::vector<std::string> expected_points{"disc x=800 y=300 r=6 c=0 pen=5",
                                                  "disc x=975 y=550 r=6 c=3 pen=5",
                                                  "disc x=800 y=225 r=6 c=3 pen=5"};
   EXPECT_EQ(points, expected_points);
 
   // The square corner at O, inside the angle: (830, 550) to (830, 520) to (800, 520).
-  const auto marks = t::entries(P, "poly");
+  const auto marks = platform::testing::log_lines(P, "poly");
   ASSERT_EQ(marks.size(), 1u);
-  EXPECT_TRUE(t::same_drawing(marks, {"poly c=5 pen=5 pts=830,550;830,520;800,520"})) << marks[0];
+  EXPECT_TRUE(platform::testing::same_drawing(marks, {"poly c=5 pen=5 pts=830,550;830,520;800,520"})) << marks[0];
 
   const std::vector<t::Glyph> g = t::page_glyphs(P);
   struct Letter {
@@ -146,19 +146,19 @@ TEST(SquareInSquareFigure, BuiltInThreeStages) {
         "line x1=800 y1=400 x2=1100 y2=400 c=0 pen=5 style=solid",
         "line x1=1100 y1=400 x2=1100 y2=100 c=0 pen=5 style=solid",
         "line x1=1100 y1=100 x2=800 y2=100 c=0 pen=5 style=solid"};
-    EXPECT_EQ(t::entries(P, "line"), sides);
+    EXPECT_EQ(platform::testing::log_lines(P, "line"), sides);
   }
   // Stage 2: EFGH, its fill, the "20cm" arc and the four ticks.
   {
     platform::Headless P{"k"};
     ASSERT_FALSE(t::run_page(show_review6_page7, P));
-    const auto lines = t::entries(P, "line");
+    const auto lines = platform::testing::log_lines(P, "line");
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[4], "line x1=800 y1=190 x2=890 y2=400 c=0 pen=5 style=solid");
     EXPECT_EQ(lines[7], "line x1=1010 y1=100 x2=800 y2=190 c=0 pen=5 style=solid");
     const std::vector<std::string> fill{
         "polygon c=0 fill=13 pen=5 pts=800,190;1010,100;1100,310;890,400;800,190"};
-    EXPECT_EQ(t::entries(P, "polygon"), fill);
+    EXPECT_EQ(platform::testing::log_lines(P, "polygon"), fill);
     expect_arcs(arc_dots(P), {{0, 19, 7, 950, 440}});
 
     // One tick on each of AE, BF, CG and DH, 40 long and square to its side; the tick on
@@ -171,10 +171,10 @@ TEST(SquareInSquareFigure, BuiltInThreeStages) {
     for (int k = 0; k < 4; ++k) {
       SCOPED_TRACE("tick " + std::to_string(k + 1));
       const std::string& e = lines[8 + static_cast<std::size_t>(k)];
-      EXPECT_EQ(t::value(e, "c"), 3);
-      EXPECT_EQ(t::value(e, "pen"), 5);
-      const float x1 = t::value(e, "x1"), y1 = t::value(e, "y1"), x2 = t::value(e, "x2"),
-                  y2 = t::value(e, "y2");
+      EXPECT_EQ(platform::testing::log_value(e, "c"), 3);
+      EXPECT_EQ(platform::testing::log_value(e, "pen"), 5);
+      const float x1 = platform::testing::log_value(e, "x1"), y1 = platform::testing::log_value(e, "y1"), x2 = platform::testing::log_value(e, "x2"),
+                  y2 = platform::testing::log_value(e, "y2");
       EXPECT_NEAR((x1 + x2) / 2, ticks[k].cx, 0.01);
       EXPECT_NEAR((y1 + y2) / 2, ticks[k].cy, 0.01);
       EXPECT_NEAR(std::hypot(x2 - x1, y2 - y1), 40, 0.01);
@@ -209,7 +209,7 @@ TEST(SquareInSquareFigure, BuiltInThreeStages) {
         "polygon c=0 fill=11 pen=5 pts=890,400;1100,310;1100,400;890,400",
         "polygon c=0 fill=11 pen=5 pts=1100,310;1010,100;1100,100;1100,310",
         "polygon c=0 fill=11 pen=5 pts=1010,100;800,190;800,100;1010,100"};
-    EXPECT_EQ(t::entries(P, "polygon"), fills);
+    EXPECT_EQ(platform::testing::log_lines(P, "polygon"), fills);
     expect_arcs(arc_dots(P), {{0, 19, 7, 950, 440}, {19, 19, 7, 820, 145}});
   }
   // Stage 4: "20-x(cm)" above AD, and "250cm^2" inside EFGH, which leaves the next line
@@ -247,7 +247,7 @@ TEST(ReviewFigures, LeaveThePenAtFiveForLaterPages) {
         },
         P));
     expect_pen_5(P);
-    const auto fills = t::entries(P, "fill");
+    const auto fills = platform::testing::log_lines(P, "fill");
     // The header boxes of the later page, bordered 5 wide.
     EXPECT_EQ(fills[fills.size() - 2], "fill x1=40 y1=30 x2=400 y2=78 border=3 fill=13 pen=5");
     EXPECT_EQ(fills.back(), "fill x1=420 y1=30 x2=460 y2=74 border=4 fill=3 pen=5");

@@ -41,14 +41,6 @@ PageRun run_page(int unit, int item, int keys) {
   return r;
 }
 
-// The glyphs drawn last in one colour, joined (see shell::testing::last_text).
-std::string last_text(const std::vector<t::Glyph>& g, t::Glyph* last) {
-  *last = g.back();
-  std::string out;
-  for (std::size_t i = g.size(); i-- > 0 && g[i].colour == g.back().colour;) out = g[i].s + out;
-  return out;
-}
-
 struct PageCase {
   int unit, item;
   int keys;          // exactly the keys the page takes
@@ -63,19 +55,19 @@ TEST(ReviewPages, TakeTheirKeysAndEndOnTheirLastText) {
       {5, 2, 6, "36363666", 5, 440},  // the five values, in their blanks
       // A fraction draws its denominator first; the numerator, drawn last, stands 10 above
       // the line (570).
-      {5, 3, 1, "=69±21", 5, 560},
-      {5, 4, 0, "x=5", 5, 600},
-      {5, 5, 0, "x=5,4", 5, 230},
+      {5, 3, 1, "=6-9±21", 5, 560},
+      {5, 4, 0, "x=-5", 5, 600},
+      {5, 5, 0, "x=5,-4", 5, 230},
       {5, 6, 0, "　　2つの整数は、7と8", 5, 590},
       {5, 7, 0, "答　縦の長さ5cm、横の長さ8cm", 5, 540},
-      {6, 1, 2, "=32,2", 5, 500},  // "-2" ends the line
-      {6, 2, 0, "n=7,2", 5, 600},
+      {6, 1, 2, "=-32,-2", 5, 500},  // "-2" ends the line
+      {6, 2, 0, "n=7,-2", 5, 600},
       {6, 3, 2, "x=1,2", 5, 390},
-      {6, 4, 1, "答xは12と10", 5, 390},
-      {6, 5, 10, "答9と5,5と9", 5, 590},
+      {6, 4, 1, "答xは12と-10", 5, 390},
+      {6, 5, 10, "答 -9と-5,5と9", 5, 590},
       {6, 6, 10, "答　8秒後", 5, 560},
       {6, 7, 12, "答　5cmと15cm", 5, 600},
-      {6, 8, 3, "答十一角形", 5, 225},
+      {6, 8, 3, "答 十一角形", 5, 225},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE("unit " + std::to_string(c.unit) + " item " + std::to_string(c.item));
@@ -84,7 +76,7 @@ TEST(ReviewPages, TakeTheirKeysAndEndOnTheirLastText) {
     EXPECT_TRUE(r.at_sub_menu) << "the page should be over";
     ASSERT_FALSE(r.glyphs.empty());
     t::Glyph last;
-    EXPECT_EQ(last_text(r.glyphs, &last), c.last);
+    EXPECT_EQ(t::last_text(r.glyphs, &last), c.last);
     EXPECT_EQ(last.colour, c.colour);
     EXPECT_EQ(last.y, c.y);
     if (c.keys > 0) {
@@ -128,7 +120,7 @@ TEST(ReviewPages, ColumnsAndLinesStandWhereTheyShould) {
       {5, 4, 0, "(6)", 600, 450, 3},
       {5, 5, 0, "(2)", 600, 30, 3},
       {5, 6, 0, "連続する2つの整数のうち、小さい方の整数を", 40, 90, 0},
-      {5, 7, 0, "長方形の縦の長さをxcmとすると、", 121, 90, 0},
+      {5, 7, 0, "長方形の縦の長さをxcm とすると、", 121, 90, 0},
       {6, 1, 0, "(3)", 400, 90, 3},
       {6, 1, 0, "(4)", 400, 350, 3},
       {6, 1, 2, "(8)", 20, 340, 3},
@@ -136,12 +128,12 @@ TEST(ReviewPages, ColumnsAndLinesStandWhereTheyShould) {
       {6, 3, 0, "(3)", 600, 90, 3},
       {6, 3, 0, "(4)", 600, 400, 3},
       {6, 3, 1, "(5)", 40, 90, 3},
-      {6, 3, 1, "解の公式に、a=2,b=5,c=1を代入して", 121, 290, 3},
+      {6, 3, 1, "解の公式に、a=2,b=5,c=-1を代入して", 121, 290, 3},
       {6, 4, 0, "5を代入して", -1, 90, 3},  // "x=5" and what follows: both 3
       {6, 4, 1, "2xはx2より120小さいから", 707, 90, 3},
       {6, 5, 9, "両方とも問題にあっている。", 101, 530, 0},
       {6, 8, 3, "nは正の数だから、", 660, 55, 0},
-      {6, 8, 3, "n(n3)=88", 101, 340, 0},
+      {6, 8, 3, "n(n-3)=88", 101, 340, 0},
   };
   for (const Anchor& a : anchors) {
     SCOPED_TRACE(std::string(a.text) + " on unit " + std::to_string(a.unit) + " item " +
@@ -164,7 +156,7 @@ TEST(ReviewPages, BlanksAreFilledInPlaceOneAKey) {
     std::vector<std::string> out;
     for (const std::string& e : r.log) {
       if (e.starts_with("fill ") && e.find(" border=3 fill=13 ") != std::string::npos &&
-          t::field(e, "x2") - t::field(e, "x1") == 60)
+          platform::testing::log_value(e, "x2") - platform::testing::log_value(e, "x1") == 60)
         out.push_back(e);
     }
     return out;
@@ -176,15 +168,15 @@ TEST(ReviewPages, BlanksAreFilledInPlaceOneAKey) {
   const float line_of[5] = {290, 340, 340, 390, 440};
   const char* labels[5] = {"①", "②", "③", "④", "⑤"};
   for (int k = 0; k < 5; ++k) {
-    EXPECT_EQ(t::field(places[k], "y1"), line_of[k]);
+    EXPECT_EQ(platform::testing::log_value(places[k], "y1"), line_of[k]);
     const t::Glyph* g = find_text(labelled.glyphs, labels[k]);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->colour, 5);
-    EXPECT_GT(g->x, t::field(places[k], "x1"));
-    EXPECT_LT(g->x, t::field(places[k], "x2"));
+    EXPECT_GT(g->x, platform::testing::log_value(places[k], "x1"));
+    EXPECT_LT(g->x, platform::testing::log_value(places[k], "x2"));
   }
   // Blanks ② and ③ share a line, ③ after "=-3+".
-  EXPECT_LT(t::field(places[1], "x2"), t::field(places[2], "x1"));
+  EXPECT_LT(platform::testing::log_value(places[1], "x2"), platform::testing::log_value(places[2], "x1"));
 
   const char* values[5] = {"36", "36", "36", "6", "6"};
   for (int filled = 1; filled <= 5; ++filled) {
@@ -197,8 +189,8 @@ TEST(ReviewPages, BlanksAreFilledInPlaceOneAKey) {
     // The value, centred in the new box: the page's last glyphs.
     std::string drawn;
     for (const t::Glyph& g : r.glyphs) {
-      if (g.colour == 5 && g.y == t::field(box, "y1") && g.x > t::field(box, "x1") &&
-          g.x < t::field(box, "x2"))
+      if (g.colour == 5 && g.y == platform::testing::log_value(box, "y1") && g.x > platform::testing::log_value(box, "x1") &&
+          g.x < platform::testing::log_value(box, "x2"))
         drawn += g.s;
     }
     EXPECT_EQ(drawn, std::string(labels[filled - 1]) + values[filled - 1]);

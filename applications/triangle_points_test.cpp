@@ -25,7 +25,7 @@ Figure figure_from(const platform::Headless& P, std::size_t from, std::size_t to
   for (std::size_t i = from; i < to; ++i) {
     const std::string& e = P.log()[i];
     if (e.starts_with("polygon ")) f.triangle = e;
-    if (e.starts_with("disc ") && t::field(e, "r") == 6) f.discs.push_back(e);
+    if (e.starts_with("disc ") && platform::testing::log_value(e, "r") == 6) f.discs.push_back(e);
   }
   return f;
 }
@@ -76,7 +76,7 @@ TEST(TrianglePointsPage, ArcLabelsOnEachScreen) {
 
   platform::Headless second{std::string(17, 'k')};
   ASSERT_TRUE(t::run_page(show_triangle_points_page, second));
-  EXPECT_EQ(colour5(second), "14cm6cm42(cm2)tcm20t(cm)tcm答　10秒後");
+  EXPECT_EQ(colour5(second), "14cm6cm42(cm2)tcm20-t(cm)tcm答　10秒後");
 }
 
 TEST(TrianglePointsPage, SecondColumnLevelWithItsLineAndFortyPixelsAfterIt) {

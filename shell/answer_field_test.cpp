@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 
 namespace {
 
-using shell::testing::entries;
-using shell::testing::value;
+using platform::testing::log_lines;
+using platform::testing::log_value;
 
 struct Field {
   platform::Headless P;
@@ -25,10 +25,10 @@ struct Field {
   // The glyphs echoed in colour 5, as "glyph@x".
   std::vector<std::string> echoes() const {
     std::vector<std::string> out;
-    for (const auto& e : entries(P, "text"))
+    for (const auto& e : log_lines(P, "text"))
       if (e.find(" c=5 ") != std::string::npos) {
         auto s = e.substr(e.find(" s=\"") + 4);
-        out.push_back(s.substr(0, s.size() - 1) + "@" + platform::format_number(value(e, "x")));
+        out.push_back(s.substr(0, s.size() - 1) + "@" + platform::format_number(log_value(e, "x")));
       }
     return out;
   }
@@ -108,7 +108,7 @@ TEST(AnswerField, BackspaceAndCode12EmptyTheWholeEntry) {
     EXPECT_EQ(f.L.AINP_s, "3");
     EXPECT_EQ(f.L.AINP, 3);
     EXPECT_EQ(f.echoes(), (std::vector<std::string>{"１@1056", "２@1072", "３@1056"}));
-    auto fills = entries(f.P, "fill");
+    auto fills = log_lines(f.P, "fill");
     ASSERT_EQ(fills.size(), 2u);
     EXPECT_EQ(fills[0], "fill x1=1056 y1=640 x2=1248 y2=670 border=15 fill=15 pen=3");
   }
@@ -151,7 +151,7 @@ TEST(AnswerField, ZeroDenominatorIsRefusedAndReadingGoesOn) {
     EXPECT_EQ(f.L.AINP, 4);
     // Refused like Backspace: the entry is wiped, the label stays, and "4" takes the first cell.
     EXPECT_EQ(f.echoes().back(), "４@1056");
-    EXPECT_EQ(entries(f.P, "fill")[0], "fill x1=1056 y1=640 x2=1248 y2=670 border=15 fill=15 pen=3");
+    EXPECT_EQ(log_lines(f.P, "fill")[0], "fill x1=1056 y1=640 x2=1248 y2=670 border=15 fill=15 pen=3");
   }
 }
 

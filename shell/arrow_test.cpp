@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 
 namespace {
 
-using shell::testing::entries;
-using shell::testing::lines;
-using shell::testing::value;
+using platform::testing::log_lines;
+using platform::testing::log_segments;
+using platform::testing::log_value;
 
 struct Arrow {
   float x0, y0, x, y, muki, ya;
@@ -63,7 +63,7 @@ TEST(DrawArrow, LinesInOrderAndPointsOnReturn) {
     P.set_pen_width(5);
     set_arrow(L, c.arrow);
     shell::draw_arrow(L);
-    const auto got = lines(P);
+    const auto got = log_segments(P);
     ASSERT_EQ(got.size(), c.lines.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
       SCOPED_TRACE(i);
@@ -72,9 +72,9 @@ TEST(DrawArrow, LinesInOrderAndPointsOnReturn) {
       EXPECT_NEAR(got[i].x2, c.lines[i][2], 1e-4);
       EXPECT_NEAR(got[i].y2, c.lines[i][3], 1e-4);
     }
-    for (const std::string& e : entries(P, "line")) {
-      EXPECT_EQ(value(e, "c"), 7);
-      EXPECT_EQ(value(e, "pen"), 5);  // the caller's width, untouched
+    for (const std::string& e : log_lines(P, "line")) {
+      EXPECT_EQ(log_value(e, "c"), 7);
+      EXPECT_EQ(log_value(e, "pen"), 5);  // the caller's width, untouched
     }
     EXPECT_EQ(P.pen_width(), 5);
     EXPECT_EQ(L.ZX0, c.end_x0);
@@ -109,7 +109,7 @@ TEST(DrawArrow, OneHeadLeavesYaAsItWas) {
   shell::Lesson L{P};
   set_arrow(L, {100, 200, 135, 200, 1, 3});
   shell::draw_arrow(L);
-  EXPECT_EQ(lines(P).size(), 3u);
+  EXPECT_EQ(log_segments(P).size(), 3u);
   EXPECT_EQ(L.YA, 3);
 }
 
@@ -131,7 +131,7 @@ TEST(DrawArrow, HeadLongerThanTheShaftReachesPastTheTail) {
   set_arrow(L, {100, 200, 110, 200, shell::kHeadOnEnd, shell::kOnePass});
   L.NAGASA = 30;
   shell::draw_arrow(L);
-  const auto got = lines(P);
+  const auto got = log_segments(P);
   ASSERT_EQ(got.size(), 3u);
   EXPECT_EQ(got[1].x1, 80);  // 30 back from the tip at 110, beyond the tail at 100
   EXPECT_EQ(got[1].y1, 215);

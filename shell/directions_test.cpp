@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 #include "typeset/markup.h"
 
 namespace {
 
-using shell::testing::entries;
+using platform::testing::log_lines;
 
 constexpr float kPi = 3.14159f;
 
@@ -123,8 +123,8 @@ TEST(DrawAngleLabel, PlacesTheBoxAgainstTheAnchor) {
     }
     EXPECT_NEAR(L.X - L.LLT, c.left, 1e-3);
     EXPECT_NEAR(L.Y, c.top, 1e-3);
-    EXPECT_FALSE(entries(P, "text").empty());
-    for (const std::string& e : entries(P, "text")) EXPECT_EQ(shell::testing::value(e, "c"), 3);
+    EXPECT_FALSE(log_lines(P, "text").empty());
+    for (const std::string& e : log_lines(P, "text")) EXPECT_EQ(platform::testing::log_value(e, "c"), 3);
     EXPECT_EQ(P.pen_width(), 5);
     EXPECT_EQ(L.DR, 5);  // the text drawer's save holds the width of the call
   }
@@ -151,7 +151,7 @@ TEST(DrawAngleLabel, DrawsTheSameAsTheTextDrawerAtThatPlace) {
   M.Y = top;
   M.AA_s = "x+2";
   typeset::draw_markup_text(M);
-  EXPECT_TRUE(shell::testing::same_drawing(label_log, Q.log()));
+  EXPECT_TRUE(platform::testing::same_drawing(label_log, Q.log()));
   EXPECT_NEAR(L.X, M.X, 1e-3);
 }
 
@@ -238,7 +238,7 @@ TEST(DrawAngleLabel, TallBracketsSurviveTheWidthMeasurement) {
   EXPECT_NEAR(L.X - L.LLT, 100, 1e-3);
   EXPECT_NEAR(L.Y, 100, 1e-3);
   EXPECT_EQ(L.KAKKO, typeset::kPlainBrackets);  // cleared by drawing the label's ")", not by measuring it
-  EXPECT_TRUE(shell::testing::same_drawing(P.log(), tall));
+  EXPECT_TRUE(platform::testing::same_drawing(P.log(), tall));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "platform/headless.h"
 #include "shell/arrow.h"
 #include "shell/dotted_arc.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 
 namespace {
 
@@ -54,9 +54,9 @@ TEST(FigurePoints, DoubleArrowBetweenPoints) {
   shell::Lesson L{P};
   L.X_a(17) = 835, L.Y_a(17) = 255, L.X_a(18) = 835, L.Y_a(18) = 290;
   shell::double_arrow_between(L, 17, 18, 7, 8);
-  const auto lines = shell::testing::lines(P);
+  const auto lines = platform::testing::log_segments(P);
   ASSERT_EQ(lines.size(), 6u);  // a shaft and two barbs for each head
-  for (const auto& e : shell::testing::entries(P, "line")) EXPECT_NE(e.find(" c=7 "), std::string::npos);
+  for (const auto& e : platform::testing::log_lines(P, "line")) EXPECT_NE(e.find(" c=7 "), std::string::npos);
   // One head on each end: the start's first, then the end's.
   EXPECT_EQ(lines[1].y2, 255);
   EXPECT_EQ(lines[4].y2, 290);

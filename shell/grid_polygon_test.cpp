@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 #include "typeset/markup.h"
 
 namespace {
 
-using shell::testing::entries;
-using shell::testing::value;
+using platform::testing::log_lines;
+using platform::testing::log_value;
 
 void set_grid(shell::Lesson& L, float x, float y, float size, float columns, float rows,
               float colour) {
@@ -80,9 +80,9 @@ TEST(DrawGrid, NoColumnsDrawsOneHeavyVerticalLine) {
   shell::Lesson L{P};
   set_grid(L, 100, 100, 20, 0, 2, 3);
   shell::draw_grid(L);
-  const auto lines = shell::testing::lines(P);
+  const auto lines = platform::testing::log_segments(P);
   ASSERT_EQ(lines.size(), 4u);  // one vertical, three horizontal shrunk to points
-  EXPECT_EQ(value(P.log()[0], "pen"), 3);
+  EXPECT_EQ(log_value(P.log()[0], "pen"), 3);
   for (const auto& s : lines) {
     EXPECT_EQ(s.x1, 100);
     EXPECT_EQ(s.x2, 100);
@@ -116,14 +116,14 @@ std::vector<double> letter_directions(const platform::Headless& P, shell::Lesson
   M.AA_s = "A";
   typeset::draw_markup_text(M);
   const float width = M.X;
-  const std::string probe = entries(Q, "text").at(0);
-  const float dx = value(probe, "x"), dy = value(probe, "y") - 100;
+  const std::string probe = log_lines(Q, "text").at(0);
+  const float dx = log_value(probe, "x"), dy = log_value(probe, "y") - 100;
 
   std::vector<double> out;
-  const auto texts = entries(P, "text");
+  const auto texts = log_lines(P, "text");
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const float vx = L.G(static_cast<float>(i + 1), 1), vy = L.G(static_cast<float>(i + 1), 2);
-    const double left = value(texts[i], "x") - dx, top = value(texts[i], "y") - dy;
+    const double left = log_value(texts[i], "x") - dx, top = log_value(texts[i], "y") - dy;
     const double c = (left - vx + width / 2) / (10 + width / 2);
     const double s = -(top - vy + 22) / (10 + 22);
     double deg = std::atan2(s, c) * 180 / M_PI;
@@ -178,7 +178,7 @@ TEST(DrawLabelledPolygon, OutlineThenLettersAndThePenLeftAtTheOutlineWidth) {
                          "line x1=400 y1=550 x2=100 y2=250 c=0 pen=5 style=solid",
                      }));
   std::vector<std::string> letters;
-  for (const std::string& e : entries(P, "text")) letters.push_back(e.substr(e.find(" s=")));
+  for (const std::string& e : log_lines(P, "text")) letters.push_back(e.substr(e.find(" s=")));
   EXPECT_EQ(letters, (std::vector<std::string>{" s=\"A\"", " s=\"B\"", " s=\"C\""}));
 
   EXPECT_EQ(P.pen_width(), 5);  // SIZE1, not the 7 found on entry
@@ -202,8 +202,8 @@ TEST(DrawLabelledPolygon, WithoutLettersThePenComesBack) {
   set_polygon(L, {{0, 10}, {0, 0}, {10, 0}, {10, 10}});
   L.AAA_s = "";
   shell::draw_labelled_polygon(L);
-  EXPECT_EQ(shell::testing::lines(P).size(), 4u);
-  EXPECT_TRUE(entries(P, "text").empty());
+  EXPECT_EQ(platform::testing::log_segments(P).size(), 4u);
+  EXPECT_TRUE(log_lines(P, "text").empty());
   EXPECT_EQ(P.pen_width(), 7);
   EXPECT_EQ(L.NAGASA, 10);  // not handed to a label
 }
@@ -215,7 +215,7 @@ TEST(DrawLabelledPolygon, LettersFromE) {
   L.AAA_s = "E";
   shell::draw_labelled_polygon(L);
   std::vector<std::string> letters;
-  for (const std::string& e : entries(P, "text")) letters.push_back(e.substr(e.find(" s=")));
+  for (const std::string& e : log_lines(P, "text")) letters.push_back(e.substr(e.find(" s=")));
   EXPECT_EQ(letters, (std::vector<std::string>{" s=\"E\"", " s=\"F\"", " s=\"G\"", " s=\"H\""}));
 }
 
@@ -227,12 +227,12 @@ TEST(DrawLabelledPolygon, OffsetMovesTheFirstLetterOnly) {
     L.AAA_s = "A";
     L.AAAX = aaax;
     shell::draw_labelled_polygon(L);
-    return entries(P, "text");
+    return log_lines(P, "text");
   };
   const auto plain = texts(0), moved = texts(40);
   ASSERT_EQ(plain.size(), 3u);
   ASSERT_EQ(moved.size(), 3u);
-  EXPECT_NEAR(value(moved[0], "x"), value(plain[0], "x") + 40, 1e-3);
+  EXPECT_NEAR(log_value(moved[0], "x"), log_value(plain[0], "x") + 40, 1e-3);
   EXPECT_EQ(moved[1], plain[1]);
   EXPECT_EQ(moved[2], plain[2]);
 }
@@ -245,7 +245,7 @@ TEST(DrawLabelledPolygon, FewVerticesDrawDegenerateOutlines) {
   shell::draw_labelled_polygon(L);  // the one segment there and back
   L.KAKU = 1;
   shell::draw_labelled_polygon(L);  // a line from the vertex to itself
-  const auto lines = shell::testing::lines(P);
+  const auto lines = platform::testing::log_segments(P);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].x1, lines[1].x2);
   EXPECT_EQ(lines[0].x2, lines[1].x1);

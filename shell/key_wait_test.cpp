@@ -5,11 +5,11 @@
 #include <string>
 
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 
 namespace {
 
-using shell::testing::entries;
+using platform::testing::log_lines;
 
 TEST(KeyWait, BannerAtPenThreeThenWipeAndTheCallersColourAndPenBack) {
   platform::Headless P{"x"};

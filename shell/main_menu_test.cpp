@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 
 namespace {
 
-using shell::testing::entries;
+using platform::testing::log_lines;
 
 int visits = 0;
 void unit_leaving_pen_5(shell::Lesson& L) {
@@ -35,7 +35,7 @@ struct Menu {
   }
   std::vector<std::string> frames() const {
     std::vector<std::string> out;
-    for (const auto& f : entries(P, "fill"))
+    for (const auto& f : log_lines(P, "fill"))
       if (f.starts_with("fill x1=22 y1=10 ")) out.push_back(f);
     return out;
   }
@@ -58,7 +58,7 @@ TEST(MainMenu, DrawsWipeFrameHeadingAndItemsInAlternateColours) {
   EXPECT_EQ(log[0], "fill x1=0 y1=54 x2=1440 y2=900 border=15 fill=15 pen=3");  // wipe_below_top_strip
   EXPECT_EQ(log[1], "fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15 pen=3");
   EXPECT_EQ(log[2], "fill x1=22 y1=10 x2=1342 y2=610 border=15 fill=10 pen=3");
-  auto texts = entries(m.P, "text");
+  auto texts = log_lines(m.P, "text");
   auto starts = [&](const std::string& prefix) {
     for (const auto& t : texts)
       if (t.starts_with(prefix)) return true;

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 
 namespace {
 
-using shell::testing::entries;
-using shell::testing::lines;
-using shell::testing::Segment;
-using shell::testing::value;
+using platform::testing::log_lines;
+using platform::testing::log_segments;
+using platform::testing::Segment;
+using platform::testing::log_value;
 
 struct Ticks {
   float ax, ay, bx, by, honsu, aida, iti, nagasa;
@@ -49,13 +49,13 @@ TEST(DrawEqualTicks, TheFigurePagesTicks) {
   // To the right, not shifted: 8 pixels beyond the midpoint.
   set_ticks(L, {100, 200, 190, 200, 1, 8, 0, 20});
   shell::draw_equal_ticks(L);
-  const auto got = lines(P);
+  const auto got = log_segments(P);
   ASSERT_EQ(got.size(), 2u);
   expect_segment(got[0], 120, 143, 80, 143);
   expect_segment(got[1], 153, 180, 153, 220);
-  for (const std::string& e : entries(P, "line")) {
-    EXPECT_EQ(value(e, "c"), 3);
-    EXPECT_EQ(value(e, "pen"), 5);
+  for (const std::string& e : log_lines(P, "line")) {
+    EXPECT_EQ(log_value(e, "c"), 3);
+    EXPECT_EQ(log_value(e, "pen"), 5);
   }
   EXPECT_EQ(L.AIDA, 16);  // (1 + 1) * 8
 }
@@ -85,7 +85,7 @@ TEST(DrawEqualTicks, CountAndSpacingRules) {
     shell::Lesson L{P};
     set_ticks(L, {100, 100, 100, 190, c.honsu, c.aida, 0, 20});
     shell::draw_equal_ticks(L);
-    const auto got = lines(P);
+    const auto got = log_segments(P);
     ASSERT_EQ(static_cast<int>(got.size()), c.ticks);
     for (std::size_t i = 0; i < got.size(); ++i) {
       expect_segment(got[i], 120, c.centres[i], 80, c.centres[i]);
@@ -100,7 +100,7 @@ TEST(DrawEqualTicks, CentredWithShiftMinusSixteen) {
   shell::Lesson L{P};
   set_ticks(L, {100, 200, 190, 200, 3, 8, -16, 20});
   shell::draw_equal_ticks(L);
-  const auto got = lines(P);
+  const auto got = log_segments(P);
   ASSERT_EQ(got.size(), 3u);
   expect_segment(got[0], 137, 180, 137, 220);
   expect_segment(got[1], 145, 180, 145, 220);
@@ -114,7 +114,7 @@ TEST(DrawEqualTicks, SpacingLeftGrownIsUsedByTheNextCall) {
   shell::draw_equal_ticks(L);
   L.HONSU = 1;  // AIDA not set again: now 16
   shell::draw_equal_ticks(L);
-  const auto got = lines(P);
+  const auto got = log_segments(P);
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[1].x1, 161);
   EXPECT_EQ(L.AIDA, 32);
@@ -146,7 +146,7 @@ void set_corner(shell::Lesson& L, const Corner& c) {
 
 // The points of the one polyline the mark draws.
 std::vector<std::vector<float>> poly_points(const platform::Headless& P) {
-  const auto polys = entries(P, "poly");
+  const auto polys = log_lines(P, "poly");
   EXPECT_EQ(polys.size(), 1u);
   std::vector<std::vector<float>> out;
   if (polys.empty()) return out;
@@ -185,9 +185,9 @@ TEST(DrawRightAngleMark, OuterSidesOfTheSquare) {
       EXPECT_NEAR(pts[i][0], c.pts[i][0], 1e-4);
       EXPECT_NEAR(pts[i][1], c.pts[i][1], 1e-4);
     }
-    const std::string e = entries(P, "poly")[0];
-    EXPECT_EQ(value(e, "c"), 5);
-    EXPECT_EQ(value(e, "pen"), 5);
+    const std::string e = log_lines(P, "poly")[0];
+    EXPECT_EQ(log_value(e, "c"), 5);
+    EXPECT_EQ(log_value(e, "pen"), 5);
     EXPECT_EQ(L.ITI, c.iti);  // not reset, unlike the label's inputs
     EXPECT_EQ(L.NAGASA, 30);
   }

@@ -10,14 +10,14 @@
 #include "platform/headless.h"
 #include "shell/answer_rows.h"
 #include "shell/page_steps.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 #include "shell/wipes.h"
 
 namespace shell {
 namespace {
 
-using testing::entries;
-using testing::value;
+using platform::testing::log_lines;
+using platform::testing::log_value;
 
 // (x, y, colour) of each glyph drawn with the markup drawer's digit magnification.
 struct At {
@@ -27,9 +27,9 @@ struct At {
 };
 std::vector<At> digits(const platform::Headless& P) {
   std::vector<At> out;
-  for (const std::string& e : entries(P, "text")) {
+  for (const std::string& e : log_lines(P, "text")) {
     if (e.find(" h=3 v=3 ") != std::string::npos)
-      out.push_back({value(e, "x"), value(e, "y"), static_cast<int>(value(e, "c"))});
+      out.push_back({log_value(e, "x"), log_value(e, "y"), static_cast<int>(log_value(e, "c"))});
   }
   return out;
 }
@@ -69,7 +69,7 @@ TEST(PageSteps, WipesPenWidthAndKeyWaits) {
   platform::Headless P{"k"};
   Lesson L{P};
   steps::run_steps(L, rows);
-  const auto fills = entries(P, "fill");
+  const auto fills = log_lines(P, "fill");
   ASSERT_GE(fills.size(), 3u);
   EXPECT_EQ(fills.front(), "fill x1=0 y1=0 x2=1320 y2=1500 border=15 fill=15 pen=3");
   EXPECT_EQ(fills.back(), "fill x1=0 y1=110 x2=1320 y2=1410 border=15 fill=15 pen=5");
@@ -97,7 +97,7 @@ TEST(PageSteps, WipeRowsMatchTheirShellRoutines) {
     steps::run_steps(row_lesson, rows);
     c.routine(routine_lesson);
     EXPECT_EQ(by_row.log(), by_routine.log());
-    EXPECT_EQ(entries(by_row, "fill").size(), 1u);
+    EXPECT_EQ(platform::testing::log_entries(by_row, "fill").size(), 1u);
   }
 }
 
@@ -115,7 +115,7 @@ TEST(PageSteps, BoxRowsKeepTheirPlaceForTheirValue) {
   steps::run_steps(L, rows);
   EXPECT_EQ(L.T(2), 130);
   EXPECT_EQ(L.F(2), 80);
-  const auto fills = entries(P, "fill");
+  const auto fills = log_lines(P, "fill");
   ASSERT_EQ(fills.size(), 2u);
   EXPECT_EQ(fills[0], "fill x1=130 y1=80 x2=190 y2=124 border=3 fill=13 pen=3");
   EXPECT_EQ(fills[1], fills[0]);
@@ -183,7 +183,7 @@ TEST(AnswerBox, CentredOnTheTextLineAndFilledLater) {
   EXPECT_EQ(L.XI2, 276);
   EXPECT_EQ(L.YI1, 200);
   answer_box(L, 100, 200, 176, 70, "12");
-  const auto fills = entries(P, "fill");
+  const auto fills = log_lines(P, "fill");
   ASSERT_EQ(fills.size(), 2u);
   // 13 above the line to 57 below it, border 3, fill 13, both times.
   EXPECT_EQ(fills[0], "fill x1=100 y1=187 x2=276 y2=257 border=3 fill=13 pen=3");
@@ -200,7 +200,7 @@ TEST(BoxedTextStep, BoxFromItsTopAndTheCursorAfterIt) {
   Lesson L{P};
   L.XI2 = 0, L.YI1 = 0;
   boxed_text_step(L, 420, 30, 40, 48, 4, 3, 13, "7");
-  EXPECT_EQ(entries(P, "fill"),
+  EXPECT_EQ(log_lines(P, "fill"),
             std::vector<std::string>{"fill x1=420 y1=30 x2=460 y2=78 border=4 fill=3 pen=3"});
   EXPECT_EQ(L.XI2, 460);
   EXPECT_EQ(L.YI1, 30);

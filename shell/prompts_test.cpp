@@ -5,12 +5,12 @@
 #include <string>
 
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 #include "shell/wipes.h"
 
 namespace {
 
-using shell::testing::entries;
+using platform::testing::log_lines;
 
 struct Prompt {
   platform::Headless P;
@@ -37,7 +37,7 @@ TEST(Prompts, SubMenuLineIsDrawnOnTheBandAndConsumed) {
   shell::show_sub_menu(p.L);
   EXPECT_EQ(p.L.AINP, 3);
   EXPECT_EQ(p.L.AA_s, "");
-  auto texts = entries(p.P, "text");
+  auto texts = log_lines(p.P, "text");
   EXPECT_EQ(texts[0], "text x=32 y=666 h=1 v=1 c=0 face=gothic size=16 bold=1 italic=0 s=\"①\"");
   p.P.clear_log();
   shell::wipe_status_band(p.L);
@@ -50,7 +50,7 @@ TEST(Prompts, EmptySubMenuLineStillReadsANumber) {
   p.L.AA_s = "";
   shell::show_sub_menu(p.L);
   EXPECT_EQ(p.L.AINP, 5);
-  EXPECT_EQ(entries(p.P, "text").front(),
+  EXPECT_EQ(log_lines(p.P, "text").front(),
             "text x=1008 y=648 h=1 v=1 c=0 face=gothic size=16 bold=1 italic=0 s=\"入\"");
 }
 
@@ -62,13 +62,13 @@ TEST(Prompts, NextStepBannerAtPenTwoIsErasedAndThePenRestored) {
   EXPECT_EQ(p.L.AINP, 1);
   EXPECT_EQ(p.P.pen_width(), 5);
   EXPECT_EQ(p.L.CCC1, 5);  // the echo's colour, not the caller's
-  auto fills = entries(p.P, "fill");
+  auto fills = log_lines(p.P, "fill");
   ASSERT_EQ(fills.size(), 4u);
   EXPECT_EQ(fills[0], "fill x1=96 y1=639 x2=400 y2=675 border=13 fill=12 pen=2");
   EXPECT_EQ(fills[1], "fill x1=1008 y1=640 x2=1248 y2=670 border=15 fill=15 pen=2");  // the field
   EXPECT_EQ(fills[2], "fill x1=1008 y1=639 x2=1168 y2=666 border=15 fill=15 pen=2");
   EXPECT_EQ(fills[3], "fill x1=96 y1=639 x2=400 y2=675 border=15 fill=15 pen=2");
-  EXPECT_EQ(entries(p.P, "text").front(),
+  EXPECT_EQ(log_lines(p.P, "text").front(),
             "text x=128 y=648 h=1 v=1 c=9 face=gothic size=16 bold=1 italic=0 s=\"次\"");
 }
 
@@ -92,11 +92,11 @@ TEST(Prompts, KeyBannerTakesAnyKeyAndRestoresColourAndPen) {
     EXPECT_EQ(p.L.CCC1, 3);
     EXPECT_EQ(p.P.pen_width(), 5);
     EXPECT_EQ(p.L.AA_s, "");
-    auto fills = entries(p.P, "fill");
+    auto fills = log_lines(p.P, "fill");
     ASSERT_EQ(fills.size(), 2u);
     EXPECT_EQ(fills[0], "fill x1=16 y1=657 x2=496 y2=693 border=13 fill=4 pen=3");
     EXPECT_EQ(fills[1], "fill x1=0 y1=657 x2=992 y2=720 border=15 fill=15 pen=3");
-    EXPECT_EQ(entries(p.P, "text").front(),
+    EXPECT_EQ(log_lines(p.P, "text").front(),
               "text x=48 y=666 h=1 v=1 c=9 face=gothic size=16 bold=1 italic=0 s=\"１\"");
   }
 }

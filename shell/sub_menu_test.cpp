@@ -5,18 +5,18 @@
 #include <string>
 
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 
 namespace {
 
-using shell::testing::entries;
+using platform::testing::log_lines;
 
 int choose(const std::string& keys, int items, int* reads = nullptr) {
   platform::Headless P{keys};
   shell::Lesson L{P};
   int item = shell::choose_sub_menu_item(L, " ①a　②終了", items);
   EXPECT_EQ(L.SENTAKU, L.AINP);
-  if (reads) *reads = static_cast<int>(entries(P, "fill").size()) / 2;  // field + band per read
+  if (reads) *reads = static_cast<int>(log_lines(P, "fill").size()) / 2;  // field + band per read
   return item;
 }
 
@@ -35,7 +35,7 @@ TEST(SubMenu, LineIsDrawnOnTheBandAndTheBandWipedAfterTheRead) {
   platform::Headless P{"1\r"};
   shell::Lesson L{P};
   shell::choose_sub_menu_item(L, " ①a　②終了", 2);
-  EXPECT_EQ(entries(P, "text").front(),
+  EXPECT_EQ(log_lines(P, "text").front(),
             "text x=32 y=666 h=1 v=1 c=0 face=gothic size=16 bold=1 italic=0 s=\"①\"");
   EXPECT_EQ(P.log().back(), "fill x1=0 y1=657 x2=992 y2=720 border=15 fill=15 pen=3");
 }

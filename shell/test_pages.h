@@ -12,38 +12,127 @@
 namespace shell::testing {
 
 // One glyph the formula drawer put on the page (status-line texts, drawn at magnification
-// 1 x 1, are left out).
+// 1 x 1, are left out): a text glyph, a sign drawn as strokes ("-", "+") or a half-width
+// blank (" ", room without ink).
 struct Glyph {
   float x = 0, y = 0;
   int colour = 0;
   std::string s;
 };
 
-inline float field(std::string_view entry, std::string_view key) { return platform::testing::log_value(entry, key); }
+namespace detail {
+
+// A formula glyph as the formula drawer placed it: its pen position (tx, ty) and how far the
+// pen moved on, read back from the entry's magnification, size and face.
+struct Placed {
+  Glyph glyph;
+  float tx = 0, ty = 0, advance = 0;
+};
+
+inline Placed placed_text(std::string_view e) {
+  Placed p;
+  const std::size_t q = e.find(" s=\"");
+  p.glyph = {platform::testing::log_value(e, "x"), platform::testing::log_value(e, "y"), static_cast<int>(platform::testing::log_value(e, "c")),
+             std::string(e.substr(q + 4, e.size() - q - 5))};
+  const float h = platform::testing::log_value(e, "h"), v = platform::testing::log_value(e, "v"), size = platform::testing::log_value(e, "size");
+  const std::string& g = p.glyph.s;
+  const bool serif = e.find(" face=serif ") != std::string_view::npos;
+  float dx = 0, dy = 0;
+  if (g == "." && h == 3 && v == 2) {
+    dx = -3, dy = 14, p.advance = 8;
+  } else if ((g == "(" || g == ")") && h == 3 && v == 4) {
+    dx = g == "(" ? -4 : 6, dy = -6, p.advance = 27;
+  } else if (g == "=" && size == 14) {
+    dx = 4, p.advance = 32;
+  } else if (size == 8 && !serif) {
+    dy = v == 3 && h == 6 ? -10 : 0, p.advance = 24;  // an exponent (placed by its own rule)
+  } else if (serif) {
+    dx = 4, p.advance = h == 12 ? 32 : 27;
+  } else if (h == 2 && v == 3 && (g == "×" || g == "÷" || g == "±")) {
+    dx = -4, p.advance = 27;
+  } else if (size == 11) {
+    p.advance = 38;
+  } else if (h == 2 && v == 3) {
+    p.advance = 34;
+  } else if (h == 4 && v == 2) {
+    p.advance = 32;
+  } else if (h == 3 && v == 2) {
+    p.advance = 24;
+  } else {
+    p.advance = 27;
+  }
+  p.tx = p.glyph.x - dx;
+  p.ty = p.glyph.y - dy;
+  return p;
+}
+
+// A sign stroke: the across stroke of "-" or "+" (pen 5, 19 long, or 20 in a fraction); the
+// upright of "+" follows it at once.
+inline bool sign_stroke(std::string_view e, float& x1, float& y1, float& len) {
+  if (!e.starts_with("line ") || platform::testing::log_value(e, "pen") != 5) return false;
+  x1 = platform::testing::log_value(e, "x1"), y1 = platform::testing::log_value(e, "y1");
+  len = platform::testing::log_value(e, "x2") - x1;
+  return platform::testing::log_value(e, "y2") == y1 && (len == 19 || len == 20);
+}
+
+inline bool upright(std::string_view e) {
+  return e.starts_with("line ") && platform::testing::log_value(e, "pen") == 5 && platform::testing::log_value(e, "x1") == platform::testing::log_value(e, "x2");
+}
+
+}  // namespace detail
 
 // With `since`, only those drawn after the last log entry that starts with it (a wipe, say).
+// A blank is seen where the pen moved one or more half-width cells further than the glyph
+// before it took, with nothing drawn between the two.
 inline std::vector<Glyph> page_glyphs(const platform::Headless& P, std::string_view since = {}) {
   std::vector<Glyph> out;
-  for (const std::string& e : P.log()) {
+  const std::vector<std::string>& log = P.log();
+  bool have_pen = false;  // the pen after the last glyph, when nothing was drawn since
+  float pen_x = 0, pen_y = 0;
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    const std::string& e = log[i];
     if (!since.empty() && e.starts_with(since)) out.clear();
-    if (!e.starts_with("text ") || e.find(" h=1 v=1 ") != std::string::npos) continue;
-    const std::size_t q = e.find(" s=\"");
-    out.push_back({field(e, "x"), field(e, "y"), static_cast<int>(field(e, "c")),
-                   e.substr(q + 4, e.size() - q - 5)});
+    detail::Placed p;
+    float x1 = 0, y1 = 0, len = 0;
+    if (e.starts_with("text ") && e.find(" h=1 v=1 ") == std::string::npos) {
+      p = detail::placed_text(e);
+    } else if (detail::sign_stroke(e, x1, y1, len)) {
+      const bool plus = i + 1 < log.size() && detail::upright(log[i + 1]);
+      const bool fraction = len == 20;
+      p.tx = x1 - (fraction ? 6 : 4);
+      p.ty = y1 - (fraction ? 14 : plus ? 22 : 20);
+      p.advance = fraction ? 32 : 27;
+      p.glyph = {p.tx, p.ty, static_cast<int>(platform::testing::log_value(e, "c")), plus ? "+" : "-"};
+      if (plus) ++i;
+    } else {
+      if (!e.starts_with("key ")) have_pen = false;
+      continue;
+    }
+    if (have_pen && p.ty == pen_y && p.tx > pen_x) {
+      const float cells = (p.tx - pen_x) / 27;
+      if (cells == static_cast<float>(static_cast<int>(cells)))
+        for (int n = 0; n < static_cast<int>(cells); ++n)
+          out.push_back({pen_x + 27 * static_cast<float>(n), pen_y, p.glyph.colour, " "});
+    }
+    out.push_back(p.glyph);
+    have_pen = true;
+    pen_x = p.tx + p.advance;
+    pen_y = p.ty;
   }
   return out;
 }
 
-// The glyphs at the end of the page that share the last glyph's colour, joined: the last
-// text, as drawn (strokes such as "+" and "-", root signs and half-width blanks draw no
-// glyph; "@" draws "±").
-inline std::string last_text(const platform::Headless& P, Glyph* last = nullptr) {
-  const std::vector<Glyph> g = page_glyphs(P);
+// The glyphs at the end of `g` that share the last glyph's colour, joined: the last text, as
+// drawn (signs and blanks included; root signs draw no glyph; "@" draws "±").
+inline std::string last_text(const std::vector<Glyph>& g, Glyph* last = nullptr) {
   if (g.empty()) return "";
   if (last) *last = g.back();
   std::string out;
   for (std::size_t i = g.size(); i-- > 0 && g[i].colour == g.back().colour;) out = g[i].s + out;
   return out;
+}
+inline std::string last_text(const platform::Headless& P, Glyph* last = nullptr) {
+  return last_text(page_glyphs(P), last);
 }
 
 // Runs `page` on a fresh lesson over P, or on the lesson L that the test keeps to read its
@@ -74,24 +163,14 @@ inline int sub_menu_lines(const platform::Headless& P, int x = 0, std::string_vi
   bool in_line = false;
   for (const std::string& e : P.log()) {
     const bool status = e.starts_with("text ") && e.find(" h=1 v=1 ") != std::string::npos &&
-                        field(e, "y") == 666;
-    const bool head = status && field(e, "x") < 48;
-    const bool chosen = glyph.empty() || (field(e, "x") == static_cast<float>(x) &&
+                        platform::testing::log_value(e, "y") == 666;
+    const bool head = status && platform::testing::log_value(e, "x") < 48;
+    const bool chosen = glyph.empty() || (platform::testing::log_value(e, "x") == static_cast<float>(x) &&
                                           e.ends_with("s=\"" + std::string(glyph) + "\""));
     n += head && !in_line && chosen;
     in_line = head;
   }
   return n;
-}
-
-// True when no coordinate in the log is NaN or infinite.
-inline bool all_coordinates_finite(const platform::Headless& P) {
-  for (const std::string& e : P.log()) {
-    const std::string head = e.substr(0, e.find(" s=\""));
-    if (head.find("nan") != std::string::npos || head.find("inf") != std::string::npos)
-      return false;
-  }
-  return true;
 }
 
 }  // namespace shell::testing

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 #include "shell/test_pages.h"
 
 namespace shell {
@@ -53,8 +53,8 @@ TEST(SubMenuLoop, LeavesThePageOnScreenWhileReading) {
   Lesson L{P};
   sub_menu_loop(L, " ①a　②b　③終了", {page1, page2});
   // Only the status band and the answer field are wiped between the choices.
-  for (const std::string& e : testing::entries(P, "fill")) {
-    EXPECT_GE(testing::value(e, "y1"), 639) << e;
+  for (const std::string& e : platform::testing::log_lines(P, "fill")) {
+    EXPECT_GE(platform::testing::log_value(e, "y1"), 639) << e;
   }
 }
 
@@ -63,14 +63,14 @@ TEST(AimScreen, HeadingAndSentences) {
   Lesson L{P};
   aim_screen(L, "あ", "い");
   std::vector<std::string> first;
-  for (const std::string& e : testing::entries(P, "text"))
+  for (const std::string& e : platform::testing::log_lines(P, "text"))
     first.push_back(e.substr(0, e.find(" h=")));
   ASSERT_EQ(first.size(), 7u);  // "<めあて>" and two one-glyph sentences
   EXPECT_EQ(first[0], "text x=44 y=240");
-  EXPECT_NE(testing::entries(P, "text")[0].find(" c=3 "), std::string::npos);
+  EXPECT_NE(platform::testing::log_lines(P, "text")[0].find(" c=3 "), std::string::npos);
   EXPECT_EQ(first[5], "text x=76 y=305");
   EXPECT_EQ(first[6], "text x=76 y=370");
-  EXPECT_NE(testing::entries(P, "text")[6].find(" c=0 "), std::string::npos);
+  EXPECT_NE(platform::testing::log_lines(P, "text")[6].find(" c=0 "), std::string::npos);
 }
 
 }  // namespace

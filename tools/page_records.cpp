@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 #include "tools/programs.h"
 #include "tools/replay.h"
 
@@ -68,7 +68,7 @@ std::optional<Difference> first_difference(const std::vector<std::string>& expec
   const std::size_t n = std::max(expected.size(), actual.size());
   for (std::size_t i = 0; i < n; ++i) {
     const bool e = i < expected.size(), a = i < actual.size();
-    if (e && a && shell::testing::same_entry(expected[i], actual[i])) {
+    if (e && a && platform::testing::same_entry(expected[i], actual[i])) {
       keys += expected[i].starts_with("key ");
       continue;
     }

@@ -57,12 +57,12 @@ inline const std::vector<ProgramCase>& program_cases() {
           // Unit 2 accepts 1 to 6: 0, 7 and an empty entry ask again; 6 leaves.
           .sub_menu_retries = "2\r0\r7\r\r6\r",
           .sub_menu_reads = 4,
-          .walks = {{"Anywhere", [](unsigned seed) { return random_keys(seed, 200, 8, 9); }},
+          .walks = {{"Anywhere", [](unsigned seed) { return random_keys(seed, 200, menu_mix(8, 9)); }},
                     // Alternately into unit 5 or unit 6, so that every seed goes through the
                     // formula unit's thirteen items or the exercise unit, and on to the rest.
                     {"FromUnitFiveOrSix",
                      [](unsigned seed) {
-                       return (seed % 2 == 0 ? "5\r" : "6\r") + random_keys(seed + 1000, 300, 8, 9, true);
+                       return (seed % 2 == 0 ? "5\r" : "6\r") + random_keys(seed + 1000, 300, menu_mix(8, 9, true));
                      }}},
           .window_menu_keys = {"9", "\r", "8", "\r"},
           .window_page_keys = {"1", "\r"},
@@ -80,7 +80,7 @@ inline const std::vector<ProgramCase>& program_cases() {
           // Unit 2 accepts 1 to 6.
           .sub_menu_retries = "2\r0\r7\r\r6\r",
           .sub_menu_reads = 4,
-          .walks = {{"Anywhere", [](unsigned seed) { return random_keys(seed, 200, 6, 7); }}},
+          .walks = {{"Anywhere", [](unsigned seed) { return random_keys(seed, 200, menu_mix(6, 7)); }}},
           .window_menu_keys = {"5", "\r", "6", "\r"},
           .window_page_keys = {"2", "\r"},
       },
@@ -97,7 +97,7 @@ inline const std::vector<ProgramCase>& program_cases() {
           .sub_menu_retries = "1\r5\r0\r\r4\r",
           .sub_menu_reads = 4,
           // The moving points stepped and stopped: the walks reach the deepest figure.
-          .walks = {{"Anywhere", [](unsigned seed) { return moving_points_walk_keys(seed, 300); },
+          .walks = {{"Anywhere", [](unsigned seed) { return random_keys(seed, 300, moving_points_mix()); },
                      "fill x1=550 y1=10 ", 10}},
           .window_menu_keys = {"7", "\r", "8", "\r"},
           // Closed during the moving points' animation.

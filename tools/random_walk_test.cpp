@@ -1,7 +1,6 @@
 // Long random walks through each whole program, one for every seed from 0 to 141: menus,
 // units, pages and drills chosen and answered at random, stray keys included. Nothing may end
-// on the error screen or send the surface a number that is not finite, as a coordinate or
-// written in a text.
+// on the error screen or send the surface a number that is not finite.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/log_query.h"
 #include "tools/program_cases.h"
 #include "tools/programs.h"
 #include "tools/replay.h"
@@ -32,10 +32,6 @@ std::vector<ProgramWalk> program_walks() {
 // A walk as the tests name it: "pelimar/FromUnitFiveOrSix" (CTest's test names end in it).
 void PrintTo(const ProgramWalk& w, std::ostream* out) { *out << w.program << "/" << w.walk.name; }
 
-bool finite_numbers(const std::string& line) {
-  return line.find("nan") == std::string::npos && line.find("inf") == std::string::npos;
-}
-
 class RandomWalk : public ::testing::TestWithParam<ProgramWalk> {};
 
 TEST_P(RandomWalk, NeverFailsForAnySeed) {
@@ -47,11 +43,9 @@ TEST_P(RandomWalk, NeverFailsForAnySeed) {
     platform::Headless P(walk.keys(static_cast<unsigned>(seed)), replay::clock_for_seed(seed));
     const replay::Outcome o = replay::run(program, P);
     ASSERT_NE(o.state, replay::State::Error) << "seed " << seed << ": " << replay::describe(o);
+    ASSERT_EQ(platform::testing::first_unfinite(P), "") << "seed " << seed;
     bool reached = false;
-    for (const std::string& l : P.log()) {
-      ASSERT_TRUE(finite_numbers(l)) << "seed " << seed << ": " << l;
-      reached = reached || (walk.reached && l.starts_with(walk.reached));
-    }
+    for (const std::string& l : P.log()) reached = reached || (walk.reached && l.starts_with(walk.reached));
     reaching += reached;
   }
   if (walk.reached) {

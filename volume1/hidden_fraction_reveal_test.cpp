@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 #include "volume1/test_pages.h"
 
 namespace volume1 {
@@ -77,7 +77,7 @@ TEST(HiddenFractionReveal, ShowsTheBarFirstThenOnePartPerKey) {
   const Reveal& r = kReveals[0];
   // Glyphs in colour 0 after 0, 1, 2 and 3 keys: none, "2×3", then "-(-5)±", then the
   // radicand (strokes and the root sign draw no glyph).
-  const std::string parts[] = {"", "2×3", "2×3(5)±", "2×3(5)±(5)24×3×(1)"};
+  const std::string parts[] = {"", "2×3", "2×3-(-5)±", "2×3-(-5)±(-5)2-4×3×(-1)"};
   for (int keys = 0; keys <= 3; ++keys) {
     SCOPED_TRACE(keys);
     platform::Headless P{std::string(static_cast<std::size_t>(keys), 'k')};
@@ -90,9 +90,9 @@ TEST(HiddenFractionReveal, ShowsTheBarFirstThenOnePartPerKey) {
     EXPECT_EQ(shown, parts[keys]);
     // The bar is drawn before the first key, at the line + 25 with pen width 4.
     bool bar = false;
-    for (const std::string& e : shell::testing::entries(P, "line")) {
-      bar |= shell::testing::value(e, "c") == 0 && shell::testing::value(e, "y1") == 295 &&
-             shell::testing::value(e, "x1") == 147 && shell::testing::value(e, "pen") == 4;
+    for (const std::string& e : platform::testing::log_lines(P, "line")) {
+      bar |= platform::testing::log_value(e, "c") == 0 && platform::testing::log_value(e, "y1") == 295 &&
+             platform::testing::log_value(e, "x1") == 147 && platform::testing::log_value(e, "pen") == 4;
     }
     EXPECT_TRUE(bar);
   }

@@ -12,8 +12,8 @@
 
 namespace volume1::testing {
 
-using shell::testing::all_coordinates_finite;
-using shell::testing::field;
+using platform::testing::all_coordinates_finite;
+using platform::testing::log_value;
 using shell::testing::Glyph;
 using shell::testing::last_text;
 using shell::testing::page_glyphs;
@@ -39,7 +39,7 @@ struct PageCase {
   const char* name;
   void (*page)(shell::Lesson&);
   std::string keys;  // exactly the keys the page takes
-  std::string last;  // the end of its last text, as drawn (strokes and root signs draw no glyph)
+  std::string last;  // the end of its last text, as drawn (signs and blanks included; root signs draw no glyph)
   int colour;
   float y;  // of the last glyph
 };
@@ -53,7 +53,7 @@ inline void expect_page_takes_its_keys(const PageCase& c, int seed = 0, bool who
   EXPECT_FALSE(P.keys_left());
   Glyph last;
   const std::string text = last_text(P, &last);
-  EXPECT_TRUE(whole ? text == c.last : text.ends_with(c.last)) << text;
+  EXPECT_TRUE(whole ? text == c.last : text.ends_with(c.last)) << text << "\nexpected: " << c.last;
   EXPECT_EQ(last.colour, c.colour);
   EXPECT_EQ(last.y, c.y);
 

@@ -24,19 +24,19 @@ TEST(Unit12Pages, TakeTheirKeysAndEndOnTheirLastText) {
   const PageCase cases[] = {
       {"calendar", show_calendar_page, repeat("k", 15), "6月16日", 5, 590},
       {"equations", show_equation_page, repeat("k", 11), "という。", 0, 530},
-      {"quadratic equations", show_quadratic_equation_page, repeat("k", 9), "x2x2=0", 3, 510},
+      {"quadratic equations", show_quadratic_equation_page, repeat("k", 9), "x2-x-2=0", 3, 510},
       {"linear substitution", show_linear_substitution_page, repeat("k", 17),
-       "x=2(1次方程式の解は1個)", 5, 150},
+       "x=2 (1次方程式の解は1個)", 5, 150},
       {"quadratic substitution", show_quadratic_substitution_page, repeat("k", 18),
-       "教科書P68問1　をしなさい。", 8, 570},
-      {"問1", show_q1_answer, "k", "解は2と3", 5, 390},
+       "教科書P68 問1　をしなさい。", 8, 570},
+      {"問1", show_q1_answer, "k", "解は 2と3", 5, 390},
       {"summary", show_summary_page, repeat("k", 3), "ある。", 0, 470},
       {"ax^2-b=0", show_square_root_drills, repeat(kOneProblem, 5) + "kkkk",
-       "教科書P69問2　をしなさい。", 7, 320},
+       "教科書P69 問2　をしなさい。", 7, 320},
       {"問2", show_q2_answer, "k", "x=±10", 5, 570},
       {"a√b", show_root_drills, repeat(kOneProblem, 3) + "kkkk", "x=±22", 3, 350},
       {"fractions", show_fraction_drills, repeat(kOneProblem, 2) + "k",
-       "教科書P69問3　をしなさい。", 3, 450},
+       "教科書P69 問3　をしなさい。", 3, 450},
       // The numerator of the closing fraction is drawn last, 10 above the line.
       {"問3", show_q3_answer, "k", "=±32", 5, 300},
   };
@@ -51,9 +51,9 @@ TEST(Unit12Pages, OnlyTheHeadingIsShownBeforeTheFirstKey) {
     std::string heading;
   };
   const Case cases[] = {
-      {"問1", show_q1_answer, "問1解答"},
-      {"問2", show_q2_answer, "問2解答"},
-      {"問3", show_q3_answer, "問3解答"},
+      {"問1", show_q1_answer, "問1 解答"},
+      {"問2", show_q2_answer, "問2 解答"},
+      {"問3", show_q3_answer, "問3 解答"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,7 +151,7 @@ TEST(Unit12Pages, DrillsStandInTheirBands) {
     std::vector<std::string> wipes, boxes;
     for (const std::string& e : P.log()) {
       if (!e.starts_with("fill ")) continue;
-      const float w = testing::field(e, "x2") - testing::field(e, "x1");
+      const float w = platform::testing::log_value(e, "x2") - platform::testing::log_value(e, "x1");
       if (w == 1320 && e.find("border=15 fill=15") != std::string::npos) wipes.push_back(e);
       if (w == 176 && e.find("border=3 fill=13") != std::string::npos) boxes.push_back(e);
     }
@@ -161,13 +161,13 @@ TEST(Unit12Pages, DrillsStandInTheirBands) {
     for (std::size_t i = 0; i < p.drills.size(); ++i) {
       const Drill& d = p.drills[i];
       SCOPED_TRACE(d.label);
-      EXPECT_EQ(testing::field(wipes[i], "x1"), d.wipe_x);
-      EXPECT_EQ(testing::field(wipes[i], "y1"), d.wipe_y);
-      EXPECT_EQ(testing::field(wipes[i], "y2") - d.wipe_y, d.wipe_h);
+      EXPECT_EQ(platform::testing::log_value(wipes[i], "x1"), d.wipe_x);
+      EXPECT_EQ(platform::testing::log_value(wipes[i], "y1"), d.wipe_y);
+      EXPECT_EQ(platform::testing::log_value(wipes[i], "y2") - d.wipe_y, d.wipe_h);
       for (const std::string& box : {boxes[2 * i], boxes[2 * i + 1]}) {
-        EXPECT_EQ(testing::field(box, "x1"), d.box_x);
-        EXPECT_EQ(testing::field(box, "y1"), d.box_y);
-        EXPECT_EQ(testing::field(box, "y2") - d.box_y, d.box_h);
+        EXPECT_EQ(platform::testing::log_value(box, "x1"), d.box_x);
+        EXPECT_EQ(platform::testing::log_value(box, "y1"), d.box_y);
+        EXPECT_EQ(platform::testing::log_value(box, "y2") - d.box_y, d.box_h);
       }
       bool found = false;
       for (const Glyph& g : testing::page_glyphs(P)) {
@@ -190,9 +190,9 @@ TEST(JuneCalendar, CellsAndColours) {
   for (const std::string& e : P.log()) {
     if (e.starts_with("fill x1=722 y1=10 x2=882 y2=60 border=3 fill=11 pen=5")) ++cells;
     if (e.starts_with("fill ") && e.find("border=13 fill=13") != std::string::npos) {
-      const float x = testing::field(e, "x1"), y = testing::field(e, "y1");
-      EXPECT_EQ(testing::field(e, "x2") - x, 70);
-      EXPECT_EQ(testing::field(e, "y2") - y, 50);
+      const float x = platform::testing::log_value(e, "x1"), y = platform::testing::log_value(e, "y1");
+      EXPECT_EQ(platform::testing::log_value(e, "x2") - x, 70);
+      EXPECT_EQ(platform::testing::log_value(e, "y2") - y, 50);
       EXPECT_EQ(static_cast<int>(x - 722) % 70, 0);
       EXPECT_EQ(static_cast<int>(y - 70) % 50, 0);
       ++cells;

@@ -25,17 +25,17 @@ const std::string kSolving = "kkkkkkkkk1\rkkkkkkkkkkkk1\rk";
 
 TEST(Unit34Pages, TakeTheirKeysAndEndOnTheirLastText) {
   const PageCase cases[] = {
-      {"x=a±√b", show_root_form_drills, kRootForm, "教科書P70問5　をしなさい。", 7, 380},
+      {"x=a±√b", show_root_form_drills, kRootForm, "教科書P70 問5　をしなさい。", 7, 380},
       {"問5", show_q5_answer, "k", "x=5±22", 5, 570},
-      {"x=a±b", show_whole_root_drill, kWholeRoot, "教科書P70問4　をしなさい。", 7, 570},
+      {"x=a±b", show_whole_root_drill, kWholeRoot, "教科書P70 問4　をしなさい。", 7, 570},
       {"問4", show_q4_answer, "kkkk", "x=9,1", 5, 580},
       {"完平", show_area_fill_in_page, kFillIn, "の半分の2乗を両辺にたす。", 5, 560},
-      {"方程式", show_completing_square_drills, kSolving, "教科書P71問6　をしなさい。", 6, 570},
+      {"方程式", show_completing_square_drills, kSolving, "教科書P71 問6　をしなさい。", 6, 570},
       {"問6", show_q6_answer, "k", "x=5±41", 5, 460},
       // The numerator of the closing fraction is drawn last, 10 above the line.
       {"練習問題1", show_exercise1_answer, "", "x=±211", 5, 380},
       {"練習問題2", show_exercise2_answer, "", "x=3±7", 5, 330},
-      {"練習問題3", show_exercise3_answer, "", "x=1±3", 5, 390},
+      {"練習問題3", show_exercise3_answer, "", "x=-1±3", 5, 390},
   };
   for (const PageCase& c : cases) testing::expect_page_takes_its_keys(c, 17);
 
@@ -47,8 +47,8 @@ TEST(Unit34Pages, WorkedAnswersShowOnlyTheirHeadingBeforeTheFirstKey) {
     const char* heading;
     int colour;
   };
-  for (const Case& c : {Case{show_q5_answer, "問5解答", 7}, Case{show_q4_answer, "問4解答", 7},
-                        Case{show_q6_answer, "問6解答", 3}}) {
+  for (const Case& c : {Case{show_q5_answer, "問5 解答", 7}, Case{show_q4_answer, "問4 解答", 7},
+                        Case{show_q6_answer, "問6 解答", 3}}) {
     SCOPED_TRACE(c.heading);
     platform::Headless P;
     EXPECT_FALSE(testing::run_page(c.page, P));
@@ -97,16 +97,16 @@ TEST(Unit34Pages, SubMenuItemsOpenTheirPages) {
     const char* unit_exit;
   };
   const Case cases[] = {
-      {"3", "1", kRootForm, "課1次の", "5"},
-      {"3", "2", "k", "問5解答", "5"},
-      {"3", "3", kWholeRoot, "課2次の方程式を解きなさい。", "5"},
-      {"3", "4", "kkkk", "問4解答", "5"},
-      {"4", "1", kFillIn, "課1次の", "7"},
-      {"4", "2", kSolving, "課2方程式を解きなさい。", "7"},
-      {"4", "3", "k", "問6解答", "7"},
-      {"4", "4", "", "練習問題①解答", "7"},
-      {"4", "5", "", "練習問題②解答", "7"},
-      {"4", "6", "", "練習問題③解答", "7"},
+      {"3", "1", kRootForm, "課1 次の", "5"},
+      {"3", "2", "k", "問5 解答", "5"},
+      {"3", "3", kWholeRoot, "課2 次の方程式を解きなさい。", "5"},
+      {"3", "4", "kkkk", "問4 解答", "5"},
+      {"4", "1", kFillIn, "課1 次の", "7"},
+      {"4", "2", kSolving, "課2 方程式を解きなさい。", "7"},
+      {"4", "3", "k", "問6 解答", "7"},
+      {"4", "4", "", "練習問題① 解答", "7"},
+      {"4", "5", "", "練習問題② 解答", "7"},
+      {"4", "6", "", "練習問題③ 解答", "7"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.unit) + "-" + c.item);

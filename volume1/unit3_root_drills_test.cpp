@@ -202,7 +202,7 @@ TEST(RootFormDrills, StandInTwoColumns) {
   std::vector<std::string> wipes;
   for (const std::string& e : P.log()) {
     if (e.starts_with("fill ") && e.find("border=15 fill=15") != std::string::npos &&
-        testing::field(e, "y1") < 639) {
+        platform::testing::log_value(e, "y1") < 639) {
       wipes.push_back(e.substr(0, e.find(" border")));
     }
   }
@@ -233,10 +233,10 @@ TEST(RootFormDrills, SquareOfDrillTwoShowsItsAreaAndTerm) {
   for (const std::string& e : P.log()) {
     if (!e.starts_with("disc ") || e.find(" r=0.5 ") == std::string::npos) continue;
     EXPECT_NE(e.find(" c=3 "), std::string::npos);
-    left = std::min(left, testing::field(e, "x"));
-    right = std::max(right, testing::field(e, "x"));
-    top = std::min(top, testing::field(e, "y"));
-    bottom = std::max(bottom, testing::field(e, "y"));
+    left = std::min(left, platform::testing::log_value(e, "x"));
+    right = std::max(right, platform::testing::log_value(e, "x"));
+    top = std::min(top, platform::testing::log_value(e, "y"));
+    bottom = std::max(bottom, platform::testing::log_value(e, "y"));
   }
   EXPECT_NEAR(left, 512, 0.01);
   EXPECT_NEAR(right, 528, 0.01);
@@ -249,7 +249,7 @@ TEST(RootFormDrills, SquareOfDrillTwoShowsItsAreaAndTerm) {
     if (g.x < 512 && g.x >= 416 && g.y >= 90 && g.y < 250 && g.colour == 3) label += g.s;
   }
   EXPECT_EQ(area, L.T_s(2));
-  EXPECT_EQ(label, "x" + p.term.substr(2));  // the sign is a stroke, not a glyph
+  EXPECT_EQ(label, p.term);  // "x", the sign stroke, the offset
 }
 
 // A seed whose drill ① draws a right side of 10 or 11 that is no square: its answer line

@@ -13,7 +13,7 @@
 namespace volume1 {
 namespace {
 
-using testing::field;
+using platform::testing::log_value;
 
 std::string number(float v) { return platform::format_number(v); }
 
@@ -40,13 +40,13 @@ std::vector<std::string> steps(const platform::Headless& P) {
       continue;
     }
     if (!e.starts_with("fill ")) continue;
-    const std::string corners = number(field(e, "x1")) + "," + number(field(e, "y1")) + "," +
-                                number(field(e, "x2")) + "," + number(field(e, "y2"));
-    const int border = static_cast<int>(field(e, "border")), fill = static_cast<int>(field(e, "fill"));
+    const std::string corners = number(log_value(e, "x1")) + "," + number(log_value(e, "y1")) + "," +
+                                number(log_value(e, "x2")) + "," + number(log_value(e, "y2"));
+    const int border = static_cast<int>(log_value(e, "border")), fill = static_cast<int>(log_value(e, "fill"));
     if (border == 13 && fill == 4) {
       out.push_back("key");
     } else if (border == 15 && fill == 15) {
-      if (field(e, "y1") < 639) out.push_back("wipe " + corners);
+      if (log_value(e, "y1") < 639) out.push_back("wipe " + corners);
     } else {
       EXPECT_EQ(border, 3) << e;
       out.push_back("box " + corners + " fill=" + std::to_string(fill) + " ");
@@ -71,10 +71,10 @@ std::vector<Extent> arc_extents(const platform::Headless& P) {
     if (!in_arc) out.emplace_back();
     in_arc = true;
     Extent& x = out.back();
-    x.left = std::min(x.left, field(e, "x"));
-    x.right = std::max(x.right, field(e, "x"));
-    x.top = std::min(x.top, field(e, "y"));
-    x.bottom = std::max(x.bottom, field(e, "y"));
+    x.left = std::min(x.left, log_value(e, "x"));
+    x.right = std::max(x.right, log_value(e, "x"));
+    x.top = std::min(x.top, log_value(e, "y"));
+    x.bottom = std::max(x.bottom, log_value(e, "y"));
   }
   return out;
 }

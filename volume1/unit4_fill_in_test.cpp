@@ -156,8 +156,8 @@ TEST(FillInPage, DrillsHangTwentyBelowTheLastProblemLine) {
   std::vector<float> blanks;
   for (const std::string& e : P.log()) {
     if (e.starts_with("fill ") && e.find("border=3 fill=13") != std::string::npos &&
-        testing::field(e, "x1") < 616) {
-      blanks.push_back(testing::field(e, "y1"));
+        platform::testing::log_value(e, "x1") < 616) {
+      blanks.push_back(platform::testing::log_value(e, "y1"));
     }
   }
   const std::vector<float> expected = {28,                       // the heading's "①②"
@@ -187,8 +187,8 @@ TEST(FillInPage, LargestProblemReadsWhole) {
     if (g.y == 270) first += g.s;
     if (g.y == 340) second += g.s;
   }
-  EXPECT_EQ(first, "(2)216②=7364");  // x^2+16x+ [②] =73, ② filled with 64
-  EXPECT_EQ(second, "(①)2=738");     // (x+ [①] )^2=73, ① filled with 8
+  EXPECT_EQ(first, "(2)2+16+② =7364");  // x^2+16x+ [②] =73, ② filled with 64
+  EXPECT_EQ(second, "(+① )2=738");     // (x+ [①] )^2=73, ① filled with 8
 }
 
 TEST(FillInPage, ClosesWithTheRuleOfTheLastProblem) {

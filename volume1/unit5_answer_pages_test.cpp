@@ -27,7 +27,7 @@ TEST(Unit5AnswerPages, ShowOnlyTheirHeadingBeforeTheFirstKey) {
     const char* heading;
     int colour;
   };
-  for (const Case& c : {Case{answers_q1_page, "問1解答", 3}, Case{answers_q2_page, "問2解答", 7},
+  for (const Case& c : {Case{answers_q1_page, "問1 解答", 3}, Case{answers_q2_page, "問2解答", 7},
                         Case{show_q3_answers, "問3解答", 7}, Case{show_q4_answers, "問4解答", 7}}) {
     SCOPED_TRACE(c.heading);
     platform::Headless P;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 #include "volume1/formula_substitution.h"
 #include "volume1/test_pages.h"
 #include "volume1/unit5_even_b_problems.h"
@@ -32,17 +32,17 @@ struct Bar {
 // The fraction bars drawn visibly (pen width 4, colour 0), in order.
 std::vector<Bar> visible_bars(const platform::Headless& P) {
   std::vector<Bar> out;
-  for (const std::string& e : shell::testing::entries(P, "line")) {
+  for (const std::string& e : platform::testing::log_lines(P, "line")) {
     if (e.find(" c=0 pen=4 ") == std::string::npos) continue;
-    out.push_back({shell::testing::value(e, "x1"), shell::testing::value(e, "y1"),
-                   shell::testing::value(e, "x2")});
+    out.push_back({platform::testing::log_value(e, "x1"), platform::testing::log_value(e, "y1"),
+                   platform::testing::log_value(e, "x2")});
   }
   return out;
 }
 
 int problem_wipes(const platform::Headless& P) {
   int n = 0;
-  for (const std::string& e : shell::testing::entries(P, "fill"))
+  for (const std::string& e : platform::testing::log_lines(P, "fill"))
     n += e.starts_with("fill x1=0 y1=90 x2=1760 y2=1590 border=15 fill=15 ");
   return n;
 }
@@ -58,9 +58,9 @@ TEST(Unit5ExamplePages, AnyValueButOneDrawsAnotherProblem) {
     bool waits_at_the_end;  // 例題1 waits for a key after its summary
   };
   const Case cases[] = {
-      {"例2", rational_roots_example_page, kRational, "例2次の方程式を解きなさい。", false},
-      {"例3", show_example3_page, kExample3, "例3次の方程式を解きなさい。", false},
-      {"例題1", show_worked_problem1_page, kWorked1, "例題1次の方程式を解きなさい。", true},
+      {"例2", rational_roots_example_page, kRational, "例2 次の方程式を解きなさい。", false},
+      {"例3", show_example3_page, kExample3, "例3 次の方程式を解きなさい。", false},
+      {"例題1", show_worked_problem1_page, kWorked1, "例題1 次の方程式を解きなさい。", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 #include "tools/replay.h"
 #include "volume1/program.h"
 #include "volume1/test_pages.h"
@@ -28,8 +28,8 @@ TEST(Unit5Pages, TakeTheirKeysAndEndOnTheirLastText) {
   const PageCase cases[] = {
       // The formula copied into the left column: "x=", the denominator, then the numerator,
       // whose italic letters stand 16 above its line.
-      {"公式作", derive_formula_page, keys(46), "x=2ab±b24ac", 5, 444},
-      {"例", formula_example_page, keys(5), "=65±13", 5, 540},
+      {"公式作", derive_formula_page, keys(46), "x=2a-b±b2-4ac", 5, 444},
+      {"例", formula_example_page, keys(5), "=6-5±13", 5, 540},
       // x^2+9x+16=0: the skeleton's boxes ① to ⑤ filled with 1, 9, 9, 1, 16.
       {"穴埋 課1", coefficient_blanks_page, keys(3) + "1\r" + keys(8) + "1\r", "199116", 5, 442},
       // 5x^2+9x+1=0 in form 1: ｱ ｲ ｳ, then ① (a) and ② (b).
@@ -38,13 +38,13 @@ TEST(Unit5Pages, TakeTheirKeysAndEndOnTheirLastText) {
       // The answer pages end on a fraction: "=", its denominator, then its numerator, 10
       // above the line. A minus sign is a stroke.
       {"問1", answers_q1_page, keys(2), "=21±5", 5, 450},
-      {"例２", rational_roots_example_page, keys(17) + "1\r", "教科書P73問2　をしなさい。", 7, 550},
-      {"問２", answers_q2_page, keys(4), "x=1,31", 5, 580},
-      {"例３", show_example3_page, keys(16) + "1\r", "教科書P74問3　をしなさい。", 7, 570},
-      {"問３", show_q3_answers, keys(1), "=54±21", 5, 540},
+      {"例２", rational_roots_example_page, keys(17) + "1\r", "教科書P73 問2　をしなさい。", 7, 550},
+      {"問２", answers_q2_page, keys(4), "x=1,-31", 5, 580},
+      {"例３", show_example3_page, keys(16) + "1\r", "教科書P74 問3　をしなさい。", 7, 570},
+      {"問３", show_q3_answers, keys(1), "=5-4±21", 5, 540},
       // A key after the summary, then the note.
-      {"例題１", show_worked_problem1_page, keys(14) + "1\rk", "教科書P74問4　をしなさい。", 7, 360},
-      {"問４", show_q4_answers, keys(2), "=1,4", 5, 410},
+      {"例題１", show_worked_problem1_page, keys(14) + "1\rk", "教科書P74 問4　をしなさい。", 7, 360},
+      {"問４", show_q4_answers, keys(2), "=1,-4", 5, 410},
   };
   for (const PageCase& c : cases) testing::expect_page_takes_its_keys(c, 17);
 
@@ -57,9 +57,9 @@ TEST(Unit5Pages, SubMenuLine) {
   ASSERT_TRUE(testing::run_page(run_unit_5, P));
   std::string line;
   float x = 32;
-  for (const std::string& e : shell::testing::entries(P, "text")) {
-    if (shell::testing::value(e, "y") != 666 || e.find(" h=1 v=1 ") == std::string::npos) continue;
-    EXPECT_EQ(shell::testing::value(e, "x"), x) << e;
+  for (const std::string& e : platform::testing::log_lines(P, "text")) {
+    if (platform::testing::log_value(e, "y") != 666 || e.find(" h=1 v=1 ") == std::string::npos) continue;
+    EXPECT_EQ(platform::testing::log_value(e, "x"), x) << e;
     x += 16;
     line += e.substr(e.find(" s=\"") + 4, e.size() - e.find(" s=\"") - 5);
   }
@@ -81,12 +81,12 @@ TEST(Unit5Pages, SubMenuItemsOpenTheirPages) {
       {"3", keys(3) + "1\r" + keys(8) + "1\r", "課1"},
       {"4", keys(5) + "1\r", "課2"},
       {"5", keys(14) + "1\r", "教科書P73"},
-      {"6", keys(2), "問1解答"},
-      {"7", keys(17) + "1\r", "例2次の方程式を解きなさい。"},
+      {"6", keys(2), "問1 解答"},
+      {"7", keys(17) + "1\r", "例2 次の方程式を解きなさい。"},
       {"16/2", keys(4), "問2解答"},
-      {"9", keys(16) + "1\r", "例3次の方程式を解きなさい。"},
+      {"9", keys(16) + "1\r", "例3 次の方程式を解きなさい。"},
       {"10", keys(1), "問3解答"},
-      {"11", keys(14) + "1\rk", "例題1次の方程式を解きなさい。"},
+      {"11", keys(14) + "1\rk", "例題1 次の方程式を解きなさい。"},
       {"12", keys(2), "問4解答"},
   };
   std::string script = "5\r";
@@ -105,8 +105,8 @@ TEST(Unit5Pages, DerivationWipesItsStagesAndDrawsItsTallBrackets) {
   platform::Headless P{keys(46)};
   ASSERT_TRUE(testing::run_page(derive_formula_page, P));
   std::vector<std::string> wipes;
-  for (const std::string& e : shell::testing::entries(P, "fill")) {
-    if (e.find("border=15 fill=15") == std::string::npos || shell::testing::value(e, "y1") >= 639)
+  for (const std::string& e : platform::testing::log_lines(P, "fill")) {
+    if (e.find("border=15 fill=15") == std::string::npos || platform::testing::log_value(e, "y1") >= 639)
       continue;
     wipes.push_back(e.substr(0, e.find(" border")));
   }
@@ -121,7 +121,7 @@ TEST(Unit5Pages, DerivationWipesItsStagesAndDrawsItsTallBrackets) {
 
   // Tall brackets reach above the line: "(" drawn 4 high instead of 3.
   std::vector<std::string> tall;
-  for (const std::string& e : shell::testing::entries(P, "text")) {
+  for (const std::string& e : platform::testing::log_lines(P, "text")) {
     if (e.find(" h=3 v=4 ") != std::string::npos && e.ends_with("s=\"(\"")) {
       tall.push_back(e.substr(5, e.find(" h=") - 5));
     }
@@ -133,10 +133,15 @@ TEST(Unit5Pages, DerivationWipesItsStagesAndDrawsItsTallBrackets) {
                                             "x=40 y=224"}));
 }
 
-// A number as drawn: its digits (a minus sign is a stroke and draws no glyph).
-std::string digits(float v) { return std::to_string(std::abs(static_cast<int>(v))); }
+// A number as drawn, its sign included.
+std::string number(float v) { return std::to_string(static_cast<int>(v)); }
 // A value substituted into the formula: parentheses around a negative one.
-std::string substituted(float v) { return v < 0 ? "(" + digits(v) + ")" : digits(v); }
+std::string substituted(float v) { return v < 0 ? "(" + number(v) + ")" : number(v); }
+// A term after the first: its sign, then its size (a coefficient 1 is not written).
+std::string term(float v, const std::string& letter) {
+  const int n = static_cast<int>(std::abs(v));
+  return (v < 0 ? "-" : "+") + (n == 1 && !letter.empty() ? "" : std::to_string(n)) + letter;
+}
 
 // The glyphs of one colour, joined, optionally only those after the last glyph `after`.
 std::string glyphs_in(const platform::Headless& P, int colour, const std::string& after = "") {
@@ -152,10 +157,10 @@ std::string glyphs_in(const platform::Headless& P, int colour, const std::string
   return out;
 }
 
-// The equation as drawn, from a, b and c: a coefficient 1 is not written.
+// The equation as drawn, from a, b and c: a coefficient 1 is not written, each later term
+// carries its sign.
 std::string equation_glyphs(float a, float b, float c) {
-  return (a == 1 ? "" : digits(a)) + "x2" + (std::abs(b) == 1 ? "" : digits(b)) + "x" +
-         digits(c) + "=0";
+  return (a == 1 ? "" : number(a)) + "x2" + term(b, "x") + term(c, "") + "=0";
 }
 
 int key_waits(const platform::Headless& P) {
@@ -211,13 +216,9 @@ TEST(Unit5Pages, SurdRootsExampleSolvesItsEquationForEverySeed) {
       if (d % (j * j) == 0) k = j;
     }
     const int r = d / (k * k);
-    EXPECT_EQ(glyphs_in(P, 5), "=" + digits(2 * a) + digits(-b) + "±" + (k == 1 ? "" : std::to_string(k)) +
+    // The denominator, then the numerator with the sign of -b.
+    EXPECT_EQ(glyphs_in(P, 5), "=" + number(2 * a) + number(-b) + "±" + (k == 1 ? "" : std::to_string(k)) +
                                    std::to_string(r));
-    int minus_strokes = 0;
-    for (const std::string& e : shell::testing::entries(P, "line")) {
-      minus_strokes += shell::testing::value(e, "c") == 5 && shell::testing::value(e, "pen") == 5;
-    }
-    EXPECT_EQ(minus_strokes, -b < 0 ? 1 : 0) << "the sign of -b";
     for (const double sign : {1.0, -1.0}) {
       const double x = (-b + sign * k * std::sqrt(static_cast<double>(r))) / (2 * a);
       EXPECT_NEAR(a * x * x + b * x + c, 0, 1e-9);
@@ -238,10 +239,11 @@ TEST(Unit5Pages, BlanksDrillsFillTheValuesOfTheirEquationForEverySeed) {
       EXPECT_FALSE(P.keys_left());
       EXPECT_TRUE(testing::all_coordinates_finite(P));
       const float a = L.F(1), b = L.F(2), c = L.F(3);
-      EXPECT_EQ(glyphs_in(P, 3, ")").substr(0, equation_glyphs(a, b, c).size()),
-                equation_glyphs(a, b, c));
+      // A written coefficient follows a half-width blank.
+      const std::string equation = (a == 1 ? "" : " ") + equation_glyphs(a, b, c);
+      EXPECT_EQ(glyphs_in(P, 3, ")").substr(0, equation.size()), equation);
       // After the last label (①, the denominator's box): ｱ ｲ ｳ, then ① to ⑤.
-      EXPECT_EQ(glyphs_in(P, 5, "①"), digits(a) + digits(b) + digits(c) + substituted(a) +
+      EXPECT_EQ(glyphs_in(P, 5, "①"), number(a) + number(b) + number(c) + substituted(a) +
                                           substituted(b) + substituted(b) + substituted(a) +
                                           substituted(c));
     }
@@ -254,7 +256,7 @@ TEST(Unit5Pages, BlanksDrillsFillTheValuesOfTheirEquationForEverySeed) {
       const float a = L.F(1), b = L.F(2), c = L.F(3);
       // Form 1: ｱ ｲ ｳ, then ① (2a's a) and ② (-b's b).
       EXPECT_EQ(glyphs_in(P, 5, "①"),
-                digits(a) + digits(b) + digits(c) + substituted(a) + substituted(b));
+                number(a) + number(b) + number(c) + substituted(a) + substituted(b));
     }
   }
 }

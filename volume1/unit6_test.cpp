@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/headless.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 #include "tools/replay.h"
 #include "volume1/program.h"
 #include "volume1/test_pages.h"
@@ -24,7 +24,7 @@ int sub_menu_lines(const platform::Headless& P) { return testing::sub_menu_lines
 // Page wipes: 1320 x 1300 from (0, 0).
 int page_wipes(const platform::Headless& P) {
   int n = 0;
-  for (const std::string& e : shell::testing::entries(P, "fill"))
+  for (const std::string& e : platform::testing::log_lines(P, "fill"))
     n += e.starts_with("fill x1=0 y1=0 x2=1320 y2=1300 border=15 fill=15 ");
   return n;
 }
@@ -57,14 +57,14 @@ TEST(Unit6, OutOfRangeChoiceLeavesThePageStanding) {
   platform::Headless P{"1\rkk3\r2\r"};
   ASSERT_TRUE(testing::run_page(run_unit_6, P));
   EXPECT_EQ(page_wipes(P), 2);
-  const std::vector<std::string> fills = shell::testing::entries(P, "fill");
+  const std::vector<std::string> fills = platform::testing::log_lines(P, "fill");
   // After the page's last wipe only the band and the answer field are wiped.
   bool after_page = false;
   for (const std::string& e : fills) {
     if (e.starts_with("fill x1=0 y1=0 x2=1320 ")) {
       after_page = true;
     } else if (after_page && e.find("border=15 fill=15") != std::string::npos) {
-      EXPECT_GE(shell::testing::value(e, "y1"), 639) << e;
+      EXPECT_GE(platform::testing::log_value(e, "y1"), 639) << e;
     }
   }
 }
@@ -73,7 +73,7 @@ TEST(Unit6, TheBoxesComeAloneBeforeTheFirstKey) {
   platform::Headless P;
   EXPECT_FALSE(testing::run_page(show_unit6_answers, P));
   EXPECT_EQ(drawn(P), "練習問題1");
-  const std::vector<std::string> fills = shell::testing::entries(P, "fill");
+  const std::vector<std::string> fills = platform::testing::log_lines(P, "fill");
   auto has_fill = [&](std::string_view head) {
     for (const std::string& e : fills)
       if (e.starts_with(head)) return true;

@@ -59,8 +59,8 @@ TEST(UnitFrames, AimScreensOnEntry) {
   const Case cases[] = {
       {run_unit_1, "8\r", "<めあて>二次方程式とその解の意味を理解しよう。"},
       {run_unit_2, "6\r", "<めあて>平方根の考えを使って、二次方程式を解こう。"},
-      {run_unit_3, "5\r", "<めあて>(xm)2=n　の形をした二次方程式を解こう。"},
-      {run_unit_4, "7\r", "<めあて>x2pxq=0の形をした二次方程式を(xm)2=n　に変形して解こう。"},
+      {run_unit_3, "5\r", "<めあて>(x+m)2=n　の形をした二次方程式を解こう。"},
+      {run_unit_4, "7\r", "<めあて>x2+px+q=0 の形をした二次方程式を(x+m)2=n　に変形して解こう。"},
       {run_unit_5, "13\r", "<めあて>解の公式を使って、二次方程式を解こう。"},
   };
   for (const Case& c : cases) {
@@ -78,7 +78,7 @@ TEST(UnitFrames, ChosenItemOpensItsPageAndTheAimScreenIsNotDrawnAgain) {
   ASSERT_TRUE(testing::run_page(run_unit_1, P));
   EXPECT_FALSE(P.keys_left());
   const std::string text = drawn(P);
-  EXPECT_EQ(count(text, "課2次の方程式のうち二次方程式はどれですか。"), 1);
+  EXPECT_EQ(count(text, "課2 次の方程式のうち二次方程式はどれですか。"), 1);
   EXPECT_EQ(count(text, "<二次方程式、解>"), 1);
   EXPECT_EQ(count(text, "<めあて>"), 1);
   EXPECT_EQ(sub_menu_lines(P), 3);
@@ -92,7 +92,7 @@ TEST(UnitFrames, ChosenItemOpensItsPageAndTheAimScreenIsNotDrawnAgain) {
 TEST(UnitFrames, PageTwoPointFiveOfUnitTwoIsItemTwo) {
   platform::Headless P{"2.5\rk6\r"};
   ASSERT_TRUE(testing::run_page(run_unit_2, P));
-  EXPECT_EQ(count(drawn(P), "問2解答"), 1);
+  EXPECT_EQ(count(drawn(P), "問2 解答"), 1);
 }
 
 TEST(UnitFrames, PenWidthFiveFromPageOneOnward) {
@@ -106,7 +106,7 @@ TEST(UnitFrames, PenWidthFiveFromPageOneOnward) {
   std::vector<int> box_pens;
   for (const std::string& e : P.log()) {
     if (e.starts_with("fill ") && e.find("border=3 fill=13") != std::string::npos)
-      box_pens.push_back(static_cast<int>(testing::field(e, "pen")));
+      box_pens.push_back(static_cast<int>(platform::testing::log_value(e, "pen")));
   }
   // Boxes of the first visit of page ③, of page ① and of the second visit of page ③.
   ASSERT_EQ(box_pens.size(), 6u + 11u + 6u);

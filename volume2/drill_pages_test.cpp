@@ -27,12 +27,12 @@ std::vector<Start> line_starts(const platform::Headless& P) {
   float last_y = -1, last_x = -1;
   for (const std::string& e : P.log()) {
     if (!e.starts_with("text ") || e.find(" h=1 v=1 ") != std::string::npos) continue;
-    float x = shell::testing::field(e, "x"), y = shell::testing::field(e, "y");
+    float x = platform::testing::log_value(e, "x"), y = platform::testing::log_value(e, "y");
     if (e.find(" face=serif size=8 ") != std::string::npos) {
       x -= 4;
       y += 22;
     }
-    if (y != last_y || x < last_x) out.push_back({x, y, static_cast<int>(shell::testing::field(e, "c"))});
+    if (y != last_y || x < last_x) out.push_back({x, y, static_cast<int>(platform::testing::log_value(e, "c"))});
     last_y = y;
     last_x = x;
   }
@@ -56,15 +56,15 @@ struct PageCase {
 
 const PageCase kPages[] = {
     {"root-finding, one equation", show_root_finding_drill, " 1\r" + std::string(15, ' '), "x=5,x=7(移項するから)"},
-    {"root-finding, two equations", show_root_finding_drill, " \r 2/2\r" + std::string(15, 'k'), "x=5,x=3(移項するから)"},
+    {"root-finding, two equations", show_root_finding_drill, " \r 2/2\r" + std::string(15, 'k'), "x=-5,x=-3(移項するから)"},
     {"fractional root", show_fractional_root_drill, "  1\r", "教科書P75問１　をしなさい。"},
     {"fractional root, three examples", show_fractional_root_drill, "  0\r  11\r  1.0\r", "教科書P75問１　をしなさい。"},
-    {"例2", show_two_factor_examples, "   1\r ", "教科書P76問2をしなさい。"},
-    {"例3", show_common_factor_examples, "   \r   1\r ", "教科書P76問3をしなさい。"},
-    {"例4", show_perfect_square_examples, "   1\r ", "教科書P76問4をしなさい。"},
-    {"random practice", show_random_practice, "   3\r   1\r ", "教科書P76問5をしなさい。"},
-    {"expand and rearrange", show_expand_rearrange_drill, "     1\r ", "教科書P77問6　をしなさい。"},
-    {"expand and rearrange, two", show_expand_rearrange_drill, "     \r     01\r ", "教科書P77問6　をしなさい。"},
+    {"例2", show_two_factor_examples, "   1\r ", "教科書P76 問2 をしなさい。"},
+    {"例3", show_common_factor_examples, "   \r   1\r ", "教科書P76 問3 をしなさい。"},
+    {"例4", show_perfect_square_examples, "   1\r ", "教科書P76 問4 をしなさい。"},
+    {"random practice", show_random_practice, "   3\r   1\r ", "教科書P76 問5 をしなさい。"},
+    {"expand and rearrange", show_expand_rearrange_drill, "     1\r ", "教科書P77 問6　をしなさい。"},
+    {"expand and rearrange, two", show_expand_rearrange_drill, "     \r     01\r ", "教科書P77 問6　をしなさい。"},
 };
 
 TEST(DrillPages, KeysTakenAndLastText) {
@@ -85,7 +85,7 @@ TEST(DrillPages, EveryPageForEverySeedDrawsFiniteNumbers) {
     for (int seed = 0; seed <= 141; ++seed) {
       platform::Headless P{c.keys};
       ASSERT_TRUE(shell::testing::run_page(c.page, P, seed)) << c.name << " seed " << seed;
-      ASSERT_TRUE(shell::testing::all_coordinates_finite(P)) << c.name << " seed " << seed;
+      ASSERT_TRUE(platform::testing::all_coordinates_finite(P)) << c.name << " seed " << seed;
     }
   }
 }

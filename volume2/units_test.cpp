@@ -26,8 +26,8 @@ std::string status_line(const platform::Headless& P) {
   float next = 16;
   for (const std::string& e : P.log()) {
     if (!e.starts_with("text ") || e.find(" h=1 v=1 ") == std::string::npos) continue;
-    const float x = shell::testing::field(e, "x");
-    if (shell::testing::field(e, "y") != 666 || x < next) {
+    const float x = platform::testing::log_value(e, "x");
+    if (platform::testing::log_value(e, "y") != 666 || x < next) {
       if (!out.empty()) break;
       continue;
     }
@@ -49,7 +49,7 @@ TEST(HalvoricUnits, AimScreensAndSubMenuLines) {
   const Case cases[] = {
       {run_unit_1, "10\r", "<めあて>因数分解を使って、二次方程式を解こう。",
        " ①シミュレート　②例１　③問１　④例２　⑤問２　⑥例３　⑦問３　⑧例４　⑨問４　⑩終了"},
-      {run_unit_2, "6\r", "<めあて>1因数分解を使って、二次方程式を解こう。2展開・整理して2次方程式を解こう。",
+      {run_unit_2, "6\r", "<めあて>1 因数分解を使って、二次方程式を解こう。2 展開・整理して2次方程式を解こう。",
        " ①ランダム　②問５　③例題１　④問６　⑤説明しよう　⑥終了"},
       {run_unit_3, "3\r", "", "練習問題　①②解答　　③終了"},
       {run_unit_4, "4\r", "<めあて>二次方程式をその形に適した方法で解こう。",
@@ -114,13 +114,13 @@ TEST(HalvoricUnits, ItemsOpenTheirPages) {
     const char* title;
   };
   const Case cases[] = {
-      {run_unit_1, "1\r 1\r" + std::string(15, ' ') + "10\r", "課1次の方程式を解きなさい。"},
-      {run_unit_1, "2\r  1\r10\r", "例1次の方程式を解きなさい。"},
+      {run_unit_1, "1\r 1\r" + std::string(15, ' ') + "10\r", "課1 次の方程式を解きなさい。"},
+      {run_unit_1, "2\r  1\r10\r", "例1 次の方程式を解きなさい。"},
       {run_unit_1, "4\r   1\r 10\r", "例2　次の方程式を解きなさい。"},
       {run_unit_1, "6\r   1\r 10\r", "例3　次の方程式を解きなさい。"},
       {run_unit_1, "8\r   1\r 10\r", "例4　次の方程式を解きなさい。"},
       {run_unit_2, "1\r   1\r 6\r", "練習　次の方程式を解きなさい。"},
-      {run_unit_2, "3\r     1\r 6\r", "例題1次の方程式を解きなさい。"},
+      {run_unit_2, "3\r     1\r 6\r", "例題1 次の方程式を解きなさい。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);

@@ -9,7 +9,7 @@
 
 #include "platform/headless.h"
 #include "shell/page.h"
-#include "shell/test_log.h"
+#include "platform/log_query.h"
 #include "shell/test_pages.h"
 #include "tools/replay.h"
 #include "volume2/program.h"
@@ -56,9 +56,9 @@ std::string wipes_and_keys(const platform::Headless& P) {
     std::string item;
     if (e.starts_with("key ")) {
       item = "k";
-    } else if (e.starts_with("fill ") && pages::field(e, "fill") == 15) {
-      const float x1 = pages::field(e, "x1"), y1 = pages::field(e, "y1");
-      const float x2 = pages::field(e, "x2"), y2 = pages::field(e, "y2");
+    } else if (e.starts_with("fill ") && platform::testing::log_value(e, "fill") == 15) {
+      const float x1 = platform::testing::log_value(e, "x1"), y1 = platform::testing::log_value(e, "y1");
+      const float x2 = platform::testing::log_value(e, "x2"), y2 = platform::testing::log_value(e, "y2");
       if (x1 == 0 && y1 == 657 && x2 == 400 && y2 == 693) continue;
       item = platform::format_number(x1) + " " + platform::format_number(y1) + " " +
              platform::format_number(x2) + " " + platform::format_number(y2);
@@ -108,7 +108,7 @@ bool back_at_sub_menu(const platform::Headless& P) {
     if (!e.starts_with("text ")) continue;
     if (e.find(" h=1 v=1 ") == std::string::npos) {
       after = false;
-    } else if (pages::field(e, "y") == 666 && pages::field(e, "x") < 128) {
+    } else if (platform::testing::log_value(e, "y") == 666 && platform::testing::log_value(e, "x") < 128) {
       after = true;
     }
   }
@@ -129,18 +129,18 @@ TEST(WorkedPages, OpenFromTheirSubMenusTakeTheirKeysAndEndOnTheirLastText) {
     float y;
   };
   const Case cases[] = {
-      {"問1", "1", "3", 0, "x=4,2", 5, 240},
-      {"問2", "1", "5", 1, "x=8,1", 5, 450},
+      {"問1", "1", "3", 0, "x=-4,-2", 5, 240},
+      {"問2", "1", "5", 1, "x=8,-1", 5, 450},
       {"問3", "1", "7", 0, "x=0,27", 5, 550},
-      {"問4", "1", "9", 0, "x=7", 5, 440},
+      {"問4", "1", "9", 0, "x=-7", 5, 440},
       {"問5", "2", "2", 1, "x=0,2", 5, 600},
       {"問6", "2", "4", 0, "x=4,5", 5, 340},
       {"説明しよう", "2", "5", 5, "3xでわるのは、0でわることになる。", 5, 510},
-      {"練習問題1", "3", "1", 3, "x=3,1", 5, 540},
+      {"練習問題1", "3", "1", 3, "x=-3,1", 5, 540},
       {"練習問題2", "3", "2", 3, "x=4,2", 5, 390},
       {"三つの方法", "4", "1", 22, "気づきをまとめよう。", 7, 620},
-      {"解答例", "4", "2", 6, "x=21", 5, 550},
-      {"まとめ", "4", "3", 6, "x218x3=0…xの係数が大きい", 0, 490},
+      {"解答例", "4", "2", 6, "x=-21", 5, 550},
+      {"まとめ", "4", "3", 6, "x2+18x+3=0…xの係数が大きい", 0, 490},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,8 +238,8 @@ TEST(WorkedPages, ExercisePagesShowTheirBoxedHeadingAloneFirst) {
     platform::Headless P;
     EXPECT_FALSE(pages::run_page(c.page, P));
     std::vector<std::string> boxes;
-    for (const std::string& e : pages::entries(P, "fill")) {
-      if (pages::field(e, "fill") != 15 && pages::field(e, "y1") < 600) {
+    for (const std::string& e : platform::testing::log_lines(P, "fill")) {
+      if (platform::testing::log_value(e, "fill") != 15 && platform::testing::log_value(e, "y1") < 600) {
         boxes.push_back(e.substr(0, e.find(" pen=")));
       }
     }

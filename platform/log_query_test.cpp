@@ -1,0 +1,64 @@
+// The tests' reader of the drawing log: lines as the headless back-end writes them, parsed.
+#include "platform/log_query.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace platform::testing {
+namespace {
+
+TEST(LogQuery, ParsesWhatTheHeadlessSurfaceWrites) {
+  Headless P;
+  P.text(40.5f, 90, 2, 3, 5, "a b=\"c");
+  P.poly(std::vector<Point>{{1, 2}, {3.25f, 4}}, 7);
+  const std::vector<LogEntry> log = parsed_log(P);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].kind, "text");
+  EXPECT_EQ(log[0].num("x"), 40.5f);
+  EXPECT_EQ(log[0].num("y"), 90);
+  EXPECT_EQ(log[0].num("c"), 5);
+  EXPECT_EQ(log[0].word("face"), "gothic");
+  EXPECT_EQ(log[0].text, "a b=\\\"c");  // as written: blanks, '=' and the escaped quote kept
+  EXPECT_FALSE(log[0].has("xx"));
+  EXPECT_EQ(log[0].num("xx"), -99999);  // a whole field name only
+  EXPECT_EQ(log[1].kind, "poly");
+  EXPECT_EQ(log[1].nums("pts"), (std::vector<float>{1, 2, 3.25f, 4}));
+  EXPECT_EQ(log_entries(P, "poly").size(), 1u);
+  EXPECT_EQ(log_entries(P, "pol").size(), 0u);
+}
+
+TEST(LogQuery, FindsTheFirstLineWithANumberThatIsNotFinite) {
+  Headless P;
+  P.line(0, 0, 10, 10, 3, LineStyle::Solid);
+  P.text(1, 2, 1, 1, 0, "nan inf");  // text is not a number
+  EXPECT_EQ(first_unfinite(P), "");
+  P.disc(std::numeric_limits<float>::quiet_NaN(), 5, 2, 1);
+  P.line(std::numeric_limits<float>::infinity(), 0, 1, 1, 3, LineStyle::Solid);
+  EXPECT_EQ(parse_entry(first_unfinite(P)).kind, "disc");
+  EXPECT_FALSE(all_coordinates_finite(P));
+}
+
+TEST(LogQuery, SameEntryAllowsOnlyNumbersWithinTheTolerance) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  };
+  const Case cases[] = {
+      {"line x1=1 y1=2 c=3", "line x1=1.0005 y1=2 c=3", true},
+      {"line x1=1 y1=2 c=3", "line x1=1.002 y1=2 c=3", false},
+      {"poly c=1 pts=1,2;3,4", "poly c=1 pts=1,2;3,4.0009", true},
+      {"poly c=1 pts=1,2;3,4", "poly c=1 pts=1,2;3", false},
+      {"line x1=1 style=solid", "line x1=1 style=dash", false},
+      {"line x1=1 y1=2", "box x1=1 y1=2", false},
+      {"line x1=1 y1=2", "line y1=2 x1=1", false},
+      {"text x=1 s=\"1.0001\"", "text x=1 s=\"1.0002\"", false},
+      {"disc x=nan r=1", "disc x=1 r=1", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(same_entry(c.a, c.b), c.same) << c.a << " / " << c.b;
+}
+
+}  // namespace
+}  // namespace platform::testing
