@@ -79,7 +79,8 @@ void Canvas::resize(int width, int height, unsigned char* pixels, int stride) {
   tiles_x_ = (width + kTile - 1) / kTile;
   ink_.assign(static_cast<std::size_t>(tiles_x_) * ((height + kTile - 1) / kTile), 0);
   if (!page_.empty()) page_word_ = read({page_.x0, page_.y0, page_.x0 + 1, page_.y0 + 1})[0];  // painted white
-  for (const DrawCall& c : calls_) {
+  for (const KeptCall& k : calls_) {
+    const DrawCall c = k.call();
     paint(c);
     mark_ink(bounds(c));
   }
@@ -102,7 +103,7 @@ std::vector<DeviceRect> Canvas::take_damage() {
   return out;
 }
 
-void Canvas::draw(DrawCall call) {
+void Canvas::draw(const DrawCall& call) {
   if (call.op == DrawCall::Op::Disc && call.colour == kPageColour && undo_dot(call)) return;
   if (blank_ && blanks(call)) {
     // Pages start with a wipe or two over a page that is blank already: nothing to paint.
@@ -128,7 +129,7 @@ void Canvas::draw(DrawCall call) {
     blank_ = true;  // a wiped page: the same as a new one, nothing to keep
     return;
   }
-  calls_.push_back(std::move(call));
+  calls_.emplace_back(call);
 }
 
 // A dot's off phase: the disc in the page colour right over the disc drawn just before. The
@@ -146,7 +147,7 @@ bool Canvas::undo_dot(const DrawCall& c) {
                  dot_off_.pixels == under_dot_.pixels;
   if (!settled) {
     paint(c);
-    calls_.push_back(c);
+    calls_.emplace_back(c);
     dot_off_ = {true, c, r, read(r)};
   }
   under_dot_.valid = false;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/draw_call.h"
 #include "platform/painter.h"
 #include "platform/surface.h"
 
@@ -33,7 +34,7 @@ class Canvas {
   Canvas(int width, int height, unsigned char* pixels = nullptr, int stride = 0);
 
   // Paints a call and keeps it; the area it may have changed is added to the damage.
-  void draw(DrawCall call);
+  void draw(const DrawCall& call);
 
   // Paints the page anew at another size from the calls kept; all of it is damage.
   void resize(int width, int height, unsigned char* pixels = nullptr, int stride = 0);
@@ -77,7 +78,7 @@ class Canvas {
 
   std::unique_ptr<Painter> painter_;
   double scale_ = 1, dx_ = 0, dy_ = 0;
-  std::vector<DrawCall> calls_;
+  std::vector<KeptCall> calls_;
   bool blank_ = true;  // the page is all page colour, with no call kept
   // Which tiles of the image may hold anything but the page colour: a wipe of the whole page
   // need only paint those, and only they change.
