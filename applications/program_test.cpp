@@ -1,5 +1,6 @@
-// Dunsetra's main menu and the frames of its units: which number leads where, the aim
-// screens, the sub-menu lines and the review page header.
+// Dunsetra's main menu and the frames of its units: the aim screens a number leads to, the
+// menu's items, the sub-menu lines and the review page header. What every program's menu
+// does is tested over the program list in tools/program_menu_test.cpp.
 #include "applications/program.h"
 
 #include <gtest/gtest.h>
@@ -66,28 +67,6 @@ TEST(DunsetraMenu, ItemsAndTitle) {
   EXPECT_EQ(r.text,
             "＜Dunsetra　メニュー＞1　導入2　整数の問題3　容積の問題4　動く点の問題"
             "5　学びをたしかめよう6　学びを身につけよう7　8　終了");
-}
-
-// Each unit ends on its own last item (4, 4, 4, 3, 8, 9), so a choice followed by that
-// number and 8 ends the run only when the intended unit was entered.
-TEST(DunsetraMenu, ChoiceEntersTheUnitOfItsValue) {
-  struct Case {
-    const char* choice;
-    const char* unit_exit;
-  };
-  for (Case c : {Case{"1", "4"}, Case{"2", "4"}, Case{"3", "4"}, Case{"4", "3"}, Case{"5", "8"},
-                 Case{"6", "9"}, Case{"4/2", "4"}, Case{"6.5", "9"}}) {
-    SCOPED_TRACE(c.choice);
-    MenuRun r = run(std::string(c.choice) + "\r" + c.unit_exit + "\r8\r");
-    EXPECT_EQ(r.state, replay::State::Exit);
-    EXPECT_EQ(r.menus, 2);
-  }
-}
-
-TEST(DunsetraMenu, ZeroDenominatorIsRefusedAndTheEntryGoesOn) {
-  MenuRun r = run("1/0\r\b8\r");
-  EXPECT_EQ(r.state, replay::State::Exit);
-  EXPECT_EQ(r.menus, 1);
 }
 
 // The status-line glyphs of the sub-menu line (drawn at (16, 666), one 16-pixel cell each).

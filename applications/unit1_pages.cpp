@@ -196,13 +196,10 @@ void slide_paths_by_keys(shell::Lesson& L) {
 
 // The sides of the planted block, marked from inside the land.
 void planted_block_arcs(shell::Lesson& L) {
-  struct Arc {
-    int to;
-    float side, bulge, step;
-    std::string_view label;
-  };
-  for (const Arc& a : {Arc{9, 1, -25, 5, "(16-x)m"}, Arc{5, -1, 25, 4, "(15-x)m"}})
-    shell::dotted_arc_between(L, 1, a.to, a.side, a.bulge, a.step, 3, a.label, 3);
+  shell::dotted_arc_between(L, 1, 9, {.side = 1, .bulge = -25, .step = 5, .dots = 3, .label_colour = 3},
+                            "(16-x)m");
+  shell::dotted_arc_between(L, 1, 5, {.side = -1, .bulge = 25, .step = 4, .dots = 3, .label_colour = 3},
+                            "(15-x)m");
 }
 
 constexpr Step kSlidingPathsPage[] = {

@@ -77,24 +77,26 @@ void draw_box_figure(shell::Lesson& L) {
 // are points.
 struct Arc {
   int from_x, from_y, to_x, to_y;
-  float side, step;
+  shell::ArcStyle style;
   std::string_view label;
-  float colour;
 };
 
 constexpr Arc kArcs[] = {
-    {11, 11, 11, 14, 1, 5, "x", 0},  // the sheet's left edge, downwards
-    {11, 14, 14, 14, 1, 3, "x+2", 0},  // the sheet's bottom edge, rightwards
-    {1, 1, 2, 2, 1, 7, "3", 3},        // the front's left edge
-    {1, 1, 7, 7, -1, 5, "x-6", 3},     // the receding top left edge, above it
-    {2, 2, 4, 4, 1, 3, "x-4", 3},      // the front's bottom edge
+    // the sheet's left edge, downwards
+    {11, 11, 11, 14, {.side = 1, .bulge = 1, .step = 5, .dots = 5, .label_colour = 0}, "x"},
+    // the sheet's bottom edge, rightwards
+    {11, 14, 14, 14, {.side = 1, .bulge = 1, .step = 3, .dots = 5, .label_colour = 0}, "x+2"},
+    // the front's left edge
+    {1, 1, 2, 2, {.side = 1, .bulge = 1, .step = 7, .dots = 5, .label_colour = 3}, "3"},
+    // the receding top left edge, above it
+    {1, 1, 7, 7, {.side = -1, .bulge = 1, .step = 5, .dots = 5, .label_colour = 3}, "x-6"},
+    // the front's bottom edge
+    {2, 2, 4, 4, {.side = 1, .bulge = 1, .step = 3, .dots = 5, .label_colour = 3}, "x-4"},
 };
 
-template <int k>
-void dimension_arc(shell::Lesson& L) {
-  const Arc& a = kArcs[k - 1];
-  shell::dotted_arc(L, L.X_a(a.from_x), L.Y_a(a.from_y), L.X_a(a.to_x), L.Y_a(a.to_y), a.side, 1,
-                    a.step, 5, a.label, a.colour);
+void dimension_arc(shell::Lesson& L, const Arc& a) {
+  shell::dotted_arc(L, L.X_a(a.from_x), L.Y_a(a.from_y), L.X_a(a.to_x), L.Y_a(a.to_y),
+                    a.style, a.label);
 }
 
 // The end of a stretch: the working under the saved line (YJ1), left of x 704, is wiped and
@@ -108,22 +110,22 @@ constexpr Step kBoxDimensions[] = {
     text_row(xi1(), line(55), 3, "長方形の横の長さは"),
     key_wait(),
     text_row(xi1(), line(55), 3, "x+2(cm)"),
-    action(dimension_arc<2>),
+    action<dimension_arc, &kArcs[1]>(),
     key_wait(),
     text_row(xi1(), line(55), 3, "直方体の高さは"),
     key_wait(),
     text_row(xi1(), line(55), 3, "3cm"),
-    action(dimension_arc<3>),
+    action<dimension_arc, &kArcs[2]>(),
     key_wait(),
     text_row(xi1(), line(55), 3, "直方体の縦は"),
     key_wait(),
     text_row(xi1(), line(55), 3, "x-6(cm)"),
-    action(dimension_arc<4>),
+    action<dimension_arc, &kArcs[3]>(),
     key_wait(),
     text_row(xi1(), line(55), 3, "直方体の横は"),
     key_wait(),
     text_row(xi1(), line(55), 3, "x+2-6=x-4(cm)"),
-    action(dimension_arc<5>),
+    action<dimension_arc, &kArcs[4]>(),
     key_wait(),
     action(collapse_working),
 };
@@ -168,7 +170,7 @@ constexpr Step kPage[] = {
     key_wait(),
     pen_width(5),
     text_row(xi1(), line(55), 0, "縦の長さをxcmとすると").saving(1, 0),
-    action(dimension_arc<1>),
+    action<dimension_arc, &kArcs[0]>(),
     key_wait(),
     action(show_box_dimensions),
     pen_width(2),

@@ -16,11 +16,8 @@ namespace {
 
 using namespace shell::steps;
 
-// A dimension arc of 20 pixels' bulge over the chord between two points of the figure.
-void arc_between(shell::Lesson& L, int from, int to, float side, float step, float dots,
-                 std::string_view label, float label_colour) {
-  shell::dotted_arc_between(L, from, to, side, 20, step, dots, label, label_colour);
-}
+// The dimension arcs of the moving points: 20 pixels' bulge over the chord between two
+// points of the figure.
 
 // --- page ①, the rectangle ---------------------------------------------------------------
 
@@ -28,7 +25,9 @@ void arc_between(shell::Lesson& L, int from, int to, float side, float step, flo
 // length: there is no arc to draw.
 void arc_pb_stopped(shell::Lesson& L) {
   if (L.Y_a(5) == L.Y_a(2) && L.X_a(5) == L.X_a(2)) return;
-  arc_between(L, 5, 2, -1, 10, 5, "7cm", 5);
+  shell::dotted_arc_between(L, 5, 2,
+                            {.side = -1, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5},
+                            "7cm");
 }
 
 void picture_at_six_seconds(shell::Lesson& L) {
@@ -40,12 +39,24 @@ void picture_at_six_seconds(shell::Lesson& L) {
   shell::text_step_cursor_kept(L, L.X_a(1) + 120, L.Y_a(5) - 50, 7, "△PBQ=24cm^2");
 }
 
-void arc_ap(shell::Lesson& L) { arc_between(L, 1, 5, -1, 10, 7, "", 0); }
-void arc_ap_labelled(shell::Lesson& L) { arc_between(L, 1, 5, -1, 10, 7, "tcm", 3); }
-void arc_pb(shell::Lesson& L) { arc_between(L, 5, 2, -1, 10, 5, "", 0); }
-void arc_pb_labelled(shell::Lesson& L) { arc_between(L, 5, 2, -1, 10, 5, "10-t(cm)", 5); }
-void arc_bq(shell::Lesson& L) { arc_between(L, 2, 6, 1, 5, 5, "", 0); }
-void arc_bq_labelled(shell::Lesson& L) { arc_between(L, 2, 6, 1, 5, 5, "2tcm", 5); }
+constexpr shell::ArcMark kArcAp{
+    .from = 1, .to = 5, .label = "",
+    .style = {.side = -1, .bulge = 20, .step = 10, .dots = 7, .label_colour = 0}};
+constexpr shell::ArcMark kArcApLabelled{
+    .from = 1, .to = 5, .label = "tcm",
+    .style = {.side = -1, .bulge = 20, .step = 10, .dots = 7, .label_colour = 3}};
+constexpr shell::ArcMark kArcPb{
+    .from = 5, .to = 2, .label = "",
+    .style = {.side = -1, .bulge = 20, .step = 10, .dots = 5, .label_colour = 0}};
+constexpr shell::ArcMark kArcPbLabelled{
+    .from = 5, .to = 2, .label = "10-t(cm)",
+    .style = {.side = -1, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5}};
+constexpr shell::ArcMark kArcBq{
+    .from = 2, .to = 6, .label = "",
+    .style = {.side = 1, .bulge = 20, .step = 5, .dots = 5, .label_colour = 0}};
+constexpr shell::ArcMark kArcBqLabelled{
+    .from = 2, .to = 6, .label = "2tcm",
+    .style = {.side = 1, .bulge = 20, .step = 5, .dots = 5, .label_colour = 5}};
 
 // The line cursor moves under the figure: XI0 = GX1 - 120, XI1 = XI0 + 54, YI1 = GY2 + 30.
 void cursor_under_figure(shell::Lesson& L) {
@@ -88,21 +99,21 @@ constexpr Step kRectangleWorking[] = {
     action(picture_at_six_seconds),
     key_wait(),
     text_row(xi0(), line(50), 3, "t秒後とすると"),
-    action(arc_ap),
+    action<shell::dotted_arc_mark, &kArcAp>(),
     key_wait(),
-    action(arc_ap_labelled),
+    action<shell::dotted_arc_mark, &kArcApLabelled>(),
     key_wait(),
     text_row(xi0(), line(50), 0, "PB="),
-    action(arc_pb),
+    action<shell::dotted_arc_mark, &kArcPb>(),
     key_wait(),
     text_row(end(), line(), 3, "10-t(cm)"),
-    action(arc_pb_labelled),
+    action<shell::dotted_arc_mark, &kArcPbLabelled>(),
     key_wait(),
     text_row(xi0(), line(50), 0, "BQ="),
-    action(arc_bq),
+    action<shell::dotted_arc_mark, &kArcBq>(),
     key_wait(),
     text_row(end(), line(), 3, "2t(cm)"),
-    action(arc_bq_labelled),
+    action<shell::dotted_arc_mark, &kArcBqLabelled>(),
     text_row(xi0(), line(50), 0, "だから、△PBQの面積は、"),
     key_wait(),
     text_row(xi0(), line(70), 3, "ﾀ1/2ﾀ*2t*(10-t)="),
@@ -144,22 +155,38 @@ void draw_right_triangle_figure(shell::Lesson& L) {
   L.Y_a(6) = L.Y_a(2);
 
   lettered_outline(L, 3);
-  shell::dotted_arc_between(L, 2, 3, 1, 60, 10, 7, "20cm", 7);  // under BC
+  shell::dotted_arc_between(L, 2, 3,  // under BC
+                            {.side = 1, .bulge = 60, .step = 10, .dots = 7, .label_colour = 7},
+                            "20cm");
   L.AAAX = 40;
-  shell::dotted_arc_between(L, 1, 2, 1, 40, 10, 7, "20cm", 7);  // left of AB, label moved right
+  shell::dotted_arc_between(L, 1, 2,  // left of AB, label moved right
+                            {.side = 1, .bulge = 40, .step = 10, .dots = 7, .label_colour = 7},
+                            "20cm");
   L.P.set_pen_width(7);
   draw_moving_triangle(L);
 }
 
 void six_second_arcs(shell::Lesson& L) {
-  arc_between(L, 1, 5, -1, 15, 7, "6cm", 3);
-  arc_between(L, 5, 2, -1, 10, 5, "14cm", 5);
-  arc_between(L, 2, 6, 1, 10, 5, "6cm", 5);
+  shell::dotted_arc_between(L, 1, 5,
+                            {.side = -1, .bulge = 20, .step = 15, .dots = 7, .label_colour = 3},
+                            "6cm");
+  shell::dotted_arc_between(L, 5, 2,
+                            {.side = -1, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5},
+                            "14cm");
+  shell::dotted_arc_between(L, 2, 6,
+                            {.side = 1, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5},
+                            "6cm");
 }
 
-void ap_arc_t(shell::Lesson& L) { arc_between(L, 1, 5, -1, 15, 7, "tcm", 5); }
-void pb_arc_t(shell::Lesson& L) { arc_between(L, 5, 2, -1, 10, 5, "20-t(cm)", 5); }
-void bq_arc_t(shell::Lesson& L) { arc_between(L, 2, 6, 1, 10, 5, "tcm", 5); }
+constexpr shell::ArcMark kApArcT{
+    .from = 1, .to = 5, .label = "tcm",
+    .style = {.side = -1, .bulge = 20, .step = 15, .dots = 7, .label_colour = 5}};
+constexpr shell::ArcMark kPbArcT{
+    .from = 5, .to = 2, .label = "20-t(cm)",
+    .style = {.side = -1, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5}};
+constexpr shell::ArcMark kBqArcT{
+    .from = 2, .to = 6, .label = "tcm",
+    .style = {.side = 1, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5}};
 
 // The second column starts 40 pixels after "-20t+t^2=-100", level with it.
 void remember_second_column(shell::Lesson& L) {
@@ -195,7 +222,7 @@ constexpr Step kTrianglePage[] = {
     text_row(xi1(), line(50), 3, "t秒後"),
     text_row(end(), line(), 0, "に△PBQの面積が、△ABCの"),
     text_row(xi1(), line(60), 0, "面積のﾀ1/4ﾀになるとする。"),
-    action(ap_arc_t),
+    action<shell::dotted_arc_mark, &kApArcT>(),
     text_row(at(1000), at(90), 3, "△PBQ=").kept(),
     text_row(at(1060), at(150), 3, "ﾀ1/4ﾀ△ABC").kept(),
     key_wait(),
@@ -208,11 +235,11 @@ constexpr Step kTrianglePage[] = {
     key_wait(),
     text_row(end(), line(), 3, "20-t(cm)"),
     text_row(end(), line(), 0, " ,BQ="),
-    action(pb_arc_t),
+    action<shell::dotted_arc_mark, &kPbArcT>(),
     key_wait(),
     text_row(end(), line(), 3, "tcm"),
     text_row(end(), line(), 0, " だから"),
-    action(bq_arc_t),
+    action<shell::dotted_arc_mark, &kBqArcT>(),
     key_wait(),
     text_row(xi1(), line(60), 0, "ﾀ1/2ﾀ*t*(20-t)=ﾀ1/4ﾀ*200"),
     key_wait(),

@@ -4,7 +4,7 @@
 
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
-#include "applications/review_rows.h"
+#include "shell/answer_rows.h"
 #include "shell/page_steps.h"
 
 namespace applications {
@@ -12,66 +12,67 @@ namespace applications {
 namespace {
 
 using namespace shell::steps;
+using namespace shell::answers;
 
 constexpr Step kFormula[] = {
-    action([](shell::Lesson& L) { review_header(L, 5, 3, 1); }),
+    action<review_header, 5, 3, 1>(),
     text_row(xi0(), line(60), 3, "(1)"),
-    text_row(xi1(), line(), 0, "x^2+x-1=0"),
+    first("x^2+x-1=0"),
     text_row(end(20), line(), 3, "解の公式に、a=1,b=1,c=-1を代入して"),
-    text_row(xi1(), line(80), 0, "x=ﾀ-1@!1^2-4*1*(-1)ﾝ/2*1ﾀ"),
-    text_row(xi1(), line(90), 0, " =ﾀ-1@!1+4ﾝ/2ﾀ"),
-    text_row(end(), line(), 5, " =ﾀ-1@!5ﾝ/2ﾀ"),
+    work("x=ﾀ-1@!1^2-4*1*(-1)ﾝ/2*1ﾀ", 80),
+    work(" =ﾀ-1@!1+4ﾝ/2ﾀ", 90),
+    after(" =ﾀ-1@!5ﾝ/2ﾀ", 5),
     text_row(xi0(), line(80), 3, "(2)"),
-    text_row(xi1(), line(), 0, "5x^2-7x+2=0"),
+    first("5x^2-7x+2=0"),
     text_row(end(20), line(), 3, "解の公式に、a=5,b=-7,c=2を代入して"),
-    text_row(xi1(), line(70), 0, "x=ﾀ-(-7)@!(-7)^2-4*5*2ﾝ/2*5ﾀ"),
-    text_row(end(), line(), 0, " =ﾀ7@!49-40ﾝ/10ﾀ"),
-    text_row(xi1(), line(90), 0, "=ﾀ7@!9ﾝ/10ﾀ"),
-    text_row(end(), line(), 0, " =ﾀ7@3/10ﾀ"),
-    text_row(end(), line(), 0, " =ﾀ10/10ﾀ,ﾀ4/10ﾀ"),
-    text_row(end(), line(), 5, " =1,ﾀ2/5ﾀ"),
+    work("x=ﾀ-(-7)@!(-7)^2-4*5*2ﾝ/2*5ﾀ", 70),
+    after(" =ﾀ7@!49-40ﾝ/10ﾀ"),
+    work("=ﾀ7@!9ﾝ/10ﾀ", 90),
+    after(" =ﾀ7@3/10ﾀ"),
+    after(" =ﾀ10/10ﾀ,ﾀ4/10ﾀ"),
+    after(" =1,ﾀ2/5ﾀ", 5),
     key_wait(),
-    action([](shell::Lesson& L) { review_header(L, 5, 3, 2); }),
+    action<review_header, 5, 3, 2>(),
     text_row(xi0(), line(80), 3, "(3)"),
-    text_row(xi1(), line(), 0, "x^2-4x+2=0"),
+    first("x^2-4x+2=0"),
     text_row(end(20), line(), 3, "解の公式に、a=1,b=-4,c=2を代入して"),
-    text_row(xi1(), line(80), 0, "x=ﾀ-(-4)@!(-4)^2-4*1*2ﾝ/2*1ﾀ"),
-    text_row(end(), line(), 0, " =ﾀ4@!16-8ﾝ/2ﾀ"),
-    text_row(xi1(), line(90), 0, "=ﾀ4@!8ﾝ/2ﾀ"),
-    text_row(end(), line(), 0, "=ﾀ4@2!2ﾝ/2ﾀ"),
-    text_row(end(), line(), 5, "=2@!2ﾝ"),
+    work("x=ﾀ-(-4)@!(-4)^2-4*1*2ﾝ/2*1ﾀ", 80),
+    after(" =ﾀ4@!16-8ﾝ/2ﾀ"),
+    work("=ﾀ4@!8ﾝ/2ﾀ", 90),
+    after("=ﾀ4@2!2ﾝ/2ﾀ"),
+    after("=2@!2ﾝ", 5),
     text_row(xi0(), line(70), 3, "(4)"),
     // Both forms of the equation on one line; the hint on a line of its own.
-    text_row(xi1(), line(), 0, "3(x^2+3x)=-5  3x^2+9x+5=0"),
-    text_row(xi1(), line(50), 3, "解の公式に、a=3,b=9,c=5を代入して"),
-    text_row(xi1(), line(80), 0, "x=ﾀ-9@!9^2-4*3*5ﾝ/2*3ﾀ"),
-    text_row(xi1(), line(90), 0, "=ﾀ-9@!81-60ﾝ/6ﾀ"),
-    text_row(end(), line(), 5, " =ﾀ-9@!21ﾝ/6ﾀ"),
+    first("3(x^2+3x)=-5  3x^2+9x+5=0"),
+    work("解の公式に、a=3,b=9,c=5を代入して", 50, 3),
+    work("x=ﾀ-9@!9^2-4*3*5ﾝ/2*3ﾀ", 80),
+    work("=ﾀ-9@!81-60ﾝ/6ﾀ", 90),
+    after(" =ﾀ-9@!21ﾝ/6ﾀ", 5),
 };
 
 // Problems (1) to (3) in the first column; the second column starts at the top, its first
 // number level with the title box.
 std::vector<Step> factorization_rows() {
-  std::vector<Step> rows{action([](shell::Lesson& L) { review_header(L, 5, 4); })};
-  add_problem(rows, "(1)", 60, {"(x-2)(x+8)=0", "x-2=0 または x+8=0", "x=2,-8"});
-  add_problem(rows, "(2)", 60,
-              {"x^2-10x-24=0", "(x-12)(x+2)=0", "x-12=0 または x+2=0", "x=12,-2"});
-  add_problem(rows, "(3)", 60, {"x^2-7x+12=0", "(x-4)(x-3)=0", "x-4=0 または x-3=0", "x=4,3"});
-  rows.push_back(layout(600, 681, 30));
-  add_problem(rows, "(4)", 0, {"x^2+3x=0", "x(x+3)=0", "x=0 または x+3=0", "x=0,-3"});
-  add_problem(rows, "(5)", 60, {"x^2-4x+4=0", "(x-2)^2=0", "x-2=0 ", "x=2"});
-  add_problem(rows, "(6)", 60, {"x^2+10x+25=0", "(x+5)^2=0", "x+5=0 ", "x=-5"});
+  std::vector<Step> rows{action<review_header, 5, 4, 1>()};
+  add_answer(rows, "(1)", 60, {"(x-2)(x+8)=0", "x-2=0 または x+8=0", "x=2,-8"});
+  add_answer(rows, "(2)", 60,
+             {"x^2-10x-24=0", "(x-12)(x+2)=0", "x-12=0 または x+2=0", "x=12,-2"});
+  add_answer(rows, "(3)", 60, {"x^2-7x+12=0", "(x-4)(x-3)=0", "x-4=0 または x-3=0", "x=4,3"});
+  rows.push_back(column({.label_x = 600, .line_x = 681, .top = 30}));
+  add_answer(rows, "(4)", 0, {"x^2+3x=0", "x(x+3)=0", "x=0 または x+3=0", "x=0,-3"});
+  add_answer(rows, "(5)", 60, {"x^2-4x+4=0", "(x-2)^2=0", "x-2=0 ", "x=2"});
+  add_answer(rows, "(6)", 60, {"x^2+10x+25=0", "(x+5)^2=0", "x+5=0 ", "x=-5"});
   return rows;
 }
 
 std::vector<Step> rearranging_rows() {
-  std::vector<Step> rows{action([](shell::Lesson& L) { review_header(L, 5, 5); })};
-  add_problem(rows, "(1)", 60,
-              {"2(x^2-9x)=x^2-9x-18", "2x^2-18x=x^2-9x-18", "2x^2-x^2-18x+9x+18=0",
-               "x^2-9x+18=0", "(x-6)(x-3)=0", "x=6,3"});
-  rows.push_back(layout(600, 681, 30));
-  add_problem(rows, "(2)", 0,
-              {"x(1-x)=-20", "x-x^2+20=0", "x^2-x-20=0", "(x-5)(x+4)=0", "x=5,-4"});
+  std::vector<Step> rows{action<review_header, 5, 5, 1>()};
+  add_answer(rows, "(1)", 60,
+             {"2(x^2-9x)=x^2-9x-18", "2x^2-18x=x^2-9x-18", "2x^2-x^2-18x+9x+18=0",
+              "x^2-9x+18=0", "(x-6)(x-3)=0", "x=6,3"});
+  rows.push_back(column({.label_x = 600, .line_x = 681, .top = 30}));
+  add_answer(rows, "(2)", 0,
+             {"x(1-x)=-20", "x-x^2+20=0", "x^2-x-20=0", "(x-5)(x+4)=0", "x=5,-4"});
   return rows;
 }
 

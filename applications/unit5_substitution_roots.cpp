@@ -6,6 +6,7 @@
 
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
+#include "shell/answer_rows.h"
 #include "shell/page_steps.h"
 
 namespace applications {
@@ -13,6 +14,7 @@ namespace applications {
 namespace {
 
 using namespace shell::steps;
+using namespace shell::answers;
 
 struct Substitution {
   std::string_view heading, substitution, evaluation, value;
@@ -30,7 +32,7 @@ constexpr Substitution kValues[] = {
 // second, 480 to the right, starting again under the page's first line.
 std::vector<Step> substitution_rows() {
   std::vector<Step> rows{
-      action([](shell::Lesson& L) { review_header(L, 5, 1); }),
+      action<review_header, 5, 1, 1>(),
       text_row(xi0(), line(60), 3, "x^2-4x+3　にx=1,2,3,4 を代入する。"),
   };
   for (int n = 0; n < 4; ++n) {
@@ -41,55 +43,55 @@ std::vector<Step> substitution_rows() {
                              text_row(xi1(), line(50), 0, v.evaluation),
                              text_row(xi1(), line(50), 0, v.value)});
   }
-  rows.insert(rows.end(), {text_row(xi0(), line(50), 3, "右辺0　と等しくなるのは、1と3 だから"),
-                           text_row(xi1(), line(50), 5, "答　1と3")});
+  rows.insert(rows.end(),
+              {text_row(xi0(), line(50), 3, "右辺0　と等しくなるのは、1と3 だから"), result("答　1と3")});
   return rows;
 }
 
 constexpr float kBlankW = 60, kBlankH = 44;
 
 constexpr Step kRootsAndBlanks[] = {
-    action([](shell::Lesson& L) { review_header(L, 5, 2); }),
+    action<review_header, 5, 2, 1>(),
     text_row(xi0(), line(60), 3, "(1)"),
-    text_row(xi1(), line(), 0, "4x^2=25"),
-    text_row(xi1(), line(70), 0, "x^2=ﾀ25/4ﾀ"),
-    text_row(xi1(), line(70), 5, "x=@ﾀ5/2ﾀ"),
+    first("4x^2=25"),
+    work("x^2=ﾀ25/4ﾀ", 70),
+    result("x=@ﾀ5/2ﾀ", 70),
     text_row(xi0(), line(60), 3, "(2)"),
-    text_row(xi1(), line(), 0, "2x^2-20=0"),
-    text_row(xi1(), line(50), 0, "2x^2=20"),
-    text_row(xi1(), line(50), 0, "x^2=10"),
-    text_row(xi1(), line(50), 5, "x=@!10ﾝ"),
+    first("2x^2-20=0"),
+    work("2x^2=20"),
+    work("x^2=10"),
+    result("x=@!10ﾝ"),
     layout(121 + 200, 121 + 200 + 81, 30),
     text_row(xi0(), line(60), 3, "(3)"),
-    text_row(xi1(), line(), 0, "(x-4)^2=49"),
-    text_row(xi1(), line(50), 0, "x-4=@7"),
-    text_row(xi1(), line(50), 0, "x=4@7"),
-    text_row(xi1(), line(50), 5, "x=-3,11"),
+    first("(x-4)^2=49"),
+    work("x-4=@7"),
+    work("x=4@7"),
+    result("x=-3,11"),
     text_row(xi0(), line(60), 3, "(4)"),
-    text_row(xi1(), line(), 0, "(x+2)^2=11"),
-    text_row(xi1(), line(50), 0, "x+2=@!11ﾝ"),
-    text_row(xi1(), line(50), 5, "x=-2@!11ﾝ"),
+    first("(x+2)^2=11"),
+    work("x+2=@!11ﾝ"),
+    result("x=-2@!11ﾝ"),
     key_wait(),
     // Exercise 3 in a third column, beside exercise 2.
     layout(321 + 360, 321 + 360 + 27, 30),
     action([](shell::Lesson& L) { column_number_box(L, L.XI0, "3", 44); }),
-    text_row(xi1(), line(50), 0, "x^2-12x+3=0"),
+    work("x^2-12x+3=0"),
     text_row(xi0(), line(50), 0, "数の項を移項して、"),
-    text_row(xi1(), line(50), 0, "x^2-12x=-3"),
+    work("x^2-12x=-3"),
     text_row(xi0(), line(50), 0, "左辺を(x+m)^2の形にするために、"),
     box_row(xi0(), line(60), kBlankW, kBlankH, "①").keeping(1),
     text_row(end(10), line(), 0, "を両辺にたして、"),
-    text_row(xi1(), line(50), 0, "x^2-12x+"),
+    work("x^2-12x+"),
     box_row(end(10), line(), kBlankW, kBlankH, "②").keeping(2),
     text_row(end(10), line(), 0, "=-3+"),
     box_row(end(10), line(), kBlankW, kBlankH, "③").keeping(3),
-    text_row(xi1(), line(50), 0, "(x-"),
+    work("(x-"),
     box_row(end(10), line(), kBlankW, kBlankH, "④").keeping(4),
     text_row(end(10), line(), 0, ")^2=33"),
-    text_row(xi1(), line(50), 0, "x-"),
+    work("x-"),
     box_row(end(10), line(), kBlankW, kBlankH, "⑤").keeping(5),
     text_row(end(10), line(), 0, "=@!33ﾝ"),
-    text_row(xi1(), line(60), 3, "x=6@!33ﾝ"),
+    work("x=6@!33ﾝ", 60, 3),
     key_wait(),
     // The blanks filled in place, one per key.
     kept_box(1, kBlankW, kBlankH, "36"),

@@ -12,7 +12,7 @@ using namespace shell::steps;
 
 // Lines start at XI1 = XI0 = 40; a colour change inside a line is a text of its own.
 constexpr Step kConsecutiveIntegers[] = {
-    action([](shell::Lesson& L) { review_header(L, 5, 6); }),
+    action<review_header, 5, 6, 1>(),
     text_row(xi1(), line(60), 0, "連続する2つの整数のうち、小さい方の整数を"),
     text_row(xi1(), line(50), 0, "xとすると、大きい方の整数はx+1となり、"),
     text_row(xi1(), line(50), 0, "x^2+(x+1)^2="),
@@ -48,7 +48,7 @@ constexpr Step kConsecutiveIntegers[] = {
 };
 
 constexpr Step kRectangle[] = {
-    action([](shell::Lesson& L) { review_header(L, 5, 7); }),
+    action<review_header, 5, 7, 1>(),
     text_row(xi1(), line(60), 0, "長方形の縦の長さを xcm とすると、"),
     text_row(xi1(), line(50), 0, "横の長さは、(x+3)cm となるから、"),
     text_row(xi1(), line(50), 0, "x(x+3)=40"),

@@ -4,7 +4,7 @@
 
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
-#include "applications/review_rows.h"
+#include "shell/answer_rows.h"
 #include "shell/page_steps.h"
 
 namespace applications {
@@ -12,38 +12,39 @@ namespace applications {
 namespace {
 
 using namespace shell::steps;
+using namespace shell::answers;
 
 std::vector<Step> rearranging_rows() {
-  std::vector<Step> rows{action([](shell::Lesson& L) { review_header(L, 6, 3, 1); })};
-  add_problem(rows, "(1)", 60,
-              {"27-3x=x^2-27", "x^2+3x-27-27=0", "x^2+3x-54=0", "(x+9)(x-6)=0", "x=-9,6"});
-  add_problem(rows, "(2)", 60,
-              {"(x-1)(x+4)=3x", "x^2+3x-4=3x", "x^2=3x-3x+4", "x^2=4", "x=@2"});
-  rows.push_back(layout(600, 681, 30));
-  add_problem(rows, "(3)", 60,
-              {"(x+3)(x+4)=2(x^2+9)", "x^2+7x+12=2x^2+18", "2x^2-x^2-7x+18-12=0", "x^2-7x+6=0",
-               "(x-1)(x-6)=0", "x=1,6"});
-  add_problem(rows, "(4)", 60, {"2x^2+8x-64=0", "x^2+4x-32=0", "(x+8)(x-4)=0", "x=-8,4"});
+  std::vector<Step> rows{action<review_header, 6, 3, 1>()};
+  add_answer(rows, "(1)", 60,
+             {"27-3x=x^2-27", "x^2+3x-27-27=0", "x^2+3x-54=0", "(x+9)(x-6)=0", "x=-9,6"});
+  add_answer(rows, "(2)", 60,
+             {"(x-1)(x+4)=3x", "x^2+3x-4=3x", "x^2=3x-3x+4", "x^2=4", "x=@2"});
+  rows.push_back(column({.label_x = 600, .line_x = 681, .top = 30}));
+  add_answer(rows, "(3)", 60,
+             {"(x+3)(x+4)=2(x^2+9)", "x^2+7x+12=2x^2+18", "2x^2-x^2-7x+18-12=0", "x^2-7x+6=0",
+              "(x-1)(x-6)=0", "x=1,6"});
+  add_answer(rows, "(4)", 60, {"2x^2+8x-64=0", "x^2+4x-32=0", "(x+8)(x-4)=0", "x=-8,4"});
   rows.push_back(key_wait());
 
   // (5), by the formula; the screen stands 20 further right.
   rows.insert(rows.end(), {
-      action([](shell::Lesson& L) { review_header(L, 6, 3, 2); }),
+      action<review_header, 6, 3, 2>(),
       text_row(xi0(), line(60), 3, "(5)"),
-      text_row(xi1(), line(), 0, "2(x^2+x+1)=3-3x"),
-      text_row(xi1(), line(50), 0, "2x^2+2x+2=3-3x"),
-      text_row(xi1(), line(50), 0, "2x^2+2x+3x+2-3=0"),
-      text_row(xi1(), line(50), 0, "2x^2+5x-1=0"),
-      text_row(xi1(), line(50), 3, "解の公式に、a=2,b=5,c=-1を代入して"),
-      text_row(xi1(), line(80), 0, "x=ﾀ-5@!5^2-4*2*(-1)ﾝ/2*2ﾀ"),
-      text_row(xi1(), line(90), 0, "=ﾀ-5@!25+8ﾝ/4ﾀ"),
-      text_row(end(), line(), 5, " =ﾀ-5@!33ﾝ/4ﾀ"),
+      first("2(x^2+x+1)=3-3x"),
+      work("2x^2+2x+2=3-3x"),
+      work("2x^2+2x+3x+2-3=0"),
+      work("2x^2+5x-1=0"),
+      work("解の公式に、a=2,b=5,c=-1を代入して", 50, 3),
+      work("x=ﾀ-5@!5^2-4*2*(-1)ﾝ/2*2ﾀ", 80),
+      work("=ﾀ-5@!25+8ﾝ/4ﾀ", 90),
+      after(" =ﾀ-5@!33ﾝ/4ﾀ", 5),
       key_wait(),
-      action([](shell::Lesson& L) { review_header(L, 6, 3, 3); }),
+      action<review_header, 6, 3, 3>(),
   });
-  add_problem(rows, "(6)", 60,
-              {"3x(x-2)=(x-2)(x+2)", "3x^2-6x=x^2-4", "3x^2-x^2-6x+4=0", "2x^2-6x+4=0",
-               "x^2-3x+2=0", "(x-1)(x-2)=0", "x=1,2"});
+  add_answer(rows, "(6)", 60,
+             {"3x(x-2)=(x-2)(x+2)", "3x^2-6x=x^2-4", "3x^2-x^2-6x+4=0", "2x^2-6x+4=0",
+              "x^2-3x+2=0", "(x-1)(x-2)=0", "x=1,2"});
   return rows;
 }
 

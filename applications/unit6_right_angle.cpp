@@ -6,6 +6,7 @@
 #include "applications/review_figure.h"
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
+#include "shell/figure_points.h"
 #include "shell/marks.h"
 #include "shell/page_steps.h"
 
@@ -41,9 +42,12 @@ void draw_right_angle_figure(shell::Lesson& L) {
   L.P.disc(X(Q), Y(Q), 6, 3);
   figure_label(L, X(Q) - 68, Y(Q) - 22, 3, "↑Q");
 
-  dimension_arc(L, O, A, {.houkou = 1, .takasa = 40, .haba = 10, .colour = 7, .label = "10cm"});
-  dimension_arc(L, B, O, {.houkou = 1, .takasa = 60, .haba = 5, .colour = 7, .label = "20cm"});
-  dimension_arc(L, C, O, {.houkou = 1, .takasa = 20, .haba = 10, .colour = 3, .label = "10cm"});
+  shell::dotted_arc_between(L, O, A,
+                            {.side = 1, .bulge = 40, .step = 10, .dots = 7, .label_colour = 7}, "10cm");
+  shell::dotted_arc_between(L, B, O,
+                            {.side = 1, .bulge = 60, .step = 5, .dots = 7, .label_colour = 7}, "20cm");
+  shell::dotted_arc_between(L, C, O,
+                            {.side = 1, .bulge = 20, .step = 10, .dots = 3, .label_colour = 3}, "10cm");
 
   // The square corner at O, inside the angle AOB.
   L.ZX0 = X(O);
@@ -60,13 +64,15 @@ void draw_right_angle_figure(shell::Lesson& L) {
 
 // The two lengths t cm that P and Q have moved, and the area in the rectangle's corner.
 void mark_moved_lengths(shell::Lesson& L) {
-  dimension_arc(L, C, Q, {.houkou = 1, .takasa = 20, .haba = 15, .colour = 5, .label = "tcm"});
-  dimension_arc(L, A, P, {.houkou = 1, .takasa = 20, .haba = 15, .colour = 5, .label = "tcm"});
+  shell::dotted_arc_between(L, C, Q,
+                            {.side = 1, .bulge = 20, .step = 15, .dots = 5, .label_colour = 5}, "tcm");
+  shell::dotted_arc_between(L, A, P,
+                            {.side = 1, .bulge = 20, .step = 15, .dots = 5, .label_colour = 5}, "tcm");
   figure_label(L, L.X_a(Corner), L.Y_a(Corner), 3, "36cm^2");
 }
 
 constexpr Step kMovingPoints[] = {
-    action([](shell::Lesson& L) { review_header(L, 6, 6); }),
+    action<review_header, 6, 6, 1>(),
     action(draw_right_angle_figure),
     key_wait(),
     text_row(xi1(), line(50), 3, "t秒後"),

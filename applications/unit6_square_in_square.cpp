@@ -6,6 +6,7 @@
 #include "applications/review_figure.h"
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
+#include "shell/figure_points.h"
 #include "shell/marks.h"
 #include "shell/page_steps.h"
 
@@ -75,7 +76,8 @@ void tick(shell::Lesson& L, Point from, Point to, float shift) {
 void inner_square(shell::Lesson& L) {
   lettered_square(L, E, "E");
   fill_through(L, {E, H, G, F}, 13);
-  dimension_arc(L, B, C, {.houkou = 1, .takasa = 40, .haba = 10, .colour = 7, .label = "20cm"});
+  shell::dotted_arc_between(L, B, C,
+                            {.side = 1, .bulge = 40, .step = 10, .dots = 7, .label_colour = 7}, "20cm");
   tick(L, A, E, -10);
   tick(L, B, F, 0);
   tick(L, C, G, -10);
@@ -87,17 +89,18 @@ void corner_triangles(shell::Lesson& L) {
   fill_through(L, {F, G, C}, 11);
   fill_through(L, {G, H, D}, 11);
   fill_through(L, {H, E, A}, 11);
-  dimension_arc(L, A, E, {.houkou = -1, .takasa = 20, .haba = 10, .colour = 7, .label = "xcm"});
+  shell::dotted_arc_between(L, A, E,
+                            {.side = -1, .bulge = 20, .step = 10, .dots = 7, .label_colour = 7}, "xcm");
 }
 
 void side_and_area(shell::Lesson& L) {
-  dimension_arc(L, A, H,
-                {.houkou = -1, .takasa = 20, .haba = 10, .colour = 7, .label = "20-x(cm)"});
+  shell::dotted_arc_between(L, A, H,
+                            {.side = -1, .bulge = 20, .step = 10, .dots = 7, .label_colour = 7}, "20-x(cm)");
   figure_label(L, L.X_a(A) + 70, L.Y_a(A) + 4 * L.SIZE, 3, "250cm^2");
 }
 
 constexpr Step kSquareInSquare[] = {
-    action([](shell::Lesson& L) { review_header(L, 6, 7); }),
+    action<review_header, 6, 7, 1>(),
     action(outer_square),
     key_wait(),
     action(inner_square),

@@ -66,7 +66,8 @@ for name in "$@"; do
   # window is found by its process id: other tests open windows with the same title on the
   # same display. Waiting ends when it appears or the program ends; the bound only turns a
   # hang into a failure.
-  if [ -n "${DISPLAY:-}" ] && command -v xwininfo >/dev/null && command -v xprop >/dev/null; then
+  if [ -n "${DISPLAY:-}" ] && command -v xwininfo >/dev/null && command -v xprop >/dev/null &&
+     command -v xkill >/dev/null; then
     log="$prefix/$name.log"
     "$prefix/bin/$name" >"$log" 2>&1 &
     pid=$!
@@ -88,6 +89,19 @@ for name in "$@"; do
     else
       class="$(xprop -id "$window" WM_CLASS 2>&1)"
       [ "$class" = "WM_CLASS(STRING) = \"$name\", \"$name\"" ] || fail "$name: window class differs: $class"
+      # Another client destroying the window (as xkill does) ends the program as closing it
+      # does: exit code 0 and nothing said.
+      xkill -id "$window" >/dev/null 2>&1
+      deadline=$((SECONDS + 120))
+      while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.2; done
+      if kill -0 "$pid" 2>/dev/null; then
+        fail "$name: still running 120 s after its window was destroyed"
+      else
+        code=0
+        wait "$pid" || code=$?
+        [ "$code" -eq 0 ] && [ ! -s "$log" ] ||
+          fail "$name: exit code $code after its window was destroyed; its output: $(cat "$log")"
+      fi
     fi
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null

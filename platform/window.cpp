@@ -11,10 +11,12 @@
 #include <cmath>
 #include <deque>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/display_loss.h"
 #include "platform/fonts.h"
 #include "platform/presenter.h"
 #include "platform/text.h"
@@ -338,6 +340,7 @@ int run_window(const std::string& title, const std::function<void(Surface&)>& pr
     SDL_Quit();
     return 2;
   }
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") end_quietly_when_display_is_lost();
   try {
     program(*window);
   } catch (const Stop&) {

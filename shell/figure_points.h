@@ -9,15 +9,35 @@
 
 namespace shell {
 
-// draw_dotted_arc over the chord from (x0, y0) to (x1, y1): HOUKOU = side, TAKASA = bulge,
-// HABA = step (degrees), CCC2 = dots, AAA_s = label, CCC1 = label_colour. The label offsets
-// AAAX, AAAY are the caller's (0 unless set just before) and are used up by the arc.
-void dotted_arc(Lesson& L, float x0, float y0, float x1, float y1, float side, float bulge, float step,
-                float dots, std::string_view label, float label_colour);
+// How a dotted dimension arc is drawn (shell/dotted_arc.h):
+//   dotted_arc_between(L, 1, 4, {.side = 1, .bulge = 0, .step = 10, .dots = 0}, "20cm");
+struct ArcStyle {
+  float side = 1;          // HOUKOU: above 0 the dots turn a quarter clockwise from the chord
+  float bulge = 0;         // TAKASA: in pixels; above 0 and below 16 in units of 16
+  float step = 10;         // HABA: degrees between dots
+  float dots = 0;          // CCC2: the dots' colour
+  float label_colour = 0;  // CCC1
+};
+
+// draw_dotted_arc over the chord from (x0, y0) to (x1, y1) in `style`, labelled `label`
+// (AAA_s). The label offsets AAAX, AAAY are the caller's (0 unless set just before) and are
+// used up by the arc.
+void dotted_arc(Lesson& L, float x0, float y0, float x1, float y1, const ArcStyle& style,
+                std::string_view label);
 
 // The same arc over the chord from point `from` to point `to`.
-void dotted_arc_between(Lesson& L, int from, int to, float side, float bulge, float step, float dots,
-                        std::string_view label, float label_colour);
+void dotted_arc_between(Lesson& L, int from, int to, const ArcStyle& style, std::string_view label);
+
+// A dotted arc between two numbered points as data, for a page's action step:
+//   constexpr ArcMark kAp{.from = 1, .to = 5, .label = "tcm", .style = {...}};
+//   action<dotted_arc_mark, &kAp>(),
+struct ArcMark {
+  int from = 0, to = 0;
+  std::string_view label{};
+  ArcStyle style{};
+};
+
+void dotted_arc_mark(Lesson& L, const ArcMark& m);
 
 // draw_arrow with heads at both ends (MUKI -1, YA 2) from point `from` to point `to`:
 // CCC2 = colour, NAGASA = head.

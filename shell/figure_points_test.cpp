@@ -20,7 +20,8 @@ TEST(FigurePoints, ArcBetweenPointsIsTheArcOverTheirChord) {
   shell::draw_dotted_arc(direct);
 
   between.X_a(5) = 600, between.Y_a(5) = 150, between.X_a(2) = 600, between.Y_a(2) = 360;
-  shell::dotted_arc_between(between, 5, 2, -1, 20, 10, 5, "7cm", 5);
+  shell::dotted_arc_between(between, 5, 2,
+                            {.side = -1, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5}, "7cm");
   EXPECT_EQ(between_surface.log(), direct_surface.log());
   EXPECT_EQ(between.AAA_s, "");
 }
@@ -35,14 +36,16 @@ TEST(FigurePoints, ArcOverChordTakesTheCallersLabelOffset) {
   shell::draw_dotted_arc(direct);
 
   chord.AAAX = 8;
-  shell::dotted_arc(chord, 800, 80, 800, 430, 1, 2, 4, 0, "15m", 3);
+  shell::dotted_arc(chord, 800, 80, 800, 430,
+                    {.side = 1, .bulge = 2, .step = 4, .dots = 0, .label_colour = 3}, "15m");
   EXPECT_EQ(chord_surface.log(), direct_surface.log());
   EXPECT_EQ(chord.AAAX, 0);
 
   // Without the offset the label stands elsewhere: the offset is not lost on the way.
   platform::Headless plain_surface;
   shell::Lesson plain{plain_surface};
-  shell::dotted_arc(plain, 800, 80, 800, 430, 1, 2, 4, 0, "15m", 3);
+  shell::dotted_arc(plain, 800, 80, 800, 430,
+                    {.side = 1, .bulge = 2, .step = 4, .dots = 0, .label_colour = 3}, "15m");
   EXPECT_NE(plain_surface.log(), direct_surface.log());
 }
 

@@ -74,7 +74,7 @@ void run_box(Lesson& L, const Step& s) {
     L.T(static_cast<float>(s.keep)) = x;
     L.F(static_cast<float>(s.keep)) = y;
   }
-  answer_box(L, x, y, s.a, s.b, s.text);
+  answer_box(L, x, y, s.size.w, s.size.h, s.text);
 }
 
 }  // namespace
@@ -85,12 +85,12 @@ void run_steps(Lesson& L, std::span<const Step> rows) {
       case Step::Kind::Text: run_text(L, s); break;
       case Step::Kind::Box: run_box(L, s); break;
       case Step::Kind::KeyWait: wait_for_key(L); break;
-      case Step::Kind::Wipe: wipe_area(L, s.a, s.b, s.c, s.d); break;
-      case Step::Kind::PenWidth: L.P.set_pen_width(rt::to_int(s.a)); break;
+      case Step::Kind::Wipe: wipe_area(L, s.area.x, s.area.y, s.area.w, s.area.h); break;
+      case Step::Kind::PenWidth: L.P.set_pen_width(s.pen); break;
       case Step::Kind::Layout:
-        if (s.sets_xi0) L.XI0 = s.a;
-        L.XI1 = s.b;
-        L.YI1 = s.c;
+        if (s.columns.sets_xi0) L.XI0 = s.columns.xi0;
+        L.XI1 = s.columns.xi1;
+        L.YI1 = s.columns.yi1;
         break;
       case Step::Kind::Action: s.action(L); break;
     }

@@ -38,6 +38,17 @@ constexpr Place line(float d = 0) { return {Place::From::Line, d, 0}; }
 constexpr Place xj(int k) { return {Place::From::Saved, 0, k}; }
 constexpr Place yj(int k) { return {Place::From::Saved, 0, k}; }
 
+namespace detail {
+template <class T>
+constexpr const T& passed(const T* p) {
+  return *p;
+}
+template <class T>
+constexpr T passed(T v) {
+  return v;
+}
+}  // namespace detail
+
 struct Step {
   enum class Kind { Text, Box, KeyWait, Wipe, PenWidth, Layout, Action } kind = Kind::Text;
   Place x{}, y{};
@@ -47,8 +58,20 @@ struct Step {
   int save = 0;              // after the row: XJsave, YJsave = (end + save_dx, line)
   float save_dx = 0;
   int keep = 0;              // after a box row: T(keep), F(keep) = the box's top-left
-  float a = 0, b = 0, c = 0, d = 0;  // wipe: x, y, w, h; pen: a; layout: XI0, XI1, YI1; box: w, h
-  bool sets_xi0 = false;
+  struct Area {
+    float x = 0, y = 0, w = 0, h = 0;
+  };
+  struct Size {
+    float w = 0, h = 0;
+  };
+  struct Columns {
+    float xi0 = 0, xi1 = 0, yi1 = 0;
+    bool sets_xi0 = false;  // a cursor row leaves XI0 as it is
+  };
+  Area area{};        // a wipe: the rectangle painted in the page colour
+  Size size{};        // a box row: the box's width and height
+  Columns columns{};  // a layout or cursor row: the line cursor's columns and line
+  int pen = 0;        // a pen row: the width
   void (*action)(Lesson&) = nullptr;
 
   // This text row keeps the line cursor where the row before left it.
@@ -89,8 +112,7 @@ constexpr Step box_row(Place x, Place y, float w, float h, std::string_view t) {
   s.kind = Step::Kind::Box;
   s.x = x;
   s.y = y;
-  s.a = w;
-  s.b = h;
+  s.size = {w, h};
   s.text = t;
   return s;
 }
@@ -112,10 +134,7 @@ constexpr Step key_wait() {
 constexpr Step wipe(float x, float y, float w, float h) {
   Step s;
   s.kind = Step::Kind::Wipe;
-  s.a = x;
-  s.b = y;
-  s.c = w;
-  s.d = h;
+  s.area = {x, y, w, h};
   return s;
 }
 
@@ -123,7 +142,7 @@ constexpr Step wipe(float x, float y, float w, float h) {
 constexpr Step pen_width(int w) {
   Step s;
   s.kind = Step::Kind::PenWidth;
-  s.a = static_cast<float>(w);
+  s.pen = w;
   return s;
 }
 
@@ -131,16 +150,15 @@ constexpr Step pen_width(int w) {
 constexpr Step cursor(float xi1_value, float yi1_value) {
   Step s;
   s.kind = Step::Kind::Layout;
-  s.b = xi1_value;
-  s.c = yi1_value;
+  s.columns = {.xi1 = xi1_value, .yi1 = yi1_value};
   return s;
 }
 
 // Sets the label column as well: XI0, XI1, YI1.
 constexpr Step layout(float xi0_value, float xi1_value, float yi1_value) {
   Step s = cursor(xi1_value, yi1_value);
-  s.a = xi0_value;
-  s.sets_xi0 = true;
+  s.columns.xi0 = xi0_value;
+  s.columns.sets_xi0 = true;
   return s;
 }
 
@@ -150,6 +168,14 @@ constexpr Step action(void (*f)(Lesson&)) {
   s.kind = Step::Kind::Action;
   s.action = f;
   return s;
+}
+
+// Runs f(L, args...) at this point: the step carries the arguments, so a page needs no
+// wrapper of its own. An argument given as a pointer to a constant is passed as what it
+// points to: action<dimension_arc, &kArcs[0]>() calls dimension_arc(L, kArcs[0]).
+template <auto f, auto... args>
+constexpr Step action() {
+  return action([](Lesson& L) { f(L, detail::passed(args)...); });
 }
 
 // Runs the rows in order.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "shell/answer_rows.h"
 #include "shell/page_steps.h"
 #include "shell/test_log.h"
 
@@ -97,6 +98,57 @@ TEST(PageSteps, BoxRowsKeepTheirPlaceForTheirValue) {
   const std::vector<At> expected{{66, 80, 0}, {93, 80, 0}, {200, 80, 0}, {146.5, 80, 5}};
   EXPECT_EQ(digits(P), expected);
   EXPECT_EQ(L.XI2, 190);  // the refilled box's right edge
+}
+
+struct Mark {
+  float x, y;
+  const char* t;
+};
+constexpr Mark kMark{300, 90, "7"};
+void draw_mark(Lesson& L, const Mark& m) { text_step_cursor_kept(L, m.x, m.y, 5, m.t); }
+void draw_digit(Lesson& L, int x, char d) {
+  text_step_cursor_kept(L, static_cast<float>(x), 40, 3, std::string(1, d));
+}
+
+// An action step passes its arguments, a pointer to a constant as what it points to.
+TEST(PageSteps, ActionsCarryTheirArguments) {
+  using namespace steps;
+  constexpr Step rows[] = {action<draw_digit, 20, '1'>(), action<draw_mark, &kMark>(),
+                           action<draw_digit, 60, '2'>()};
+  platform::Headless P;
+  Lesson L{P};
+  steps::run_steps(L, rows);
+  const std::vector<At> expected{{20, 40, 3}, {300, 90, 5}, {60, 40, 3}};
+  EXPECT_EQ(digits(P), expected);
+}
+
+// The worked-answer rows: label at XI0, first line on its line at XI1, working lines and the
+// result below; a whole answer built at once draws the same rows.
+TEST(AnswerRows, LabelFirstWorkResultAlongTheColumns) {
+  using namespace answers;
+  constexpr Step rows[] = {
+      column({.label_x = 30, .line_x = 111, .top = 20}),
+      label(50, "1"),        // (30, 70)
+      first("2"),            // (111, 70)
+      after("3", 7),         // (138, 70)
+      work("4"),             // (111, 120)
+      work("5", 60, 3),      // (111, 180)
+      result("6", 70, 80),   // (191, 250)
+  };
+  platform::Headless P;
+  Lesson L{P};
+  steps::run_steps(L, rows);
+  const std::vector<At> expected{{30, 70, 3},   {111, 70, 0}, {138, 70, 7},
+                                 {111, 120, 0}, {111, 180, 3}, {191, 250, 5}};
+  EXPECT_EQ(digits(P), expected);
+
+  std::vector<Step> built{column({.label_x = 30, .line_x = 111, .top = 20})};
+  add_answer(built, "1", 50, {"2", "4", "6"}, 60);
+  platform::Headless whole_surface;
+  Lesson whole{whole_surface};
+  steps::run_steps(whole, built);
+  const std::vector<At> whole_expected{{30, 70, 3}, {111, 70, 0}, {111, 130, 0}, {111, 190, 5}};
+  EXPECT_EQ(digits(whole_surface), whole_expected);
 }
 
 TEST(AnswerBox, CentredOnTheTextLineAndFilledLater) {

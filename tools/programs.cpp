@@ -1,34 +1,16 @@
 #include "tools/programs.h"
 
-#include "applications/program.h"
-#include "volume1/program.h"
-#include "volume2/program.h"
-
 namespace programs {
-namespace {
-
-struct Entry {
-  const char* name;
-  void (*run)(platform::Surface&);
-};
-
-constexpr Entry kPrograms[] = {
-    {"pelimar", volume1::run_pelimar},
-    {"halvoric", volume2::run_halvoric},
-    {"dunsetra", applications::run_dunsetra},
-};
-
-}  // namespace
 
 Program find(const std::string& name) {
-  for (const Entry& e : kPrograms)
+  for (const Entry& e : all())
     if (name == e.name) return e.run;
   return {};
 }
 
 std::string names() {
   std::string out;
-  for (const Entry& e : kPrograms) out += (out.empty() ? "" : ", ") + std::string(e.name);
+  for (const Entry& e : all()) out += (out.empty() ? "" : ", ") + std::string(e.name);
   return out;
 }
 

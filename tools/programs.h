@@ -1,7 +1,9 @@
-// The programs lesson-replay can run, by name.
+// The lesson programs, by name: the table generated from the build's program list
+// (cmake/lesson_program.cmake), read by lesson-replay, the fuzz harness and the tests.
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "platform/surface.h"
@@ -9,6 +11,15 @@
 namespace programs {
 
 using Program = std::function<void(platform::Surface&)>;
+
+struct Entry {
+  const char* name;   // "pelimar": the executable, desktop entry and fuzz target
+  const char* title;  // "Pelimar": the window's title
+  void (*run)(platform::Surface&);
+};
+
+// Every program, in the program list's order.
+std::span<const Entry> all();
 
 // The program named `name` ("pelimar", ...), or an empty function.
 Program find(const std::string& name);

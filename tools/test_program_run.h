@@ -58,4 +58,26 @@ inline std::string random_keys(unsigned seed, int choices, int items, int high, 
   return keys;
 }
 
+// `choices` random entries for walks through the moving points: mostly choices 1..9 (menus
+// and sub-menus), "1" alone (it stops the moving points), runs of 1 to 12 key presses (key
+// waits or animation steps), and stray keys.
+inline std::string moving_points_walk_keys(unsigned seed, int choices) {
+  std::mt19937 gen(seed);
+  const std::string stray = "0123456789-./\r\b\fx ";
+  std::string keys;
+  for (int i = 0; i < choices; ++i) {
+    const int r = static_cast<int>(gen() % 100);
+    if (r < 55) {
+      keys += std::to_string(1 + gen() % 9) + "\r";
+    } else if (r < 65) {
+      keys += "1";
+    } else if (r < 75) {
+      keys += std::string(1 + gen() % 12, 'k');
+    } else {
+      keys += stray[gen() % stray.size()];
+    }
+  }
+  return keys;
+}
+
 }  // namespace replay::testing

@@ -1,18 +1,20 @@
-// The three programs on the real window back-end: keys go through SDL's event queue (needs a display;
-// the test command starts a virtual one).
+// Every program on the real window back-end, one row per program of the program list
+// (tools/program_cases.h): keys go through SDL's event queue (needs a display; the test
+// command starts a virtual one).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "applications/program.h"
 #include "platform/window.h"
+#include "tools/program_cases.h"
 #include "tools/programs.h"
-#include "volume1/program.h"
-#include "volume2/program.h"
 
 namespace {
+
+using replay::testing::ProgramCase;
 
 // A window as a program sees it, counting on the way what the test asks about: the main
 // menu's frame drawn, the keys read, an error screen reached (which ends the run here
@@ -47,63 +49,48 @@ class Counted final : public platform::Surface {
   platform::Surface& w_;
 };
 
-TEST(ProgramWindow, MenuExitItemEndsTheProgram) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-  struct Case {
-    const char* name;
-    const char* title;
-    std::vector<std::string> keys;  // the menu drawn anew, then its exit item
-  } cases[] = {
-      {"pelimar", "Pelimar", {"9", "\r", "8", "\r"}},
-      {"halvoric", "Halvoric", {"5", "\r", "6", "\r"}},
-      {"dunsetra", "Dunsetra", {"7", "\r", "8", "\r"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const programs::Program program = programs::find(c.name);
-    ASSERT_TRUE(program);
-    auto w = platform::open_window(c.title, 683, 360);
-    ASSERT_NE(w, nullptr);
-    for (const std::string& k : c.keys) platform::push_test_key(k);
-    Counted run(*w);
-    bool stopped = false;
-    try {
-      program(run);
-    } catch (const platform::Stop&) {
-      stopped = true;
-    }
-    EXPECT_FALSE(stopped) << "the run was stopped instead of returning (error " << run.error_number << " at line "
-                          << run.error_line << ")";
-    EXPECT_EQ(run.keys, c.keys);
-    EXPECT_EQ(run.menus, 2);
+// The program of a row and its window's title.
+const programs::Entry& entry(const ProgramCase& c) {
+  for (const programs::Entry& e : programs::all())
+    if (std::string(e.name) == c.name) return e;
+  throw std::invalid_argument(std::string("no program named ") + c.name);
+}
+
+class ProgramWindow : public ::testing::TestWithParam<ProgramCase> {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   }
+};
+
+TEST_P(ProgramWindow, MenuExitItemEndsTheProgram) {
+  const programs::Entry& program = entry(GetParam());
+  auto w = platform::open_window(program.title, 683, 360);
+  ASSERT_NE(w, nullptr);
+  const std::vector<std::string>& keys = GetParam().window_menu_keys;
+  for (const std::string& k : keys) platform::push_test_key(k);
+  Counted run(*w);
+  bool stopped = false;
+  try {
+    program.run(run);
+  } catch (const platform::Stop&) {
+    stopped = true;
+  }
+  EXPECT_FALSE(stopped) << "the run was stopped instead of returning (error " << run.error_number << " at line "
+                        << run.error_line << ")";
+  EXPECT_EQ(run.keys, keys);
+  EXPECT_EQ(run.menus, 2);
 }
 
-TEST(PelimarWindow, ClosingTheWindowDuringAPageEndsCleanly) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-  auto w = platform::open_window("Pelimar", 683, 360);
+TEST_P(ProgramWindow, ClosingTheWindowDuringAPageEndsCleanly) {
+  const programs::Entry& program = entry(GetParam());
+  auto w = platform::open_window(program.title, 683, 360);
   ASSERT_NE(w, nullptr);
-  for (const char* k : {"1", "\r"}) platform::push_test_key(k);
+  for (const std::string& k : GetParam().window_page_keys) platform::push_test_key(k);
   platform::push_test_quit();
-  EXPECT_THROW(volume1::run_pelimar(*w), platform::Stop);
+  EXPECT_THROW(program.run(*w), platform::Stop);
 }
 
-TEST(HalvoricWindow, ClosingTheWindowDuringAPageEndsCleanly) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-  auto w = platform::open_window("Halvoric", 683, 360);
-  ASSERT_NE(w, nullptr);
-  for (const char* k : {"2", "\r"}) platform::push_test_key(k);
-  platform::push_test_quit();
-  EXPECT_THROW(volume2::run_halvoric(*w), platform::Stop);
-}
-
-TEST(DunsetraWindow, ClosingTheWindowDuringTheAnimationEndsCleanly) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-  auto w = platform::open_window("Dunsetra", 683, 360);
-  ASSERT_NE(w, nullptr);
-  for (const char* k : {"4", "\r", "1", "\r", "k"}) platform::push_test_key(k);
-  platform::push_test_quit();
-  EXPECT_THROW(applications::run_dunsetra(*w), platform::Stop);
-}
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindow, ::testing::ValuesIn(replay::testing::program_cases()));
 
 }  // namespace

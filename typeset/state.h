@@ -1,6 +1,6 @@
 // The shared drawing state: the fields that the text drawers read and write and that the
 // shell and every unit share with them. Routines take their inputs from these fields and
-// leave their results in them (see CONVENTIONS.md, State). The shell's lesson context
+// leave their results in them (see DESIGN.md, State model). The shell's lesson context
 // (shell/lesson.h) derives from this; a derived struct never declares a name again.
 #pragma once
 

@@ -1,5 +1,6 @@
 // Worked answers of the exercises set in units 1 and 2: 問1 (unit 1), 問2 and 問3 (unit 2).
 // Only the heading is drawn before the first key; then the whole solution.
+#include "shell/answer_rows.h"
 #include "shell/page_steps.h"
 #include "volume1/unit1_pages.h"
 #include "volume1/unit2_pages.h"
@@ -9,6 +10,7 @@ namespace volume1 {
 namespace {
 
 using namespace shell::steps;
+using namespace shell::answers;
 
 // x = 1, 2, 3, 4 substituted into x^2-5x+6; the answer stands on the line of x = 3.
 constexpr Step kQ1[] = {
@@ -18,60 +20,60 @@ constexpr Step kQ1[] = {
     key_wait(),
     text_row(xi1(-36), line(), 7, "x^2-5x+6　にx=1,2,3,4 を代入する。"),
     text_row(xi1(-36), line(60), 3, "①x=1 を代入して"),
-    text_row(xi1(), line(60), 0, "左辺=1^2-5*1+6=1-5+6=2≠右辺"),
+    work("左辺=1^2-5*1+6=1-5+6=2≠右辺", 60),
     text_row(xi1(-36), line(60), 3, "②x=2 を代入して"),
-    text_row(xi1(), line(60), 0, "左辺=2^2-5*2+6=4-10+6=0=右辺"),
+    work("左辺=2^2-5*2+6=4-10+6=0=右辺", 60),
     text_row(xi1(-36), line(60), 3, "③x=3 を代入して"),
-    text_row(xi1(), line(60), 0, "左辺=3^2-5*3+6=9-15+6=0=右辺"),
+    work("左辺=3^2-5*3+6=9-15+6=0=右辺", 60),
     text_row(xi1(-36), line(60), 3, "④x=4 を代入して"),
-    text_row(xi1(), line(60), 0, "左辺=4^2-5*4+6=16-20+6=2≠右辺"),
+    work("左辺=4^2-5*4+6=16-20+6=2≠右辺", 60),
     text_row(end(132), line(-120), 5, "解は 2と3"),
 };
 
 constexpr Step kQ2[] = {
     wipe(0, 0, 1320, 1800),
-    layout(40, 121, 30),
-    text_row(xi1(), line(), 7, "問2 解答"),
+    column({.label_x = 40, .line_x = 121, .top = 30}),
+    heading("問2 解答", 7),
     key_wait(),
     text_row(xi0(), line(60), 3, "(1)"),
-    text_row(xi1(), line(), 0, "2x^2=18"),
-    text_row(xi1(), line(60), 0, "x^2=9"),
-    text_row(xi1(), line(60), 5, "x=@3"),
+    first("2x^2=18"),
+    work("x^2=9", 60),
+    result("x=@3", 60),
     text_row(xi0(), line(60), 3, "(2)"),
-    text_row(xi1(), line(), 0, "5x^2=35"),
-    text_row(xi1(), line(60), 0, "x^2=7"),
-    text_row(xi1(), line(60), 5, "x=@!7ﾝ"),
+    first("5x^2=35"),
+    work("x^2=7", 60),
+    result("x=@!7ﾝ", 60),
     text_row(xi0(), line(60), 3, "(3)"),
-    text_row(xi1(), line(), 0, "7x^2=70"),
-    text_row(xi1(), line(60), 0, "x^2=10"),
-    text_row(xi1(), line(60), 5, "x=@!10ﾝ"),
+    first("7x^2=70"),
+    work("x^2=10", 60),
+    result("x=@!10ﾝ", 60),
 };
 
 // Each root is simplified on its own line; part (3) opens a second column.
 constexpr Step kQ3[] = {
     wipe(0, 0, 1320, 1800),
-    layout(40, 121, 30),
-    text_row(xi1(), line(), 7, "問3 解答"),
+    column({.label_x = 40, .line_x = 121, .top = 30}),
+    heading("問3 解答", 7),
     key_wait(),
     text_row(xi0(), line(60), 3, "(1)"),
-    text_row(xi1(), line(), 0, "2x^2-36=0"),
-    text_row(xi1(), line(60), 0, "2x^2=36"),
-    text_row(xi1(), line(60), 0, "x^2=18"),
-    text_row(xi1(), line(60), 0, "x=@!18ﾝ"),
-    text_row(end(), line(), 5, "=@3!2ﾝ"),
+    first("2x^2-36=0"),
+    work("2x^2=36", 60),
+    work("x^2=18", 60),
+    work("x=@!18ﾝ", 60),
+    after("=@3!2ﾝ", 5),
     text_row(xi0(), line(60), 3, "(2)"),
-    text_row(xi1(), line(), 0, "5x^2-60=0"),
-    text_row(xi1(), line(60), 0, "5x^2=60"),
-    text_row(xi1(), line(60), 0, "x^2=12"),
-    text_row(xi1(), line(60), 0, "x=@!12ﾝ"),
-    text_row(end(), line(), 5, "=@2!3ﾝ"),
-    layout(480, 561, 30),
+    first("5x^2-60=0"),
+    work("5x^2=60", 60),
+    work("x^2=12", 60),
+    work("x=@!12ﾝ", 60),
+    after("=@2!3ﾝ", 5),
+    column({.label_x = 480, .line_x = 561, .top = 30}),
     text_row(xi0(), line(60), 3, "(3)"),
-    text_row(xi1(), line(), 0, "9x^2-2=0"),
-    text_row(xi1(), line(60), 0, "9x^2=2"),
-    text_row(xi1(), line(80), 0, "x^2=ﾀ2/9ﾀ"),
-    text_row(xi1(), line(80), 0, "x=@#ﾀ2/9ﾀﾝ"),
-    text_row(end(), line(), 5, "=@ﾀ!2ﾝ/3ﾀ"),
+    first("9x^2-2=0"),
+    work("9x^2=2", 60),
+    work("x^2=ﾀ2/9ﾀ", 80),
+    work("x=@#ﾀ2/9ﾀﾝ", 80),
+    after("=@ﾀ!2ﾝ/3ﾀ", 5),
 };
 
 }  // namespace

@@ -15,16 +15,21 @@ namespace {
 using namespace shell::steps;
 
 constexpr std::array<DrillLayout, 3> kRootDrills{{
-    {7, 44, false, 80, 1300, 80, 132, 80, 70, 20},
-    {8, 44, false, 80, 1300, 80, 132, 80, 70, 20},
-    {9, 44, false, 80, 1300, 80, 132, 80, 70, 0},
+    {.number = 7, .xi1 = 44, .wipe_from_xi1 = false, .wipe_dy = 80, .wipe_h = 1300,
+     .problem_dy = 80, .answer_dx = 132, .answer_dy = 80, .box_h = 70, .next_dy = 20},
+    {.number = 8, .xi1 = 44, .wipe_from_xi1 = false, .wipe_dy = 80, .wipe_h = 1300,
+     .problem_dy = 80, .answer_dx = 132, .answer_dy = 80, .box_h = 70, .next_dy = 20},
+    {.number = 9, .xi1 = 44, .wipe_from_xi1 = false, .wipe_dy = 80, .wipe_h = 1300,
+     .problem_dy = 80, .answer_dx = 132, .answer_dy = 80, .box_h = 70, .next_dy = 0},
 }};
 
 // The band wipe starts 30 pixels above the problem line, so it takes the numerator of the
 // problem's fraction with it; the boxes are 90 high to hold a stacked fraction.
 constexpr std::array<DrillLayout, 2> kFractionDrills{{
-    {11, 44, false, 50, 1500, 80, 88, 100, 90, 60},
-    {12, 44, false, 50, 1300, 80, 88, 100, 90, 0},
+    {.number = 11, .xi1 = 44, .wipe_from_xi1 = false, .wipe_dy = 50, .wipe_h = 1500,
+     .problem_dy = 80, .answer_dx = 88, .answer_dy = 100, .box_h = 90, .next_dy = 60},
+    {.number = 12, .xi1 = 44, .wipe_from_xi1 = false, .wipe_dy = 50, .wipe_h = 1300,
+     .problem_dy = 80, .answer_dx = 88, .answer_dy = 100, .box_h = 90, .next_dy = 0},
 }};
 
 constexpr Step kWorkedItem[] = {

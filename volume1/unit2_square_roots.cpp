@@ -16,11 +16,16 @@ using namespace shell::steps;
 // ①, ② and ③ one under another at the left; ④ and ⑤ a second column at x 528, ④ 20 pixels
 // below the line of ② and ⑤ level with ③.
 constexpr std::array<DrillLayout, 5> kDrills{{
-    {1, 44, false, 80, 1300, 80, 132, 80, 70, 20},
-    {2, 44, false, 80, 1300, 80, 132, 80, 70, 20},
-    {3, 44, false, 80, 1300, 80, 132, 80, 70, -240},
-    {4, 528, true, -10, 1300, 0, 132, 80, 70, 80},
-    {5, 528, true, -10, 1300, 0, 132, 80, 70, 0},
+    {.number = 1, .xi1 = 44, .wipe_from_xi1 = false, .wipe_dy = 80, .wipe_h = 1300,
+     .problem_dy = 80, .answer_dx = 132, .answer_dy = 80, .box_h = 70, .next_dy = 20},
+    {.number = 2, .xi1 = 44, .wipe_from_xi1 = false, .wipe_dy = 80, .wipe_h = 1300,
+     .problem_dy = 80, .answer_dx = 132, .answer_dy = 80, .box_h = 70, .next_dy = 20},
+    {.number = 3, .xi1 = 44, .wipe_from_xi1 = false, .wipe_dy = 80, .wipe_h = 1300,
+     .problem_dy = 80, .answer_dx = 132, .answer_dy = 80, .box_h = 70, .next_dy = -240},
+    {.number = 4, .xi1 = 528, .wipe_from_xi1 = true, .wipe_dy = -10, .wipe_h = 1300,
+     .problem_dy = 0, .answer_dx = 132, .answer_dy = 80, .box_h = 70, .next_dy = 80},
+    {.number = 5, .xi1 = 528, .wipe_from_xi1 = true, .wipe_dy = -10, .wipe_h = 1300,
+     .problem_dy = 0, .answer_dx = 132, .answer_dy = 80, .box_h = 70, .next_dy = 0},
 }};
 
 constexpr Step kWorkedItem[] = {

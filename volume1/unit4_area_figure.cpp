@@ -21,13 +21,6 @@ void box(shell::Lesson& L, float x, float y, float w, float h, float fill, std::
   shell::boxed_text_cursor_kept(L, x, y, w, h, 3, fill, 0, text);
 }
 
-// A dimension arc over the chord (x0, y0) -> (x1, y1): bulge 16, dots in colour 0 every
-// `step` degrees, the label in `colour`.
-void arc(shell::Lesson& L, float x0, float y0, float x1, float y1, float side, float step,
-         std::string_view label, float colour) {
-  shell::dotted_arc(L, x0, y0, x1, y1, side, 1, step, 0, label, colour);
-}
-
 // The rectangle cut in two, its right half turned under the square, both marked "①".
 void move_halves(shell::Lesson& L) {
   const auto& X = L.X_a;
@@ -37,8 +30,12 @@ void move_halves(shell::Lesson& L) {
   shell::wait_for_key(L);
   box(L, X(31), Y(32), 120, 80, kRectangle);
   shell::wait_for_key(L);
-  arc(L, X(31), Y(32), X(31), Y(33), 1, 9, "①", 0);
-  arc(L, X(32), Y(31), X(33), Y(31), 1, 9, "①", 0);
+  shell::dotted_arc(L, X(31), Y(32), X(31), Y(33),
+                    {.side = 1, .bulge = 1, .step = 9, .dots = 0, .label_colour = 0},
+                    "①");
+  shell::dotted_arc(L, X(32), Y(31), X(33), Y(31),
+                    {.side = 1, .bulge = 1, .step = 9, .dots = 0, .label_colour = 0},
+                    "①");
 }
 
 }  // namespace
@@ -62,19 +59,33 @@ void draw_area_model(shell::Lesson& L, AreaFigure& fig) {
   // x^2+2ax, measured above and at the left.
   box(L, X(32), Y(31), 160, 120, kRectangle, L.T_s(8) + "x");
   box(L, X(31), Y(31), 120, 120, kSquare, "x^2");
-  arc(L, X(31), Y(31), X(31), Y(32), 1, 7, "x", 3);
-  arc(L, X(31), Y(31), X(32), Y(31), -1, 6, "x", 3);
-  arc(L, X(32), Y(31), X(34), Y(31), -1, 6, L.T_s(8), 3);
+  shell::dotted_arc(L, X(31), Y(31), X(31), Y(32),
+                    {.side = 1, .bulge = 1, .step = 7, .dots = 0, .label_colour = 3},
+                    "x");
+  shell::dotted_arc(L, X(31), Y(31), X(32), Y(31),
+                    {.side = -1, .bulge = 1, .step = 6, .dots = 0, .label_colour = 3},
+                    "x");
+  shell::dotted_arc(L, X(32), Y(31), X(34), Y(31),
+                    {.side = -1, .bulge = 1, .step = 6, .dots = 0, .label_colour = 3},
+                    L.T_s(8));
 
   // (x+①)^2 in outline, its arcs inside it.
   box(L, X(31), Y(34), 120, 120, kSquare);
   box(L, X(31), Y(35), 120, 80, kBlank);
   box(L, X(32), Y(34), 80, 120, kBlank);
   box(L, X(32), Y(35), 80, 80, kBlank);
-  arc(L, X(31), Y(34), X(31), Y(35), -1, 7, "x", 0);
-  arc(L, X(31), Y(34), X(32), Y(34), 1, 6, "x", 0);
-  arc(L, X(32), Y(34), X(33), Y(34), 1, 8, "①", 0);
-  arc(L, X(31), Y(35), X(31), Y(35) + 80, -1, 8, "①", 0);
+  shell::dotted_arc(L, X(31), Y(34), X(31), Y(35),
+                    {.side = -1, .bulge = 1, .step = 7, .dots = 0, .label_colour = 0},
+                    "x");
+  shell::dotted_arc(L, X(31), Y(34), X(32), Y(34),
+                    {.side = 1, .bulge = 1, .step = 6, .dots = 0, .label_colour = 0},
+                    "x");
+  shell::dotted_arc(L, X(32), Y(34), X(33), Y(34),
+                    {.side = 1, .bulge = 1, .step = 8, .dots = 0, .label_colour = 0},
+                    "①");
+  shell::dotted_arc(L, X(31), Y(35), X(31), Y(35) + 80,
+                    {.side = -1, .bulge = 1, .step = 8, .dots = 0, .label_colour = 0},
+                    "①");
 
   if (fig.ATAI == 1) {
     box(L, X(34), Y(31), 60, 120, kCorner, "②");

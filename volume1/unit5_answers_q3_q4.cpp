@@ -1,5 +1,6 @@
 // Worked answers of unit 5's exercises 3 (item ⑩, one screen) and 4 (item ⑫, two screens):
 // each solved by substituting a, b and c into the formula, under the answer pages' heading.
+#include "shell/answer_rows.h"
 #include "shell/page_steps.h"
 #include "volume1/unit5_answer_heading.h"
 #include "volume1/unit5_pages.h"
@@ -9,6 +10,7 @@ namespace volume1 {
 namespace {
 
 using namespace shell::steps;
+using namespace shell::answers;
 
 constexpr auto kQ3Head = answer_heading("問3");
 constexpr auto kQ4Head = answer_heading("問4");
@@ -17,45 +19,45 @@ constexpr auto kQ4Head = answer_heading("問4");
 // colour 3, which the answer follows.
 constexpr Step kQ3[] = {
     key_wait(),
-    text_row(xi1(), line(), 0, "(1)解の公式にa=1,b=4,c=-3を代入して"),
-    text_row(xi1(), line(80), 3, "x=ﾀ-4@!4^2-4*1*(-3)ﾝ/2*1ﾀ"),
-    text_row(xi1(), line(90), 0, " =ﾀ-4@!16+12ﾝ/2ﾀ"),
-    text_row(end(), line(), 0, " =ﾀ-4@!28ﾝ/2ﾀ"),
-    text_row(end(), line(), 0, " =ﾀ-4@2!7ﾝ/2ﾀ"),
-    text_row(end(), line(), 5, " =-2@!7ﾝ"),
-    text_row(xi1(), line(90), 0, "(2)解の公式にa=5,b=8,c=-1を代入して"),
-    text_row(xi1(), line(80), 3, "x=ﾀ-8@!8^2-4*5*(-1)ﾝ/2*5ﾀ"),
-    text_row(xi1(), line(90), 0, " =ﾀ-8@!64+20ﾝ/10ﾀ"),
-    text_row(end(), line(), 0, " =ﾀ-8@!84ﾝ/10ﾀ"),
-    text_row(xi1(), line(90), 3, " =ﾀ-8@2!21ﾝ/10ﾀ"),
-    text_row(end(), line(), 5, " =ﾀ-4@!21ﾝ/5ﾀ"),
+    first("(1)解の公式にa=1,b=4,c=-3を代入して"),
+    work("x=ﾀ-4@!4^2-4*1*(-3)ﾝ/2*1ﾀ", 80, 3),
+    work(" =ﾀ-4@!16+12ﾝ/2ﾀ", 90),
+    after(" =ﾀ-4@!28ﾝ/2ﾀ"),
+    after(" =ﾀ-4@2!7ﾝ/2ﾀ"),
+    after(" =-2@!7ﾝ", 5),
+    work("(2)解の公式にa=5,b=8,c=-1を代入して", 90),
+    work("x=ﾀ-8@!8^2-4*5*(-1)ﾝ/2*5ﾀ", 80, 3),
+    work(" =ﾀ-8@!64+20ﾝ/10ﾀ", 90),
+    after(" =ﾀ-8@!84ﾝ/10ﾀ"),
+    work(" =ﾀ-8@2!21ﾝ/10ﾀ", 90, 3),
+    after(" =ﾀ-4@!21ﾝ/5ﾀ", 5),
 };
 
 // (1) x^2-6=4x, brought to x^2-4x-6=0; a key then wipes it for (2).
 constexpr Step kQ4First[] = {
     key_wait(),
-    text_row(xi1(), line(), 0, "(1)x^2-6=4x  x^2-4x-6=0"),
-    text_row(xi1(), line(50), 0, "  解の公式にa=1,b=-4,c=-6を代入して"),
-    text_row(xi1(), line(80), 3, "x=ﾀ-(-4)@!(-4)^2-4*1*(-6)ﾝ/2*1ﾀ"),
-    text_row(xi1(), line(90), 0, " =ﾀ4@!16+24ﾝ/2ﾀ"),
-    text_row(end(), line(), 0, " =ﾀ4@!40ﾝ/2ﾀ"),
-    text_row(end(), line(), 0, " =ﾀ4@2!10ﾝ/2ﾀ"),
-    text_row(end(), line(), 5, " =2@!10ﾝ"),
+    first("(1)x^2-6=4x  x^2-4x-6=0"),
+    work("  解の公式にa=1,b=-4,c=-6を代入して"),
+    work("x=ﾀ-(-4)@!(-4)^2-4*1*(-6)ﾝ/2*1ﾀ", 80, 3),
+    work(" =ﾀ4@!16+24ﾝ/2ﾀ", 90),
+    after(" =ﾀ4@!40ﾝ/2ﾀ"),
+    after(" =ﾀ4@2!10ﾝ/2ﾀ"),
+    after(" =2@!10ﾝ", 5),
     key_wait(),
 };
 
 // (2) x^2+5x=2(x+2), brought to x^2+3x-4=0 in two lines; drawn at once after its heading.
 constexpr Step kQ4Second[] = {
-    text_row(xi1(), line(), 0, "(2) x^2+5x=2(x+2)   x^2+5x=2x+4  "),
-    text_row(xi1(), line(50), 0, "    x^2+5x-2x-4=0   x^2+3x-4=0 "),
-    text_row(xi1(), line(70), 0, "  解の公式にa=1,b=3,c=-4を代入して"),
-    text_row(xi1(), line(80), 3, "x=ﾀ-3@!3^2-4*1*(-4)ﾝ/2*1ﾀ"),
-    text_row(xi1(), line(90), 0, " =ﾀ-3@!9+16ﾝ/2ﾀ"),
-    text_row(end(), line(), 0, " =ﾀ-3@!25ﾝ/2ﾀ"),
-    text_row(end(), line(), 0, " =ﾀ-3@5/2ﾀ"),
-    text_row(xi1(), line(90), 3, " =ﾀ-3+5/2ﾀ,ﾀ-3-5/2ﾀ"),
-    text_row(end(), line(), 3, " =ﾀ2/2ﾀ,ﾀ-8/2ﾀ"),
-    text_row(end(), line(), 5, " =1,-4"),
+    first("(2) x^2+5x=2(x+2)   x^2+5x=2x+4  "),
+    work("    x^2+5x-2x-4=0   x^2+3x-4=0 "),
+    work("  解の公式にa=1,b=3,c=-4を代入して", 70),
+    work("x=ﾀ-3@!3^2-4*1*(-4)ﾝ/2*1ﾀ", 80, 3),
+    work(" =ﾀ-3@!9+16ﾝ/2ﾀ", 90),
+    after(" =ﾀ-3@!25ﾝ/2ﾀ"),
+    after(" =ﾀ-3@5/2ﾀ"),
+    work(" =ﾀ-3+5/2ﾀ,ﾀ-3-5/2ﾀ", 90, 3),
+    after(" =ﾀ2/2ﾀ,ﾀ-8/2ﾀ", 3),
+    after(" =1,-4", 5),
 };
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace volume2 {
 namespace {
 
 using namespace shell::steps;
+using namespace shell::answers;
 using namespace answers;
 
 // Each item on one line after its label; its roots 220 right of the labels and 70 lower.
@@ -34,23 +35,23 @@ constexpr Step kQ2[] = {
     first("x^2+5x+6=0"),
     work("(x+2)(x+3)=0"),
     work("x+2=0 または x+3=0"),
-    solution(80, "x=-2,-3"),
+    result("x=-2,-3", 50, 80),
     label(60, "(2)"),
     first("x^2+x-12=0"),
     work("(x+4)(x-3)=0"),
     work("x+4=0 または x-3=0"),
-    solution(80, "x=-4,3"),
+    result("x=-4,3", 50, 80),
     right_column(),
     label(60, "(3)"),
     first("x^2-2x-8=0"),
     work("(x-4)(x+2)=0"),
     work("x-4=0 または x+2=0"),
-    solution(80, "x=4,-2"),
+    result("x=4,-2", 50, 80),
     label(50, "(4)"),
     first("x^2-8x+7=0"),
     work("(x-1)(x-7)=0"),
     work("x-1=0 または x-7=0"),
-    solution(80, "x=1,7"),
+    result("x=1,7", 50, 80),
     key_wait(),
     wipe_left(1500),
     left_column(),
@@ -58,12 +59,12 @@ constexpr Step kQ2[] = {
     first("x^2-10x+24=0"),
     work("(x-4)(x-6)=0"),
     work("x-4=0 または x-6=0"),
-    solution(80, "x=4,6"),
+    result("x=4,6", 50, 80),
     label(60, "(6)"),
     first("x^2-7x-8=0"),
     work("(x-8)(x+1)=0"),
     work("x-8=0 または x+1=0"),
-    solution(80, "x=8,-1"),
+    result("x=8,-1", 50, 80),
 };
 
 }  // namespace

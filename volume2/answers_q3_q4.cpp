@@ -9,6 +9,7 @@ namespace volume2 {
 namespace {
 
 using namespace shell::steps;
+using namespace shell::answers;
 using namespace answers;
 
 // The last solution holds a stacked fraction and stands 70 below the line before.
@@ -20,14 +21,14 @@ constexpr Step kQ3[] = {
     first("x^2+5x=0"),
     work("x(x+5)=0"),
     work("x=0 または x+5=0"),
-    solution(80, "x=0,-5"),
+    result("x=0,-5", 50, 80),
     label(60, "(2)"),
     first("2x^2=7x"),
     work("2x^2-7x=0"),
     work("x(2x-7)=0"),
     work("x=0 または 2x-7=0"),
     work("x=0 または 2x=7"),
-    solution(80, "x=0,ﾀ7/2ﾀ", 70),
+    result("x=0,ﾀ7/2ﾀ", 70, 80),
 };
 
 // The single roots stand at the line column, under the working lines.
@@ -39,12 +40,12 @@ constexpr Step kQ4[] = {
     first("x^2-6x+9=0"),
     work("(x-3)^2=0"),
     work("x-3=0"),
-    solution(0, "x=3"),
+    result("x=3"),
     label(60, "(2)"),
     first("x^2+14x+49=0"),
     work("(x+7)^2=0"),
     work("x+7=0"),
-    solution(0, "x=-7"),
+    result("x=-7"),
 };
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace volume2 {
 namespace {
 
 using namespace shell::steps;
+using namespace shell::answers;
 using namespace answers;
 
 // (4) stands 50 below the roots of (3), on the line of (2), and its single root 40 right of
@@ -22,25 +23,25 @@ constexpr Step kQ5[] = {
     work("x^2+2x-3=0"),
     work("(x+3)(x-1)=0"),
     work("x+3=0 または x-1=0"),
-    solution(80, "x=-3,1"),
+    result("x=-3,1", 50, 80),
     label(60, "(2)"),
     first("x^2-49=0"),
     work("(x+7)(x-7)=0"),
     work("x+7=0 または x-7=0"),
-    solution(80, "x=-7,7 (@7)"),
+    result("x=-7,7 (@7)", 50, 80),
     right_column(),
     label(60, "(3)"),
     first("x^2+12=7x"),
     work("x^2-7x+12=0"),
     work("(x-4)(x-3)=0"),
     work("x-4=0 または x-3=0"),
-    solution(80, "x=4,3"),
+    result("x=4,3", 50, 80),
     label(50, "(4)"),
     first("x^2=8x-16"),
     work("x^2-8x+16=0"),
     work("(x-4)^2=0"),
     work("x-4=0"),
-    solution(40, "x=4"),
+    result("x=4", 50, 40),
     key_wait(),
     wipe_left(1500),
     left_column(),
@@ -49,14 +50,14 @@ constexpr Step kQ5[] = {
     work("x^2+2x=0"),
     work("x(x+2)=0"),
     work("x=0 または x+2=0"),
-    solution(80, "x=0,-2"),
+    result("x=0,-2", 50, 80),
     label(60, "(6)"),
     first("3x^2=6x"),
     work("x^2=2x"),
     work("x^2-2x=0"),
     work("x(x-2)=0"),
     work("x=0 または x-2=0"),
-    solution(80, "x=0,2"),
+    result("x=0,2", 50, 80),
 };
 
 constexpr Step kQ6[] = {
@@ -69,7 +70,7 @@ constexpr Step kQ6[] = {
     work("x^2-x-3x-2+5=0"),
     work("x^2-4x+3=0"),
     work("(x-1)(x-3)=0"),
-    solution(80, "x=1,3"),
+    result("x=1,3", 50, 80),
     right_column(),
     label(60, "(2)"),
     first("x(9-x)=20"),
@@ -77,7 +78,7 @@ constexpr Step kQ6[] = {
     work("-9x+x^2=-20"),
     work("x^2-9x+20=0"),
     work("(x-4)(x-5)=0"),
-    solution(80, "x=4,5"),
+    result("x=4,5", 50, 80),
 };
 
 }  // namespace

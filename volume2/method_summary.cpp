@@ -1,5 +1,6 @@
 // The summary of unit 4: what solving one equation three ways showed, then how to choose a
 // method, a few rows per key.
+#include "shell/answer_rows.h"
 #include "shell/page_steps.h"
 #include "volume2/worked_pages.h"
 
@@ -8,44 +9,42 @@ namespace volume2 {
 namespace {
 
 using namespace shell::steps;
+using namespace shell::answers;
 
-// A rule: its number and lead words at the label column, its conclusion or case in colour 3
-// right after them, 70 below the line before.
-constexpr Step rule(std::string_view lead) { return text_row(xi0(), line(70), 0, lead); }
-constexpr Step conclusion(std::string_view t) { return text_row(end(), line(), 3, t); }
-// A further row of a rule at the line column, 50 below.
-constexpr Step row(std::string_view t) { return text_row(xi1(), line(50), 0, t); }
-
+// A rule: its number and lead words as a label in colour 0, 70 below the line before, its
+// conclusion or case right after them in colour 3, further rows at the line column
+// (shell/answer_rows.h).
+//
 // The second screen's first example keeps its formula although it has no real roots: it is
 // there for the shape of its coefficient of x squared.
 constexpr Step kSummary[] = {
     wipe(0, 0, 1760, 1800),
     cursor(44, 30),
-    text_row(xi1(), line(), 0, "課1 ①～③の方法で解いて、わかったこと。"),
+    heading("課1 ①～③の方法で解いて、わかったこと。", 0),
     text_row(xi1(132), line(60), 3, "①因数分解　②平方根の考え(x+m)^2=n　③解の公式"),
     key_wait(),
-    text_row(xi1(), line(70), 0, "(1) 解はすべて同じ"),
+    work("(1) 解はすべて同じ", 70),
     key_wait(),
-    text_row(xi1(), line(70), 0, "(2) 因数分解を利用する方法が速い。"),
+    work("(2) 因数分解を利用する方法が速い。", 70),
     key_wait(),
     wipe(0, 0, 1760, 1800),
-    layout(40, 121, 30),
-    text_row(xi1(), line(), 3, "<解く方法の選び方>"),
+    column({.label_x = 40, .line_x = 121, .top = 30}),
+    heading("<解く方法の選び方>"),
     key_wait(),
-    rule("(1)因数分解できる"),
-    conclusion("⇒因数分解を利用"),
-    row("因数分解できない"),
-    conclusion("⇒平方根の考えか、解の公式を利用"),
+    label(70, "(1)因数分解できる", 0),
+    after("⇒因数分解を利用", 3),
+    work("因数分解できない"),
+    after("⇒平方根の考えか、解の公式を利用", 3),
     key_wait(),
-    rule("(2)特に、"),
-    conclusion("解の公式を利用する場合"),
-    row("3x^2-5x+3=0…x^2の係数が1以外"),
+    label(70, "(2)特に、", 0),
+    after("解の公式を利用する場合", 3),
+    work("3x^2-5x+3=0…x^2の係数が1以外"),
     key_wait(),
-    rule("(3)特に、"),
-    conclusion("平方根の考えを利用する場合"),
-    row("2x^2=8…x^2と数の項だけ"),
-    row("(x+2)^2+5=0…(　)^2と数の項だけ"),
-    row("x^2+18x+3=0…xの係数が大きい"),
+    label(70, "(3)特に、", 0),
+    after("平方根の考えを利用する場合", 3),
+    work("2x^2=8…x^2と数の項だけ"),
+    work("(x+2)^2+5=0…(　)^2と数の項だけ"),
+    work("x^2+18x+3=0…xの係数が大きい"),
 };
 
 }  // namespace

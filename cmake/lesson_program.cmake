@@ -1,0 +1,36 @@
+# lesson_program(NAME): the lesson program NAME, made from the folder whose CMakeLists.txt
+# calls it. The folder's sources (every .cpp but the *_test.cpp) make its library, named
+# after the folder; the folder's program.h declares the program's start-up,
+# FOLDER::run_NAME(platform::Surface&). The executable NAME hands that start-up to the
+# window back-end under the title NAME with a capital first letter; the *_test.cpp make
+# FOLDER_tests. The program is installed and added to the program list (the global
+# properties below, read back by the top-level CMakeLists.txt).
+set(LESSON_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+function(lesson_program name)
+  cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+  string(SUBSTRING ${name} 0 1 first)
+  string(SUBSTRING ${name} 1 -1 rest)
+  string(TOUPPER ${first} first)
+  set(title ${first}${rest})
+  set(entry ${folder}::run_${name})
+
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
+  add_library(${folder} STATIC ${sources})
+  target_link_libraries(${folder} PUBLIC shell)
+
+  configure_file(${LESSON_CMAKE_DIR}/program_main.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/main.cpp @ONLY)
+  add_executable(${name} ${CMAKE_CURRENT_BINARY_DIR}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${folder} platform_window)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(tests)
+    lesson_tests(${folder}_tests LIBS ${folder} replay SOURCES ${tests})
+  endif()
+
+  set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_NAMES ${name})
+  set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_FOLDERS ${folder})
+  set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_TITLES ${title})
+  set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_ENTRIES ${entry})
+endfunction()

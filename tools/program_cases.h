@@ -1,0 +1,113 @@
+// What the tests shared by every program need to know of each: one row per program of the
+// program list, in its order (ProgramCases.OneRowForEveryProgram holds the two together).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tools/test_program_run.h"
+
+namespace replay::testing {
+
+// A unit entered from the main menu and left again by its sub-menu's last item.
+struct UnitVisit {
+  std::string choice;  // as typed at the main menu ("4/2" is unit 2)
+  std::string exit;    // the unit's sub-menu's last item
+};
+
+// A long random walk through the program, one for every seed from 0 to 141.
+struct Walk {
+  const char* name;                    // of the test
+  std::string (*keys)(unsigned seed);  // the walk's keys for a seed
+  // When set, more than `min_reaching` walks draw a log line that starts so: the walks go
+  // deep into the program, not only through its menus.
+  const char* reached = nullptr;
+  int min_reaching = 0;
+};
+
+struct ProgramCase {
+  const char* name;  // as in the program list
+  std::string exit;  // the main menu's exit item
+  std::vector<std::string> exit_typings;   // other ways of typing it ("16/2", "8\b8")
+  std::vector<UnitVisit> units;            // each unit at least once
+  std::vector<std::string> outside;        // choices outside the items
+  std::vector<std::string> blank;          // typings of the item that only draws the menu again
+  std::string sub_menu_retries;            // keys that give a sub-menu wrong numbers, then leave
+  int sub_menu_reads;                      // the sub-menu reads those keys make
+  std::vector<Walk> walks;
+  std::vector<std::string> window_menu_keys;  // in a window: the menu drawn anew, then its exit
+  std::vector<std::string> window_page_keys;  // in a window: into a page, closed there
+};
+
+inline const std::vector<ProgramCase>& program_cases() {
+  static const std::vector<ProgramCase> cases = {
+      {
+          .name = "pelimar",
+          .exit = "8",
+          .exit_typings = {"16/2", "8\b8"},
+          // Each unit's sub-menu ends on its own last item (1: 8, 2: 6, 3: 5, 4: 7, 5: 13,
+          // 6: 2), so a choice followed by that number ends the run only in the intended unit.
+          .units = {{"1", "8"}, {"2", "6"}, {"3", "5"}, {"4", "7"}, {"5", "13"}, {"6", "2"},
+                    {"4/2", "6"}, {"9/3", "5"}, {"2.5", "6"}, {"6.9", "2"}},
+          .outside = {"", "0", "-1", "8.5", "9", "0.5", "1/0"},
+          .blank = {"7", "7.5", "14/2"},
+          // Unit 2 accepts 1 to 6: 0, 7 and an empty entry ask again; 6 leaves.
+          .sub_menu_retries = "2\r0\r7\r\r6\r",
+          .sub_menu_reads = 4,
+          .walks = {{"Anywhere", [](unsigned seed) { return random_keys(seed, 200, 8, 9); }},
+                    // Alternately into unit 5 or unit 6, so that every seed goes through the
+                    // formula unit's thirteen items or the exercise unit, and on to the rest.
+                    {"FromUnitFiveOrSix",
+                     [](unsigned seed) {
+                       return (seed % 2 == 0 ? "5\r" : "6\r") + random_keys(seed + 1000, 300, 8, 9, true);
+                     }}},
+          .window_menu_keys = {"9", "\r", "8", "\r"},
+          .window_page_keys = {"1", "\r"},
+      },
+      {
+          .name = "halvoric",
+          .exit = "6",
+          .exit_typings = {"18/3", "6\b6"},
+          // Sub-menus' last items: 1: 10, 2: 6, 3: 3, 4: 4.
+          .units = {{"1", "10"}, {"2", "6"}, {"3", "3"}, {"4", "4"}, {"8/4", "6"}, {"2.5", "6"},
+                    {"9/2", "4"}, {"1.9", "10"}},
+          .outside = {"", "0", "-1", "6.5", "7", "0.5", "1/0"},
+          // Item 5 and the numbers whose whole part is 5: none falls through into a unit.
+          .blank = {"5", "5.5", "11/2"},
+          // Unit 2 accepts 1 to 6.
+          .sub_menu_retries = "2\r0\r7\r\r6\r",
+          .sub_menu_reads = 4,
+          .walks = {{"Anywhere", [](unsigned seed) { return random_keys(seed, 200, 6, 7); }}},
+          .window_menu_keys = {"5", "\r", "6", "\r"},
+          .window_page_keys = {"2", "\r"},
+      },
+      {
+          .name = "dunsetra",
+          .exit = "8",
+          .exit_typings = {"16/2", "8\b8"},
+          // Sub-menus' last items: 4, 4, 4, 3, 8, 9.
+          .units = {{"1", "4"}, {"2", "4"}, {"3", "4"}, {"4", "3"}, {"5", "8"}, {"6", "9"}, {"4/2", "4"},
+                    {"6.5", "9"}},
+          .outside = {"", "0", "-1", "-3", "8.5", "9", "0.5", "1/0"},
+          .blank = {"7", "7.5", "14/2"},
+          // Unit 1 accepts 1 to 4.
+          .sub_menu_retries = "1\r5\r0\r\r4\r",
+          .sub_menu_reads = 4,
+          // The moving points stepped and stopped: the walks reach the deepest figure.
+          .walks = {{"Anywhere", [](unsigned seed) { return moving_points_walk_keys(seed, 300); },
+                     "fill x1=550 y1=10 ", 10}},
+          .window_menu_keys = {"7", "\r", "8", "\r"},
+          // Closed during the moving points' animation.
+          .window_page_keys = {"4", "\r", "1", "\r", "k"},
+      },
+  };
+  return cases;
+}
+
+// A row as the tests name it: by its program (CTest's test names end in it).
+inline void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.name; }
+
+}  // namespace replay::testing
