@@ -11,7 +11,7 @@ namespace {
 using namespace shell::steps;
 
 constexpr Step kExample[] = {
-    wipe(0, 0, 1320, 1300),
+    wipe_page(1320, 1300),
     layout(40, 80, 30),
     text_row(xi0(), at(30), 3, "例題1 "),
     text_row(end(), line(), 0, "連続する2つの正の整数があり、それぞれを"),
@@ -60,7 +60,7 @@ constexpr Step kExample[] = {
 };
 
 constexpr Step kQ2Answer[] = {
-    wipe(0, 0, 1320, 1300),
+    wipe_page(1320, 1300),
     cursor(44, 30),
     text_row(xi1(44), at(30), 3, "<問2 解答>"),
     key_wait(),
@@ -93,7 +93,7 @@ constexpr Step kQ2Answer[] = {
 };
 
 constexpr Step kQ3Answer[] = {
-    wipe(0, 0, 1320, 1300),
+    wipe_page(1320, 1300),
     cursor(44, 30),
     text_row(xi1(44), at(30), 3, "<問3 解答>"),
     key_wait(),

@@ -81,18 +81,23 @@ struct Arc {
   std::string_view label;
 };
 
-constexpr Arc kArcs[] = {
-    // the sheet's left edge, downwards
-    {11, 11, 11, 14, {.side = 1, .bulge = 1, .step = 5, .dots = 5, .label_colour = 0}, "x"},
-    // the sheet's bottom edge, rightwards
-    {11, 14, 14, 14, {.side = 1, .bulge = 1, .step = 3, .dots = 5, .label_colour = 0}, "x+2"},
-    // the front's left edge
-    {1, 1, 2, 2, {.side = 1, .bulge = 1, .step = 7, .dots = 5, .label_colour = 3}, "3"},
-    // the receding top left edge, above it
-    {1, 1, 7, 7, {.side = -1, .bulge = 1, .step = 5, .dots = 5, .label_colour = 3}, "x-6"},
-    // the front's bottom edge
-    {2, 2, 4, 4, {.side = 1, .bulge = 1, .step = 3, .dots = 5, .label_colour = 3}, "x-4"},
-};
+// Each arc a constant of its own: a step takes its address as a template argument, which
+// an array element cannot be for every compiler.
+// the sheet's left edge, downwards
+constexpr Arc kSheetLeft{
+    11, 11, 11, 14, {.side = 1, .bulge = 1, .step = 5, .dots = 5, .label_colour = 0}, "x"};
+// the sheet's bottom edge, rightwards
+constexpr Arc kSheetBottom{
+    11, 14, 14, 14, {.side = 1, .bulge = 1, .step = 3, .dots = 5, .label_colour = 0}, "x+2"};
+// the front's left edge
+constexpr Arc kFrontLeft{
+    1, 1, 2, 2, {.side = 1, .bulge = 1, .step = 7, .dots = 5, .label_colour = 3}, "3"};
+// the receding top left edge, above it
+constexpr Arc kTopLeft{
+    1, 1, 7, 7, {.side = -1, .bulge = 1, .step = 5, .dots = 5, .label_colour = 3}, "x-6"};
+// the front's bottom edge
+constexpr Arc kFrontBottom{
+    2, 2, 4, 4, {.side = 1, .bulge = 1, .step = 3, .dots = 5, .label_colour = 3}, "x-4"};
 
 void dimension_arc(shell::Lesson& L, const Arc& a) {
   shell::dotted_arc(L, L.X_a(a.from_x), L.Y_a(a.from_y), L.X_a(a.to_x), L.Y_a(a.to_y),
@@ -110,22 +115,22 @@ constexpr Step kBoxDimensions[] = {
     text_row(xi1(), line(55), 3, "長方形の横の長さは"),
     key_wait(),
     text_row(xi1(), line(55), 3, "x+2(cm)"),
-    action<dimension_arc, &kArcs[1]>(),
+    action<dimension_arc, &kSheetBottom>(),
     key_wait(),
     text_row(xi1(), line(55), 3, "直方体の高さは"),
     key_wait(),
     text_row(xi1(), line(55), 3, "3cm"),
-    action<dimension_arc, &kArcs[2]>(),
+    action<dimension_arc, &kFrontLeft>(),
     key_wait(),
     text_row(xi1(), line(55), 3, "直方体の縦は"),
     key_wait(),
     text_row(xi1(), line(55), 3, "x-6(cm)"),
-    action<dimension_arc, &kArcs[3]>(),
+    action<dimension_arc, &kTopLeft>(),
     key_wait(),
     text_row(xi1(), line(55), 3, "直方体の横は"),
     key_wait(),
     text_row(xi1(), line(55), 3, "x+2-6=x-4(cm)"),
-    action<dimension_arc, &kArcs[4]>(),
+    action<dimension_arc, &kFrontBottom>(),
     key_wait(),
     action(collapse_working),
 };
@@ -161,7 +166,7 @@ void expand_volume_equation(shell::Lesson& L) { run_steps(L, kVolumeExpansion); 
 void solve_by_formula(shell::Lesson& L) { run_steps(L, kFormula); }
 
 constexpr Step kPage[] = {
-    wipe(0, 0, 1320, 1300),
+    wipe_page(1320, 1300),
     action(draw_sheet_figure),
     key_wait(),
     action(draw_box_figure),
@@ -170,7 +175,7 @@ constexpr Step kPage[] = {
     key_wait(),
     pen_width(5),
     text_row(xi1(), line(55), 0, "縦の長さをxcmとすると").saving(1, 0),
-    action<dimension_arc, &kArcs[0]>(),
+    action<dimension_arc, &kSheetLeft>(),
     key_wait(),
     action(show_box_dimensions),
     pen_width(2),

@@ -67,7 +67,7 @@ void cursor_under_figure(shell::Lesson& L) {
 
 // The page runs in three stretches around its two runs of the animation.
 constexpr Step kRectangleHeading[] = {
-    wipe(0, 0, 1320, 1300),
+    wipe_page(1320, 1300),
     layout(40, 40, 30),
     text_row(xi0(), at(30), 3, "例題3(1)"),
     text_row(xi0(), line(50), 0, "3秒後の△PBQの面積は？"),
@@ -91,7 +91,7 @@ constexpr Step kRectangleWorking[] = {
     key_wait(),
     key_wait(),
     // Up to x 1200 only: the strip right of it keeps what (1) drew there.
-    wipe(0, 0, 1200, 1300),
+    wipe_page(1200, 1300),
     layout(40, 94, 30),
     text_row(xi0(), at(30), 3, "例題3(2)"),
     text_row(end(), line(), 0, "△PBQ=24cm^2"),
@@ -199,7 +199,7 @@ void go_to_second_column(shell::Lesson& L) {
 }
 
 constexpr Step kTrianglePage[] = {
-    wipe(0, 0, 1320, 1300),
+    wipe_page(1320, 1300),
     action(draw_right_triangle_figure),
     layout(40, 40, 30),
     text_row(xi0(), at(30), 3, "問6(1) 解答"),
@@ -215,7 +215,7 @@ constexpr Step kTrianglePage[] = {
     text_row(end(), line(), 5, "42(cm^2)"),
     key_wait(),
     // Twice the first screen's width, past the page's right edge: clipped by the surface.
-    wipe(0, 0, 2640, 1300),
+    wipe_page(2640, 1300),
     action(draw_right_triangle_figure),
     layout(40, 40, 30),
     text_row(xi0(), at(30), 3, "問6(2) 解答"),

@@ -58,7 +58,7 @@ void draw_right_angle_figure(shell::Lesson& L) {
   L.ZY2 = Y(B);
   L.NAGASA = 30;
   L.CCC2 = 5;
-  L.ITI = -1;
+  L.ITI = shell::kSwapRays;
   shell::draw_right_angle_mark(L);
 }
 

@@ -40,20 +40,20 @@ void draw_shaft_and_head(Lesson& L) {
 void draw_arrow(Lesson& L) {
   // Two equal points have no direction to put a head on: draw nothing.
   if (L.ZX0 == L.ZX && L.ZY0 == L.ZY) {
-    L.MUKI = 0;
-    if (L.YA == 2) L.YA = 0;
+    L.MUKI = kHeadOnEnd;
+    if (L.YA == kSecondPass) L.YA = kOnePass;
     return;
   }
   for (float v : {L.ZX0, L.ZY0, L.ZX, L.ZY}) rt::checked(v);
   for (;;) {
     exchange_points(L);
-    if (L.MUKI == -1) exchange_points(L);
+    if (L.MUKI == kHeadOnStart) exchange_points(L);
     draw_shaft_and_head(L);
-    if (L.YA != 2) break;
+    if (L.YA != kSecondPass) break;
     exchange_points(L);
-    L.YA = 0;
+    L.YA = kOnePass;
   }
-  L.MUKI = 0;
+  L.MUKI = kHeadOnEnd;
 }
 
 }  // namespace shell

@@ -6,13 +6,14 @@
 namespace shell {
 
 // In: ZX0, ZY0 (start), ZX, ZY (end), NAGASA (head size: each barb runs from the tip to a
-// point NAGASA back along the shaft and NAGASA/2 to one side), CCC2 (colour), MUKI (-1:
-// the head on the start point; otherwise on the end point), YA (2: a second pass with the
-// points exchanged; with MUKI -1 that makes a double arrow).
+// point NAGASA back along the shaft and NAGASA/2 to one side), CCC2 (colour), MUKI
+// (kHeadOnStart: the head on the start point; otherwise on the end point), YA (kSecondPass:
+// a second pass with the points exchanged; with kHeadOnStart that makes a double arrow).
 // Each pass draws three lines at the current pen width: the shaft, then the two barbs.
-// Out: MUKI = 0, YA = 0 when it was 2. The points come back exchanged by each pass that
-// did not have MUKI -1 (a double arrow leaves the end point in ZX0, ZY0). CX, CY, D, DX,
-// DY, EX, EY, ZX1..ZY2 describe the last head drawn. Two equal points draw nothing.
+// Out: MUKI = kHeadOnEnd, YA = kOnePass when it was kSecondPass. The points come back
+// exchanged by each pass that did not have kHeadOnStart (a double arrow leaves the end point
+// in ZX0, ZY0). CX, CY, D, DX, DY, EX, EY, ZX1..ZY2 describe the last head drawn. Two equal
+// points draw nothing.
 void draw_arrow(Lesson& L);
 
 }  // namespace shell

@@ -38,21 +38,21 @@ struct Case {
 TEST(DrawArrow, LinesInOrderAndPointsOnReturn) {
   const std::vector<Case> cases = {
       {"double arrow to the right",
-       {100, 200, 135, 200, -1, 2},
+       {100, 200, 135, 200, shell::kHeadOnStart, shell::kSecondPass},
        {{135, 200, 100, 200}, {108, 196, 100, 200}, {108, 204, 100, 200},
         {100, 200, 135, 200}, {127, 204, 135, 200}, {127, 196, 135, 200}},
        135, 200, 100, 200},
       {"double arrow downwards",
-       {300, 100, 300, 135, -1, 2},
+       {300, 100, 300, 135, shell::kHeadOnStart, shell::kSecondPass},
        {{300, 135, 300, 100}, {304, 108, 300, 100}, {296, 108, 300, 100},
         {300, 100, 300, 135}, {296, 127, 300, 135}, {304, 127, 300, 135}},
        300, 135, 300, 100},
       {"one head on the end point",
-       {100, 200, 135, 200, 1, 0},
+       {100, 200, 135, 200, shell::kHeadOnEnd, shell::kOnePass},
        {{100, 200, 135, 200}, {127, 204, 135, 200}, {127, 196, 135, 200}},
        135, 200, 100, 200},
       {"one head on the start point",
-       {100, 200, 135, 200, -1, 0},
+       {100, 200, 135, 200, shell::kHeadOnStart, shell::kOnePass},
        {{135, 200, 100, 200}, {108, 196, 100, 200}, {108, 204, 100, 200}},
        100, 200, 135, 200},
   };
@@ -81,15 +81,15 @@ TEST(DrawArrow, LinesInOrderAndPointsOnReturn) {
     EXPECT_EQ(L.ZY0, c.end_y0);
     EXPECT_EQ(L.ZX, c.end_x);
     EXPECT_EQ(L.ZY, c.end_y);
-    EXPECT_EQ(L.MUKI, 0);
-    EXPECT_EQ(L.YA, 0);
+    EXPECT_EQ(L.MUKI, shell::kHeadOnEnd);
+    EXPECT_EQ(L.YA, shell::kOnePass);
   }
 }
 
 TEST(DrawArrow, DoubleArrowLeavesTheLastHeadInTheFields) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_arrow(L, {100, 200, 135, 200, -1, 2});
+  set_arrow(L, {100, 200, 135, 200, shell::kHeadOnStart, shell::kSecondPass});
   shell::draw_arrow(L);
   EXPECT_EQ(L.ZX1, 127);
   EXPECT_EQ(L.ZY1, 204);
@@ -116,19 +116,19 @@ TEST(DrawArrow, OneHeadLeavesYaAsItWas) {
 TEST(DrawArrow, EqualPointsDrawNothing) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_arrow(L, {100, 200, 100, 200, -1, 2});
+  set_arrow(L, {100, 200, 100, 200, shell::kHeadOnStart, shell::kSecondPass});
   shell::draw_arrow(L);  // no direction: no division by zero, no NaN reaches the surface
   EXPECT_TRUE(P.log().empty());
   EXPECT_EQ(L.ZX0, 100);
   EXPECT_EQ(L.ZX, 100);
-  EXPECT_EQ(L.MUKI, 0);
-  EXPECT_EQ(L.YA, 0);
+  EXPECT_EQ(L.MUKI, shell::kHeadOnEnd);
+  EXPECT_EQ(L.YA, shell::kOnePass);
 }
 
 TEST(DrawArrow, HeadLongerThanTheShaftReachesPastTheTail) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_arrow(L, {100, 200, 110, 200, 1, 0});
+  set_arrow(L, {100, 200, 110, 200, shell::kHeadOnEnd, shell::kOnePass});
   L.NAGASA = 30;
   shell::draw_arrow(L);
   const auto got = lines(P);

@@ -34,7 +34,7 @@ void compute_ray_angles(Lesson& L) {
   L.PI = kPi;
   L.HH3 = direction_between(L, L.ZX0, L.ZY0, L.ZX1, L.ZY1);
   L.HH4 = direction_between(L, L.ZX0, L.ZY0, L.ZX2, L.ZY2);
-  if (L.ITI == -1) std::swap(L.HH3, L.HH4);
+  if (L.ITI == kSwapRays) std::swap(L.HH3, L.HH4);
   L.HH5 = (L.HH3 + L.HH4) / 2;
   if (L.HH4 < L.HH3) L.HH5 += L.PI;
 }
@@ -59,7 +59,7 @@ void draw_angle_label(Lesson& L) {
   L.AA_s = L.AAA_s;
   typeset::draw_markup_text(L);
 
-  L.ITI = 0;
+  L.ITI = kKeepRays;
   L.AAA_s.clear();
   L.AAAX = 0;
   L.AAAY = 0;

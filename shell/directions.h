@@ -18,10 +18,10 @@ float direction_between(Lesson& L, float x0, float y0, float x1, float y1);
 // In: ZX0, ZY0 (from), ZX1, ZY1 (to). Out: HHP, PI.
 void compute_direction(Lesson& L);
 
-// In: the corner: vertex ZX0, ZY0, ray points ZX1, ZY1 and ZX2, ZY2; ITI exactly -1
-// exchanges the rays. Out: HH3, HH4 (ray directions, exchanged when ITI is -1), HH5 (the
-// direction halfway along the counter-clockwise turn from HH3 to HH4; may exceed 2*PI),
-// PI; HHP overwritten. ITI is left as it was.
+// In: the corner: vertex ZX0, ZY0, ray points ZX1, ZY1 and ZX2, ZY2; ITI exactly
+// kSwapRays exchanges the rays. Out: HH3, HH4 (ray directions, exchanged when ITI is
+// kSwapRays), HH5 (the direction halfway along the counter-clockwise turn from HH3 to HH4;
+// may exceed 2*PI), PI; HHP overwritten. ITI is left as it was.
 void compute_ray_angles(Lesson& L);
 
 // Draws AAA_s (formula markup) in colour CCC1 just outside the corner, on the direction

@@ -53,14 +53,14 @@ struct Rays {
 TEST(ComputeRayAngles, RaysAndTheDirectionHalvingTheirTurn) {
   const std::vector<Rays> cases = {
       // Right and up: inside the corner; exchanged: the other turn, outside.
-      {10, 0, 0, -10, 0, 0, kPi / 2, kPi / 4},
-      {10, 0, 0, -10, -1, kPi / 2, 0, kPi / 4 + kPi},
+      {10, 0, 0, -10, shell::kKeepRays, 0, kPi / 2, kPi / 4},
+      {10, 0, 0, -10, shell::kSwapRays, kPi / 2, 0, kPi / 4 + kPi},
       // Opposite rays: up, or down with the rays exchanged.
-      {10, 0, -10, 0, 0, 0, kPi, kPi / 2},
-      {10, 0, -10, 0, -1, kPi, 0, 3 * kPi / 2},
+      {10, 0, -10, 0, shell::kKeepRays, 0, kPi, kPi / 2},
+      {10, 0, -10, 0, shell::kSwapRays, kPi, 0, 3 * kPi / 2},
       // Both rays the same way: that direction either way.
-      {10, -10, 20, -20, 0, 0.785397f, 0.785397f, 0.785397f},
-      {10, -10, 20, -20, -1, 0.785397f, 0.785397f, 0.785397f},
+      {10, -10, 20, -20, shell::kKeepRays, 0.785397f, 0.785397f, 0.785397f},
+      {10, -10, 20, -20, shell::kSwapRays, 0.785397f, 0.785397f, 0.785397f},
       // Only exactly -1 exchanges.
       {10, 0, 0, -10, 1, 0, kPi / 2, kPi / 4},
       {10, 0, 0, -10, -2, 0, kPi / 2, kPi / 4},
@@ -85,8 +85,8 @@ TEST(ComputeRayAngles, RaysAndTheDirectionHalvingTheirTurn) {
   }
 }
 
-// A corner at (400, 300) whose halving direction points down (ITI -1) or up (ITI 0), or
-// right (rays up and down, ITI -1).
+// A corner at (400, 300) whose halving direction points down (kSwapRays) or up (kKeepRays),
+// or right (rays up and down, kSwapRays).
 struct Label {
   const char* name;
   float x1, y1, x2, y2, iti, nagasa;
@@ -96,11 +96,11 @@ struct Label {
 
 TEST(DrawAngleLabel, PlacesTheBoxAgainstTheAnchor) {
   const std::vector<Label> cases = {
-      {"down, centred below the vertex", 500, 300, 300, 300, -1, 0, "12", 373, 300},
-      {"up, 10 away", 500, 300, 300, 300, 0, 10, "12", 373, 246},
-      {"right: left edge 10 away, centred", 400, 200, 400, 400, -1, 10, "12", 410, 278},
-      {"right, a fraction is 80 tall", 400, 200, 400, 400, -1, 10, "ﾀ1/2ﾀ", 410, 260},
-      {"left: right edge at the vertex", 400, 200, 400, 400, 0, 0, "12", 346, 278},
+      {"down, centred below the vertex", 500, 300, 300, 300, shell::kSwapRays, 0, "12", 373, 300},
+      {"up, 10 away", 500, 300, 300, 300, shell::kKeepRays, 10, "12", 373, 246},
+      {"right: left edge 10 away, centred", 400, 200, 400, 400, shell::kSwapRays, 10, "12", 410, 278},
+      {"right, a fraction is 80 tall", 400, 200, 400, 400, shell::kSwapRays, 10, "ﾀ1/2ﾀ", 410, 260},
+      {"left: right edge at the vertex", 400, 200, 400, 400, shell::kKeepRays, 0, "12", 346, 278},
   };
   for (const Label& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,7 +139,7 @@ TEST(DrawAngleLabel, DrawsTheSameAsTheTextDrawerAtThatPlace) {
   L.ZY1 = 300;
   L.ZX2 = 300;
   L.ZY2 = 300;
-  L.ITI = -1;
+  L.ITI = shell::kSwapRays;
   L.AAA_s = "x+2";
   shell::draw_angle_label(L);
   const auto label_log = P.log();
@@ -164,7 +164,7 @@ TEST(DrawAngleLabel, OffsetsMoveTheWholeLabel) {
   L.ZY1 = 300;
   L.ZX2 = 300;
   L.ZY2 = 300;
-  L.ITI = -1;
+  L.ITI = shell::kSwapRays;
   L.AAA_s = "12";
   L.AAAX = 40;
   L.AAAY = -8;
@@ -184,7 +184,7 @@ TEST(DrawAngleLabel, ResetsItsOneShotInputsEvenWhenEmpty) {
     L.ZY1 = 300;
     L.ZX2 = 300;
     L.ZY2 = 300;
-    L.ITI = -1;
+    L.ITI = shell::kSwapRays;
     L.NAGASA = 10;
     L.AAAX = 8;
     L.AAAY = 4;
@@ -196,7 +196,7 @@ TEST(DrawAngleLabel, ResetsItsOneShotInputsEvenWhenEmpty) {
       EXPECT_NEAR(L.X, 408, 1e-3);  // the computed position: centred below, moved by AAAX
       EXPECT_NEAR(L.Y, 314, 1e-3);
     }
-    EXPECT_EQ(L.ITI, 0);
+    EXPECT_EQ(L.ITI, shell::kKeepRays);
     EXPECT_EQ(L.NAGASA, 0);
     EXPECT_EQ(L.AAAX, 0);
     EXPECT_EQ(L.AAAY, 0);
@@ -233,7 +233,7 @@ TEST(DrawAngleLabel, TallBracketsSurviveTheWidthMeasurement) {
   L.ZY1 = 0;
   L.ZX2 = 100;
   L.ZY2 = 300;
-  L.ITI = -1;
+  L.ITI = shell::kSwapRays;
   shell::draw_angle_label(L);
   EXPECT_NEAR(L.X - L.LLT, 100, 1e-3);
   EXPECT_NEAR(L.Y, 100, 1e-3);

@@ -29,7 +29,7 @@ void reset_label_inputs(Lesson& L) {
   L.AAAX = 0;
   L.AAAY = 0;
   L.NAGASA = 0;
-  L.ITI = 0;
+  L.ITI = kKeepRays;
 }
 
 }  // namespace

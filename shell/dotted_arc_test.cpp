@@ -82,7 +82,7 @@ TEST(DrawDottedArc, TheWorkedChord) {
   EXPECT_EQ(L.AAAX, 0);
   EXPECT_EQ(L.AAAY, 0);
   EXPECT_EQ(L.NAGASA, 0);
-  EXPECT_EQ(L.ITI, 0);
+  EXPECT_EQ(L.ITI, shell::kKeepRays);
   EXPECT_EQ(L.HOUKOU, 1);
   EXPECT_EQ(L.HABA, 7);
   EXPECT_EQ(L.CCC1, 3);
@@ -208,13 +208,13 @@ TEST(DrawDottedArc, ChordOfLengthZeroDrawsNothing) {
   set_arc(L, {200, 200, 200, 200, 1, 1, 10, "x"});
   L.AAAX = 40;
   L.NAGASA = 5;
-  L.ITI = -1;
+  L.ITI = shell::kSwapRays;
   shell::draw_dotted_arc(L);
   EXPECT_TRUE(P.log().empty());
   EXPECT_EQ(L.AAA_s, "");
   EXPECT_EQ(L.AAAX, 0);
   EXPECT_EQ(L.NAGASA, 0);
-  EXPECT_EQ(L.ITI, 0);
+  EXPECT_EQ(L.ITI, shell::kKeepRays);
   EXPECT_EQ(L.ZX0, 200);
   EXPECT_EQ(L.ZX1, 200);
   EXPECT_EQ(L.ZX2, 200);

@@ -33,8 +33,8 @@ void double_arrow_between(Lesson& L, int from, int to, float colour, float head)
   L.ZY = L.Y_a(to);
   L.CCC2 = colour;
   L.NAGASA = head;
-  L.MUKI = -1;
-  L.YA = 2;
+  L.MUKI = kHeadOnStart;
+  L.YA = kSecondPass;
   draw_arrow(L);
 }
 

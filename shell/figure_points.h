@@ -39,8 +39,8 @@ struct ArcMark {
 
 void dotted_arc_mark(Lesson& L, const ArcMark& m);
 
-// draw_arrow with heads at both ends (MUKI -1, YA 2) from point `from` to point `to`:
-// CCC2 = colour, NAGASA = head.
+// draw_arrow with heads at both ends (MUKI kHeadOnStart, YA kSecondPass) from point `from`
+// to point `to`: CCC2 = colour, NAGASA = head.
 void double_arrow_between(Lesson& L, int from, int to, float colour, float head);
 
 }  // namespace shell

@@ -60,8 +60,8 @@ TEST(FigurePoints, DoubleArrowBetweenPoints) {
   // One head on each end: the start's first, then the end's.
   EXPECT_EQ(lines[1].y2, 255);
   EXPECT_EQ(lines[4].y2, 290);
-  EXPECT_EQ(L.MUKI, 0);
-  EXPECT_EQ(L.YA, 0);
+  EXPECT_EQ(L.MUKI, shell::kHeadOnEnd);
+  EXPECT_EQ(L.YA, shell::kOnePass);
 }
 
 }  // namespace

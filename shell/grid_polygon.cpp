@@ -86,7 +86,7 @@ void label_vertices_with_letters(Lesson& L) {
     L.ZY1 = L.G(L.KJ1, 2);
     L.ZX2 = L.G(L.KJ2, 1);
     L.ZY2 = L.G(L.KJ2, 2);
-    L.ITI = -1;
+    L.ITI = kSwapRays;
     L.NAGASA = L.NAGASA1;
     L.AAA_s = text::chr(rt::to_int(L.KJ3 - 1 + L.II));
     draw_angle_label(L);

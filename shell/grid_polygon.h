@@ -27,8 +27,8 @@ void draw_labelled_polygon(Lesson& L);
 
 // In: G, KAKU, AAA_s (not ""), NAGASA1, CCC1. Letters vertex i with the character whose
 // code is that of AAA_s's first character + i - 1, through draw_angle_label on the corner
-// (vertex i, vertex i+1, vertex i+2, cyclic) with ITI = -1 and NAGASA = NAGASA1, which
-// puts the letters outside a polygon listed counter-clockwise on the screen.
+// (vertex i, vertex i+1, vertex i+2, cyclic) with ITI = kSwapRays and NAGASA = NAGASA1,
+// which puts the letters outside a polygon listed counter-clockwise on the screen.
 // Scratch: II, KJ1, KJ2, KJ3, and what draw_angle_label changes.
 void label_vertices_with_letters(Lesson& L);
 

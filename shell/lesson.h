@@ -13,6 +13,19 @@
 
 namespace shell {
 
+// The values of the figure routines' mode fields (floats, like every shared field).
+// ITI, as the direction routines read it: whether a corner's two rays are exchanged (as a
+// tick row's shift it is a plain distance).
+inline constexpr float kKeepRays = 0;
+inline constexpr float kSwapRays = -1;
+// MUKI: which end of an arrow gets the head; the arrow sets it back to kHeadOnEnd.
+inline constexpr float kHeadOnEnd = 0;     // the end point ZX, ZY
+inline constexpr float kHeadOnStart = -1;  // the start point ZX0, ZY0
+// YA: kSecondPass draws the arrow again with its points exchanged (with kHeadOnStart, a
+// head at both ends); the arrow sets it back to kOnePass.
+inline constexpr float kOnePass = 0;
+inline constexpr float kSecondPass = 2;
+
 struct Lesson : typeset::State {
   explicit Lesson(platform::Surface& surface) : typeset::State(surface) {}
 
@@ -55,9 +68,9 @@ struct Lesson : typeset::State {
   float ZX1 = 0, ZY1 = 0, ZX2 = 0, ZY2 = 0;  // a corner's ray points; a chord's ends; a head's barbs
   float ZX = 0, ZY = 0;    // an arrow's end; an arc's apex
   float NAGASA = 0;        // a label's distance from its corner; an arrow head's size; one-shot
-  float HOUKOU = 0;        // the side a dotted arc bulges to (sign). W: figure points; R: dotted arc
+  float HOUKOU = 0;        // the side a dotted arc bulges to. W: figure points; R: dotted arc
   float TAKASA = 0;        // a dotted arc's bulge in pixels. W: figure points, dotted arc; R: dotted arc
-  float ITI = 0;  // -1 exchanges a corner's rays; a tick row's shift. W: figures; R: directions, marks
+  float ITI = 0;  // kSwapRays: a corner's rays exchanged; a tick row's shift. W: figures; R: directions, marks
   std::string AAA_s;       // a figure's label (markup); one-shot. W: figures; R: angle label, arc, polygon
 
   // --- figure routines -------------------------------------------------------------
@@ -89,8 +102,8 @@ struct Lesson : typeset::State {
   // and the spacing in use (W and R: marks).
   float AX = 0, AY = 0, BX = 0, BY = 0, HONSU = 0, AIDA = 0, AIDA1 = 0;
   float AX1 = 0, AY1 = 0, AX2 = 0, AY2 = 0;
-  // Arrow: which end gets the head, and 2 for a head at both ends. W: figure points; R and
-  // reset: the arrow.
+  // Arrow: which end gets the head (kHeadOn...), and kSecondPass for a head at both ends.
+  // W: figure points; R and reset: the arrow.
   float MUKI = 0, YA = 0;
 
   // --- page helpers (shell/page.h, shell/page_steps.h) -------------------------------

@@ -2,7 +2,7 @@
 // top to bottom along the line cursor (shell/page.h).
 //
 //   constexpr Step kPage[] = {
-//       wipe(0, 0, 1760, 1800), cursor(44, 30),
+//       wipe_window(), cursor(44, 30),
 //       text_row(xi1(), at(30), 0, "課1 ..."),
 //       text_row(xi1(), line(60), 0, "①..."),
 //       key_wait(),
@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "shell/lesson.h"
+#include "shell/wipes.h"
 
 namespace shell::steps {
 
@@ -130,13 +131,20 @@ constexpr Step key_wait() {
   return s;
 }
 
-// A filled box in the page colour, (x, y), w x h; from (0, 0) it is the page wipe.
+// A filled box in the page colour, (x, y), w x h, as shell's wipe_area: for an area that
+// only one page wipes.
 constexpr Step wipe(float x, float y, float w, float h) {
   Step s;
   s.kind = Step::Kind::Wipe;
   s.area = {x, y, w, h};
   return s;
 }
+
+// The page wipe, as shell's wipe_page: from (0, 0), w x h.
+constexpr Step wipe_page(float w, float h) { return wipe(0, 0, w, h); }
+
+// The whole drawing area, as shell's wipe_window.
+constexpr Step wipe_window() { return wipe_page(kWindowWidth, kWindowHeight); }
 
 // Sets the pen width and leaves it in force for everything drawn later.
 constexpr Step pen_width(int w) {
@@ -172,7 +180,8 @@ constexpr Step action(void (*f)(Lesson&)) {
 
 // Runs f(L, args...) at this point: the step carries the arguments, so a page needs no
 // wrapper of its own. An argument given as a pointer to a constant is passed as what it
-// points to: action<dimension_arc, &kArcs[0]>() calls dimension_arc(L, kArcs[0]).
+// points to: action<dimension_arc, &kSheetLeft>() calls dimension_arc(L, kSheetLeft). (Point
+// to a whole constant: clang 14 takes no array element as a template argument.)
 template <auto f, auto... args>
 constexpr Step action() {
   return action([](Lesson& L) { f(L, detail::passed(args)...); });

@@ -11,6 +11,7 @@
 #include "shell/answer_rows.h"
 #include "shell/page_steps.h"
 #include "shell/test_log.h"
+#include "shell/wipes.h"
 
 namespace shell {
 namespace {
@@ -63,7 +64,7 @@ TEST(PageSteps, RowsFollowTheLineCursor) {
 
 TEST(PageSteps, WipesPenWidthAndKeyWaits) {
   using namespace steps;
-  constexpr Step rows[] = {wipe(0, 0, 1320, 1500), pen_width(5), key_wait(),
+  constexpr Step rows[] = {wipe_page(1320, 1500), pen_width(5), key_wait(),
                            wipe(0, 110, 1320, 1300)};
   platform::Headless P{"k"};
   Lesson L{P};
@@ -74,6 +75,30 @@ TEST(PageSteps, WipesPenWidthAndKeyWaits) {
   EXPECT_EQ(fills.back(), "fill x1=0 y1=110 x2=1320 y2=1410 border=15 fill=15 pen=5");
   EXPECT_FALSE(P.keys_left());
   EXPECT_EQ(P.pen_width(), 5);  // left in force
+}
+
+// A wipe row draws what the shell routine of the same name draws.
+TEST(PageSteps, WipeRowsMatchTheirShellRoutines) {
+  struct Case {
+    const char* name;
+    steps::Step row;
+    void (*routine)(Lesson&);
+  };
+  const std::vector<Case> cases = {
+      {"window", steps::wipe_window(), [](Lesson& L) { wipe_window(L); }},
+      {"page", steps::wipe_page(1320, 1300), [](Lesson& L) { wipe_page(L, 1320, 1300); }},
+      {"area", steps::wipe(88, 340, 440, 240), [](Lesson& L) { wipe_area(L, 88, 340, 440, 240); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Headless by_row, by_routine;
+    Lesson row_lesson{by_row}, routine_lesson{by_routine};
+    const steps::Step rows[] = {c.row};
+    steps::run_steps(row_lesson, rows);
+    c.routine(routine_lesson);
+    EXPECT_EQ(by_row.log(), by_routine.log());
+    EXPECT_EQ(entries(by_row, "fill").size(), 1u);
+  }
 }
 
 TEST(PageSteps, BoxRowsKeepTheirPlaceForTheirValue) {

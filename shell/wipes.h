@@ -2,13 +2,16 @@
 // routine per area. Each is a filled box whose border and inside are both the page colour
 // (platform::kPageColour), drawn at the current pen width; none changes a field.
 //
-// Step tables (shell/page_steps.h) wipe through the row wipe(x, y, w, h), which runs
-// wipe_area.
+// Step tables (shell/page_steps.h) have rows of the same names: wipe_page(w, h) and
+// wipe_window() for the page wipes, wipe(x, y, w, h) (wipe_area) for any other area.
 #pragma once
 
 #include "shell/lesson.h"
 
 namespace shell {
+
+// The whole drawing area's size: what wipe_window clears.
+inline constexpr float kWindowWidth = 1760, kWindowHeight = 1800;
 
 // Any area of a page: (x, y), w x h. Every other wipe is one of these.
 void wipe_area(Lesson& L, float x, float y, float w, float h);
@@ -16,9 +19,13 @@ void wipe_area(Lesson& L, float x, float y, float w, float h);
 // The first drawing of a page: the area from the top-left corner (0, 0), w x h.
 void wipe_page(Lesson& L, float w, float h);
 
-// The whole drawing area, 1760 x 1800 from (0, 0): the main menu's wipe, and the page wipe
+// The whole drawing area, kWindowWidth x kWindowHeight from (0, 0): the main menu's wipe, and the page wipe
 // of the pages that clear everything.
 void wipe_window(Lesson& L);
+
+// The page from just above the current line down, (0, YI1 - 10), 1760 x 1500: where a
+// drill's next problem is written.
+void wipe_from_line(Lesson& L);
 
 // (0, 54)-(1440, 900), below the top strip: the main menu's first wipe on every visit.
 void wipe_below_top_strip(Lesson& L);

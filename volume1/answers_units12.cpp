@@ -14,7 +14,7 @@ using namespace shell::answers;
 
 // x = 1, 2, 3, 4 substituted into x^2-5x+6; the answer stands on the line of x = 3.
 constexpr Step kQ1[] = {
-    wipe(0, 0, 1760, 1800),
+    wipe_window(),
     cursor(72, 30),
     text_row(xi1(836), line(), 7, "問1 解答"),
     key_wait(),
@@ -31,7 +31,7 @@ constexpr Step kQ1[] = {
 };
 
 constexpr Step kQ2[] = {
-    wipe(0, 0, 1320, 1800),
+    wipe_page(1320, 1800),
     column({.label_x = 40, .line_x = 121, .top = 30}),
     heading("問2 解答", 7),
     key_wait(),
@@ -51,7 +51,7 @@ constexpr Step kQ2[] = {
 
 // Each root is simplified on its own line; part (3) opens a second column.
 constexpr Step kQ3[] = {
-    wipe(0, 0, 1320, 1800),
+    wipe_page(1320, 1800),
     column({.label_x = 40, .line_x = 121, .top = 30}),
     heading("問3 解答", 7),
     key_wait(),

@@ -47,7 +47,7 @@ void show_formula_substitution(shell::Lesson& L) {
 void show_equation_and_substitution(shell::Lesson& L, float equation_x) {
   L.XI1 = 88;
   L.YI1 = 100;
-  shell::wipe_area(L, 0, L.YI1 - 10, 1760, 1500);
+  shell::wipe_from_line(L);
   shell::text_step(L, equation_x, L.YI1, 3, " " + equation_text(L));
   shell::wait_for_key(L);
   show_formula_substitution(L);

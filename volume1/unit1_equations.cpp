@@ -10,7 +10,7 @@ namespace {
 using namespace shell::steps;
 
 constexpr Step kEquationPage[] = {
-    wipe(0, 0, 1760, 1800),
+    wipe_window(),
     cursor(44, 30),
     text_row(xi1(), at(30), 0, "課1 次の式のうち方程式はどれですか。"),
     text_row(xi1(), line(60), 0, "①-3(x+2)  ②2x>3x+5  ③7x=2x+15  ④x+y=9"),
@@ -27,7 +27,7 @@ constexpr Step kEquationPage[] = {
     text_row(end(), line(), 0, "という。"),
     key_wait(),
     // Second screen: the four equations, their form (...)=0 and their kind, 44 apart.
-    wipe(0, 0, 1760, 1800),
+    wipe_window(),
     cursor(44, 30),
     text_row(xi1(), at(30), 0, "課1の方程式を整理すると"),
     text_row(xi1(), line(60), 0, "③7x=2x+15").saving(1, 44),
@@ -69,7 +69,7 @@ constexpr Step kEquationPage[] = {
 };
 
 constexpr Step kQuadraticEquationPage[] = {
-    wipe(0, 0, 1760, 1800),
+    wipe_window(),
     cursor(44, 30),
     text_row(xi1(), at(30), 0, "課2 次の方程式のうち二次方程式はどれですか。"),
     text_row(xi1(), line(60), 0, "①x^2=x  ②x^2+5x+6=0"),

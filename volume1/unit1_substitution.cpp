@@ -60,7 +60,7 @@ constexpr std::string_view kValueHeadings[3] = {"①x=0 を代入して", "②x=
 
 std::vector<Step> substitution_steps(const SubstitutionPage& p) {
   std::vector<Step> s{
-      wipe(0, 0, 1760, 1800),
+      wipe_window(),
       cursor(p.xi1, 30),
       text_row(xi1(), at(30), 0, p.heading),
       key_wait(),

@@ -33,6 +33,9 @@ void draw_division_by_a(shell::Lesson& L) {
   shell::text_step(L, L.XI1, L.YI1, 3, "両辺を" + L.T_s(1) + "でわると");
 }
 
+// The work area on the right wiped for the next stage, from `top` down.
+constexpr Step wipe_work_area(float top) { return wipe(616, top, 1320, 1800); }
+
 // A stage's result copied into the left column: the line cursor stays in the work area.
 constexpr Step copy(float x, float y, float colour, std::string_view text) {
   return text_row(at(x), at(y), colour, text).kept();
@@ -42,7 +45,7 @@ constexpr Step copy(float x, float y, float colour, std::string_view text) {
 constexpr Step work_area() { return cursor(616, 100); }
 
 constexpr Step kNumericScreen[] = {
-    wipe(0, 0, 1320, 1800),
+    wipe_page(1320, 1800),
     cursor(88, 30),
     action(set_numeric_problem),
     action(draw_numeric_equation),
@@ -61,7 +64,7 @@ constexpr Step kNumericScreen[] = {
     copy(88, 110, 0, "x^2+ﾀ5/3ﾀx=-ﾀ1/3ﾀ"),
     work_area(),
     key_wait(),
-    wipe(616, 100, 1320, 1800),
+    wipe_work_area(100),
     // Add the square of half the coefficient of x.
     key_wait(),
     text_row(xi1(), line(), 3, "ﾀ5/3ﾀの半分は、ﾀ1/2ﾀ*ﾀ5/3ﾀ=ﾀ5/6ﾀだから、"),
@@ -82,7 +85,7 @@ constexpr Step kNumericScreen[] = {
     copy(88, 230, 0, "(x+ﾀ5/6ﾀ)^2=ﾀ13/36ﾀ"),
     work_area(),
     key_wait(),
-    wipe(616, 80, 1320, 1800),
+    wipe_work_area(80),
     // Take the square root.
     key_wait(),
     text_row(xi1(), line(20), 3, "x+ﾀ5/6ﾀ=@#ﾀ13/36ﾀﾝ=@ﾀ!13ﾝ/6ﾀ"),
@@ -90,7 +93,7 @@ constexpr Step kNumericScreen[] = {
     copy(88, 350, 0, "x+ﾀ5/6ﾀ=@ﾀ!13ﾝ/6ﾀ"),
     work_area(),
     key_wait(),
-    wipe(616, 80, 1320, 1800),
+    wipe_work_area(80),
     // Solve for x.
     key_wait(),
     text_row(xi1(), line(120), 3, "x=-ﾀ5/6ﾀ@ﾀ!13ﾝ/6ﾀ"),
@@ -99,7 +102,7 @@ constexpr Step kNumericScreen[] = {
     key_wait(),
     copy(88, 470, 5, "x=ﾀ-5@!13ﾝ/6ﾀ"),
     key_wait(),
-    wipe(616, 80, 1320, 1800),
+    wipe_work_area(80),
     // The formula, and a=3, b=5, c=1 substituted into it.
     key_wait(),
     cursor(616, 30),
@@ -120,7 +123,7 @@ constexpr Step kNumericScreen[] = {
 // The same derivation with letters. A short side working at the left rewrites -c/a over
 // 4a^2 and is wiped before the next copy; from the second copy on the column stands at x 44.
 constexpr Step kGeneralScreen[] = {
-    wipe(0, 0, 1320, 1800),
+    wipe_page(1320, 1800),
     cursor(88, 30),
     text_row(xi1(), line(), 3, "ax^2+bx+c=0"),
     text_row(end(), line(), 0, "　を解きなさい。"),
@@ -138,7 +141,7 @@ constexpr Step kGeneralScreen[] = {
     copy(88, 110, 0, "x^2+ﾀb/aﾀx=-ﾀc/aﾀ"),
     work_area(),
     key_wait(),
-    wipe(616, 100, 1320, 1800),
+    wipe_work_area(100),
     // Add (b/2a)^2 to both sides and sum the right side.
     key_wait(),
     text_row(xi1(), line(), 3, "ﾀb/aﾀの半分は、ﾀ1/2ﾀ*ﾀb/aﾀ=ﾀb/2aﾀだから、"),
@@ -166,7 +169,7 @@ constexpr Step kGeneralScreen[] = {
     action(plain_brackets),
     work_area(),
     key_wait(),
-    wipe(616, 80, 1320, 1800),
+    wipe_work_area(80),
     // Take the square root.
     key_wait(),
     text_row(xi1(), line(20), 3, "x+ﾀb/2aﾀ=@#ﾀb^2-4ac/4a^2ﾀﾝ"),
@@ -175,7 +178,7 @@ constexpr Step kGeneralScreen[] = {
     copy(44, 350, 0, "x+ﾀb/2aﾀ=@ﾀ!b^2-4acﾝ/2aﾀ"),
     work_area(),
     key_wait(),
-    wipe(616, 80, 1320, 1800),
+    wipe_work_area(80),
     // Solve for x: the formula.
     key_wait(),
     text_row(xi1(44), line(120), 3, "x=-ﾀb/2aﾀ@ﾀ!b^2-4acﾝ/2aﾀ"),

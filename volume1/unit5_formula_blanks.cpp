@@ -69,7 +69,7 @@ void show_problem(shell::Lesson& L, int form) {
   pick_formula_problem(L);
   L.XI1 = 88;
   L.YI1 = 100;
-  shell::wipe_area(L, 0, L.YI1 - 10, 1760, 1500);
+  shell::wipe_from_line(L);
   shell::text_step(L, L.XI1 - 44, L.YI1, 3,
                    numbered_equation(L, "(1) "));
   const char* const labels[] = {"ｱ", "ｲ", "ｳ"};

@@ -26,7 +26,7 @@ void show_problem(shell::Lesson& L) {
 
   L.XI1 = 88;
   L.YI1 = 100;
-  shell::wipe_area(L, 0, L.YI1 - 10, 1760, 1500);
+  shell::wipe_from_line(L);
   line_then_key(L, L.XI1, L.YI1, 3, l.given);
   line_then_key(L, L.XI1, L.YI1 + 50, 0, l.multiplied);
   L.XI1 = 528;

@@ -36,7 +36,7 @@ constexpr Step right_column() {
 }
 
 // Column wipes between the screens of a page, reaching down `h` like the page's own wipe.
-constexpr Step wipe_left(float h) { return shell::steps::wipe(0, 0, kColumnWidth, h); }
+constexpr Step wipe_left(float h) { return shell::steps::wipe_page(kColumnWidth, h); }
 constexpr Step wipe_right(float h) { return shell::steps::wipe(kRightColumn, 0, kColumnWidth, h); }
 
 }  // namespace volume2::answers

@@ -14,7 +14,7 @@ using namespace answers;
 
 // Each item on one line after its label; its roots 220 right of the labels and 70 lower.
 constexpr Step kQ1[] = {
-    wipe(0, 0, 1760, 1500),
+    wipe_page(1760, 1500),
     text_row(at(44), at(30), 0, "問１ 解答"),
     cursor(308, 30),
     text_row(xi1(), line(), 3, "(1)"),
@@ -28,7 +28,7 @@ constexpr Step kQ1[] = {
 // (4) stands 50 below the roots of (3), on the line of (2). The second screen wipes the left
 // column, heading included, and keeps (3) and (4).
 constexpr Step kQ2[] = {
-    wipe(0, 0, 1760, 1500),
+    wipe_page(1760, 1500),
     left_column(),
     heading("問2 解答"),
     label(50, "(1)"),

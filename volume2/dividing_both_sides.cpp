@@ -13,7 +13,7 @@ using namespace shell::steps;
 // Lines 50 apart; "正しくない" and the reason stand 80 below; the remarks on dividing are
 // indented 40; " だから" continues the reason's line in colour 0.
 constexpr Step kDividing[] = {
-    wipe(0, 0, 1760, 1500),
+    wipe_page(1760, 1500),
     layout(40, 80, 30),
     text_row(xi1(), line(), 7, "次の解き方は正しい？"),
     text_row(xi1(), line(50), 0, "3x(x+1)=6x"),

@@ -29,7 +29,7 @@ void draw_exercise_heading(shell::Lesson& L, char set) {
 // The first label of the right column on screens 1 and 3 stands level with the heading, and
 // the first line of (10) follows its wider label directly.
 constexpr Step kSet1[] = {
-    wipe(0, 0, 1320, kDepth),
+    wipe_page(1320, kDepth),
     left_column(),
     action<draw_exercise_heading, '1'>(),
     key_wait(),
@@ -95,7 +95,7 @@ constexpr Step kSet1[] = {
 
 // Every equation is first brought to the form ... = 0.
 constexpr Step kSet2[] = {
-    wipe(0, 0, 1320, kDepth),
+    wipe_page(1320, kDepth),
     left_column(),
     action<draw_exercise_heading, '2'>(),
     key_wait(),

@@ -63,7 +63,7 @@ void show_expand_rearrange_drill(shell::Lesson& L) {
     const ExpandTexts t = compose_expand_example(L, draw_expand_numbers(L.RND));
     L.XI1 = 88;
     L.YI1 = 100;
-    shell::wipe_area(L, 0, L.YI1 - 10, 1760, 1500);
+    shell::wipe_from_line(L);
     // The given and the collected equations stand out; the roots in the answer colour.
     constexpr float kColour[6] = {3, 0, 0, 3, 0, 5};
     for (std::size_t i = 0; i < t.size(); ++i) {

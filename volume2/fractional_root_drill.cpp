@@ -36,7 +36,7 @@ namespace {
 void show_fractional_root_example(shell::Lesson& L, const FractionalRootTexts& t) {
   L.XI1 = 88;
   L.YI1 = 100;
-  shell::wipe_area(L, 0, L.YI1 - 10, 1760, 1500);
+  shell::wipe_from_line(L);
   shell::text_step(L, L.XI1 + 44, L.YI1, 0, t.equation);
   shell::wait_for_key(L);
   shell::text_step(L, L.XI1, L.YI1 + 70, 0, t.first_factor);

@@ -18,7 +18,7 @@ using namespace shell::answers;
 // The second screen's first example keeps its formula although it has no real roots: it is
 // there for the shape of its coefficient of x squared.
 constexpr Step kSummary[] = {
-    wipe(0, 0, 1760, 1800),
+    wipe_window(),
     cursor(44, 30),
     heading("課1 ①～③の方法で解いて、わかったこと。", 0),
     text_row(xi1(132), line(60), 3, "①因数分解　②平方根の考え(x+m)^2=n　③解の公式"),
@@ -27,7 +27,7 @@ constexpr Step kSummary[] = {
     key_wait(),
     work("(2) 因数分解を利用する方法が速い。", 70),
     key_wait(),
-    wipe(0, 0, 1760, 1800),
+    wipe_window(),
     column({.label_x = 40, .line_x = 121, .top = 30}),
     heading("<解く方法の選び方>"),
     key_wait(),

@@ -28,7 +28,7 @@ void open_right_column(shell::Lesson& L) {
 // formula, 90 between the formula lines, 70 down to the result. In the right column the
 // label ③ stands at the line column itself.
 constexpr Step kThreeMethods[] = {
-    wipe(0, 0, 1760, 1800),
+    wipe_window(),
     layout(40, 74, 30),
     text_row(xi0(), line(), 0, "課1 次の方程式を①～③の方法で解きなさい。"),
     text_row(xi1(), line(50), 3, "①因数分解　②平方根の考え(x+m)^2=n　③解の公式"),
