@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_script.h"
 #include "platform/window.h"
 #include "tools/replay.h"
 #include "volume1/program.h"
@@ -65,30 +66,7 @@ class Driven final : public platform::Surface {
   Driven(platform::Surface& window, Mode mode, std::string keys, double wait_s, Results& out)
       : in_(window), mode_(mode), keys_(std::move(keys)), wait_s_(wait_s), out_(out) {}
 
-  void clear() override {
-    if (sync()) in_.clear();
-  }
-  void line(float x1, float y1, float x2, float y2, int c, platform::LineStyle s) override {
-    if (sync()) in_.line(x1, y1, x2, y2, c, s);
-  }
-  void box(float x1, float y1, float x2, float y2, int c, platform::LineStyle s) override {
-    if (sync()) in_.box(x1, y1, x2, y2, c, s);
-  }
-  void fill(float x1, float y1, float x2, float y2, int border, int fill) override {
-    if (sync()) in_.fill(x1, y1, x2, y2, border, fill);
-  }
-  void disc(float x, float y, float r, int c) override {
-    if (sync()) in_.disc(x, y, r, c);
-  }
-  void poly(std::span<const platform::Point> pts, int c) override {
-    if (sync()) in_.poly(pts, c);
-  }
-  void polygon(std::span<const platform::Point> pts, int c, int f) override {
-    if (sync()) in_.polygon(pts, c, f);
-  }
-  void text(float x, float y, float h, float v, int c, std::string_view s) override {
-    if (sync()) in_.text(x, y, h, v, c, s);
-  }
+  void draw(const platform::DrawCall& call) override { in_.draw(call); }
   std::string clock() override { return "05:00:00"; }
   void halt(int number, int line) override {
     out_.error = "error " + std::to_string(number) + " at line " + std::to_string(line);
@@ -108,10 +86,10 @@ class Driven final : public platform::Surface {
       out_.steps_ms.push_back(ms_since(step_start_));
       stepping_ = false;
     }
-    if (next_ < keys_.size()) {
+    if (keys_.keys_left()) {
       step_start_ = Clock::now();
       stepping_ = true;
-      return std::string(1, keys_[next_++]);
+      return keys_.next();
     }
     if (mode_ != Mode::Prompt) throw platform::Stop{platform::Stop::Why::ScriptEnded};
     if (!waiting_) {
@@ -130,21 +108,9 @@ class Driven final : public platform::Surface {
   }
 
  private:
-  // Gives the window the pen and font state; false while measuring (nothing to draw).
-  bool sync() {
-    if (measuring()) return false;
-    in_.set_pen_width(pen_width());
-    in_.set_face(face());
-    in_.set_font_size(font_size());
-    in_.set_bold(bold());
-    in_.set_italic(italic());
-    return true;
-  }
-
   platform::Surface& in_;
   Mode mode_;
-  std::string keys_;
-  std::size_t next_ = 0;
+  platform::KeyScript keys_;
   double wait_s_;
   Results& out_;
   bool shown_ = false, stepping_ = false, waiting_ = false;

@@ -7,13 +7,12 @@
 
 namespace fuzz {
 
-void CheckedSurface::check(const char* op, std::initializer_list<float> numbers) {
-  // Measuring paints nothing: what it computes reaches the page, and is checked, when drawn.
-  if (!bad_call_.empty() || measuring()) return;
+void CheckedSurface::check(platform::DrawCall::Op op, std::initializer_list<float> numbers) {
+  if (!bad_call_.empty()) return;
   bool finite = true;
   for (float v : numbers) finite = finite && std::isfinite(v);
   if (finite) return;
-  bad_call_ = op;
+  bad_call_ = platform::op_name(op);
   const char* sep = " ";
   for (float v : numbers) {
     bad_call_ += sep + platform::format_number(v);
@@ -21,58 +20,22 @@ void CheckedSurface::check(const char* op, std::initializer_list<float> numbers)
   }
 }
 
-void CheckedSurface::check(const char* op, std::span<const platform::Point> pts) {
-  for (const platform::Point& p : pts) check(op, {p.x, p.y});
-}
-
-platform::Headless* CheckedSurface::page() {
-  if (!page_ || measuring()) return nullptr;
-  page_->set_pen_width(pen_width());
-  page_->set_face(face());
-  page_->set_font_size(font_size());
-  page_->set_bold(bold());
-  page_->set_italic(italic());
-  return page_;
-}
-
-void CheckedSurface::line(float x1, float y1, float x2, float y2, int colour, platform::LineStyle style) {
-  check("line", {x1, y1, x2, y2});
-  if (auto* p = page()) p->line(x1, y1, x2, y2, colour, style);
-}
-
-void CheckedSurface::box(float x1, float y1, float x2, float y2, int colour, platform::LineStyle style) {
-  check("box", {x1, y1, x2, y2});
-  if (auto* p = page()) p->box(x1, y1, x2, y2, colour, style);
-}
-
-void CheckedSurface::fill(float x1, float y1, float x2, float y2, int border, int fill) {
-  check("fill", {x1, y1, x2, y2});
-  if (auto* p = page()) p->fill(x1, y1, x2, y2, border, fill);
-}
-
-void CheckedSurface::disc(float x, float y, float r, int colour) {
-  check("disc", {x, y, r});
-  if (auto* p = page()) p->disc(x, y, r, colour);
-}
-
-void CheckedSurface::poly(std::span<const platform::Point> pts, int colour) {
-  check("poly", pts);
-  if (auto* p = page()) p->poly(pts, colour);
-}
-
-void CheckedSurface::polygon(std::span<const platform::Point> pts, int colour, int fill) {
-  check("polygon", pts);
-  if (auto* p = page()) p->polygon(pts, colour, fill);
-}
-
-void CheckedSurface::text(float x, float y, float h, float v, int colour, std::string_view s) {
-  check("text", {x, y, h, v, font_size()});
-  if (auto* p = page()) p->text(x, y, h, v, colour, s);
-}
-
-std::string CheckedSurface::poll_key() {
-  if (next_key_ >= keys_.size()) throw platform::Stop{platform::Stop::Why::ScriptEnded};
-  return std::string(1, keys_[next_key_++]);
+// Measuring draws nothing: what it computes reaches the page, and is checked, when drawn.
+void CheckedSurface::draw(const platform::DrawCall& c) {
+  using Op = platform::DrawCall::Op;
+  switch (c.op) {
+    case Op::Clear: return;
+    case Op::Line:
+    case Op::Box:
+    case Op::Fill: check(c.op, {c.x1, c.y1, c.x2, c.y2}); break;
+    case Op::Disc: check(c.op, {c.x1, c.y1, c.x2}); break;
+    case Op::Poly:
+    case Op::Polygon:
+      for (const platform::Point& p : c.pts) check(c.op, {p.x, p.y});
+      break;
+    case Op::Text: check(c.op, {c.x1, c.y1, c.x2, c.y2, c.size}); break;
+  }
+  if (page_) page_->draw(c);
 }
 
 void CheckedSurface::halt(int error_number, int line) {

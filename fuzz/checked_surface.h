@@ -10,14 +10,15 @@
 #include <string_view>
 
 #include "platform/headless.h"
+#include "platform/key_script.h"
 #include "platform/surface.h"
 
 namespace fuzz {
 
 class CheckedSurface final : public platform::Surface {
  public:
-  // `keys`: one key per character (the fuzz keys are all one byte); when they are used up
-  // and the program asks for another, poll_key throws Stop.
+  // `keys`: the key script; when it is used up and the program asks for another key,
+  // poll_key throws Stop.
   CheckedSurface(std::string keys, std::string clock) : keys_(std::move(keys)), clock_(std::move(clock)) {}
 
   // Drawing calls are also painted on `page`, when given, with this surface's pen and font.
@@ -25,15 +26,8 @@ class CheckedSurface final : public platform::Surface {
   // would make a run several times slower.
   void paint_on(platform::Headless* page) { page_ = page; }
 
-  void clear() override {}
-  void line(float x1, float y1, float x2, float y2, int colour, platform::LineStyle style) override;
-  void box(float x1, float y1, float x2, float y2, int colour, platform::LineStyle style) override;
-  void fill(float x1, float y1, float x2, float y2, int border, int fill) override;
-  void disc(float x, float y, float r, int colour) override;
-  void poly(std::span<const platform::Point> pts, int colour) override;
-  void polygon(std::span<const platform::Point> pts, int colour, int fill) override;
-  void text(float x, float y, float h, float v, int colour, std::string_view s) override;
-  std::string poll_key() override;
+  void draw(const platform::DrawCall& call) override;
+  std::string poll_key() override { return keys_.next(); }
   std::string clock() override { return clock_; }
   void halt(int error_number, int line) override;
 
@@ -43,15 +37,10 @@ class CheckedSurface final : public platform::Surface {
   const std::string& error() const { return error_; }
 
  private:
-  void check(const char* op, std::initializer_list<float> numbers);
-  void check(const char* op, std::span<const platform::Point> pts);
-  // The page to paint on, its pen and font made this surface's; null when none is given or
-  // while measuring.
-  platform::Headless* page();
+  void check(platform::DrawCall::Op op, std::initializer_list<float> numbers);
 
   platform::Headless* page_ = nullptr;
-  std::string keys_;
-  std::size_t next_key_ = 0;
+  platform::KeyScript keys_;
   std::string clock_;
   std::string bad_call_;
   std::string error_;

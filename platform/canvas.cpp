@@ -7,41 +7,16 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kMaxDamageRects = 16;
-constexpr int kMergeGap = 8;  // rectangles this close are sent as one
-constexpr int kTile = 64;     // side of the tiles whose ink is tracked, device pixels
-
 bool same_place(const DrawCall& a, const DrawCall& b) {
   return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.pen == b.pen;
 }
 
-bool same_rect(const DeviceRect& a, const DeviceRect& b) {
-  return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
-}
-
-// Every page starts with a call that covers the whole page: what was drawn before it can
-// no longer be seen and need not be kept.
-bool covers_page(const DrawCall& c) {
-  if (c.op == DrawCall::Op::Clear) return true;
-  if (c.op != DrawCall::Op::Fill) return false;
-  return std::min(c.x1, c.x2) <= 0 && std::min(c.y1, c.y2) <= 0 && std::max(c.x1, c.x2) + 1 >= kLogicalWidth &&
-         std::max(c.y1, c.y2) + 1 >= kLogicalHeight;
-}
 
 // A fill or clear in the page colour: on a page that is nothing but that colour it changes
 // no pixel (white over white stays exactly white, antialiased edges included).
 bool blanks(const DrawCall& c) {
   return c.op == DrawCall::Op::Clear ||
          (c.op == DrawCall::Op::Fill && c.colour == kPageColour && c.fill == kPageColour);
-}
-
-DeviceRect meet(const DeviceRect& a, const DeviceRect& b) {
-  DeviceRect r{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
-  return r.empty() ? DeviceRect{} : r;
-}
-
-bool inside(const DeviceRect& in, const DeviceRect& out) {
-  return in.x0 >= out.x0 && in.y0 >= out.y0 && in.x1 <= out.x1 && in.y1 <= out.y1;
 }
 
 // Adds `r` to `list`, joined to the last one when they make one rectangle.
@@ -53,15 +28,6 @@ void append(std::vector<DeviceRect>& list, const DeviceRect& r) {
     if (last.x0 == r.x0 && last.x1 == r.x1 && last.y1 == r.y0) return void(last.y1 = r.y1);
   }
   list.push_back(r);
-}
-
-DeviceRect unite(const DeviceRect& a, const DeviceRect& b) {
-  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
-
-bool near(const DeviceRect& a, const DeviceRect& b) {
-  return a.x0 <= b.x1 + kMergeGap && b.x0 <= a.x1 + kMergeGap && a.y0 <= b.y1 + kMergeGap &&
-         b.y0 <= a.y1 + kMergeGap;
 }
 
 }  // namespace
@@ -76,17 +42,17 @@ void Canvas::resize(int width, int height, unsigned char* pixels, int stride) {
   painter_ = std::make_unique<Painter>(width, height, scale_, dx_, dy_, pixels, stride);
   const PageArea a = page_area(scale_, dx_, dy_);
   page_ = {std::max(a.x0, 0), std::max(a.y0, 0), std::min(a.x1, width), std::min(a.y1, height)};
-  tiles_x_ = (width + kTile - 1) / kTile;
-  ink_.assign(static_cast<std::size_t>(tiles_x_) * ((height + kTile - 1) / kTile), 0);
+  ink_.reset(width, height);
   if (!page_.empty()) page_word_ = read({page_.x0, page_.y0, page_.x0 + 1, page_.y0 + 1})[0];  // painted white
-  for (const DrawCall& c : calls_) {
+  for (const KeptCall& k : log_.calls()) {
+    const DrawCall c = k.call();
     paint(c);
-    mark_ink(bounds(c));
+    ink_.mark(bounds(c));
   }
-  blank_ = calls_.empty();
+  blank_ = log_.empty();
   under_dot_.valid = false;
   dot_off_.valid = false;
-  damage_ = {{0, 0, width, height}};
+  damage_.set_whole(width, height);
 }
 
 const unsigned char* Canvas::pixels() const {
@@ -96,13 +62,7 @@ const unsigned char* Canvas::pixels() const {
 
 int Canvas::stride() const { return cairo_image_surface_get_stride(painter_->surface()); }
 
-std::vector<DeviceRect> Canvas::take_damage() {
-  std::vector<DeviceRect> out;
-  out.swap(damage_);
-  return out;
-}
-
-void Canvas::draw(DrawCall call) {
+void Canvas::draw(const DrawCall& call) {
   if (call.op == DrawCall::Op::Disc && call.colour == kPageColour && undo_dot(call)) return;
   if (blank_ && blanks(call)) {
     // Pages start with a wipe or two over a page that is blank already: nothing to paint.
@@ -110,7 +70,7 @@ void Canvas::draw(DrawCall call) {
     return;
   }
   DeviceRect r = bounds(call);
-  if (covers_page(call)) calls_.clear();
+  log_.start_page_if_covered(call);
   blank_ = false;
   if (call.op == DrawCall::Op::Disc) {
     under_dot_ = {true, call, r, read(r)};
@@ -121,14 +81,14 @@ void Canvas::draw(DrawCall call) {
     wipe_page();
   } else if (!fill_page_colour(call, r)) {
     paint(call);
-    mark_ink(r);
-    add_damage(r);
+    ink_.mark(r);
+    damage_.add(r);
   }
-  if (calls_.empty() && blanks(call)) {
+  if (log_.empty() && blanks(call)) {
     blank_ = true;  // a wiped page: the same as a new one, nothing to keep
     return;
   }
-  calls_.push_back(std::move(call));
+  log_.keep(call);
 }
 
 // A dot's off phase: the disc in the page colour right over the disc drawn just before. The
@@ -140,17 +100,17 @@ bool Canvas::undo_dot(const DrawCall& c) {
   if (!under_dot_.valid || under_dot_.disc.colour == kPageColour || !same_place(under_dot_.disc, c)) return false;
   const DeviceRect r = under_dot_.rect;
   write(r, under_dot_.pixels);
-  mark_ink(r);
-  calls_.pop_back();  // the dot's own call: nothing of it is left to paint again
-  bool settled = dot_off_.valid && same_place(dot_off_.disc, c) && same_rect(dot_off_.rect, r) &&
+  ink_.mark(r);
+  log_.drop_last();  // the dot's own call: nothing of it is left to paint again
+  bool settled = dot_off_.valid && same_place(dot_off_.disc, c) && dot_off_.rect == r &&
                  dot_off_.pixels == under_dot_.pixels;
   if (!settled) {
     paint(c);
-    calls_.push_back(c);
+    log_.keep(c);
     dot_off_ = {true, c, r, read(r)};
   }
   under_dot_.valid = false;
-  add_damage(r);
+  damage_.add(r);
   return true;
 }
 
@@ -173,21 +133,11 @@ bool Canvas::wipes_page_exactly(const DrawCall& c) const {
 void Canvas::wipe_page() {
   cairo_surface_t* s = painter_->surface();
   cairo_surface_flush(s);
-  const int tiles_y = static_cast<int>(ink_.size()) / tiles_x_;
-  for (int ty = 0; ty < tiles_y; ++ty) {
-    for (int tx = 0; tx < tiles_x_;) {
-      std::uint8_t* ink = &ink_[static_cast<std::size_t>(ty) * tiles_x_];
-      if (!ink[tx]) {
-        ++tx;
-        continue;
-      }
-      const int from = tx;
-      for (; tx < tiles_x_ && ink[tx]; ++tx) ink[tx] = 0;
-      const DeviceRect r = meet(page_, {from * kTile, ty * kTile, tx * kTile, (ty + 1) * kTile});
-      paint_page_colour(r);
-      add_damage(r);
-    }
-  }
+  ink_.clean_runs([&](const DeviceRect& run) {
+    const DeviceRect r = meet(page_, run);
+    paint_page_colour(r);
+    damage_.add(r);
+  });
   cairo_surface_mark_dirty(s);
 }
 
@@ -227,15 +177,15 @@ bool Canvas::fill_page_colour(const DrawCall& c, const DeviceRect& r) {
   std::vector<DeviceRect> edges[4];
   cairo_surface_t* s = painter_->surface();
   cairo_surface_flush(s);
+  constexpr int kTile = InkTiles::kTile;
   for (int ty = out.y0 / kTile; ty <= (out.y1 - 1) / kTile; ++ty) {
     for (int tx = out.x0 / kTile; tx <= (out.x1 - 1) / kTile; ++tx) {
-      std::uint8_t& ink = ink_[static_cast<std::size_t>(ty) * tiles_x_ + tx];
-      if (!ink) continue;
-      const DeviceRect tile{tx * kTile, ty * kTile, (tx + 1) * kTile, (ty + 1) * kTile};
+      if (!ink_.inked(tx, ty)) continue;
+      const DeviceRect tile = InkTiles::tile(tx, ty);
       paint_page_colour(meet(tile, in));
       for (int i = 0; i < 4; ++i) append(edges[i], meet(tile, strips[i]));
-      add_damage(meet(tile, out));
-      if (inside(meet(tile, page_), in)) ink = 0;
+      damage_.add(meet(tile, out));
+      if (inside(meet(tile, page_), in)) ink_.set_clean(tx, ty);
     }
   }
   cairo_surface_mark_dirty(s);
@@ -247,12 +197,6 @@ bool Canvas::fill_page_colour(const DrawCall& c, const DeviceRect& r) {
     }
   }
   return true;
-}
-
-void Canvas::mark_ink(const DeviceRect& r) {
-  if (r.empty()) return;
-  for (int ty = r.y0 / kTile; ty <= (r.y1 - 1) / kTile; ++ty)
-    for (int tx = r.x0 / kTile; tx <= (r.x1 - 1) / kTile; ++tx) ink_[static_cast<std::size_t>(ty) * tiles_x_ + tx] = 1;
 }
 
 void Canvas::paint(const DrawCall& c) { paint_call(*painter_, c); }
@@ -295,35 +239,6 @@ DeviceRect Canvas::device(float x0, float y0, float x1, float y1) const {
                static_cast<int>(std::ceil(clamp(y1 * scale_ + dy_, height()))) + 1};
   r = {std::max(r.x0, 0), std::max(r.y0, 0), std::min(r.x1, width()), std::min(r.y1, height())};
   return r.empty() ? DeviceRect{} : r;
-}
-
-void Canvas::add_damage(DeviceRect r) {
-  if (r.empty()) return;
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (auto it = damage_.begin(); it != damage_.end(); ++it) {
-      if (near(*it, r)) {
-        r = unite(r, *it);
-        damage_.erase(it);
-        merged = true;
-        break;
-      }
-    }
-  }
-  damage_.push_back(r);
-  // Too many: join the two whose union adds the least area, until few enough.
-  while (damage_.size() > kMaxDamageRects) {
-    std::size_t bi = 0, bj = 1;
-    long best = -1;
-    for (std::size_t i = 0; i < damage_.size(); ++i) {
-      for (std::size_t j = i + 1; j < damage_.size(); ++j) {
-        long extra = unite(damage_[i], damage_[j]).area() - damage_[i].area() - damage_[j].area();
-        if (best < 0 || extra < best) best = extra, bi = i, bj = j;
-      }
-    }
-    damage_[bi] = unite(damage_[bi], damage_[bj]);
-    damage_.erase(damage_.begin() + static_cast<long>(bj));
-  }
 }
 
 std::vector<std::uint32_t> Canvas::read(const DeviceRect& r) const {

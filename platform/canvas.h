@@ -1,10 +1,18 @@
-// The window's page image: the drawing operations painted at the window's real resolution,
-// the calls since the last full-page wipe kept so that the page can be painted anew at
-// another size, and the areas changed since they were last taken for presenting.
+// The window pipeline, in four steps, each in a piece of its own:
 //
-// The blinking dot of a prompt (a disc, then a disc in the page colour at the same place
-// with nothing drawn between) gives back exactly the pixels the dot covered, so that
-// blinking leaves the image byte for byte as it was and there is nothing to present.
+//   draw     Canvas::draw paints a call on the page image at the window's resolution
+//            (painter.h), keeps it in the ResizeLog (resize_log.h) so that the page can be
+//            painted anew at another size, and marks the InkTiles (ink_tiles.h) it touched,
+//            so that a wipe in the page colour paints only where something was drawn.
+//   damage   what a call may have changed goes to the DamageList (damage_list.h), a few
+//            DeviceRects (device_rect.h).
+//   settle   a blinking dot gives back exactly the pixels it covered (Canvas::undo_dot), and
+//            the Presenter drops from the damage the small areas that hold exactly what the
+//            screen already shows (Presenter::settle).
+//   present  the Presenter (presenter.h) sends what is left to the screen, at most once a
+//            frame (window.cpp decides when).
+//
+// The Canvas is the page image and the first two steps.
 #pragma once
 
 #include <cstdint>
@@ -14,17 +22,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/damage_list.h"
+#include "platform/device_rect.h"
+#include "platform/draw_call.h"
+#include "platform/ink_tiles.h"
 #include "platform/painter.h"
+#include "platform/resize_log.h"
 #include "platform/surface.h"
 
 namespace platform {
-
-// A rectangle of device pixels: x0 <= x < x1, y0 <= y < y1.
-struct DeviceRect {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool empty() const { return x1 <= x0 || y1 <= y0; }
-  long area() const { return empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
-};
 
 class Canvas {
  public:
@@ -33,7 +39,7 @@ class Canvas {
   Canvas(int width, int height, unsigned char* pixels = nullptr, int stride = 0);
 
   // Paints a call and keeps it; the area it may have changed is added to the damage.
-  void draw(DrawCall call);
+  void draw(const DrawCall& call);
 
   // Paints the page anew at another size from the calls kept; all of it is damage.
   void resize(int width, int height, unsigned char* pixels = nullptr, int stride = 0);
@@ -45,12 +51,12 @@ class Canvas {
   int stride() const;
 
   // The areas changed since the last take, in device pixels (a few rectangles).
-  const std::vector<DeviceRect>& damage() const { return damage_; }
-  std::vector<DeviceRect> take_damage();
-  void set_damage(std::vector<DeviceRect> rects) { damage_ = std::move(rects); }
+  const std::vector<DeviceRect>& damage() const { return damage_.rects(); }
+  std::vector<DeviceRect> take_damage() { return damage_.take(); }
+  void set_damage(std::vector<DeviceRect> rects) { damage_.set(std::move(rects)); }
 
   // How many calls are kept for painting the page anew.
-  std::size_t kept_calls() const { return calls_.size(); }
+  std::size_t kept_calls() const { return log_.size(); }
 
   // The pixels of a rectangle, row by row.
   std::vector<std::uint32_t> read(const DeviceRect& r) const;
@@ -66,26 +72,21 @@ class Canvas {
   void paint(const DrawCall& c);
   DeviceRect bounds(const DrawCall& c) const;
   DeviceRect device(float x0, float y0, float x1, float y1) const;
-  void add_damage(DeviceRect r);
   void write(const DeviceRect& r, const std::vector<std::uint32_t>& px);
   bool undo_dot(const DrawCall& c);
   bool wipes_page_exactly(const DrawCall& c) const;
   void wipe_page();
   void paint_page_colour(const DeviceRect& r);
   bool fill_page_colour(const DrawCall& c, const DeviceRect& r);
-  void mark_ink(const DeviceRect& r);
 
   std::unique_ptr<Painter> painter_;
   double scale_ = 1, dx_ = 0, dy_ = 0;
-  std::vector<DrawCall> calls_;
+  ResizeLog log_;
   bool blank_ = true;  // the page is all page colour, with no call kept
-  // Which tiles of the image may hold anything but the page colour: a wipe of the whole page
-  // need only paint those, and only they change.
-  DeviceRect page_;
-  int tiles_x_ = 0;
-  std::vector<std::uint8_t> ink_;
+  DeviceRect page_;    // the page's device pixels on the image
+  InkTiles ink_;
   std::uint32_t page_word_ = 0;  // the pixel word of the page colour
-  std::vector<DeviceRect> damage_;
+  DamageList damage_;
   Saved under_dot_;  // the pixels under the disc drawn last, before it was drawn
   Saved dot_off_;    // the pixels a dot's off phase left last
 };

@@ -37,11 +37,12 @@ TEST(Canvas, KeepsOnlyTheCallsSinceTheLastWipeAndNoBlinks) {
 }
 
 std::vector<DrawCall> two_pages() {
+  static const platform::Point triangle[] = {{900, 500}, {1100, 500}, {1000, 350}};
   DrawCall wipe{.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 0, .x2 = 1760, .y2 = 1800, .colour = 15, .fill = 15, .pen = 3};
   DrawCall clear_page{.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 54, .x2 = 1440, .y2 = 900, .colour = 15, .fill = 15, .pen = 3};
   DrawCall frame{.op = DrawCall::Op::Fill, .x1 = 22, .y1 = 10, .x2 = 1342, .y2 = 610, .colour = 15, .fill = 10, .pen = 3};
   DrawCall line{.op = DrawCall::Op::Line, .x1 = 0.5f, .y1 = 700, .x2 = 1365.5f, .y2 = 719.5f, .colour = 3, .pen = 5};
-  DrawCall tri{.op = DrawCall::Op::Polygon, .colour = 2, .fill = 14, .pen = 1, .pts = {{900, 500}, {1100, 500}, {1000, 350}}};
+  DrawCall tri{.op = DrawCall::Op::Polygon, .colour = 2, .fill = 14, .pen = 1, .pts = triangle};
   DrawCall serif = text(300, 200, "ax+b");
   serif.face = platform::Face::Serif;
   serif.italic = true;

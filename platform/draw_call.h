@@ -1,14 +1,26 @@
-// One drawing call with the pen and font state it was made with: what the window keeps to
-// paint its page anew at another size, and what the headless page keeps until its pixels
-// are first asked for.
+// One drawing call with the pen and font state it was made with: what every back-end takes
+// from the surface (see Surface::draw), what the drawing log writes one line of, what the
+// window keeps to paint its page anew at another size, and what the headless page keeps
+// until its pixels are first asked for.
+//
+// The points and the text are views into the caller's data, valid only during the call: a
+// back-end that keeps a call keeps a KeptCall, which owns copies of them.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/surface.h"
-
 namespace platform {
+
+enum class Face { Gothic, Serif };
+enum class LineStyle { Solid, Dash };
+
+struct Point {
+  float x = 0;
+  float y = 0;
+};
 
 struct DrawCall {
   enum class Op { Clear, Line, Box, Fill, Disc, Poly, Polygon, Text } op = Op::Clear;
@@ -20,8 +32,29 @@ struct DrawCall {
   Face face = Face::Gothic;
   float size = 16;
   bool bold = false, italic = false;
-  std::vector<Point> pts = {};
-  std::string text = {};
+  std::span<const Point> pts = {};
+  std::string_view text = {};
+};
+
+// The operation's name as the drawing log writes it ("line", "polygon", ...).
+const char* op_name(DrawCall::Op op);
+
+// A call kept past the drawing call that made it: its points and text copied.
+class KeptCall {
+ public:
+  explicit KeptCall(const DrawCall& c) : call_(c), pts_(c.pts.begin(), c.pts.end()), text_(c.text) {}
+  // The call, its views into this copy (valid while it lives unchanged).
+  DrawCall call() const {
+    DrawCall c = call_;
+    c.pts = pts_;
+    c.text = text_;
+    return c;
+  }
+
+ private:
+  DrawCall call_;
+  std::vector<Point> pts_;
+  std::string text_;
 };
 
 }  // namespace platform

@@ -11,16 +11,10 @@ namespace platform {
 
 namespace {
 
-// Whether the one well-formed UTF-8 character `ch` is a noncharacter (U+FDD0 to U+FDEF, or
-// a code point ending in FFFE or FFFF). Cairo refuses a string holding one, and its context
-// then draws nothing more, so such a character is left blank.
-bool noncharacter(std::string_view ch) {
-  if (ch.size() < 3) return false;
-  auto b = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(ch[k])); };
-  char32_t cp = ch.size() == 3 ? ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F)
-                               : ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-  return (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE;
-}
+// Whether the code point of a well-formed character is a noncharacter (U+FDD0 to U+FDEF,
+// or one ending in FFFE or FFFF). Cairo refuses a string holding one, and its context then
+// draws nothing more, so such a character is left blank.
+bool noncharacter(char32_t cp) { return (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE; }
 
 }  // namespace
 
@@ -193,11 +187,12 @@ void Painter::text(float x, float y, float h, float v, int colour, Face face, fl
   double baseline = y + baseline_share(face) * size * v;
   double pen_x = x;
   for (std::size_t i = 0; i < s.size();) {
-    std::size_t n = text::char_size(s, i);
+    char32_t cp;
+    const std::size_t n = text::decode(s, i, cp);
     int w = text::sjis_width(s, i);
     std::string ch(s.substr(i, n));
     double cell = size * h * (w == 2 ? 1.0 : 0.5);
-    bool invalid = (n == 1 && static_cast<unsigned char>(s[i]) >= 0x80) || noncharacter(ch);
+    bool invalid = (n == 1 && cp >= 0x80) || noncharacter(cp);
     if (!invalid && ch != " " && ch != "　") {
       cairo_move_to(cr_, pen_x, baseline);
       cairo_show_text(cr_, ch.c_str());

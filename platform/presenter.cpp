@@ -13,14 +13,6 @@ namespace {
 constexpr long kSmallArea = 256 * 256;  // areas up to this are remembered as sent
 constexpr std::size_t kSentKept = 8;
 
-bool inside(const DeviceRect& in, const DeviceRect& out) {
-  return in.x0 >= out.x0 && in.y0 >= out.y0 && in.x1 <= out.x1 && in.y1 <= out.y1;
-}
-
-bool overlap(const DeviceRect& a, const DeviceRect& b) {
-  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-}
-
 // The window's own surface. Where its pixels are 32-bit words 0x00RRGGBB (the usual case) the
 // page is painted into them; otherwise each changed rectangle is converted into it.
 class WindowSurfacePresenter final : public Presenter {
@@ -187,9 +179,7 @@ void Presenter::present(const Canvas& canvas, const std::vector<DeviceRect>& dam
     sent.push_back(r);
     rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
     pixels += r.area();
-    bounds = bounds.empty() ? r
-                            : DeviceRect{std::min(bounds.x0, r.x0), std::min(bounds.y0, r.y0),
-                                         std::max(bounds.x1, r.x1), std::max(bounds.y1, r.y1)};
+    bounds = unite(bounds, r);
   }
   if (rects.empty() && !whole) return;
   show(canvas, rects, whole);

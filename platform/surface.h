@@ -11,20 +11,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/draw_call.h"
+
 namespace platform {
 
 inline constexpr int kLogicalWidth = 1366;
 inline constexpr int kLogicalHeight = 720;
 // The palette index of the page colour (white): a blank page, and what every wipe paints.
 inline constexpr int kPageColour = 15;
-
-enum class Face { Gothic, Serif };
-enum class LineStyle { Solid, Dash };
-
-struct Point {
-  float x = 0;
-  float y = 0;
-};
 
 // Thrown out of any wait when the run must end without an error: the window was closed,
 // or the headless key script is used up. It unwinds to the back-end's runner; lesson code
@@ -38,28 +32,46 @@ class Surface {
   virtual ~Surface() = default;
 
   // --- drawing ---------------------------------------------------------------------
-  virtual void clear() = 0;
+  // Each call is packed, with the pen and font state, into one DrawCall and handed to
+  // draw(); while measuring, nothing is handed on.
+  void clear() { submit({.op = DrawCall::Op::Clear}); }
   // A segment from (x1, y1) to (x2, y2) at the current pen width.
-  virtual void line(float x1, float y1, float x2, float y2, int colour,
-                    LineStyle style = LineStyle::Solid) = 0;
+  void line(float x1, float y1, float x2, float y2, int colour, LineStyle style = LineStyle::Solid) {
+    submit({.op = DrawCall::Op::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour, .style = style});
+  }
   // The outline of the box with opposite corners (x1, y1) and (x2, y2).
-  virtual void box(float x1, float y1, float x2, float y2, int colour,
-                   LineStyle style = LineStyle::Solid) = 0;
+  void box(float x1, float y1, float x2, float y2, int colour, LineStyle style = LineStyle::Solid) {
+    submit({.op = DrawCall::Op::Box, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour, .style = style});
+  }
   // The whole box painted in `fill`, its border drawn in `border` at the pen width.
-  virtual void fill(float x1, float y1, float x2, float y2, int border, int fill) = 0;
+  void fill(float x1, float y1, float x2, float y2, int border, int fill) {
+    submit({.op = DrawCall::Op::Fill, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = border, .fill = fill});
+  }
   // The same box given by its corner and size.
   void fill_rel(float x, float y, float w, float h, int border, int fill_colour) {
     fill(x, y, x + w, y + h, border, fill_colour);
   }
   // A filled disc with its outline at the pen width: radius 0.5 at pen 5 is a 5-pixel dot.
-  virtual void disc(float x, float y, float r, int colour) = 0;
+  void disc(float x, float y, float r, int colour) {
+    submit({.op = DrawCall::Op::Disc, .x1 = x, .y1 = y, .x2 = r, .colour = colour});
+  }
   // An open polyline through the points in order.
-  virtual void poly(std::span<const Point> pts, int colour) = 0;
+  void poly(std::span<const Point> pts, int colour) {
+    submit({.op = DrawCall::Op::Poly, .colour = colour, .pts = pts});
+  }
   // A filled polygon outlined in `colour` at the pen width.
-  virtual void polygon(std::span<const Point> pts, int colour, int fill) = 0;
+  void polygon(std::span<const Point> pts, int colour, int fill) {
+    submit({.op = DrawCall::Op::Polygon, .colour = colour, .fill = fill, .pts = pts});
+  }
   // Text (UTF-8) with the first cell's top-left at (x, y), magnified h across and v down.
   // A double-byte character's cell is size*h by size*v, a one-byte one half as wide.
-  virtual void text(float x, float y, float h, float v, int colour, std::string_view s) = 0;
+  void text(float x, float y, float h, float v, int colour, std::string_view s) {
+    submit({.op = DrawCall::Op::Text, .x1 = x, .y1 = y, .x2 = h, .y2 = v, .colour = colour, .text = s});
+  }
+
+  // The one entry of every back-end: a call, its pen and font state filled in. A surface
+  // that wraps another hands the record on as it is.
+  virtual void draw(const DrawCall& call) = 0;
 
   // --- pen and font state (last until changed) ------------------------------------
   int pen_width() const { return pen_; }
@@ -99,6 +111,16 @@ class Surface {
   virtual void halt(int error_number, int line) = 0;
 
  protected:
+  void submit(DrawCall call) {
+    if (measuring()) return;
+    call.pen = pen_;
+    call.face = face_;
+    call.size = size_;
+    call.bold = bold_;
+    call.italic = italic_;
+    draw(call);
+  }
+
   int pen_ = 3;
   Face face_ = Face::Gothic;
   float size_ = 16;

@@ -8,39 +8,6 @@
 namespace text {
 namespace {
 
-// Decodes the UTF-8 sequence at s[i]; returns its length (1 for a byte that does not start
-// a well-formed sequence) and the code point (or the byte itself when invalid) through `cp`.
-std::size_t decode(std::string_view s, std::size_t i, char32_t& cp) {
-  auto b = static_cast<unsigned char>(s[i]);
-  if (b < 0x80) {
-    cp = b;
-    return 1;
-  }
-  std::size_t n = b >= 0xF0 && b < 0xF5 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 0;
-  if (n == 0 || b >= 0xF5 || i + n > s.size()) {
-    cp = b;
-    return 1;
-  }
-  char32_t v = n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
-  for (std::size_t k = 1; k < n; ++k) {
-    auto c = static_cast<unsigned char>(s[i + k]);
-    if ((c & 0xC0) != 0x80) {
-      cp = b;
-      return 1;
-    }
-    v = (v << 6) | (c & 0x3F);
-  }
-  // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8 either: drawing
-  // one would leave the page's Cairo context in an error state that stops all later drawing.
-  const bool overlong = (n == 3 && v < 0x800) || (n == 4 && v < 0x10000);
-  if (overlong || (v >= 0xD800 && v <= 0xDFFF) || v > 0x10FFFF) {
-    cp = b;
-    return 1;
-  }
-  cp = v;
-  return n;
-}
-
 struct Char {
   std::size_t start, size;
   int width;
@@ -93,6 +60,37 @@ std::string cp932(std::string_view utf8) { return convert("CP932", "UTF-8", utf8
 std::string from_cp932(std::string_view bytes) { return convert("UTF-8", "CP932", bytes); }
 
 }  // namespace
+
+std::size_t decode(std::string_view s, std::size_t i, char32_t& cp) {
+  auto b = static_cast<unsigned char>(s[i]);
+  if (b < 0x80) {
+    cp = b;
+    return 1;
+  }
+  std::size_t n = b >= 0xF0 && b < 0xF5 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 0;
+  if (n == 0 || b >= 0xF5 || i + n > s.size()) {
+    cp = b;
+    return 1;
+  }
+  char32_t v = n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
+  for (std::size_t k = 1; k < n; ++k) {
+    auto c = static_cast<unsigned char>(s[i + k]);
+    if ((c & 0xC0) != 0x80) {
+      cp = b;
+      return 1;
+    }
+    v = (v << 6) | (c & 0x3F);
+  }
+  // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8 either: drawing
+  // one would leave the page's Cairo context in an error state that stops all later drawing.
+  const bool overlong = (n == 3 && v < 0x800) || (n == 4 && v < 0x10000);
+  if (overlong || (v >= 0xD800 && v <= 0xDFFF) || v > 0x10FFFF) {
+    cp = b;
+    return 1;
+  }
+  cp = v;
+  return n;
+}
 
 std::size_t char_size(std::string_view s, std::size_t i) {
   char32_t cp;

@@ -16,6 +16,10 @@
 namespace text {
 
 // --- characters --------------------------------------------------------------------
+// The one UTF-8 decoder: the length of the character starting at s[i] (1 for a byte that
+// does not start a well-formed sequence: overlong forms, surrogates and code points past
+// U+10FFFF are none) and, through `cp`, its code point (the byte itself when invalid).
+std::size_t decode(std::string_view s, std::size_t i, char32_t& cp);
 // Byte length in UTF-8 of the character starting at s[i] (1 for an invalid byte).
 std::size_t char_size(std::string_view s, std::size_t i);
 // Shift-JIS byte width (1 or 2) of the character starting at s[i].

@@ -19,6 +19,7 @@
 #include "platform/display_loss.h"
 #include "platform/fonts.h"
 #include "platform/presenter.h"
+#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -137,28 +138,7 @@ class Window final : public Surface {
 
   bool ok() const { return canvas_ != nullptr; }
 
-  void clear() override { draw({.op = DrawCall::Op::Clear}); }
-  void line(float x1, float y1, float x2, float y2, int c, LineStyle s) override {
-    draw({.op = DrawCall::Op::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = c, .style = s});
-  }
-  void box(float x1, float y1, float x2, float y2, int c, LineStyle s) override {
-    draw({.op = DrawCall::Op::Box, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = c, .style = s});
-  }
-  void fill(float x1, float y1, float x2, float y2, int border, int fill) override {
-    draw({.op = DrawCall::Op::Fill, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = border, .fill = fill});
-  }
-  void disc(float x, float y, float r, int c) override {
-    draw({.op = DrawCall::Op::Disc, .x1 = x, .y1 = y, .x2 = r, .colour = c});
-  }
-  void poly(std::span<const Point> pts, int c) override {
-    draw({.op = DrawCall::Op::Poly, .colour = c, .pts = {pts.begin(), pts.end()}});
-  }
-  void polygon(std::span<const Point> pts, int c, int f) override {
-    draw({.op = DrawCall::Op::Polygon, .colour = c, .fill = f, .pts = {pts.begin(), pts.end()}});
-  }
-  void text(float x, float y, float h, float v, int c, std::string_view s) override {
-    draw({.op = DrawCall::Op::Text, .x1 = x, .y1 = y, .x2 = h, .y2 = v, .colour = c, .text = std::string(s)});
-  }
+  void draw(const DrawCall& call) override { canvas_->draw(call); }
 
   std::string poll_key() override {
     if (keys_.empty()) {
@@ -226,16 +206,6 @@ class Window final : public Surface {
   }
 
  private:
-  void draw(DrawCall call) {
-    if (measuring()) return;
-    call.pen = pen_;
-    call.face = face_;
-    call.size = size_;
-    call.bold = bold_;
-    call.italic = italic_;
-    canvas_->draw(std::move(call));
-  }
-
   // After the window changed size: SDL makes its surface anew (new pixels, maybe at the
   // same address), so the page is painted anew into it at the size it now has.
   void follow_size() {
@@ -308,10 +278,8 @@ class Window final : public Surface {
       case SDL_TEXTINPUT: {
         std::string_view s = e.text.text;
         for (std::size_t i = 0; i < s.size();) {
-          std::size_t n = 1;
-          auto b = static_cast<unsigned char>(s[i]);
-          if (b >= 0xF0) n = 4; else if (b >= 0xE0) n = 3; else if (b >= 0xC0) n = 2;
-          keys_.emplace_back(s.substr(i, std::min(n, s.size() - i)));
+          const std::size_t n = text::char_size(s, i);
+          keys_.emplace_back(s.substr(i, n));
           i += n;
         }
         break;

@@ -27,31 +27,11 @@ class Counted final : public platform::Surface {
   std::vector<std::string> keys;
   int error_number = 0, error_line = 0;
 
-  void clear() override {
-    if (pass()) w_.clear();
-  }
-  void line(float x1, float y1, float x2, float y2, int c, platform::LineStyle s) override {
-    if (pass()) w_.line(x1, y1, x2, y2, c, s);
-  }
-  void box(float x1, float y1, float x2, float y2, int c, platform::LineStyle s) override {
-    if (pass()) w_.box(x1, y1, x2, y2, c, s);
-  }
-  void fill(float x1, float y1, float x2, float y2, int border, int fill) override {
-    if (!pass()) return;
-    if (x1 == 22 && y1 == 10 && x2 == 1342 && y2 == 610 && border == 15 && fill == 10) ++menus;
-    w_.fill(x1, y1, x2, y2, border, fill);
-  }
-  void disc(float x, float y, float r, int c) override {
-    if (pass()) w_.disc(x, y, r, c);
-  }
-  void poly(std::span<const platform::Point> pts, int c) override {
-    if (pass()) w_.poly(pts, c);
-  }
-  void polygon(std::span<const platform::Point> pts, int c, int f) override {
-    if (pass()) w_.polygon(pts, c, f);
-  }
-  void text(float x, float y, float h, float v, int c, std::string_view s) override {
-    if (pass()) w_.text(x, y, h, v, c, s);
+  void draw(const platform::DrawCall& c) override {
+    if (c.op == platform::DrawCall::Op::Fill && c.x1 == 22 && c.y1 == 10 && c.x2 == 1342 && c.y2 == 610 &&
+        c.colour == 15 && c.fill == 10)
+      ++menus;
+    w_.draw(c);
   }
   std::string poll_key() override {
     std::string k = w_.poll_key();
@@ -66,15 +46,6 @@ class Counted final : public platform::Surface {
   }
 
  private:
-  // Hands the pen and font on; true when the call is to be drawn (not while measuring).
-  bool pass() {
-    w_.set_pen_width(pen_width());
-    w_.set_face(face());
-    w_.set_font_size(font_size());
-    w_.set_bold(bold());
-    w_.set_italic(italic());
-    return !measuring();
-  }
   platform::Surface& w_;
 };
 

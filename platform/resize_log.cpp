@@ -1,0 +1,14 @@
+#include "platform/resize_log.h"
+
+#include <algorithm>
+
+namespace platform {
+
+bool ResizeLog::covers_page(const DrawCall& c) {
+  if (c.op == DrawCall::Op::Clear) return true;
+  if (c.op != DrawCall::Op::Fill) return false;
+  return std::min(c.x1, c.x2) <= 0 && std::min(c.y1, c.y2) <= 0 && std::max(c.x1, c.x2) + 1 >= kLogicalWidth &&
+         std::max(c.y1, c.y2) + 1 >= kLogicalHeight;
+}
+
+}  // namespace platform
