@@ -77,7 +77,9 @@ std::string start_video(const std::string& title) {
     // A busy X server can turn a connection away for a moment (its queue of new clients
     // full); a display that is not there fails the same few times within a fraction of a
     // second.
-    for (int again = 0; !started && what.starts_with("x11 (DISPLAY=") && again < kDisplayRetries; ++again) {
+    const char* x_display = std::getenv("DISPLAY");
+    const bool retry = std::strcmp(driver, "x11") == 0 && x_display && *x_display;
+    for (int again = 0; !started && retry && again < kDisplayRetries; ++again) {
       SDL_Delay(50);
       started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     }
