@@ -7,6 +7,10 @@
 namespace platform {
 namespace {
 
+// A disc is held apart as the dot (see Canvas::settle) up to this many device pixels: a
+// prompt's dot, not a figure's large disc, whose pixels would be copied at every present.
+constexpr long kDotArea = 256 * 256;
+
 bool same_place(const DrawCall& a, const DrawCall& b) {
   return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.pen == b.pen;
 }
@@ -52,6 +56,7 @@ void Canvas::resize(int width, int height, unsigned char* pixels, int stride) {
   blank_ = log_.empty();
   under_dot_.valid = false;
   dot_off_.valid = false;
+  dot_ = {};
   damage_.set_whole(width, height);
 }
 
@@ -82,7 +87,11 @@ void Canvas::draw(const DrawCall& call) {
   } else if (!fill_page_colour(call, r)) {
     paint(call);
     ink_.mark(r);
-    damage_.add(r);
+    if (call.op == DrawCall::Op::Disc && r.area() <= kDotArea) {
+      hold_dot(r);
+    } else {
+      damage_.add(r);
+    }
   }
   if (log_.empty() && blanks(call)) {
     blank_ = true;  // a wiped page: the same as a new one, nothing to keep
@@ -110,8 +119,30 @@ bool Canvas::undo_dot(const DrawCall& c) {
     dot_off_ = {true, c, r, read(r)};
   }
   under_dot_.valid = false;
-  damage_.add(r);
+  hold_dot(r);
   return true;
+}
+
+// The dot's area is held apart from the damage; a disc elsewhere sends the one held before.
+void Canvas::hold_dot(const DeviceRect& r) {
+  if (r != dot_.area) {
+    if (dot_.changed) damage_.add(dot_.area);
+    dot_ = {r, false, {}};
+  }
+  dot_.changed = true;
+}
+
+void Canvas::settle() {
+  if (!dot_.changed) return;
+  dot_.changed = false;
+  if (dot_.shown.empty() || read(dot_.area) != dot_.shown) damage_.add(dot_.area);
+}
+
+std::vector<DeviceRect> Canvas::take_damage() {
+  settle();
+  // What is taken is sent, so from now on the screen shows the dot's area as it is now.
+  if (!dot_.area.empty()) dot_.shown = read(dot_.area);
+  return damage_.take();
 }
 
 // A clear, or a fill in the page colour reaching past every edge of the page: every page

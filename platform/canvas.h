@@ -6,9 +6,10 @@
 //            so that a wipe in the page colour paints only where something was drawn.
 //   damage   what a call may have changed goes to the DamageList (damage_list.h), a few
 //            DeviceRects (device_rect.h).
-//   settle   a blinking dot gives back exactly the pixels it covered (Canvas::undo_dot), and
-//            the Presenter drops from the damage the small areas that hold exactly what the
-//            screen already shows (Presenter::settle).
+//   settle   the blinking dot, in the Canvas alone: its off phase gives back exactly the
+//            pixels the dot covered (Canvas::undo_dot), and the dot's area is held apart from
+//            the damage until Canvas::settle, which drops it when it holds exactly what it
+//            held when the damage was last taken, that is what the screen shows.
 //   present  the Presenter (presenter.h) sends what is left to the screen, at most once a
 //            frame (window.cpp decides when).
 //
@@ -50,10 +51,16 @@ class Canvas {
   const unsigned char* pixels() const;
   int stride() const;
 
-  // The areas changed since the last take, in device pixels (a few rectangles).
+  // The areas changed since the last take, in device pixels (a few rectangles). The area of
+  // the dot drawn last joins them only at settle(), and only when it changed.
   const std::vector<DeviceRect>& damage() const { return damage_.rects(); }
-  std::vector<DeviceRect> take_damage() { return damage_.take(); }
-  void set_damage(std::vector<DeviceRect> rects) { damage_.set(std::move(rects)); }
+  // Whether anything is to be sent: damage, or a dot not yet settled.
+  bool changed() const { return !damage_.empty() || dot_.changed; }
+  // Adds the dot's area to the damage when its pixels differ from those it had at the last
+  // take (what the screen shows, the damage taken then having been sent); else drops it.
+  void settle();
+  // Settles, then gives the damage for sending, leaving none.
+  std::vector<DeviceRect> take_damage();
 
   // How many calls are kept for painting the page anew.
   std::size_t kept_calls() const { return log_.size(); }
@@ -87,8 +94,15 @@ class Canvas {
   InkTiles ink_;
   std::uint32_t page_word_ = 0;  // the pixel word of the page colour
   DamageList damage_;
+  // The blinking dot: a disc, then the same disc in the page colour, over and over.
   Saved under_dot_;  // the pixels under the disc drawn last, before it was drawn
   Saved dot_off_;    // the pixels a dot's off phase left last
+  struct HeldDot {
+    DeviceRect area;                   // the area of the small disc drawn last
+    bool changed = false;              // drawn on since the last settle
+    std::vector<std::uint32_t> shown;  // its pixels at the last take; empty: not known
+  } dot_;
+  void hold_dot(const DeviceRect& r);
 };
 
 }  // namespace platform

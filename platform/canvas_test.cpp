@@ -36,6 +36,48 @@ TEST(Canvas, KeepsOnlyTheCallsSinceTheLastWipeAndNoBlinks) {
   EXPECT_GE(c.kept_calls(), 3u);
 }
 
+// The screen is sent the dot's area only when it differs from what was sent there last: a
+// blink drawn and undrawn between two presents sends nothing, whatever came between.
+TEST(Canvas, SendsTheDotsAreaOnlyWhenItDiffersFromWhatWasLastTaken) {
+  auto sends_at = [](std::vector<platform::DeviceRect> damage, int x, int y) {
+    return std::any_of(damage.begin(), damage.end(),
+                       [&](const platform::DeviceRect& r) { return r.x0 <= x && x < r.x1 && r.y0 <= y && y < r.y1; });
+  };
+  const int dx = 1064 / 2, dy = 656 / 2;  // the dot's centre at half scale
+  Canvas c(683, 360);
+  c.draw(text(1008, 648, "入力"));
+  c.take_damage();
+  c.draw(dot(5));
+  EXPECT_TRUE(sends_at(c.take_damage(), dx, dy)) << "the first on";
+  for (int i = 0; i < 3; ++i) {
+    c.draw(dot(15));
+    c.draw(dot(5));
+    c.settle();
+    EXPECT_FALSE(c.changed()) << "round " << i;
+    EXPECT_TRUE(c.take_damage().empty()) << "round " << i;
+  }
+  c.draw(dot(15));
+  EXPECT_TRUE(sends_at(c.take_damage(), dx, dy)) << "an off phase the screen has not seen";
+
+  // The area wiped and the wipe sent: the dot drawn there again is sent, though it is what
+  // was sent there once before.
+  c.draw(dot(5));
+  c.take_damage();
+  c.draw({.op = DrawCall::Op::Fill, .x1 = 1000, .y1 = 620, .x2 = 1200, .y2 = 700, .colour = 15, .fill = 15, .pen = 3});
+  EXPECT_TRUE(sends_at(c.take_damage(), dx, dy)) << "the wipe";
+  c.draw(dot(5));
+  EXPECT_TRUE(sends_at(c.take_damage(), dx, dy)) << "the dot after the wipe";
+
+  // A dot drawn elsewhere before a take: the one held before is sent too.
+  c.draw(dot(15));
+  DrawCall far = dot(5);
+  far.x1 = 200;
+  c.draw(far);
+  const auto both = c.take_damage();
+  EXPECT_TRUE(sends_at(both, dx, dy));
+  EXPECT_TRUE(sends_at(both, 100, dy));
+}
+
 std::vector<DrawCall> two_pages() {
   static const platform::Point triangle[] = {{900, 500}, {1100, 500}, {1000, 350}};
   DrawCall wipe{.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 0, .x2 = 1760, .y2 = 1800, .colour = 15, .fill = 15, .pen = 3};

@@ -19,7 +19,6 @@ class DamageList {
   std::vector<DeviceRect> take();
   // Everything: the whole image.
   void set_whole(int width, int height) { rects_ = {{0, 0, width, height}}; }
-  void set(std::vector<DeviceRect> rects) { rects_ = std::move(rects); }
 
  private:
   std::vector<DeviceRect> rects_;

@@ -10,9 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr long kSmallArea = 256 * 256;  // areas up to this are remembered as sent
-constexpr std::size_t kSentKept = 8;
-
 // The window's own surface. Where its pixels are 32-bit words 0x00RRGGBB (the usual case) the
 // page is painted into them; otherwise each changed rectangle is converted into it.
 class WindowSurfacePresenter final : public Presenter {
@@ -150,53 +147,23 @@ std::unique_ptr<Presenter> Presenter::create(SDL_Window* window) {
   return p;
 }
 
-void Presenter::settle(const Canvas& canvas, std::vector<DeviceRect>& damage) const {
-  std::erase_if(damage, [&](const DeviceRect& d) {
-    if (d.area() > kSmallArea) return false;
-    for (const Sent& s : sent_) {
-      if (!inside(d, s.rect)) continue;
-      const unsigned char* px = canvas.pixels();
-      const std::size_t row = static_cast<std::size_t>(s.rect.x1 - s.rect.x0);
-      const std::size_t bytes = static_cast<std::size_t>(d.x1 - d.x0) * 4;
-      for (int y = d.y0; y < d.y1; ++y) {
-        const std::uint32_t* was = s.pixels.data() + (y - s.rect.y0) * row + (d.x0 - s.rect.x0);
-        if (std::memcmp(px + static_cast<std::size_t>(y) * canvas.stride() + d.x0 * 4, was, bytes) != 0) return false;
-      }
-      return true;
-    }
-    return false;
-  });
-}
-
 void Presenter::present(const Canvas& canvas, const std::vector<DeviceRect>& damage, bool whole) {
   std::vector<SDL_Rect> rects;
-  std::vector<DeviceRect> sent;
   long pixels = 0;
   DeviceRect bounds;
   for (const DeviceRect& d : damage) {
     DeviceRect r{d.x0, d.y0, std::min(d.x1, canvas.width()), std::min(d.y1, canvas.height())};
     if (r.empty()) continue;
-    sent.push_back(r);
     rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
     pixels += r.area();
     bounds = unite(bounds, r);
   }
   if (rects.empty() && !whole) return;
   show(canvas, rects, whole);
-  remember(canvas, sent, whole);
   ++stats_.presents;
   stats_.last_rects = static_cast<long>(rects.size());
   stats_.last_pixels = pixels;
   stats_.last_bounds = bounds;
-}
-
-void Presenter::remember(const Canvas& canvas, const std::vector<DeviceRect>& sent, bool whole) {
-  if (whole) sent_.clear();
-  for (const DeviceRect& r : sent) {
-    std::erase_if(sent_, [&](const Sent& s) { return overlap(s.rect, r); });
-    if (r.area() <= kSmallArea) sent_.push_back({r, canvas.read(r)});
-  }
-  if (sent_.size() > kSentKept) sent_.erase(sent_.begin(), sent_.end() - kSentKept);
 }
 
 }  // namespace platform

@@ -5,9 +5,6 @@
 // the screen, with no OpenGL renderer and no copy. Where its pixels are laid out otherwise,
 // the page keeps its own image and the changed rectangles are converted into the surface;
 // where a platform has no window surface, a streaming texture of SDL's renderer stands in.
-//
-// Small areas as last sent are remembered, so that one drawn over with the same pixels (a
-// blinking dot that came back exactly) is not sent again.
 #pragma once
 
 #include <SDL.h>
@@ -41,8 +38,6 @@ class Presenter {
   virtual int stride() const { return 0; }
   virtual bool uses_window_surface() const = 0;
 
-  // Drops from `damage` the small rectangles that hold exactly what was last sent there.
-  void settle(const Canvas& canvas, std::vector<DeviceRect>& damage) const;
   // Sends the damaged rectangles to the screen; `whole` sends the whole window (exposed, or
   // the image made anew).
   void present(const Canvas& canvas, const std::vector<DeviceRect>& damage, bool whole);
@@ -54,14 +49,7 @@ class Presenter {
   virtual void show(const Canvas& canvas, const std::vector<SDL_Rect>& rects, bool whole) = 0;
 
  private:
-  struct Sent {
-    DeviceRect rect;
-    std::vector<std::uint32_t> pixels;
-  };
-  void remember(const Canvas& canvas, const std::vector<DeviceRect>& sent, bool whole);
-
   PresentStats stats_;
-  std::vector<Sent> sent_;  // small areas as last sent, newest last
 };
 
 }  // namespace platform

@@ -174,7 +174,6 @@ class Window final : public Surface {
 
   // Shows what changed since the last present, whether or not a frame has passed.
   void present() {
-    settle();
     presenter_->present(*canvas_, canvas_->take_damage(), whole_ || expose_);
     whole_ = expose_ = false;
     last_present_ = SDL_GetTicks();
@@ -221,15 +220,7 @@ class Window final : public Surface {
     whole_ = true;
   }
 
-  // Drops from the damage what the screen already shows (a blink drawn and undrawn).
-  void settle() {
-    if (whole_ || canvas_->damage().empty()) return;
-    std::vector<DeviceRect> d = canvas_->take_damage();
-    presenter_->settle(*canvas_, d);
-    canvas_->set_damage(std::move(d));
-  }
-
-  bool dirty() const { return whole_ || expose_ || !canvas_->damage().empty(); }
+  bool dirty() const { return whole_ || expose_ || canvas_->changed(); }
 
   // Until the next present is due (0: now).
   int frame_wait() const {
@@ -238,7 +229,7 @@ class Window final : public Surface {
   }
 
   void present_if_due() {
-    settle();
+    canvas_->settle();  // a blink drawn and undrawn since the last present is nothing to send
     if (!dirty() || SDL_GetTicks() - last_present_ < kFrameMs) return;
     present();
   }
