@@ -5,6 +5,7 @@
 // The image is painted only when its pixels are first asked for (pixel(), write_png()): the
 // calls are kept until then and painted in order, so the pixels come out as if each call
 // had been painted when made, and a run that reads only the log or the fields paints nothing.
+// A call that covers the whole page drops those kept before it, which it would paint over.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,8 @@ class Headless : public Surface {
   // still unpainted first.
   std::uint32_t pixel(int x, int y) const;
   bool write_png(const std::string& path) const;
+  // How many calls wait to be painted: those since the last call that covers the page.
+  std::size_t unpainted_calls() const { return unpainted_.size(); }
 
   // Set by halt(), which then stops the run: the error the program stopped on.
   bool halted() const { return halted_; }

@@ -113,6 +113,30 @@ TEST(HeadlessPixels, ReadingBetweenCallsPaintsWhatReadingAtTheEndDoes) {
   EXPECT_EQ(each.pixel(350, 260), rgb(5));   // the disc, the last call
 }
 
+// A call that covers the whole page starts the image afresh: the calls before it are dropped
+// unpainted. A fill one column short of the edge is no such call.
+TEST(HeadlessPixels, ACallCoveringThePageDropsTheCallsBeforeIt) {
+  struct Case {
+    const char* what;
+    float right;
+    bool covers;
+  } cases[] = {{"reaching every edge", platform::kLogicalWidth - 1, true},
+               {"one column short", platform::kLogicalWidth - 2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Headless P;
+    P.set_pen_width(1);
+    for (int i = 0; i < 50; ++i) P.text(10, 10 + i, 1, 1, 3, "前");
+    P.line(platform::kLogicalWidth - 1, 0, platform::kLogicalWidth - 1, 700, 4, LineStyle::Solid);
+    P.fill(0, 0, c.right, platform::kLogicalHeight - 1, 12, 12);
+    P.disc(300, 300, 6, 5);
+    EXPECT_EQ(P.unpainted_calls(), c.covers ? 2u : 53u);
+    EXPECT_EQ(P.pixel(platform::kLogicalWidth - 1, 400), c.covers ? rgb(12) : rgb(4));
+    EXPECT_EQ(P.pixel(300, 300), rgb(5));
+    EXPECT_EQ(P.pixel(20, 40), rgb(12));
+  }
+}
+
 TEST(HeadlessPixels, LineAtPenFiveIsFivePixelsWide) {
   Headless P;
   P.set_pen_width(5);

@@ -12,9 +12,6 @@ namespace platform {
 
 class ResizeLog {
  public:
-  // Whether `c` covers the whole page (a clear, or a fill reaching past every edge).
-  static bool covers_page(const DrawCall& c);
-
   // Drops every call kept when `c` covers the page (before `c` is kept or not).
   void start_page_if_covered(const DrawCall& c) {
     if (covers_page(c)) calls_.clear();

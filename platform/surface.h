@@ -20,6 +20,10 @@ inline constexpr int kLogicalHeight = 720;
 // The palette index of the page colour (white): a blank page, and what every wipe paints.
 inline constexpr int kPageColour = 15;
 
+// Whether a call paints over every pixel of the page (a clear, or a fill reaching past every
+// edge), so that nothing drawn before it can show.
+bool covers_page(const DrawCall& c);
+
 // Thrown out of any wait when the run must end without an error: the window was closed,
 // or the headless key script is used up. It unwinds to the back-end's runner; lesson code
 // never catches it.
