@@ -27,8 +27,7 @@ inline constexpr float kOnePass = 0;
 inline constexpr float kSecondPass = 2;
 // HOUKOU: the side of its chord a dotted arc bulges to, travelling from the chord's start to
 // its end (y grows downwards, so the right-hand side is the chord's direction turned a
-// quarter clockwise on the screen). The arc treats any value above 0 as the right, any
-// other as the left.
+// quarter clockwise on the screen).
 inline constexpr float kRightOfChord = 1;
 inline constexpr float kLeftOfChord = -1;
 
