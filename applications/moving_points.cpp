@@ -13,9 +13,11 @@ namespace applications {
 void draw_rectangle_abcd(shell::Lesson& L) {
   lettered_outline(L, 4);
   shell::dotted_arc_between(L, 1, 4,
-                            {.side = 1, .bulge = 0, .step = 10, .dots = 0, .label_colour = 0}, "20cm");
+                            {.side = shell::kRightOfChord, .bulge = 0, .step = 10, .dots = 0, .label_colour = 0},
+                            "20cm");
   shell::dotted_arc_between(L, 3, 4,
-                            {.side = -1, .bulge = 0, .step = 10, .dots = 0, .label_colour = 0}, "10cm");
+                            {.side = shell::kLeftOfChord, .bulge = 0, .step = 10, .dots = 0, .label_colour = 0},
+                            "10cm");
 }
 
 void draw_moving_triangle(shell::Lesson& L) {
@@ -69,9 +71,11 @@ void animate_moving_points(shell::Lesson& L, MovingPoints& m) {
     // At 0 and 10 seconds a moving side has no length: no arc.
     if (m.PP > 0 && m.PP < 10) {
       shell::dotted_arc_between(L, 1, 5,
-                                {.side = -1, .bulge = 20, .step = 10, .dots = 7, .label_colour = 3}, L.T_s(1) + "cm");
+                                {.side = shell::kLeftOfChord, .bulge = 20, .step = 10, .dots = 7, .label_colour = 3},
+                                L.T_s(1) + "cm");
       shell::dotted_arc_between(L, 2, 6,
-                                {.side = 1, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5}, L.T_s(2) + "cm");
+                                {.side = shell::kRightOfChord, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5},
+                                L.T_s(2) + "cm");
     }
     L.AA_s = "1で次へ。他のキーで動く";
     shell::show_key_banner(L);

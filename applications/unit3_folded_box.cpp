@@ -85,19 +85,19 @@ struct Arc {
 // an array element cannot be for every compiler.
 // the sheet's left edge, downwards
 constexpr Arc kSheetLeft{
-    11, 11, 11, 14, {.side = 1, .bulge = 1, .step = 5, .dots = 5, .label_colour = 0}, "x"};
+    11, 11, 11, 14, {.side = shell::kRightOfChord, .bulge = 1, .step = 5, .dots = 5, .label_colour = 0}, "x"};
 // the sheet's bottom edge, rightwards
 constexpr Arc kSheetBottom{
-    11, 14, 14, 14, {.side = 1, .bulge = 1, .step = 3, .dots = 5, .label_colour = 0}, "x+2"};
+    11, 14, 14, 14, {.side = shell::kRightOfChord, .bulge = 1, .step = 3, .dots = 5, .label_colour = 0}, "x+2"};
 // the front's left edge
 constexpr Arc kFrontLeft{
-    1, 1, 2, 2, {.side = 1, .bulge = 1, .step = 7, .dots = 5, .label_colour = 3}, "3"};
+    1, 1, 2, 2, {.side = shell::kRightOfChord, .bulge = 1, .step = 7, .dots = 5, .label_colour = 3}, "3"};
 // the receding top left edge, above it
 constexpr Arc kTopLeft{
-    1, 1, 7, 7, {.side = -1, .bulge = 1, .step = 5, .dots = 5, .label_colour = 3}, "x-6"};
+    1, 1, 7, 7, {.side = shell::kLeftOfChord, .bulge = 1, .step = 5, .dots = 5, .label_colour = 3}, "x-6"};
 // the front's bottom edge
 constexpr Arc kFrontBottom{
-    2, 2, 4, 4, {.side = 1, .bulge = 1, .step = 3, .dots = 5, .label_colour = 3}, "x-4"};
+    2, 2, 4, 4, {.side = shell::kRightOfChord, .bulge = 1, .step = 3, .dots = 5, .label_colour = 3}, "x-4"};
 
 void dimension_arc(shell::Lesson& L, const Arc& a) {
   shell::dotted_arc(L, L.X_a(a.from_x), L.Y_a(a.from_y), L.X_a(a.to_x), L.Y_a(a.to_y),

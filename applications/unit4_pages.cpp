@@ -26,7 +26,7 @@ using namespace shell::steps;
 void arc_pb_stopped(shell::Lesson& L) {
   if (L.Y_a(5) == L.Y_a(2) && L.X_a(5) == L.X_a(2)) return;
   shell::dotted_arc_between(L, 5, 2,
-                            {.side = -1, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5},
+                            {.side = shell::kLeftOfChord, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5},
                             "7cm");
 }
 
@@ -41,22 +41,22 @@ void picture_at_six_seconds(shell::Lesson& L) {
 
 constexpr shell::ArcMark kArcAp{
     .from = 1, .to = 5, .label = "",
-    .style = {.side = -1, .bulge = 20, .step = 10, .dots = 7, .label_colour = 0}};
+    .style = {.side = shell::kLeftOfChord, .bulge = 20, .step = 10, .dots = 7, .label_colour = 0}};
 constexpr shell::ArcMark kArcApLabelled{
     .from = 1, .to = 5, .label = "tcm",
-    .style = {.side = -1, .bulge = 20, .step = 10, .dots = 7, .label_colour = 3}};
+    .style = {.side = shell::kLeftOfChord, .bulge = 20, .step = 10, .dots = 7, .label_colour = 3}};
 constexpr shell::ArcMark kArcPb{
     .from = 5, .to = 2, .label = "",
-    .style = {.side = -1, .bulge = 20, .step = 10, .dots = 5, .label_colour = 0}};
+    .style = {.side = shell::kLeftOfChord, .bulge = 20, .step = 10, .dots = 5, .label_colour = 0}};
 constexpr shell::ArcMark kArcPbLabelled{
     .from = 5, .to = 2, .label = "10-t(cm)",
-    .style = {.side = -1, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5}};
+    .style = {.side = shell::kLeftOfChord, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5}};
 constexpr shell::ArcMark kArcBq{
     .from = 2, .to = 6, .label = "",
-    .style = {.side = 1, .bulge = 20, .step = 5, .dots = 5, .label_colour = 0}};
+    .style = {.side = shell::kRightOfChord, .bulge = 20, .step = 5, .dots = 5, .label_colour = 0}};
 constexpr shell::ArcMark kArcBqLabelled{
     .from = 2, .to = 6, .label = "2tcm",
-    .style = {.side = 1, .bulge = 20, .step = 5, .dots = 5, .label_colour = 5}};
+    .style = {.side = shell::kRightOfChord, .bulge = 20, .step = 5, .dots = 5, .label_colour = 5}};
 
 // The line cursor moves under the figure: XI0 = GX1 - 120, XI1 = XI0 + 54, YI1 = GY2 + 30.
 void cursor_under_figure(shell::Lesson& L) {
@@ -156,11 +156,11 @@ void draw_right_triangle_figure(shell::Lesson& L) {
 
   lettered_outline(L, 3);
   shell::dotted_arc_between(L, 2, 3,  // under BC
-                            {.side = 1, .bulge = 60, .step = 10, .dots = 7, .label_colour = 7},
+                            {.side = shell::kRightOfChord, .bulge = 60, .step = 10, .dots = 7, .label_colour = 7},
                             "20cm");
   L.AAAX = 40;
   shell::dotted_arc_between(L, 1, 2,  // left of AB, label moved right
-                            {.side = 1, .bulge = 40, .step = 10, .dots = 7, .label_colour = 7},
+                            {.side = shell::kRightOfChord, .bulge = 40, .step = 10, .dots = 7, .label_colour = 7},
                             "20cm");
   L.P.set_pen_width(7);
   draw_moving_triangle(L);
@@ -168,25 +168,25 @@ void draw_right_triangle_figure(shell::Lesson& L) {
 
 void six_second_arcs(shell::Lesson& L) {
   shell::dotted_arc_between(L, 1, 5,
-                            {.side = -1, .bulge = 20, .step = 15, .dots = 7, .label_colour = 3},
+                            {.side = shell::kLeftOfChord, .bulge = 20, .step = 15, .dots = 7, .label_colour = 3},
                             "6cm");
   shell::dotted_arc_between(L, 5, 2,
-                            {.side = -1, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5},
+                            {.side = shell::kLeftOfChord, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5},
                             "14cm");
   shell::dotted_arc_between(L, 2, 6,
-                            {.side = 1, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5},
+                            {.side = shell::kRightOfChord, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5},
                             "6cm");
 }
 
 constexpr shell::ArcMark kApArcT{
     .from = 1, .to = 5, .label = "tcm",
-    .style = {.side = -1, .bulge = 20, .step = 15, .dots = 7, .label_colour = 5}};
+    .style = {.side = shell::kLeftOfChord, .bulge = 20, .step = 15, .dots = 7, .label_colour = 5}};
 constexpr shell::ArcMark kPbArcT{
     .from = 5, .to = 2, .label = "20-t(cm)",
-    .style = {.side = -1, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5}};
+    .style = {.side = shell::kLeftOfChord, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5}};
 constexpr shell::ArcMark kBqArcT{
     .from = 2, .to = 6, .label = "tcm",
-    .style = {.side = 1, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5}};
+    .style = {.side = shell::kRightOfChord, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5}};
 
 // The second column starts 40 pixels after "-20t+t^2=-100", level with it.
 void remember_second_column(shell::Lesson& L) {

@@ -43,11 +43,14 @@ void draw_right_angle_figure(shell::Lesson& L) {
   figure_label(L, X(Q) - 68, Y(Q) - 22, 3, "↑Q");
 
   shell::dotted_arc_between(L, O, A,
-                            {.side = 1, .bulge = 40, .step = 10, .dots = 7, .label_colour = 7}, "10cm");
+                            {.side = shell::kRightOfChord, .bulge = 40, .step = 10, .dots = 7, .label_colour = 7},
+                            "10cm");
   shell::dotted_arc_between(L, B, O,
-                            {.side = 1, .bulge = 60, .step = 5, .dots = 7, .label_colour = 7}, "20cm");
+                            {.side = shell::kRightOfChord, .bulge = 60, .step = 5, .dots = 7, .label_colour = 7},
+                            "20cm");
   shell::dotted_arc_between(L, C, O,
-                            {.side = 1, .bulge = 20, .step = 10, .dots = 3, .label_colour = 3}, "10cm");
+                            {.side = shell::kRightOfChord, .bulge = 20, .step = 10, .dots = 3, .label_colour = 3},
+                            "10cm");
 
   // The square corner at O, inside the angle AOB.
   L.ZX0 = X(O);
@@ -65,9 +68,11 @@ void draw_right_angle_figure(shell::Lesson& L) {
 // The two lengths t cm that P and Q have moved, and the area in the rectangle's corner.
 void mark_moved_lengths(shell::Lesson& L) {
   shell::dotted_arc_between(L, C, Q,
-                            {.side = 1, .bulge = 20, .step = 15, .dots = 5, .label_colour = 5}, "tcm");
+                            {.side = shell::kRightOfChord, .bulge = 20, .step = 15, .dots = 5, .label_colour = 5},
+                            "tcm");
   shell::dotted_arc_between(L, A, P,
-                            {.side = 1, .bulge = 20, .step = 15, .dots = 5, .label_colour = 5}, "tcm");
+                            {.side = shell::kRightOfChord, .bulge = 20, .step = 15, .dots = 5, .label_colour = 5},
+                            "tcm");
   figure_label(L, L.X_a(Corner), L.Y_a(Corner), 3, "36cm^2");
 }
 

@@ -77,7 +77,8 @@ void inner_square(shell::Lesson& L) {
   lettered_square(L, E, "E");
   fill_through(L, {E, H, G, F}, 13);
   shell::dotted_arc_between(L, B, C,
-                            {.side = 1, .bulge = 40, .step = 10, .dots = 7, .label_colour = 7}, "20cm");
+                            {.side = shell::kRightOfChord, .bulge = 40, .step = 10, .dots = 7, .label_colour = 7},
+                            "20cm");
   tick(L, A, E, -10);
   tick(L, B, F, 0);
   tick(L, C, G, -10);
@@ -90,12 +91,14 @@ void corner_triangles(shell::Lesson& L) {
   fill_through(L, {G, H, D}, 11);
   fill_through(L, {H, E, A}, 11);
   shell::dotted_arc_between(L, A, E,
-                            {.side = -1, .bulge = 20, .step = 10, .dots = 7, .label_colour = 7}, "xcm");
+                            {.side = shell::kLeftOfChord, .bulge = 20, .step = 10, .dots = 7, .label_colour = 7},
+                            "xcm");
 }
 
 void side_and_area(shell::Lesson& L) {
   shell::dotted_arc_between(L, A, H,
-                            {.side = -1, .bulge = 20, .step = 10, .dots = 7, .label_colour = 7}, "20-x(cm)");
+                            {.side = shell::kLeftOfChord, .bulge = 20, .step = 10, .dots = 7, .label_colour = 7},
+                            "20-x(cm)");
   figure_label(L, L.X_a(A) + 70, L.Y_a(A) + 4 * L.SIZE, 3, "250cm^2");
 }
 

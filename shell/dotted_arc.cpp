@@ -7,6 +7,8 @@
 
 namespace shell {
 
+static_assert(kLeftOfChord == kSwapRays, "the arc hands its side to the label as ITI");
+
 namespace {
 
 // The point of the half-ellipse at angle II (degrees), laid along +x from the chord start
@@ -92,6 +94,8 @@ void draw_dotted_arc(Lesson& L) {
   L.ZX2 = L.ZX12;
   L.ZY2 = L.ZY12;
   L.NAGASA = 0;
+  // The side goes on to the label as ITI: on the left (kLeftOfChord is kSwapRays) the
+  // label's rays are exchanged, which puts it beyond the apex on that side.
   L.ITI = L.HOUKOU;
   draw_angle_label(L);
   L.AAA_s.clear();

@@ -12,6 +12,8 @@ namespace {
 
 using platform::testing::log_lines;
 using platform::testing::log_value;
+using shell::kLeftOfChord;
+using shell::kRightOfChord;
 
 struct Arc {
   float x0, y0, x1, y1, houkou, takasa, haba;
@@ -45,7 +47,7 @@ TEST(DrawDottedArc, TheWorkedChord) {
   platform::Headless P;
   shell::Lesson L{P};
   P.set_pen_width(5);
-  set_arc(L, {704, 100, 704, 220, 1, 1, 7, "x"});
+  set_arc(L, {704, 100, 704, 220, kRightOfChord, 1, 7, "x"});
   shell::draw_dotted_arc(L);
 
   const auto d = dots(P);
@@ -83,7 +85,7 @@ TEST(DrawDottedArc, TheWorkedChord) {
   EXPECT_EQ(L.AAAY, 0);
   EXPECT_EQ(L.NAGASA, 0);
   EXPECT_EQ(L.ITI, shell::kKeepRays);
-  EXPECT_EQ(L.HOUKOU, 1);
+  EXPECT_EQ(L.HOUKOU, kRightOfChord);
   EXPECT_EQ(L.HABA, 7);
   EXPECT_EQ(L.CCC1, 3);
   EXPECT_EQ(L.CCC2, 7);
@@ -96,9 +98,10 @@ TEST(DrawDottedArc, DotCountsAndEnds) {
     bool dot_on_start, dot_on_end;
   };
   const std::vector<Case> cases = {
-      {1, 10, 19, true, true},   {1, 7, 26, true, false}, {-1, 7, 26, false, true},
-      {-1, 10, 19, true, true},  {1, 3, 61, true, true},  {1, 8, 23, true, false},
-      {1, 15, 13, true, true},   {1, 9, 21, true, true},
+      {kRightOfChord, 10, 19, true, true}, {kRightOfChord, 7, 26, true, false},
+      {kLeftOfChord, 7, 26, false, true},  {kLeftOfChord, 10, 19, true, true},
+      {kRightOfChord, 3, 61, true, true},  {kRightOfChord, 8, 23, true, false},
+      {kRightOfChord, 15, 13, true, true}, {kRightOfChord, 9, 21, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "HOUKOU " << c.houkou << " HABA " << c.haba);
@@ -116,11 +119,12 @@ TEST(DrawDottedArc, DotCountsAndEnds) {
     };
     EXPECT_EQ(has_dot_at(100, 300), c.dot_on_start);
     EXPECT_EQ(has_dot_at(300, 300), c.dot_on_end);
-    // HOUKOU 1 runs from the start below the rightward chord; -1 from the end above it.
+    // kRightOfChord runs from the start below the rightward chord; kLeftOfChord from the
+    // end above it.
     const Dot first = d.front();
-    EXPECT_NEAR(first.x, c.houkou > 0 ? 100 : 300, 0.01);
+    EXPECT_NEAR(first.x, c.houkou == kRightOfChord ? 100 : 300, 0.01);
     for (const Dot& p : d) {
-      if (c.houkou > 0) {
+      if (c.houkou == kRightOfChord) {
         EXPECT_GE(p.y, 299.99f);
       } else {
         EXPECT_LE(p.y, 300.01f);
@@ -140,8 +144,8 @@ TEST(DrawDottedArc, BulgeScaling) {
     SCOPED_TRACE(c.takasa);
     platform::Headless P;
     shell::Lesson L{P};
-    // A rightward chord with HOUKOU 1 bulges downwards.
-    set_arc(L, {100, 300, 300, 300, 1, c.takasa, 10, ""});
+    // A rightward chord bulges downwards on its right.
+    set_arc(L, {100, 300, 300, 300, kRightOfChord, c.takasa, 10, ""});
     shell::draw_dotted_arc(L);
     EXPECT_EQ(L.TAKASA, c.pixels);
     EXPECT_NEAR(L.ZX0, 200, 0.01);  // PI = 3.14159 tilts a tall bulge a little
@@ -156,10 +160,10 @@ TEST(DrawDottedArc, FlatArcPutsTheLabelAgainstTheMidpoint) {
     float left, top, right;
   };
   const std::vector<Case> cases = {
-      // Rightward, HOUKOU 1: below the line, top on it, centred on the midpoint.
-      {"rightward", {100, 300, 300, 300, 1, 0, 10, "12"}, 173, 300, 227},
-      // Upward, HOUKOU -1: left of the line, right edge at the midpoint, centred on it.
-      {"upward", {100, 300, 100, 100, -1, 0, 10, "12"}, 46, 178, 100},
+      // Rightward, on the right: below the line, top on it, centred on the midpoint.
+      {"rightward", {100, 300, 300, 300, kRightOfChord, 0, 10, "12"}, 173, 300, 227},
+      // Upward, on the left: left of the line, right edge at the midpoint, centred on it.
+      {"upward", {100, 300, 100, 100, kLeftOfChord, 0, 10, "12"}, 46, 178, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,12 +187,15 @@ TEST(DrawDottedArc, FlatArcPutsTheLabelAgainstTheMidpoint) {
 }
 
 TEST(DrawDottedArc, LabelStandsBeyondTheApexOnEitherSide) {
-  // A rightward chord: HOUKOU 1 bulges down and the label hangs below the apex; HOUKOU -1
-  // bulges up and the label stands on the apex.
+  // A rightward chord: on its right the arc bulges down and the label hangs below the apex;
+  // on its left the arc bulges up and the label stands on the apex. Of other values, one
+  // above 0 is the right; one at most 0 bulges left, but only kLeftOfChord itself turns the
+  // label, so there it hangs below the apex.
   struct Case {
     float houkou, apex_y, top;
   };
-  for (const Case& c : {Case{1, 340, 340}, Case{-1, 260, 216}}) {
+  for (const Case& c : {Case{kRightOfChord, 340, 340}, Case{kLeftOfChord, 260, 216}, Case{2, 340, 340},
+                        Case{0, 260, 260}}) {
     SCOPED_TRACE(c.houkou);
     platform::Headless P;
     shell::Lesson L{P};
@@ -205,7 +212,7 @@ TEST(DrawDottedArc, LabelStandsBeyondTheApexOnEitherSide) {
 TEST(DrawDottedArc, ChordOfLengthZeroDrawsNothing) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_arc(L, {200, 200, 200, 200, 1, 1, 10, "x"});
+  set_arc(L, {200, 200, 200, 200, kRightOfChord, 1, 10, "x"});
   L.AAAX = 40;
   L.NAGASA = 5;
   L.ITI = shell::kSwapRays;
@@ -225,7 +232,7 @@ TEST(DrawDottedArc, StepOfZeroOrLessDrawsNoDots) {
     SCOPED_TRACE(haba);
     platform::Headless P;
     shell::Lesson L{P};
-    set_arc(L, {100, 300, 300, 300, 1, 40, haba, "x"});
+    set_arc(L, {100, 300, 300, 300, kRightOfChord, 40, haba, "x"});
     shell::draw_dotted_arc(L);  // must end
     if (haba <= 0) {
       EXPECT_TRUE(dots(P).empty());

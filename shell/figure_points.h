@@ -10,13 +10,13 @@
 namespace shell {
 
 // How a dotted dimension arc is drawn (shell/dotted_arc.h):
-//   dotted_arc_between(L, 1, 4, {.side = 1, .bulge = 0, .step = 10, .dots = 0}, "20cm");
+//   dotted_arc_between(L, 1, 4, {.side = kRightOfChord, .bulge = 0, .step = 10, .dots = 0}, "20cm");
 struct ArcStyle {
-  float side = 1;          // HOUKOU: above 0 the dots turn a quarter clockwise from the chord
-  float bulge = 0;         // TAKASA: in pixels; above 0 and below 16 in units of 16
-  float step = 10;         // HABA: degrees between dots
-  float dots = 0;          // CCC2: the dots' colour
-  float label_colour = 0;  // CCC1
+  float side = kRightOfChord;  // HOUKOU: kRightOfChord or kLeftOfChord of the chord's travel
+  float bulge = 0;             // TAKASA: in pixels; above 0 and below 16 in units of 16
+  float step = 10;             // HABA: degrees between dots
+  float dots = 0;              // CCC2: the dots' colour
+  float label_colour = 0;      // CCC1
 };
 
 // draw_dotted_arc over the chord from (x0, y0) to (x1, y1) in `style`, labelled `label`

@@ -15,13 +15,14 @@ TEST(FigurePoints, ArcBetweenPointsIsTheArcOverTheirChord) {
   platform::Headless direct_surface, between_surface;
   shell::Lesson direct{direct_surface}, between{between_surface};
   direct.ZX0 = 600, direct.ZY0 = 150, direct.ZX1 = 600, direct.ZY1 = 360;
-  direct.HOUKOU = -1, direct.TAKASA = 20, direct.HABA = 10, direct.CCC2 = 5, direct.AAA_s = "7cm";
+  direct.HOUKOU = shell::kLeftOfChord, direct.TAKASA = 20, direct.HABA = 10, direct.CCC2 = 5, direct.AAA_s = "7cm";
   direct.CCC1 = 5;
   shell::draw_dotted_arc(direct);
 
   between.X_a(5) = 600, between.Y_a(5) = 150, between.X_a(2) = 600, between.Y_a(2) = 360;
   shell::dotted_arc_between(between, 5, 2,
-                            {.side = -1, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5}, "7cm");
+                            {.side = shell::kLeftOfChord, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5},
+                            "7cm");
   EXPECT_EQ(between_surface.log(), direct_surface.log());
   EXPECT_EQ(between.AAA_s, "");
 }
@@ -31,13 +32,13 @@ TEST(FigurePoints, ArcOverChordTakesTheCallersLabelOffset) {
   platform::Headless direct_surface, chord_surface;
   shell::Lesson direct{direct_surface}, chord{chord_surface};
   direct.ZX0 = 800, direct.ZY0 = 80, direct.ZX1 = 800, direct.ZY1 = 430;
-  direct.HOUKOU = 1, direct.TAKASA = 2, direct.HABA = 4, direct.CCC2 = 0, direct.AAA_s = "15m";
+  direct.HOUKOU = shell::kRightOfChord, direct.TAKASA = 2, direct.HABA = 4, direct.CCC2 = 0, direct.AAA_s = "15m";
   direct.CCC1 = 3, direct.AAAX = 8;
   shell::draw_dotted_arc(direct);
 
   chord.AAAX = 8;
   shell::dotted_arc(chord, 800, 80, 800, 430,
-                    {.side = 1, .bulge = 2, .step = 4, .dots = 0, .label_colour = 3}, "15m");
+                    {.side = shell::kRightOfChord, .bulge = 2, .step = 4, .dots = 0, .label_colour = 3}, "15m");
   EXPECT_EQ(chord_surface.log(), direct_surface.log());
   EXPECT_EQ(chord.AAAX, 0);
 
@@ -45,7 +46,7 @@ TEST(FigurePoints, ArcOverChordTakesTheCallersLabelOffset) {
   platform::Headless plain_surface;
   shell::Lesson plain{plain_surface};
   shell::dotted_arc(plain, 800, 80, 800, 430,
-                    {.side = 1, .bulge = 2, .step = 4, .dots = 0, .label_colour = 3}, "15m");
+                    {.side = shell::kRightOfChord, .bulge = 2, .step = 4, .dots = 0, .label_colour = 3}, "15m");
   EXPECT_NE(plain_surface.log(), direct_surface.log());
 }
 

@@ -25,6 +25,11 @@ inline constexpr float kHeadOnStart = -1;  // the start point ZX0, ZY0
 // head at both ends); the arrow sets it back to kOnePass.
 inline constexpr float kOnePass = 0;
 inline constexpr float kSecondPass = 2;
+// HOUKOU: the side of its chord a dotted arc bulges to, travelling from the chord's start to
+// its end (y grows downwards, so the right-hand side is the chord's direction turned a
+// quarter clockwise on the screen).
+inline constexpr float kRightOfChord = 1;
+inline constexpr float kLeftOfChord = -1;
 
 struct Lesson : typeset::State {
   explicit Lesson(platform::Surface& surface) : typeset::State(surface) {}
@@ -68,7 +73,7 @@ struct Lesson : typeset::State {
   float ZX1 = 0, ZY1 = 0, ZX2 = 0, ZY2 = 0;  // a corner's ray points; a chord's ends; a head's barbs
   float ZX = 0, ZY = 0;    // an arrow's end; an arc's apex
   float NAGASA = 0;        // a label's distance from its corner; an arrow head's size; one-shot
-  float HOUKOU = 0;        // the side a dotted arc bulges to. W: figure points; R: dotted arc
+  float HOUKOU = 0;        // a dotted arc's side (kRightOfChord, kLeftOfChord). W: figure points; R: dotted arc
   float TAKASA = 0;        // a dotted arc's bulge in pixels. W: figure points, dotted arc; R: dotted arc
   float ITI = 0;  // kSwapRays: a corner's rays exchanged; a tick row's shift. W: figures; R: directions, marks
   std::string AAA_s;       // a figure's label (markup); one-shot. W: figures; R: angle label, arc, polygon
