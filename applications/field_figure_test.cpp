@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/log_query.h"
 #include "shell/test_pages.h"
 
 namespace applications {
 namespace {
 
 namespace t = shell::testing;
+using platform::testing::LogEntry;
+using platform::testing::parse_entry;
 
 void field_at(shell::Lesson& L, bool stepping) {
   L.GGX = 800;
@@ -49,27 +52,30 @@ TEST(TulipField, SteppingPausesAfterTheLandAndAfterTheArcs) {
   ASSERT_TRUE(t::run_page([](shell::Lesson& L) { field_at(L, true); }, P));
   EXPECT_FALSE(P.keys_left());
   std::vector<std::vector<std::string>> stages(1);
-  for (const std::string& e : P.log()) {
-    if (e.starts_with("key ")) stages.emplace_back();
-    const bool banner = e.find(" y1=657 ") != std::string::npos || e.find(" h=1 v=1 ") != std::string::npos;
-    if (!banner && (e.starts_with("fill ") || e.starts_with("box ") || e.starts_with("text ")))
-      stages.back().push_back(e);
+  for (const std::string& l : P.log()) {
+    const LogEntry e = parse_entry(l);
+    if (e.kind == "key") stages.emplace_back();
+    const bool banner = e.num("y1") == 657 || (e.num("h") == 1 && e.num("v") == 1);
+    if (!banner && (e.kind == "fill" || e.kind == "box" || e.kind == "text")) stages.back().push_back(l);
   }
   ASSERT_EQ(stages.size(), 3u);
   // The grid's lines come first and lie inside the land, which covers them.
   int grid_lines = 0;
-  for (const std::string& e : P.log()) {
-    if (e.starts_with("fill ")) break;
-    if (!e.starts_with("line ")) continue;
+  for (const std::string& l : P.log()) {
+    const LogEntry e = parse_entry(l);
+    if (e.kind == "fill") break;
+    if (e.kind != "line") continue;
     ++grid_lines;
-    for (const char* k : {"x1", "x2"}) EXPECT_TRUE(platform::testing::log_value(e, k) >= 800 && platform::testing::log_value(e, k) <= 1185) << e;
-    for (const char* k : {"y1", "y2"}) EXPECT_TRUE(platform::testing::log_value(e, k) >= 80 && platform::testing::log_value(e, k) <= 430) << e;
+    for (const char* k : {"x1", "x2"}) EXPECT_TRUE(e.num(k) >= 800 && e.num(k) <= 1185) << l;
+    for (const char* k : {"y1", "y2"}) EXPECT_TRUE(e.num(k) >= 80 && e.num(k) <= 430) << l;
   }
   EXPECT_EQ(grid_lines, 12 + 11);
   EXPECT_EQ(stages[0].front(), "fill x1=800 y1=80 x2=1185 y2=430 border=0 fill=13 pen=5");
   std::string labels;
-  for (const std::string& e : stages[1])
-    if (e.starts_with("text ")) labels += e.substr(e.find(" s=\"") + 4, e.size() - e.find(" s=\"") - 5);
+  for (const std::string& l : stages[1]) {
+    const LogEntry e = parse_entry(l);
+    if (e.kind == "text") labels += e.text;
+  }
   EXPECT_EQ(labels, "15m16m");
   EXPECT_EQ(stages[2], (std::vector<std::string>{
                            "fill x1=800 y1=255 x2=1185 y2=290 border=0 fill=11 pen=5",
@@ -109,13 +115,13 @@ TEST(TulipField, PathsSlidToTheEdges) {
   // last one boxes the crossing in the bottom-right cell with black edges.
   std::vector<std::string> fills;
   for (std::size_t i = first_slide; i < P.log().size(); ++i) {
-    const std::string& e = P.log()[i];
-    if (!e.starts_with("fill ")) continue;
-    fills.push_back(e);
-    EXPECT_GE(platform::testing::log_value(e, "x1"), 800);
-    EXPECT_LE(platform::testing::log_value(e, "x2"), 1185);
-    EXPECT_GE(platform::testing::log_value(e, "y1"), 80);
-    EXPECT_LE(platform::testing::log_value(e, "y2"), 430);
+    const LogEntry e = parse_entry(P.log()[i]);
+    if (e.kind != "fill") continue;
+    fills.push_back(P.log()[i]);
+    EXPECT_GE(e.num("x1"), 800);
+    EXPECT_LE(e.num("x2"), 1185);
+    EXPECT_GE(e.num("y1"), 80);
+    EXPECT_LE(e.num("y2"), 430);
   }
   ASSERT_EQ(fills.size(), 8u * 4u);
   EXPECT_EQ(fills.back(), "fill x1=1150 y1=395 x2=1185 y2=430 border=0 fill=11 pen=5");

@@ -7,12 +7,15 @@
 
 #include "applications/pages.h"
 #include "platform/headless.h"
+#include "platform/log_query.h"
 #include "shell/test_pages.h"
 
 namespace applications {
 namespace {
 
 namespace t = shell::testing;
+using platform::testing::LogEntry;
+using platform::testing::parse_entry;
 
 TEST(FoldedBoxPage, EachCollapseWipesItsStretchAndTheNextLineTakesItsPlace) {
   platform::Headless P{std::string(33, 'k')};
@@ -24,14 +27,14 @@ TEST(FoldedBoxPage, EachCollapseWipesItsStretchAndTheNextLineTakesItsPlace) {
     int next_colour = -1;
   };
   std::vector<Collapse> collapses;
-  for (const std::string& e : P.log()) {
-    if (e.starts_with("fill x1=0 ") && platform::testing::log_value(e, "x2") == 704) {
-      EXPECT_EQ(platform::testing::log_value(e, "y2") - platform::testing::log_value(e, "y1"), 1800);
-      collapses.push_back({platform::testing::log_value(e, "y1")});
-    } else if (!collapses.empty() && collapses.back().next_y < 0 && e.starts_with("text ") &&
-               e.find(" h=1 v=1 ") == std::string::npos && e.find("face=gothic") != std::string::npos) {
-      collapses.back().next_y = platform::testing::log_value(e, "y");
-      collapses.back().next_colour = static_cast<int>(platform::testing::log_value(e, "c"));
+  for (const LogEntry& e : platform::testing::parsed_log(P)) {
+    if (e.is("fill", {{"x1", 0}, {"x2", 704}})) {
+      EXPECT_EQ(e.num("y2") - e.num("y1"), 1800);
+      collapses.push_back({e.num("y1")});
+    } else if (!collapses.empty() && collapses.back().next_y < 0 && e.kind == "text" &&
+               !(e.num("h") == 1 && e.num("v") == 1) && e.word("face") == "gothic") {
+      collapses.back().next_y = e.num("y");
+      collapses.back().next_colour = static_cast<int>(e.num("c"));
     }
   }
   // 48 pixels under the saved lines 85, 140 and 195; the line after each stands where the
@@ -50,12 +53,12 @@ TEST(FoldedBoxPage, ArcsOnTheFiguresAtPenFiveAndTheirLabels) {
   platform::Headless P{std::string(33, 'k')};
   ASSERT_TRUE(t::run_page(show_folded_box_page, P));
   int dots = 0;
-  for (const std::string& e : P.log()) {
-    if (!e.starts_with("disc ") || platform::testing::log_value(e, "r") != 0.5f) continue;
+  for (const LogEntry& e : platform::testing::log_entries(P, "disc")) {
+    if (e.num("r") != 0.5f) continue;
     ++dots;
-    EXPECT_EQ(platform::testing::log_value(e, "c"), 5);
-    EXPECT_EQ(platform::testing::log_value(e, "pen"), 5);
-    EXPECT_GT(platform::testing::log_value(e, "x"), 704) << "a dot under the collapse wipes";
+    EXPECT_EQ(e.num("c"), 5);
+    EXPECT_EQ(e.num("pen"), 5);
+    EXPECT_GT(e.num("x"), 704) << "a dot under the collapse wipes";
   }
   EXPECT_EQ(dots, 37 + 61 + 26 + 37 + 61);
   // The glyphs right of the collapse wipes, in drawing order: the figures' texts and the
@@ -72,10 +75,10 @@ TEST(FoldedBoxPage, SheetAndBoxFigures) {
   platform::Headless P{"kkkk"};
   EXPECT_FALSE(t::run_page(show_folded_box_page, P));  // waiting after the box's faces
   std::vector<std::string> shapes;
-  for (const std::string& e : P.log())
-    if (e.starts_with("polygon ") || (e.starts_with("fill ") && e.find("fill=14") != std::string::npos) ||
-        e.starts_with("box "))
-      shapes.push_back(e);
+  for (const std::string& l : P.log()) {
+    const LogEntry e = parse_entry(l);
+    if (e.kind == "polygon" || e.is("fill", {{"fill", 14}}) || e.kind == "box") shapes.push_back(l);
+  }
   EXPECT_EQ(shapes, (std::vector<std::string>{
                         "polygon c=0 fill=13 pen=4 pts=792,20;1182,20;1182,320;792,320;792,20",
                         "fill x1=792 y1=20 x2=882 y2=110 border=0 fill=14 pen=4",

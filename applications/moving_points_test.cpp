@@ -9,17 +9,25 @@
 
 #include "applications/pages.h"
 #include "platform/headless.h"
+#include "platform/log_query.h"
 #include "shell/test_pages.h"
 
 namespace applications {
 namespace {
 
 namespace t = shell::testing;
+using platform::testing::LogEntry;
+using platform::testing::parse_entry;
+
+// The wipe of the figure box before each picture.
+bool figure_box_wipe(const LogEntry& e) {
+  return e.is("fill", {{"x1", 550}, {"y1", 10}, {"x2", 1850}, {"y2", 420}, {"border", 15}, {"fill", 15}});
+}
 
 // What the last picture drew: the log from the last wipe of the figure box on.
 struct Picture {
   std::string triangle;     // the filled polygon's points
-  std::vector<std::string> discs;
+  std::vector<LogEntry> discs;  // the points' discs (radius 6)
   t::Glyph p, q;            // the letters
   std::string ap, bq;       // the moving arcs' labels as drawn ("" for none)
   std::vector<int> pens;    // of the dots, the triangle and the discs, in order
@@ -28,17 +36,14 @@ struct Picture {
 Picture last_picture(const platform::Headless& P) {
   std::size_t from = 0;
   for (std::size_t i = 0; i < P.log().size(); ++i)
-    if (P.log()[i].starts_with("fill x1=550 y1=10 x2=1850 y2=420 border=15 fill=15")) from = i;
+    if (figure_box_wipe(parse_entry(P.log()[i]))) from = i;
   Picture pic;
   for (std::size_t i = from; i < P.log().size(); ++i) {
-    const std::string& e = P.log()[i];
-    if (e.starts_with("polygon ")) pic.triangle = e.substr(e.find("pts="));
-    if (e.starts_with("disc ") && e.find(" r=6 ") != std::string::npos)
-      pic.discs.push_back(e.substr(0, e.find(" pen=")));
-    if (e.starts_with("text ") && e.find(" h=1 v=1 ") == std::string::npos) {
-      const std::size_t q = e.find(" s=\"");
-      const t::Glyph g{platform::testing::log_value(e, "x"), platform::testing::log_value(e, "y"), static_cast<int>(platform::testing::log_value(e, "c")),
-                       e.substr(q + 4, e.size() - q - 5)};
+    const LogEntry e = parse_entry(P.log()[i]);
+    if (e.kind == "polygon") pic.triangle = e.word("pts");
+    if (e.is("disc", {{"r", 6}})) pic.discs.push_back(e);
+    if (e.kind == "text" && !(e.num("h") == 1 && e.num("v") == 1)) {
+      const t::Glyph g{e.num("x"), e.num("y"), static_cast<int>(e.num("c")), e.text};
       if (g.colour == 3 && g.s == "P") {
         pic.p = g;
       } else if (g.colour == 3 && g.s == "Q") {
@@ -71,10 +76,13 @@ TEST(MovingPoints, PictureAfterEachNumberOfSteps) {
     EXPECT_EQ(m.PP, s);
     const float py = 60 + 30 * s, qx = 600 + 60 * s;
     const Picture pic = last_picture(P);
-    EXPECT_EQ(pic.triangle, "pts=600," + n(py) + ";" + n(qx) + ",360;600,360;600," + n(py));
+    EXPECT_EQ(pic.triangle, "600," + n(py) + ";" + n(qx) + ",360;600,360;600," + n(py));
     ASSERT_EQ(pic.discs.size(), 2u);
-    EXPECT_EQ(pic.discs[0], "disc x=600 y=" + n(py) + " r=6 c=3");
-    EXPECT_EQ(pic.discs[1], "disc x=" + n(qx) + " y=360 r=6 c=3");
+    EXPECT_EQ(pic.discs[0].num("x"), 600);
+    EXPECT_EQ(pic.discs[0].num("y"), py);
+    EXPECT_EQ(pic.discs[1].num("x"), qx);
+    EXPECT_EQ(pic.discs[1].num("y"), 360);
+    for (const LogEntry& d : pic.discs) EXPECT_EQ(d.num("c"), 3);
     EXPECT_EQ(pic.p.x, 570);
     EXPECT_EQ(pic.p.y, s == 0 ? 60 : s == 10 ? 310 : py - 22);
     EXPECT_EQ(pic.q.x, s == 10 ? 1160 : qx - 14);
@@ -95,17 +103,12 @@ TEST(MovingPoints, DimensionLinesTakeTheOutlineWidth) {
     animate_moving_points(L, m);
   }, P));
   std::vector<int> dot_pens;
-  for (const std::string& e : P.log())
-    if (e.starts_with("disc ") && e.find(" r=0.5 c=0 ") != std::string::npos)
-      dot_pens.push_back(static_cast<int>(platform::testing::log_value(e, "pen")));
+  for (const LogEntry& e : platform::testing::log_entries(P, "disc"))
+    if (e.is("disc", {{"r", 0.5f}, {"c", 0}})) dot_pens.push_back(static_cast<int>(e.num("pen")));
   ASSERT_EQ(dot_pens.size(), 4u * 19u);  // AD and CD in each of the two pictures
   for (int pen : dot_pens) EXPECT_EQ(pen, 5);
   // The rectangle's edges are always 5 wide.
-  for (const std::string& e : P.log()) {
-    if (e.starts_with("line ")) {
-      EXPECT_NE(e.find(" pen=5 "), std::string::npos) << e;
-    }
-  }
+  for (const std::string& l : platform::testing::log_lines(P, "line")) EXPECT_EQ(parse_entry(l).num("pen"), 5) << l;
 }
 
 TEST(MovingPoints, StepsWipeOnlyTheFigureBox) {
@@ -115,11 +118,11 @@ TEST(MovingPoints, StepsWipeOnlyTheFigureBox) {
     animate_moving_points(L, m);
   }, P));
   int wipes = 0;
-  for (const std::string& e : P.log()) {
-    if (!e.starts_with("fill ")) continue;
-    if (e.find("border=13 fill=4") != std::string::npos) continue;  // the banner
-    if (e.starts_with("fill x1=0 y1=657 x2=992 y2=720")) continue;  // the band after each key
-    EXPECT_TRUE(e.starts_with("fill x1=550 y1=10 x2=1850 y2=420 border=15 fill=15")) << e;
+  for (const std::string& l : platform::testing::log_lines(P, "fill")) {
+    const LogEntry e = parse_entry(l);
+    if (e.is("fill", {{"border", 13}, {"fill", 4}})) continue;  // the banner
+    if (e.is("fill", {{"x1", 0}, {"y1", 657}, {"x2", 992}, {"y2", 720}})) continue;  // the band after each key
+    EXPECT_TRUE(figure_box_wipe(e)) << l;
     ++wipes;
   }
   EXPECT_EQ(wipes, 3);
@@ -135,20 +138,19 @@ TEST(RectanglePointsPage, ArcOverPbWhereverTheAnimationStopped) {
     EXPECT_TRUE(platform::testing::all_coordinates_finite(P));
     std::size_t banner = 0;
     for (std::size_t i = 0; i < P.log().size(); ++i)
-      if (P.log()[i].starts_with("fill x1=16 y1=657 ")) banner = i;  // the animation's banner
+      if (parse_entry(P.log()[i]).is("fill", {{"x1", 16}, {"y1", 657}})) banner = i;  // the animation's banner
     std::string label;
     int dots = 0;
     for (std::size_t i = banner; i < P.log().size(); ++i) {
-      const std::string& e = P.log()[i];
-      if (e.starts_with("disc ") && e.find(" r=0.5 c=5 ") != std::string::npos) {
+      const LogEntry e = parse_entry(P.log()[i]);
+      if (e.is("disc", {{"r", 0.5f}, {"c", 5}})) {
         ++dots;
-        EXPECT_GE(platform::testing::log_value(e, "x"), 599.99f);
-        EXPECT_LE(platform::testing::log_value(e, "x"), 620.01f);
-        EXPECT_GE(platform::testing::log_value(e, "y"), 60 + 30 * k - 0.01f);
-        EXPECT_LE(platform::testing::log_value(e, "y"), 360.01f);
+        EXPECT_GE(e.num("x"), 599.99f);
+        EXPECT_LE(e.num("x"), 620.01f);
+        EXPECT_GE(e.num("y"), 60 + 30 * k - 0.01f);
+        EXPECT_LE(e.num("y"), 360.01f);
       }
-      if (e.starts_with("text ") && platform::testing::log_value(e, "c") == 5 && e.find(" h=1 ") == std::string::npos)
-        label += e.substr(e.find(" s=\"") + 4, e.size() - e.find(" s=\"") - 5);
+      if (e.kind == "text" && e.num("c") == 5 && e.num("h") != 1) label += e.text;
     }
     EXPECT_EQ(dots, k == 10 ? 0 : 19);
     EXPECT_EQ(label, k == 10 ? "" : "7cm");

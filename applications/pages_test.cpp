@@ -7,6 +7,7 @@
 #include "applications/pages.h"
 #include "applications/units.h"
 #include "platform/headless.h"
+#include "platform/log_query.h"
 #include "shell/test_pages.h"
 
 namespace applications {
@@ -66,9 +67,8 @@ TEST(DunsetraPages, PenWidthCarriesFromPageToPage) {
   ASSERT_TRUE(t::run_page(run_unit_1, P));
   EXPECT_FALSE(P.keys_left());
   std::vector<int> word_box_pens;
-  for (const std::string& e : P.log())
-    if (e.starts_with("fill ") && e.find("border=3 fill=13") != std::string::npos)
-      word_box_pens.push_back(static_cast<int>(platform::testing::log_value(e, "pen")));
+  for (const platform::testing::LogEntry& e : platform::testing::log_entries(P, "fill"))
+    if (e.is("fill", {{"border", 3}, {"fill", 13}})) word_box_pens.push_back(static_cast<int>(e.num("pen")));
   EXPECT_EQ(word_box_pens, (std::vector<int>{3, 3, 3, 5, 5, 5, 5, 5, 5}));
 }
 

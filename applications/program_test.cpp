@@ -10,6 +10,7 @@
 #include "applications/review_frame.h"
 #include "applications/units.h"
 #include "platform/headless.h"
+#include "platform/log_query.h"
 #include "shell/test_pages.h"
 #include "tools/replay.h"
 
@@ -17,6 +18,8 @@ namespace applications {
 namespace {
 
 namespace t = shell::testing;
+using platform::testing::LogEntry;
+using platform::testing::parse_entry;
 
 struct MenuRun {
   replay::State state = replay::State::Exit;
@@ -29,8 +32,8 @@ MenuRun run(const std::string& keys) {
   platform::Headless P{keys};
   MenuRun r;
   r.state = replay::run(run_dunsetra, P).state;
-  for (const auto& l : P.log())
-    r.menus += l.starts_with("fill x1=22 y1=10 x2=1342 y2=610 border=15 fill=10");
+  for (const LogEntry& e : platform::testing::log_entries(P, "fill"))
+    r.menus += e.is("fill", {{"x1", 22}, {"y1", 10}, {"x2", 1342}, {"y2", 610}, {"border", 15}, {"fill", 10}});
   for (const t::Glyph& g : t::page_glyphs(P)) {
     r.text += g.s;
     r.aims += g.s == "<" && g.x == 44 && g.y == 240;
@@ -72,12 +75,11 @@ TEST(DunsetraMenu, ItemsAndTitle) {
 // The status-line glyphs of the sub-menu line (drawn at (16, 666), one 16-pixel cell each).
 std::string sub_menu_line(const platform::Headless& P) {
   std::string out;
-  for (const auto& l : P.log()) {
-    if (!l.starts_with("text ") || l.find(" h=1 v=1 ") == std::string::npos) continue;
-    const float y = platform::testing::log_value(l, "y");
+  for (const LogEntry& e : platform::testing::log_entries(P, "text")) {
+    if (!e.is("text", {{"h", 1}, {"v", 1}})) continue;
+    const float y = e.num("y");
     if (y != 666 && y != 662) continue;
-    const std::size_t q = l.find(" s=\"");
-    out += l.substr(q + 4, l.size() - q - 5);
+    out += e.text;
   }
   return out;
 }
@@ -135,7 +137,8 @@ TEST(DunsetraUnits, SubMenuRanges) {
     ASSERT_TRUE(t::run_page(c.unit, P));
     EXPECT_FALSE(P.keys_left());
     int lines = 0;
-    for (const auto& l : P.log()) lines += l.starts_with("fill x1=0 y1=657 x2=992 y2=720 border=15 fill=15");
+    for (const LogEntry& e : platform::testing::log_entries(P, "fill"))
+      lines += e.is("fill", {{"x1", 0}, {"y1", 657}, {"x2", 992}, {"y2", 720}, {"border", 15}, {"fill", 15}});
     EXPECT_EQ(lines, c.lines);
   }
 }
@@ -162,11 +165,10 @@ TEST(ReviewHeader, BoxesAndCursorForEveryPage) {
     platform::Headless P;
     shell::Lesson L{P};
     review_header(L, c.unit, c.page, c.screen);
-    std::vector<std::string> fills;
-    for (const auto& l : P.log())
-      if (l.starts_with("fill ")) fills.push_back(l);
+    const std::vector<std::string> fills = platform::testing::log_lines(P, "fill");
     ASSERT_EQ(fills.size(), 3u);
-    EXPECT_TRUE(fills[0].starts_with("fill x1=0 y1=0 x2=1320 y2=1300 border=15 fill=15"));
+    EXPECT_TRUE(parse_entry(fills[0]).is("fill", {{"x1", 0}, {"y1", 0}, {"x2", 1320}, {"y2", 1300}, {"border", 15}, {"fill", 15}}))
+        << fills[0];
     const std::string pen = " pen=" + std::to_string(c.pen);
     EXPECT_EQ(fills[1], "fill x1=" + platform::format_number(c.title_x) + " y1=30 x2=" + platform::format_number(c.title_x + 360) +
                             " y2=78 border=3 fill=13" + pen);
@@ -189,10 +191,9 @@ TEST(ReviewHeader, NumberBoxHeadingAColumnAlone) {
   shell::Lesson L{P};
   review_header(L, 6, 4);
   column_number_box(L, 680, "5", 48);
-  std::string last_fill;
-  for (const auto& l : P.log())
-    if (l.starts_with("fill ")) last_fill = l;
-  EXPECT_EQ(last_fill, "fill x1=680 y1=30 x2=720 y2=78 border=4 fill=3 pen=3");
+  const std::vector<std::string> fills = platform::testing::log_lines(P, "fill");
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills.back(), "fill x1=680 y1=30 x2=720 y2=78 border=4 fill=3 pen=3");
   EXPECT_EQ(L.XI0, 680);
   EXPECT_EQ(L.XI1, 707);
   EXPECT_EQ(L.XI2, 720);

@@ -17,6 +17,8 @@ namespace applications {
 namespace {
 
 namespace t = shell::testing;
+using platform::testing::LogEntry;
+using platform::testing::parse_entry;
 
 struct Dot {
   float x, y;
@@ -26,9 +28,8 @@ struct Dot {
 // The dots of the dimension arcs (discs of radius 0.5), in drawing order.
 std::vector<Dot> arc_dots(const platform::Headless& P) {
   std::vector<Dot> out;
-  for (const std::string& e : platform::testing::log_lines(P, "disc")) {
-    if (platform::testing::log_value(e, "r") == 0.5f)
-      out.push_back({platform::testing::log_value(e, "x"), platform::testing::log_value(e, "y"), static_cast<int>(platform::testing::log_value(e, "c"))});
+  for (const LogEntry& e : platform::testing::log_entries(P, "disc")) {
+    if (e.num("r") == 0.5f) out.push_back({e.num("x"), e.num("y"), static_cast<int>(e.num("c"))});
   }
   return out;
 }
@@ -64,12 +65,11 @@ const t::Glyph* glyph(const std::vector<t::Glyph>& g, std::string_view s, int co
 // bars, which the markup drawer draws 4 wide.
 void expect_pen_5(const platform::Headless& P) {
   for (const char* op : {"line", "poly", "polygon", "disc"}) {
-    for (const std::string& e : platform::testing::log_lines(P, op)) {
-      if (platform::testing::log_value(e, "y1") >= 657) continue;  // banners of the key waits
-      if (op == std::string_view("line") && platform::testing::log_value(e, "pen") == 4 &&
-          platform::testing::log_value(e, "y1") == platform::testing::log_value(e, "y2"))
-        continue;
-      EXPECT_EQ(platform::testing::log_value(e, "pen"), 5) << e;
+    for (const std::string& l : platform::testing::log_lines(P, op)) {
+      const LogEntry e = parse_entry(l);
+      if (e.num("y1") >= 657) continue;  // banners of the key waits
+      if (e.kind == "line" && e.num("pen") == 4 && e.num("y1") == e.num("y2")) continue;
+      EXPECT_EQ(e.num("pen"), 5) << l;
     }
   }
 }
@@ -89,8 +89,8 @@ TEST(RightAngleFigure, DrawnWholeBeforeTheFirstKey) {
   EXPECT_EQ(platform::testing::log_lines(P, "polygon"), rectangle);
   // C, P and Q.
   std::vector<std::string> points;
-  for (const std::string& e : platform::testing::log_lines(P, "disc"))
-    if (platform::testing::log_value(e, "r") == 6) points.push_back(e);
+  for (const std::string& l : platform::testing::log_lines(P, "disc"))
+    if (parse_entry(l).num("r") == 6) points.push_back(l);
   const std::vector<std::string> expected_points{"disc x=800 y=300 r=6 c=0 pen=5",
                                                  "disc x=975 y=550 r=6 c=3 pen=5",
                                                  "disc x=800 y=225 r=6 c=3 pen=5"};
@@ -170,11 +170,10 @@ TEST(SquareInSquareFigure, BuiltInThreeStages) {
     const Tick ticks[] = {{800, 143, true}, {853, 400, false}, {1100, 357, true}, {1057, 100, false}};
     for (int k = 0; k < 4; ++k) {
       SCOPED_TRACE("tick " + std::to_string(k + 1));
-      const std::string& e = lines[8 + static_cast<std::size_t>(k)];
-      EXPECT_EQ(platform::testing::log_value(e, "c"), 3);
-      EXPECT_EQ(platform::testing::log_value(e, "pen"), 5);
-      const float x1 = platform::testing::log_value(e, "x1"), y1 = platform::testing::log_value(e, "y1"), x2 = platform::testing::log_value(e, "x2"),
-                  y2 = platform::testing::log_value(e, "y2");
+      const LogEntry e = parse_entry(lines[8 + static_cast<std::size_t>(k)]);
+      EXPECT_EQ(e.num("c"), 3);
+      EXPECT_EQ(e.num("pen"), 5);
+      const float x1 = e.num("x1"), y1 = e.num("y1"), x2 = e.num("x2"), y2 = e.num("y2");
       EXPECT_NEAR((x1 + x2) / 2, ticks[k].cx, 0.01);
       EXPECT_NEAR((y1 + y2) / 2, ticks[k].cy, 0.01);
       EXPECT_NEAR(std::hypot(x2 - x1, y2 - y1), 40, 0.01);

@@ -7,6 +7,7 @@
 
 #include "applications/program.h"
 #include "platform/headless.h"
+#include "platform/log_query.h"
 #include "shell/test_pages.h"
 #include "tools/replay.h"
 
@@ -14,6 +15,8 @@ namespace applications {
 namespace {
 
 namespace t = shell::testing;
+using platform::testing::LogEntry;
+using platform::testing::parse_entry;
 
 struct PageRun {
   replay::State state = replay::State::Exit;
@@ -32,10 +35,10 @@ PageRun run_page(int unit, int item, int keys) {
   r.glyphs = t::page_glyphs(P);
   std::size_t last_page_text = 0, last_sub_menu = 0;
   for (std::size_t i = 0; i < r.log.size(); ++i) {
-    const std::string& e = r.log[i];
-    if (!e.starts_with("text ")) continue;
-    if (e.find(" h=1 v=1 ") == std::string::npos) last_page_text = i;
-    if (e.starts_with("text x=16 y=666 ")) last_sub_menu = i;
+    const LogEntry e = parse_entry(r.log[i]);
+    if (e.kind != "text") continue;
+    if (!e.is("text", {{"h", 1}, {"v", 1}})) last_page_text = i;
+    if (e.is("text", {{"x", 16}, {"y", 666}})) last_sub_menu = i;
   }
   r.at_sub_menu = last_sub_menu > last_page_text && !P.keys_left();
   return r;
@@ -154,10 +157,9 @@ TEST(ReviewPages, ColumnsAndLinesStandWhereTheyShould) {
 TEST(ReviewPages, BlanksAreFilledInPlaceOneAKey) {
   auto blanks = [](const PageRun& r) {
     std::vector<std::string> out;
-    for (const std::string& e : r.log) {
-      if (e.starts_with("fill ") && e.find(" border=3 fill=13 ") != std::string::npos &&
-          platform::testing::log_value(e, "x2") - platform::testing::log_value(e, "x1") == 60)
-        out.push_back(e);
+    for (const std::string& l : r.log) {
+      const LogEntry e = parse_entry(l);
+      if (e.is("fill", {{"border", 3}, {"fill", 13}}) && e.num("x2") - e.num("x1") == 60) out.push_back(l);
     }
     return out;
   };
@@ -168,15 +170,16 @@ TEST(ReviewPages, BlanksAreFilledInPlaceOneAKey) {
   const float line_of[5] = {290, 340, 340, 390, 440};
   const char* labels[5] = {"①", "②", "③", "④", "⑤"};
   for (int k = 0; k < 5; ++k) {
-    EXPECT_EQ(platform::testing::log_value(places[k], "y1"), line_of[k]);
+    const LogEntry place = parse_entry(places[k]);
+    EXPECT_EQ(place.num("y1"), line_of[k]);
     const t::Glyph* g = find_text(labelled.glyphs, labels[k]);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->colour, 5);
-    EXPECT_GT(g->x, platform::testing::log_value(places[k], "x1"));
-    EXPECT_LT(g->x, platform::testing::log_value(places[k], "x2"));
+    EXPECT_GT(g->x, place.num("x1"));
+    EXPECT_LT(g->x, place.num("x2"));
   }
   // Blanks ② and ③ share a line, ③ after "=-3+".
-  EXPECT_LT(platform::testing::log_value(places[1], "x2"), platform::testing::log_value(places[2], "x1"));
+  EXPECT_LT(parse_entry(places[1]).num("x2"), parse_entry(places[2]).num("x1"));
 
   const char* values[5] = {"36", "36", "36", "6", "6"};
   for (int filled = 1; filled <= 5; ++filled) {
@@ -187,11 +190,10 @@ TEST(ReviewPages, BlanksAreFilledInPlaceOneAKey) {
     const std::string& box = boxes.back();
     EXPECT_EQ(box, places[static_cast<std::size_t>(filled - 1)]);
     // The value, centred in the new box: the page's last glyphs.
+    const LogEntry b = parse_entry(box);
     std::string drawn;
     for (const t::Glyph& g : r.glyphs) {
-      if (g.colour == 5 && g.y == platform::testing::log_value(box, "y1") && g.x > platform::testing::log_value(box, "x1") &&
-          g.x < platform::testing::log_value(box, "x2"))
-        drawn += g.s;
+      if (g.colour == 5 && g.y == b.num("y1") && g.x > b.num("x1") && g.x < b.num("x2")) drawn += g.s;
     }
     EXPECT_EQ(drawn, std::string(labels[filled - 1]) + values[filled - 1]);
     EXPECT_EQ(r.at_sub_menu, filled == 5);

@@ -7,12 +7,15 @@
 
 #include "applications/pages.h"
 #include "platform/headless.h"
+#include "platform/log_query.h"
 #include "shell/test_pages.h"
 
 namespace applications {
 namespace {
 
 namespace t = shell::testing;
+using platform::testing::LogEntry;
+using platform::testing::parse_entry;
 
 // The figure as drawn between two log entries: the triangle PQB and the discs at P and Q.
 struct Figure {
@@ -23,9 +26,9 @@ struct Figure {
 Figure figure_from(const platform::Headless& P, std::size_t from, std::size_t to) {
   Figure f;
   for (std::size_t i = from; i < to; ++i) {
-    const std::string& e = P.log()[i];
-    if (e.starts_with("polygon ")) f.triangle = e;
-    if (e.starts_with("disc ") && platform::testing::log_value(e, "r") == 6) f.discs.push_back(e);
+    const LogEntry e = parse_entry(P.log()[i]);
+    if (e.kind == "polygon") f.triangle = P.log()[i];
+    if (e.is("disc", {{"r", 6}})) f.discs.push_back(P.log()[i]);
   }
   return f;
 }
@@ -35,7 +38,8 @@ TEST(TrianglePointsPage, SameSixSecondFigureOnBothScreens) {
   ASSERT_TRUE(t::run_page(show_triangle_points_page, P));
   std::size_t second = 0;
   for (std::size_t i = 0; i < P.log().size(); ++i)
-    if (P.log()[i].starts_with("fill x1=0 y1=0 x2=2640 y2=1300 border=15 fill=15")) second = i;
+    if (parse_entry(P.log()[i]).is("fill", {{"x1", 0}, {"y1", 0}, {"x2", 2640}, {"y2", 1300}, {"border", 15}, {"fill", 15}}))
+      second = i;
   ASSERT_GT(second, 0u);
   for (const Figure& f : {figure_from(P, 0, second), figure_from(P, second, P.log().size())}) {
     EXPECT_EQ(f.triangle, "polygon c=0 fill=13 pen=7 pts=880,140;970,350;880,350;880,140");

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,18 @@ struct LogEntry {
   std::vector<float> nums(std::string_view name) const {
     const std::string* v = find(name);
     return v ? numbers_in(*v) : std::vector<float>{};
+  }
+  // True when the entry is of `kind` and each named field holds the one number given (the
+  // fields not named may hold anything): is("fill", {{"x1", 0}, {"y1", 657}, {"fill", 15}}).
+  bool is(std::string_view of_kind, std::initializer_list<std::pair<std::string_view, float>> values) const {
+    if (kind != of_kind) return false;
+    for (const auto& [name, x] : values) {
+      const std::string* v = find(name);
+      if (!v) return false;
+      const std::vector<float> got = numbers_in(*v);
+      if (got.size() != 1 || got[0] != x) return false;
+    }
+    return true;
   }
 
   // The numbers of a value such as "71", "-0.5" or "1,2;3,4"; none when a piece is not a number.

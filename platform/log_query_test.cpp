@@ -29,6 +29,19 @@ TEST(LogQuery, ParsesWhatTheHeadlessSurfaceWrites) {
   EXPECT_EQ(log_entries(P, "pol").size(), 0u);
 }
 
+TEST(LogQuery, IsAsksTheKindAndTheNamedNumbersOnly) {
+  const LogEntry e = parse_entry("fill x1=0 y1=657 x2=992 y2=720 border=15 fill=15 pen=3");
+  EXPECT_TRUE(e.is("fill", {}));
+  EXPECT_TRUE(e.is("fill", {{"x1", 0}, {"y1", 657}, {"fill", 15}}));
+  EXPECT_TRUE(e.is("fill", {{"pen", 3}, {"x2", 992}}));  // in any order
+  EXPECT_FALSE(e.is("box", {{"x1", 0}}));
+  EXPECT_FALSE(e.is("fill", {{"y1", 657}, {"fill", 1}}));
+  EXPECT_FALSE(e.is("fill", {{"y1", 657.5f}}));
+  EXPECT_FALSE(e.is("fill", {{"c", 15}}));  // no such field
+  EXPECT_FALSE(parse_entry("poly c=1 pts=0,0").is("poly", {{"pts", 0}}));  // not one number
+  EXPECT_FALSE(parse_entry("disc x=nan r=1").is("disc", {{"x", std::numeric_limits<float>::quiet_NaN()}}));
+}
+
 TEST(LogQuery, FindsTheFirstLineWithANumberThatIsNotFinite) {
   Headless P;
   P.line(0, 0, 10, 10, 3, LineStyle::Solid);
