@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,16 @@ struct LogEntry {
   std::vector<float> nums(std::string_view name) const {
     const std::string* v = find(name);
     return v ? numbers_in(*v) : std::vector<float>{};
+  }
+  // True when the entry is of `k` and each named field reads as the number given:
+  // e.matches("fill", {{"x1", 722}, {"border", 3}}) for any fill at x 722 bordered in colour 3.
+  bool matches(std::string_view k, std::initializer_list<std::pair<std::string_view, float>> want) const {
+    if (kind != k) return false;
+    for (const auto& [name, x] : want) {
+      const std::vector<float> v = nums(name);
+      if (v.size() != 1 || v[0] != x) return false;
+    }
+    return true;
   }
 
   // The numbers of a value such as "71", "-0.5" or "1,2;3,4"; none when a piece is not a number.

@@ -60,5 +60,18 @@ TEST(LogQuery, SameEntryAllowsOnlyNumbersWithinTheTolerance) {
   for (const Case& c : cases) EXPECT_EQ(same_entry(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
+TEST(LogQuery, MatchesTheKindAndEachNamedNumber) {
+  const LogEntry e = parse_entry("fill x1=722 y1=10 x2=882 y2=60 border=3 fill=11 pen=5");
+  EXPECT_TRUE(e.matches("fill", {}));
+  EXPECT_TRUE(e.matches("fill", {{"x1", 722}, {"border", 3}, {"pen", 5}}));
+  EXPECT_FALSE(e.matches("line", {{"x1", 722}}));  // another kind
+  EXPECT_FALSE(e.matches("fill", {{"x1", 72}}));  // a whole number, not its start
+  EXPECT_FALSE(e.matches("fill", {{"pen", 5}, {"fill", 13}}));  // every field must agree
+  EXPECT_FALSE(e.matches("fill", {{"c", -99999}}));  // a field it does not have
+  const LogEntry p = parse_entry("poly c=0 pen=3 pts=4,5;6,7");
+  EXPECT_FALSE(p.matches("poly", {{"pts", 4}}));  // a list is not one number
+  EXPECT_TRUE(p.matches("poly", {{"c", 0}}));
+}
+
 }  // namespace
 }  // namespace platform::testing
