@@ -34,13 +34,13 @@ bool reveal(const Reveal& r, shell::Lesson& L) {
 }
 
 // The drawing entries of one colour, the colour itself taken out, in order: the fraction
-// drawn hidden and the same fraction drawn in parts must give the same list.
-// Each entry is written back as its kind, its other fields and its text.
+// drawn hidden and the same fraction drawn in parts must give the same list. Each entry is
+// written as its kind, its other fields and its text; fills and status texts are left out.
 std::vector<std::string> drawing_in(const platform::Headless& P, int colour) {
   std::vector<std::string> out;
   for (const testing::LogEntry& e : testing::parsed_log(P)) {
-    if (e.kind == "fill" || (e.kind == "text" && e.num("h") == 1 && e.num("v") == 1)) continue;
-    if (!e.has("c") || e.word("c") != std::to_string(colour)) continue;
+    if (e.kind == "fill" || e.matches("text", {{"h", 1}, {"v", 1}})) continue;
+    if (!e.has("c") || e.num("c") != colour) continue;
     std::string entry = e.kind;
     for (const auto& [name, value] : e.fields)
       if (name != "c") entry += " " + name + "=" + value;
