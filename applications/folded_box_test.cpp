@@ -28,7 +28,7 @@ TEST(FoldedBoxPage, EachCollapseWipesItsStretchAndTheNextLineTakesItsPlace) {
   };
   std::vector<Collapse> collapses;
   for (const LogEntry& e : platform::testing::parsed_log(P)) {
-    if (e.is("fill", {{"x1", 0}, {"x2", 704}})) {
+    if (e.matches("fill", {{"x1", 0}, {"x2", 704}})) {
       EXPECT_EQ(e.num("y2") - e.num("y1"), 1800);
       collapses.push_back({e.num("y1")});
     } else if (!collapses.empty() && collapses.back().next_y < 0 && e.kind == "text" &&
@@ -77,7 +77,7 @@ TEST(FoldedBoxPage, SheetAndBoxFigures) {
   std::vector<std::string> shapes;
   for (const std::string& l : P.log()) {
     const LogEntry e = parse_entry(l);
-    if (e.kind == "polygon" || e.is("fill", {{"fill", 14}}) || e.kind == "box") shapes.push_back(l);
+    if (e.kind == "polygon" || e.matches("fill", {{"fill", 14}}) || e.kind == "box") shapes.push_back(l);
   }
   EXPECT_EQ(shapes, (std::vector<std::string>{
                         "polygon c=0 fill=13 pen=4 pts=792,20;1182,20;1182,320;792,320;792,20",

@@ -21,7 +21,7 @@ using platform::testing::parse_entry;
 
 // The wipe of the figure box before each picture.
 bool figure_box_wipe(const LogEntry& e) {
-  return e.is("fill", {{"x1", 550}, {"y1", 10}, {"x2", 1850}, {"y2", 420}, {"border", 15}, {"fill", 15}});
+  return e.matches("fill", {{"x1", 550}, {"y1", 10}, {"x2", 1850}, {"y2", 420}, {"border", 15}, {"fill", 15}});
 }
 
 // What the last picture drew: the log from the last wipe of the figure box on.
@@ -41,7 +41,7 @@ Picture last_picture(const platform::Headless& P) {
   for (std::size_t i = from; i < P.log().size(); ++i) {
     const LogEntry e = parse_entry(P.log()[i]);
     if (e.kind == "polygon") pic.triangle = e.word("pts");
-    if (e.is("disc", {{"r", 6}})) pic.discs.push_back(e);
+    if (e.matches("disc", {{"r", 6}})) pic.discs.push_back(e);
     if (e.kind == "text" && !(e.num("h") == 1 && e.num("v") == 1)) {
       const t::Glyph g{e.num("x"), e.num("y"), static_cast<int>(e.num("c")), e.text};
       if (g.colour == 3 && g.s == "P") {
@@ -104,7 +104,7 @@ TEST(MovingPoints, DimensionLinesTakeTheOutlineWidth) {
   }, P));
   std::vector<int> dot_pens;
   for (const LogEntry& e : platform::testing::log_entries(P, "disc"))
-    if (e.is("disc", {{"r", 0.5f}, {"c", 0}})) dot_pens.push_back(static_cast<int>(e.num("pen")));
+    if (e.matches("disc", {{"r", 0.5f}, {"c", 0}})) dot_pens.push_back(static_cast<int>(e.num("pen")));
   ASSERT_EQ(dot_pens.size(), 4u * 19u);  // AD and CD in each of the two pictures
   for (int pen : dot_pens) EXPECT_EQ(pen, 5);
   // The rectangle's edges are always 5 wide.
@@ -120,8 +120,8 @@ TEST(MovingPoints, StepsWipeOnlyTheFigureBox) {
   int wipes = 0;
   for (const std::string& l : platform::testing::log_lines(P, "fill")) {
     const LogEntry e = parse_entry(l);
-    if (e.is("fill", {{"border", 13}, {"fill", 4}})) continue;  // the banner
-    if (e.is("fill", {{"x1", 0}, {"y1", 657}, {"x2", 992}, {"y2", 720}})) continue;  // the band after each key
+    if (e.matches("fill", {{"border", 13}, {"fill", 4}})) continue;  // the banner
+    if (e.matches("fill", {{"x1", 0}, {"y1", 657}, {"x2", 992}, {"y2", 720}})) continue;  // the band after each key
     EXPECT_TRUE(figure_box_wipe(e)) << l;
     ++wipes;
   }
@@ -138,12 +138,12 @@ TEST(RectanglePointsPage, ArcOverPbWhereverTheAnimationStopped) {
     EXPECT_TRUE(platform::testing::all_coordinates_finite(P));
     std::size_t banner = 0;
     for (std::size_t i = 0; i < P.log().size(); ++i)
-      if (parse_entry(P.log()[i]).is("fill", {{"x1", 16}, {"y1", 657}})) banner = i;  // the animation's banner
+      if (parse_entry(P.log()[i]).matches("fill", {{"x1", 16}, {"y1", 657}})) banner = i;  // the animation's banner
     std::string label;
     int dots = 0;
     for (std::size_t i = banner; i < P.log().size(); ++i) {
       const LogEntry e = parse_entry(P.log()[i]);
-      if (e.is("disc", {{"r", 0.5f}, {"c", 5}})) {
+      if (e.matches("disc", {{"r", 0.5f}, {"c", 5}})) {
         ++dots;
         EXPECT_GE(e.num("x"), 599.99f);
         EXPECT_LE(e.num("x"), 620.01f);

@@ -68,7 +68,7 @@ TEST(DunsetraPages, PenWidthCarriesFromPageToPage) {
   EXPECT_FALSE(P.keys_left());
   std::vector<int> word_box_pens;
   for (const platform::testing::LogEntry& e : platform::testing::log_entries(P, "fill"))
-    if (e.is("fill", {{"border", 3}, {"fill", 13}})) word_box_pens.push_back(static_cast<int>(e.num("pen")));
+    if (e.matches("fill", {{"border", 3}, {"fill", 13}})) word_box_pens.push_back(static_cast<int>(e.num("pen")));
   EXPECT_EQ(word_box_pens, (std::vector<int>{3, 3, 3, 5, 5, 5, 5, 5, 5}));
 }
 

@@ -33,7 +33,7 @@ MenuRun run(const std::string& keys) {
   MenuRun r;
   r.state = replay::run(run_dunsetra, P).state;
   for (const LogEntry& e : platform::testing::log_entries(P, "fill"))
-    r.menus += e.is("fill", {{"x1", 22}, {"y1", 10}, {"x2", 1342}, {"y2", 610}, {"border", 15}, {"fill", 10}});
+    r.menus += e.matches("fill", {{"x1", 22}, {"y1", 10}, {"x2", 1342}, {"y2", 610}, {"border", 15}, {"fill", 10}});
   for (const t::Glyph& g : t::page_glyphs(P)) {
     r.text += g.s;
     r.aims += g.s == "<" && g.x == 44 && g.y == 240;
@@ -76,7 +76,7 @@ TEST(DunsetraMenu, ItemsAndTitle) {
 std::string sub_menu_line(const platform::Headless& P) {
   std::string out;
   for (const LogEntry& e : platform::testing::log_entries(P, "text")) {
-    if (!e.is("text", {{"h", 1}, {"v", 1}})) continue;
+    if (!e.matches("text", {{"h", 1}, {"v", 1}})) continue;
     const float y = e.num("y");
     if (y != 666 && y != 662) continue;
     out += e.text;
@@ -138,7 +138,7 @@ TEST(DunsetraUnits, SubMenuRanges) {
     EXPECT_FALSE(P.keys_left());
     int lines = 0;
     for (const LogEntry& e : platform::testing::log_entries(P, "fill"))
-      lines += e.is("fill", {{"x1", 0}, {"y1", 657}, {"x2", 992}, {"y2", 720}, {"border", 15}, {"fill", 15}});
+      lines += e.matches("fill", {{"x1", 0}, {"y1", 657}, {"x2", 992}, {"y2", 720}, {"border", 15}, {"fill", 15}});
     EXPECT_EQ(lines, c.lines);
   }
 }
@@ -167,7 +167,7 @@ TEST(ReviewHeader, BoxesAndCursorForEveryPage) {
     review_header(L, c.unit, c.page, c.screen);
     const std::vector<std::string> fills = platform::testing::log_lines(P, "fill");
     ASSERT_EQ(fills.size(), 3u);
-    EXPECT_TRUE(parse_entry(fills[0]).is("fill", {{"x1", 0}, {"y1", 0}, {"x2", 1320}, {"y2", 1300}, {"border", 15}, {"fill", 15}}))
+    EXPECT_TRUE(parse_entry(fills[0]).matches("fill", {{"x1", 0}, {"y1", 0}, {"x2", 1320}, {"y2", 1300}, {"border", 15}, {"fill", 15}}))
         << fills[0];
     const std::string pen = " pen=" + std::to_string(c.pen);
     EXPECT_EQ(fills[1], "fill x1=" + platform::format_number(c.title_x) + " y1=30 x2=" + platform::format_number(c.title_x + 360) +

@@ -37,8 +37,8 @@ PageRun run_page(int unit, int item, int keys) {
   for (std::size_t i = 0; i < r.log.size(); ++i) {
     const LogEntry e = parse_entry(r.log[i]);
     if (e.kind != "text") continue;
-    if (!e.is("text", {{"h", 1}, {"v", 1}})) last_page_text = i;
-    if (e.is("text", {{"x", 16}, {"y", 666}})) last_sub_menu = i;
+    if (!e.matches("text", {{"h", 1}, {"v", 1}})) last_page_text = i;
+    if (e.matches("text", {{"x", 16}, {"y", 666}})) last_sub_menu = i;
   }
   r.at_sub_menu = last_sub_menu > last_page_text && !P.keys_left();
   return r;
@@ -159,7 +159,7 @@ TEST(ReviewPages, BlanksAreFilledInPlaceOneAKey) {
     std::vector<std::string> out;
     for (const std::string& l : r.log) {
       const LogEntry e = parse_entry(l);
-      if (e.is("fill", {{"border", 3}, {"fill", 13}}) && e.num("x2") - e.num("x1") == 60) out.push_back(l);
+      if (e.matches("fill", {{"border", 3}, {"fill", 13}}) && e.num("x2") - e.num("x1") == 60) out.push_back(l);
     }
     return out;
   };

@@ -28,7 +28,7 @@ Figure figure_from(const platform::Headless& P, std::size_t from, std::size_t to
   for (std::size_t i = from; i < to; ++i) {
     const LogEntry e = parse_entry(P.log()[i]);
     if (e.kind == "polygon") f.triangle = P.log()[i];
-    if (e.is("disc", {{"r", 6}})) f.discs.push_back(P.log()[i]);
+    if (e.matches("disc", {{"r", 6}})) f.discs.push_back(P.log()[i]);
   }
   return f;
 }
@@ -38,7 +38,7 @@ TEST(TrianglePointsPage, SameSixSecondFigureOnBothScreens) {
   ASSERT_TRUE(t::run_page(show_triangle_points_page, P));
   std::size_t second = 0;
   for (std::size_t i = 0; i < P.log().size(); ++i)
-    if (parse_entry(P.log()[i]).is("fill", {{"x1", 0}, {"y1", 0}, {"x2", 2640}, {"y2", 1300}, {"border", 15}, {"fill", 15}}))
+    if (parse_entry(P.log()[i]).matches("fill", {{"x1", 0}, {"y1", 0}, {"x2", 2640}, {"y2", 1300}, {"border", 15}, {"fill", 15}}))
       second = i;
   ASSERT_GT(second, 0u);
   for (const Figure& f : {figure_from(P, 0, second), figure_from(P, second, P.log().size())}) {

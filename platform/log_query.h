@@ -37,15 +37,13 @@ struct LogEntry {
     const std::string* v = find(name);
     return v ? numbers_in(*v) : std::vector<float>{};
   }
-  // True when the entry is of `kind` and each named field holds the one number given (the
-  // fields not named may hold anything): is("fill", {{"x1", 0}, {"y1", 657}, {"fill", 15}}).
-  bool is(std::string_view of_kind, std::initializer_list<std::pair<std::string_view, float>> values) const {
-    if (kind != of_kind) return false;
-    for (const auto& [name, x] : values) {
-      const std::string* v = find(name);
-      if (!v) return false;
-      const std::vector<float> got = numbers_in(*v);
-      if (got.size() != 1 || got[0] != x) return false;
+  // True when the entry is of `k` and each named field reads as the number given:
+  // e.matches("fill", {{"x1", 722}, {"border", 3}}) for any fill at x 722 bordered in colour 3.
+  bool matches(std::string_view k, std::initializer_list<std::pair<std::string_view, float>> want) const {
+    if (kind != k) return false;
+    for (const auto& [name, x] : want) {
+      const std::vector<float> v = nums(name);
+      if (v.size() != 1 || v[0] != x) return false;
     }
     return true;
   }

@@ -29,19 +29,6 @@ TEST(LogQuery, ParsesWhatTheHeadlessSurfaceWrites) {
   EXPECT_EQ(log_entries(P, "pol").size(), 0u);
 }
 
-TEST(LogQuery, IsAsksTheKindAndTheNamedNumbersOnly) {
-  const LogEntry e = parse_entry("fill x1=0 y1=657 x2=992 y2=720 border=15 fill=15 pen=3");
-  EXPECT_TRUE(e.is("fill", {}));
-  EXPECT_TRUE(e.is("fill", {{"x1", 0}, {"y1", 657}, {"fill", 15}}));
-  EXPECT_TRUE(e.is("fill", {{"pen", 3}, {"x2", 992}}));  // in any order
-  EXPECT_FALSE(e.is("box", {{"x1", 0}}));
-  EXPECT_FALSE(e.is("fill", {{"y1", 657}, {"fill", 1}}));
-  EXPECT_FALSE(e.is("fill", {{"y1", 657.5f}}));
-  EXPECT_FALSE(e.is("fill", {{"c", 15}}));  // no such field
-  EXPECT_FALSE(parse_entry("poly c=1 pts=0,0").is("poly", {{"pts", 0}}));  // not one number
-  EXPECT_FALSE(parse_entry("disc x=nan r=1").is("disc", {{"x", std::numeric_limits<float>::quiet_NaN()}}));
-}
-
 TEST(LogQuery, FindsTheFirstLineWithANumberThatIsNotFinite) {
   Headless P;
   P.line(0, 0, 10, 10, 3, LineStyle::Solid);
@@ -71,6 +58,23 @@ TEST(LogQuery, SameEntryAllowsOnlyNumbersWithinTheTolerance) {
       {"disc x=nan r=1", "disc x=1 r=1", false},
   };
   for (const Case& c : cases) EXPECT_EQ(same_entry(c.a, c.b), c.same) << c.a << " / " << c.b;
+}
+
+TEST(LogQuery, MatchesTheKindAndEachNamedNumber) {
+  const LogEntry e = parse_entry("fill x1=722 y1=10 x2=882 y2=60 border=3 fill=11 pen=5");
+  EXPECT_TRUE(e.matches("fill", {}));
+  EXPECT_TRUE(e.matches("fill", {{"x1", 722}, {"border", 3}, {"pen", 5}}));
+  EXPECT_FALSE(e.matches("line", {{"x1", 722}}));  // another kind
+  EXPECT_FALSE(e.matches("fill", {{"x1", 72}}));  // a whole number, not its start
+  EXPECT_FALSE(e.matches("fill", {{"pen", 5}, {"fill", 13}}));  // every field must agree
+  EXPECT_FALSE(e.matches("fill", {{"c", -99999}}));  // a field it does not have
+  const LogEntry p = parse_entry("poly c=0 pen=3 pts=4,5;6,7");
+  EXPECT_FALSE(p.matches("poly", {{"pts", 4}}));  // a list is not one number
+  EXPECT_TRUE(p.matches("poly", {{"c", 0}}));
+
+  EXPECT_TRUE(e.matches("fill", {{"pen", 5}, {"x2", 882}}));  // in any order
+  EXPECT_FALSE(e.matches("fill", {{"y1", 10.5f}}));
+  EXPECT_FALSE(parse_entry("disc x=nan r=1").matches("disc", {{"x", std::numeric_limits<float>::quiet_NaN()}}));
 }
 
 }  // namespace

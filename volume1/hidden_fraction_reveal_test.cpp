@@ -34,15 +34,17 @@ bool reveal(const Reveal& r, shell::Lesson& L) {
 }
 
 // The drawing entries of one colour, the colour itself taken out, in order: the fraction
-// drawn hidden and the same fraction drawn in parts must give the same list.
+// drawn hidden and the same fraction drawn in parts must give the same list. Each entry is
+// written as its kind, its other fields and its text; fills and status texts are left out.
 std::vector<std::string> drawing_in(const platform::Headless& P, int colour) {
-  const std::string tag = " c=" + std::to_string(colour);
   std::vector<std::string> out;
-  for (const std::string& e : P.log()) {
-    if (e.starts_with("fill ") || e.find(" h=1 v=1 ") != std::string::npos) continue;
-    const std::size_t at = e.find(tag + " ");
-    if (at == std::string::npos) continue;
-    out.push_back(e.substr(0, at) + e.substr(at + tag.size()));
+  for (const testing::LogEntry& e : testing::parsed_log(P)) {
+    if (e.kind == "fill" || e.matches("text", {{"h", 1}, {"v", 1}})) continue;
+    if (!e.has("c") || e.num("c") != colour) continue;
+    std::string entry = e.kind;
+    for (const auto& [name, value] : e.fields)
+      if (name != "c") entry += " " + name + "=" + value;
+    out.push_back(entry + " \"" + e.text + "\"");
   }
   return out;
 }
@@ -90,10 +92,8 @@ TEST(HiddenFractionReveal, ShowsTheBarFirstThenOnePartPerKey) {
     EXPECT_EQ(shown, parts[keys]);
     // The bar is drawn before the first key, at the line + 25 with pen width 4.
     bool bar = false;
-    for (const std::string& e : platform::testing::log_lines(P, "line")) {
-      bar |= platform::testing::log_value(e, "c") == 0 && platform::testing::log_value(e, "y1") == 295 &&
-             platform::testing::log_value(e, "x1") == 147 && platform::testing::log_value(e, "pen") == 4;
-    }
+    for (const testing::LogEntry& e : testing::log_entries(P, "line"))
+      bar |= e.matches("line", {{"c", 0}, {"y1", 295}, {"x1", 147}, {"pen", 4}});
     EXPECT_TRUE(bar);
   }
 }

@@ -13,7 +13,9 @@
 namespace volume1::testing {
 
 using platform::testing::all_coordinates_finite;
-using platform::testing::log_value;
+using platform::testing::log_entries;
+using platform::testing::LogEntry;
+using platform::testing::parsed_log;
 using shell::testing::Glyph;
 using shell::testing::last_text;
 using shell::testing::page_glyphs;

@@ -148,12 +148,11 @@ TEST(Unit12Pages, DrillsStandInTheirBands) {
     SCOPED_TRACE(p.name);
     platform::Headless P{p.keys};
     ASSERT_TRUE(testing::run_page(p.page, P));
-    std::vector<std::string> wipes, boxes;
-    for (const std::string& e : P.log()) {
-      if (!e.starts_with("fill ")) continue;
-      const float w = platform::testing::log_value(e, "x2") - platform::testing::log_value(e, "x1");
-      if (w == 1320 && e.find("border=15 fill=15") != std::string::npos) wipes.push_back(e);
-      if (w == 176 && e.find("border=3 fill=13") != std::string::npos) boxes.push_back(e);
+    std::vector<testing::LogEntry> wipes, boxes;
+    for (const testing::LogEntry& e : testing::log_entries(P, "fill")) {
+      const float w = e.num("x2") - e.num("x1");
+      if (w == 1320 && e.matches("fill", {{"border", 15}, {"fill", 15}})) wipes.push_back(e);
+      if (w == 176 && e.matches("fill", {{"border", 3}, {"fill", 13}})) boxes.push_back(e);
     }
     // Each problem draws its box twice: empty, then with the answer.
     ASSERT_EQ(wipes.size(), p.drills.size());
@@ -161,13 +160,13 @@ TEST(Unit12Pages, DrillsStandInTheirBands) {
     for (std::size_t i = 0; i < p.drills.size(); ++i) {
       const Drill& d = p.drills[i];
       SCOPED_TRACE(d.label);
-      EXPECT_EQ(platform::testing::log_value(wipes[i], "x1"), d.wipe_x);
-      EXPECT_EQ(platform::testing::log_value(wipes[i], "y1"), d.wipe_y);
-      EXPECT_EQ(platform::testing::log_value(wipes[i], "y2") - d.wipe_y, d.wipe_h);
-      for (const std::string& box : {boxes[2 * i], boxes[2 * i + 1]}) {
-        EXPECT_EQ(platform::testing::log_value(box, "x1"), d.box_x);
-        EXPECT_EQ(platform::testing::log_value(box, "y1"), d.box_y);
-        EXPECT_EQ(platform::testing::log_value(box, "y2") - d.box_y, d.box_h);
+      EXPECT_EQ(wipes[i].num("x1"), d.wipe_x);
+      EXPECT_EQ(wipes[i].num("y1"), d.wipe_y);
+      EXPECT_EQ(wipes[i].num("y2") - d.wipe_y, d.wipe_h);
+      for (const testing::LogEntry& box : {boxes[2 * i], boxes[2 * i + 1]}) {
+        EXPECT_EQ(box.num("x1"), d.box_x);
+        EXPECT_EQ(box.num("y1"), d.box_y);
+        EXPECT_EQ(box.num("y2") - d.box_y, d.box_h);
       }
       bool found = false;
       for (const Glyph& g : testing::page_glyphs(P)) {
@@ -187,12 +186,13 @@ TEST(JuneCalendar, CellsAndColours) {
 
   // The title box and 42 cells of the colour-13 block, 70 x 50 from (722, 70).
   int cells = 0;
-  for (const std::string& e : P.log()) {
-    if (e.starts_with("fill x1=722 y1=10 x2=882 y2=60 border=3 fill=11 pen=5")) ++cells;
-    if (e.starts_with("fill ") && e.find("border=13 fill=13") != std::string::npos) {
-      const float x = platform::testing::log_value(e, "x1"), y = platform::testing::log_value(e, "y1");
-      EXPECT_EQ(platform::testing::log_value(e, "x2") - x, 70);
-      EXPECT_EQ(platform::testing::log_value(e, "y2") - y, 50);
+  for (const testing::LogEntry& e : testing::log_entries(P, "fill")) {
+    if (e.matches("fill", {{"x1", 722}, {"y1", 10}, {"x2", 882}, {"y2", 60}, {"border", 3}, {"fill", 11}, {"pen", 5}}))
+      ++cells;
+    if (e.matches("fill", {{"border", 13}, {"fill", 13}})) {
+      const float x = e.num("x1"), y = e.num("y1");
+      EXPECT_EQ(e.num("x2") - x, 70);
+      EXPECT_EQ(e.num("y2") - y, 50);
       EXPECT_EQ(static_cast<int>(x - 722) % 70, 0);
       EXPECT_EQ(static_cast<int>(y - 70) % 50, 0);
       ++cells;

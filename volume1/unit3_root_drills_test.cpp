@@ -2,6 +2,7 @@
 // its wipe, and every seed's problems solved by their answers.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -178,39 +179,32 @@ TEST(RootFormDrills, StandInTwoColumns) {
 
   // The answer boxes, each drawn empty and again with its answer: 70 high from 13 above the
   // answer line; ③'s after "x-m=" (113 wide), ④'s and ⑤'s after "x=" (59).
-  std::vector<std::string> boxes;
-  for (const std::string& e : P.log()) {
+  // Each as its corners x1, y1, x2, y2.
+  using Corners = std::array<float, 4>;
+  std::vector<Corners> boxes;
+  for (const testing::LogEntry& e : testing::log_entries(P, "fill")) {
     // (Drill ②'s square, at x 528, has the same colours.)
-    if (e.starts_with("fill ") && e.find("border=3 fill=13") != std::string::npos &&
-        !e.starts_with("fill x1=528 ")) {
-      boxes.push_back(e);
-    }
+    if (e.matches("fill", {{"border", 3}, {"fill", 13}}) && e.num("x1") != 528)
+      boxes.push_back({e.num("x1"), e.num("y1"), e.num("x2"), e.num("y2")});
   }
-  const char* expected[] = {
-      "fill x1=210 y1=30 x2=276 y2=74",  // the heading's box, 10 after "課1 次の" (156 wide)
-      "fill x1=132 y1=177 x2=220 y2=247", "fill x1=132 y1=177 x2=220 y2=247",
-      "fill x1=88 y1=357 x2=264 y2=427",  "fill x1=88 y1=357 x2=264 y2=427",
-      "fill x1=211 y1=537 x2=387 y2=607", "fill x1=211 y1=537 x2=387 y2=607",
-      "fill x1=575 y1=377 x2=839 y2=447", "fill x1=575 y1=377 x2=839 y2=447",
-      "fill x1=575 y1=537 x2=839 y2=607", "fill x1=575 y1=537 x2=839 y2=607",
+  const std::vector<Corners> expected = {
+      {210, 30, 276, 74},  // the heading's box, 10 after "課1 次の" (156 wide)
+      {132, 177, 220, 247}, {132, 177, 220, 247}, {88, 357, 264, 427},  {88, 357, 264, 427},
+      {211, 537, 387, 607}, {211, 537, 387, 607}, {575, 377, 839, 447}, {575, 377, 839, 447},
+      {575, 537, 839, 607}, {575, 537, 839, 607},
   };
-  ASSERT_EQ(boxes.size(), std::size(expected));
-  for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_TRUE(boxes[i].starts_with(expected[i])) << boxes[i];
+  EXPECT_EQ(boxes, expected);
 
   // Wipes in the page colour above the status band: the page, the bands of ① to ⑤ and,
   // before drill ②'s square, the figure's own area.
-  std::vector<std::string> wipes;
-  for (const std::string& e : P.log()) {
-    if (e.starts_with("fill ") && e.find("border=15 fill=15") != std::string::npos &&
-        platform::testing::log_value(e, "y1") < 639) {
-      wipes.push_back(e.substr(0, e.find(" border")));
-    }
+  std::vector<Corners> wipes;
+  for (const testing::LogEntry& e : testing::log_entries(P, "fill")) {
+    if (e.matches("fill", {{"border", 15}, {"fill", 15}}) && e.num("y1") < 639)
+      wipes.push_back({e.num("x1"), e.num("y1"), e.num("x2"), e.num("y2")});
   }
-  const std::vector<std::string> expected_wipes = {
-      "fill x1=0 y1=0 x2=1760 y2=1800",    "fill x1=0 y1=110 x2=1320 y2=1410",
-      "fill x1=0 y1=290 x2=1320 y2=2090",  "fill x1=416 y1=90 x2=688 y2=250",
-      "fill x1=0 y1=470 x2=1320 y2=1770",  "fill x1=462 y1=300 x2=1782 y2=1600",
-      "fill x1=462 y1=460 x2=1782 y2=1760",
+  const std::vector<Corners> expected_wipes = {
+      {0, 0, 1760, 1800},   {0, 110, 1320, 1410},   {0, 290, 1320, 2090},   {416, 90, 688, 250},
+      {0, 470, 1320, 1770}, {462, 300, 1782, 1600}, {462, 460, 1782, 1760},
   };
   EXPECT_EQ(wipes, expected_wipes);
 }
@@ -224,19 +218,19 @@ TEST(RootFormDrills, SquareOfDrillTwoShowsItsAreaAndTerm) {
   const RootFormProblem p = compose_root_form(L, 2, draw_root_form(L, 2));
 
   int squares = 0;
-  for (const std::string& e : P.log()) {
-    squares += e.starts_with("fill x1=528 y1=90 x2=688 y2=250 border=3 fill=13 pen=5");
-  }
+  for (const testing::LogEntry& e : testing::log_entries(P, "fill"))
+    squares += e.matches("fill", {{"x1", 528}, {"y1", 90}, {"x2", 688}, {"y2", 250}, {"border", 3}, {"fill", 13},
+                                  {"pen", 5}});
   EXPECT_EQ(squares, 1);
   // Dots in colour 3 down the square's left side, bulging 16 to the left.
   float left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
-  for (const std::string& e : P.log()) {
-    if (!e.starts_with("disc ") || e.find(" r=0.5 ") == std::string::npos) continue;
-    EXPECT_NE(e.find(" c=3 "), std::string::npos);
-    left = std::min(left, platform::testing::log_value(e, "x"));
-    right = std::max(right, platform::testing::log_value(e, "x"));
-    top = std::min(top, platform::testing::log_value(e, "y"));
-    bottom = std::max(bottom, platform::testing::log_value(e, "y"));
+  for (const testing::LogEntry& e : testing::log_entries(P, "disc")) {
+    if (e.num("r") != 0.5f) continue;
+    EXPECT_EQ(e.num("c"), 3);
+    left = std::min(left, e.num("x"));
+    right = std::max(right, e.num("x"));
+    top = std::min(top, e.num("y"));
+    bottom = std::max(bottom, e.num("y"));
   }
   EXPECT_NEAR(left, 512, 0.01);
   EXPECT_NEAR(right, 528, 0.01);
@@ -284,10 +278,12 @@ TEST(RootFormDrills, ANewProblemOfDrillTwoWipesItsFigureFirst) {
   platform::Headless P{"k1\rk2\r"};  // a second problem of drill ②
   EXPECT_FALSE(testing::run_page(show_root_form_drills, P, 9));
   std::string order;
-  for (const std::string& e : P.log()) {
-    if (e.starts_with("fill x1=416 y1=90 x2=688 y2=250 border=15 fill=15")) order += "w";
-    if (e.starts_with("fill x1=528 y1=90 x2=688 y2=250 border=3 fill=13")) order += "s";
-    if (e.starts_with("disc ") && e.find(" r=0.5 ") != std::string::npos && order.back() != 'a') order += "a";
+  for (const testing::LogEntry& e : testing::parsed_log(P)) {
+    if (e.matches("fill", {{"x1", 416}, {"y1", 90}, {"x2", 688}, {"y2", 250}, {"border", 15}, {"fill", 15}}))
+      order += "w";
+    if (e.matches("fill", {{"x1", 528}, {"y1", 90}, {"x2", 688}, {"y2", 250}, {"border", 3}, {"fill", 13}}))
+      order += "s";
+    if (e.matches("disc", {{"r", 0.5f}}) && order.back() != 'a') order += "a";
   }
   EXPECT_EQ(order, "wsawsa");
 }

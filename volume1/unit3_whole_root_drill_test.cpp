@@ -147,9 +147,8 @@ TEST(WholeRootDrill, ANewProblemWipesFromTheProblemLineDown) {
   platform::Headless P{"kkkkkk2\r"};
   EXPECT_FALSE(testing::run_page(show_whole_root_drill, P, 4));
   int band_wipes = 0;
-  for (const std::string& e : P.log()) {
-    band_wipes += e.starts_with("fill x1=0 y1=110 x2=1760 y2=1910 border=15 fill=15");
-  }
+  for (const testing::LogEntry& e : testing::log_entries(P, "fill"))
+    band_wipes += e.matches("fill", {{"x1", 0}, {"y1", 110}, {"x2", 1760}, {"y2", 1910}, {"border", 15}, {"fill", 15}});
   EXPECT_EQ(band_wipes, 2);
 }
 

@@ -13,8 +13,6 @@
 namespace volume1 {
 namespace {
 
-using platform::testing::log_value;
-
 std::string number(float v) { return platform::format_number(v); }
 
 // The drawing log read as the figure's steps: "wipe x1,y1,x2,y2", "box x1,y1,x2,y2 fill=F"
@@ -24,31 +22,29 @@ std::string number(float v) { return platform::format_number(v); }
 std::vector<std::string> steps(const platform::Headless& P) {
   std::vector<std::string> out;
   bool in_arc = false;
-  for (const std::string& e : P.log()) {
-    const bool dot = e.starts_with("disc ") && e.find(" r=0.5 ") != std::string::npos;
-    if (dot) {
+  for (const testing::LogEntry& e : testing::parsed_log(P)) {
+    if (e.matches("disc", {{"r", 0.5f}})) {
       if (!in_arc) out.push_back("arc ");
       in_arc = true;
       continue;
     }
     in_arc = false;
-    if (e.starts_with("text ")) {
-      if (e.find(" h=1 v=1 ") != std::string::npos) continue;
+    if (e.kind == "text") {
+      if (e.matches("text", {{"h", 1}, {"v", 1}})) continue;
       if (out.empty() || out.back() == "key") out.push_back("text ");
-      const std::size_t q = e.find(" s=\"");
-      out.back() += e.substr(q + 4, e.size() - q - 5);
+      out.back() += e.text;
       continue;
     }
-    if (!e.starts_with("fill ")) continue;
-    const std::string corners = number(log_value(e, "x1")) + "," + number(log_value(e, "y1")) + "," +
-                                number(log_value(e, "x2")) + "," + number(log_value(e, "y2"));
-    const int border = static_cast<int>(log_value(e, "border")), fill = static_cast<int>(log_value(e, "fill"));
+    if (e.kind != "fill") continue;
+    const std::string corners =
+        number(e.num("x1")) + "," + number(e.num("y1")) + "," + number(e.num("x2")) + "," + number(e.num("y2"));
+    const int border = static_cast<int>(e.num("border")), fill = static_cast<int>(e.num("fill"));
     if (border == 13 && fill == 4) {
       out.push_back("key");
     } else if (border == 15 && fill == 15) {
-      if (log_value(e, "y1") < 639) out.push_back("wipe " + corners);
+      if (e.num("y1") < 639) out.push_back("wipe " + corners);
     } else {
-      EXPECT_EQ(border, 3) << e;
+      EXPECT_EQ(border, 3) << "box " << corners;
       out.push_back("box " + corners + " fill=" + std::to_string(fill) + " ");
     }
   }
@@ -62,19 +58,19 @@ struct Extent {
 std::vector<Extent> arc_extents(const platform::Headless& P) {
   std::vector<Extent> out;
   bool in_arc = false;
-  for (const std::string& e : P.log()) {
-    if (!e.starts_with("disc ") || e.find(" r=0.5 ") == std::string::npos) {
+  for (const testing::LogEntry& e : testing::parsed_log(P)) {
+    if (!e.matches("disc", {{"r", 0.5f}})) {
       in_arc = false;
       continue;
     }
-    EXPECT_NE(e.find(" c=0 "), std::string::npos) << "dots in colour 0";
+    EXPECT_EQ(e.num("c"), 0) << "dots in colour 0";
     if (!in_arc) out.emplace_back();
     in_arc = true;
     Extent& x = out.back();
-    x.left = std::min(x.left, log_value(e, "x"));
-    x.right = std::max(x.right, log_value(e, "x"));
-    x.top = std::min(x.top, log_value(e, "y"));
-    x.bottom = std::max(x.bottom, log_value(e, "y"));
+    x.left = std::min(x.left, e.num("x"));
+    x.right = std::max(x.right, e.num("x"));
+    x.top = std::min(x.top, e.num("y"));
+    x.bottom = std::max(x.bottom, e.num("y"));
   }
   return out;
 }

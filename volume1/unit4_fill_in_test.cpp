@@ -121,9 +121,8 @@ TEST(FillInPage, RunsTheFigureOnFirstPassesAndAfterFive) {
     ASSERT_TRUE(testing::run_page(show_area_fill_in_page, P, 3));
     EXPECT_FALSE(P.keys_left());
     int figures = 0;
-    for (const std::string& e : P.log()) {
-      figures += e.starts_with("fill x1=616 y1=0 x2=1936 y2=1800 border=15");
-    }
+    for (const testing::LogEntry& e : testing::log_entries(P, "fill"))
+      figures += e.matches("fill", {{"x1", 616}, {"y1", 0}, {"x2", 1936}, {"y2", 1800}, {"border", 15}});
     EXPECT_EQ(figures, c.figures);
 
     platform::Headless short_of_one{c.keys.substr(0, c.keys.size() - 2) + "\r"};
@@ -154,11 +153,8 @@ TEST(FillInPage, DrillsHangTwentyBelowTheLastProblemLine) {
   // The blanks, 60 high from 8 above their lines: drawn with their labels, then again with
   // their values, in this order.
   std::vector<float> blanks;
-  for (const std::string& e : P.log()) {
-    if (e.starts_with("fill ") && e.find("border=3 fill=13") != std::string::npos &&
-        platform::testing::log_value(e, "x1") < 616) {
-      blanks.push_back(platform::testing::log_value(e, "y1"));
-    }
+  for (const testing::LogEntry& e : testing::log_entries(P, "fill")) {
+    if (e.matches("fill", {{"border", 3}, {"fill", 13}}) && e.num("x1") < 616) blanks.push_back(e.num("y1"));
   }
   const std::vector<float> expected = {28,                       // the heading's "①②"
                                        92,  162, 162, 92,         // (1): ②, ①, then ① and ②

@@ -137,9 +137,9 @@ TEST(SolvingDrills, LinesStandInTwoColumns) {
   }
   // Drill ②'s band wipes leave the left column alone.
   std::string wipes;
-  for (const std::string& e : P.log()) {
-    if (e.starts_with("fill x1=0 y1=90 x2=1760 y2=1890 border=15")) wipes += "1";
-    if (e.starts_with("fill x1=704 y1=90 x2=2464 y2=1890 border=15")) wipes += "2";
+  for (const testing::LogEntry& e : testing::log_entries(P, "fill")) {
+    if (e.matches("fill", {{"x1", 0}, {"y1", 90}, {"x2", 1760}, {"y2", 1890}, {"border", 15}})) wipes += "1";
+    if (e.matches("fill", {{"x1", 704}, {"y1", 90}, {"x2", 2464}, {"y2", 1890}, {"border", 15}})) wipes += "2";
   }
   EXPECT_EQ(wipes, "12");
 }

@@ -32,18 +32,16 @@ struct Bar {
 // The fraction bars drawn visibly (pen width 4, colour 0), in order.
 std::vector<Bar> visible_bars(const platform::Headless& P) {
   std::vector<Bar> out;
-  for (const std::string& e : platform::testing::log_lines(P, "line")) {
-    if (e.find(" c=0 pen=4 ") == std::string::npos) continue;
-    out.push_back({platform::testing::log_value(e, "x1"), platform::testing::log_value(e, "y1"),
-                   platform::testing::log_value(e, "x2")});
+  for (const testing::LogEntry& e : testing::log_entries(P, "line")) {
+    if (e.matches("line", {{"c", 0}, {"pen", 4}})) out.push_back({e.num("x1"), e.num("y1"), e.num("x2")});
   }
   return out;
 }
 
 int problem_wipes(const platform::Headless& P) {
   int n = 0;
-  for (const std::string& e : platform::testing::log_lines(P, "fill"))
-    n += e.starts_with("fill x1=0 y1=90 x2=1760 y2=1590 border=15 fill=15 ");
+  for (const testing::LogEntry& e : testing::log_entries(P, "fill"))
+    n += e.matches("fill", {{"x1", 0}, {"y1", 90}, {"x2", 1760}, {"y2", 1590}, {"border", 15}, {"fill", 15}});
   return n;
 }
 

@@ -2,6 +2,7 @@
 // opens it, and the random pages over every seed.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -57,11 +58,11 @@ TEST(Unit5Pages, SubMenuLine) {
   ASSERT_TRUE(testing::run_page(run_unit_5, P));
   std::string line;
   float x = 32;
-  for (const std::string& e : platform::testing::log_lines(P, "text")) {
-    if (platform::testing::log_value(e, "y") != 666 || e.find(" h=1 v=1 ") == std::string::npos) continue;
-    EXPECT_EQ(platform::testing::log_value(e, "x"), x) << e;
+  for (const testing::LogEntry& e : testing::log_entries(P, "text")) {
+    if (!e.matches("text", {{"y", 666}, {"h", 1}, {"v", 1}})) continue;
+    EXPECT_EQ(e.num("x"), x) << e.text;
     x += 16;
-    line += e.substr(e.find(" s=\"") + 4, e.size() - e.find(" s=\"") - 5);
+    line += e.text;
   }
   EXPECT_EQ(line,
             "①公式作　②例　③④穴埋　⑤例１　⑥問１　⑦例２　⑧問２　⑨例３　⑩問３　⑪例題１　⑫問４　⑬終了");
@@ -104,33 +105,29 @@ TEST(Unit5Pages, SubMenuItemsOpenTheirPages) {
 TEST(Unit5Pages, DerivationWipesItsStagesAndDrawsItsTallBrackets) {
   platform::Headless P{keys(46)};
   ASSERT_TRUE(testing::run_page(derive_formula_page, P));
-  std::vector<std::string> wipes;
-  for (const std::string& e : platform::testing::log_lines(P, "fill")) {
-    if (e.find("border=15 fill=15") == std::string::npos || platform::testing::log_value(e, "y1") >= 639)
-      continue;
-    wipes.push_back(e.substr(0, e.find(" border")));
+  // Each as its corners x1, y1, x2, y2.
+  using Corners = std::array<float, 4>;
+  std::vector<Corners> wipes;
+  for (const testing::LogEntry& e : testing::log_entries(P, "fill")) {
+    if (!e.matches("fill", {{"border", 15}, {"fill", 15}}) || e.num("y1") >= 639) continue;
+    wipes.push_back({e.num("x1"), e.num("y1"), e.num("x2"), e.num("y2")});
   }
-  const std::vector<std::string> expected = {
-      "fill x1=0 y1=0 x2=1320 y2=1800",     "fill x1=616 y1=100 x2=1936 y2=1900",
-      "fill x1=616 y1=80 x2=1936 y2=1880",  "fill x1=616 y1=80 x2=1936 y2=1880",
-      "fill x1=616 y1=80 x2=1936 y2=1880",  "fill x1=0 y1=0 x2=1320 y2=1800",
-      "fill x1=616 y1=100 x2=1936 y2=1900", "fill x1=88 y1=340 x2=528 y2=580",
-      "fill x1=616 y1=80 x2=1936 y2=1880",  "fill x1=616 y1=80 x2=1936 y2=1880",
+  const std::vector<Corners> expected = {
+      {0, 0, 1320, 1800},    {616, 100, 1936, 1900}, {616, 80, 1936, 1880}, {616, 80, 1936, 1880},
+      {616, 80, 1936, 1880}, {0, 0, 1320, 1800},     {616, 100, 1936, 1900}, {88, 340, 528, 580},
+      {616, 80, 1936, 1880}, {616, 80, 1936, 1880},
   };
   EXPECT_EQ(wipes, expected);
 
   // Tall brackets reach above the line: "(" drawn 4 high instead of 3.
-  std::vector<std::string> tall;
-  for (const std::string& e : platform::testing::log_lines(P, "text")) {
-    if (e.find(" h=3 v=4 ") != std::string::npos && e.ends_with("s=\"(\"")) {
-      tall.push_back(e.substr(5, e.find(" h=") - 5));
-    }
+  std::vector<std::array<float, 2>> tall;  // x, y
+  for (const testing::LogEntry& e : testing::log_entries(P, "text")) {
+    if (e.matches("text", {{"h", 3}, {"v", 4}}) && e.text == "(") tall.push_back({e.num("x"), e.num("y")});
   }
   // Numeric screen: both pairs of the completing line, the squared line; general screen: the
   // same two lines and the copy into the left column at (44, 230).
-  EXPECT_EQ(tall, (std::vector<std::string>{"x=776 y=314", "x=1004 y=314", "x=612 y=554",
-                                            "x=776 y=194", "x=1036 y=194", "x=612 y=434",
-                                            "x=40 y=224"}));
+  EXPECT_EQ(tall, (std::vector<std::array<float, 2>>{
+                      {776, 314}, {1004, 314}, {612, 554}, {776, 194}, {1036, 194}, {612, 434}, {40, 224}}));
 }
 
 // A number as drawn, its sign included.
@@ -165,7 +162,8 @@ std::string equation_glyphs(float a, float b, float c) {
 
 int key_waits(const platform::Headless& P) {
   int n = 0;
-  for (const std::string& e : P.log()) n += e.starts_with("fill x1=96 y1=657 x2=400 y2=693 ");
+  for (const testing::LogEntry& e : testing::log_entries(P, "fill"))
+    n += e.matches("fill", {{"x1", 96}, {"y1", 657}, {"x2", 400}, {"y2", 693}});
   return n;
 }
 

@@ -24,8 +24,8 @@ int sub_menu_lines(const platform::Headless& P) { return testing::sub_menu_lines
 // Page wipes: 1320 x 1300 from (0, 0).
 int page_wipes(const platform::Headless& P) {
   int n = 0;
-  for (const std::string& e : platform::testing::log_lines(P, "fill"))
-    n += e.starts_with("fill x1=0 y1=0 x2=1320 y2=1300 border=15 fill=15 ");
+  for (const testing::LogEntry& e : testing::log_entries(P, "fill"))
+    n += e.matches("fill", {{"x1", 0}, {"y1", 0}, {"x2", 1320}, {"y2", 1300}, {"border", 15}, {"fill", 15}});
   return n;
 }
 
@@ -57,14 +57,13 @@ TEST(Unit6, OutOfRangeChoiceLeavesThePageStanding) {
   platform::Headless P{"1\rkk3\r2\r"};
   ASSERT_TRUE(testing::run_page(run_unit_6, P));
   EXPECT_EQ(page_wipes(P), 2);
-  const std::vector<std::string> fills = platform::testing::log_lines(P, "fill");
   // After the page's last wipe only the band and the answer field are wiped.
   bool after_page = false;
-  for (const std::string& e : fills) {
-    if (e.starts_with("fill x1=0 y1=0 x2=1320 ")) {
+  for (const testing::LogEntry& e : testing::log_entries(P, "fill")) {
+    if (e.matches("fill", {{"x1", 0}, {"y1", 0}, {"x2", 1320}})) {
       after_page = true;
-    } else if (after_page && e.find("border=15 fill=15") != std::string::npos) {
-      EXPECT_GE(platform::testing::log_value(e, "y1"), 639) << e;
+    } else if (after_page && e.matches("fill", {{"border", 15}, {"fill", 15}})) {
+      EXPECT_GE(e.num("y1"), 639) << "x1=" << e.num("x1");
     }
   }
 }
@@ -73,14 +72,15 @@ TEST(Unit6, TheBoxesComeAloneBeforeTheFirstKey) {
   platform::Headless P;
   EXPECT_FALSE(testing::run_page(show_unit6_answers, P));
   EXPECT_EQ(drawn(P), "練習問題1");
-  const std::vector<std::string> fills = platform::testing::log_lines(P, "fill");
-  auto has_fill = [&](std::string_view head) {
-    for (const std::string& e : fills)
-      if (e.starts_with(head)) return true;
+  const std::vector<testing::LogEntry> fills = testing::log_entries(P, "fill");
+  auto has_fill = [&](float x1, float y1, float x2, float y2, float border, float fill) {
+    for (const testing::LogEntry& e : fills)
+      if (e.matches("fill", {{"x1", x1}, {"y1", y1}, {"x2", x2}, {"y2", y2}, {"border", border}, {"fill", fill}}))
+        return true;
     return false;
   };
-  EXPECT_TRUE(has_fill("fill x1=94 y1=30 x2=454 y2=76 border=3 fill=13 "));
-  EXPECT_TRUE(has_fill("fill x1=40 y1=90 x2=80 y2=134 border=4 fill=3 "));
+  EXPECT_TRUE(has_fill(94, 30, 454, 76, 3, 13));
+  EXPECT_TRUE(has_fill(40, 90, 80, 134, 4, 3));
   for (const Glyph& g : testing::page_glyphs(P)) {
     if (g.s == "練") {
       EXPECT_EQ(g.y, 31);

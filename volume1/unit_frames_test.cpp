@@ -84,8 +84,9 @@ TEST(UnitFrames, ChosenItemOpensItsPageAndTheAimScreenIsNotDrawnAgain) {
   EXPECT_EQ(sub_menu_lines(P), 3);
   // The summary page's wipe is its own size, 1320 x 1500.
   int summary_wipes = 0;
-  for (const std::string& e : P.log())
-    summary_wipes += e.starts_with("fill x1=0 y1=0 x2=1320 y2=1500 border=15 fill=15");
+  for (const testing::LogEntry& e : testing::log_entries(P, "fill"))
+    summary_wipes +=
+        e.matches("fill", {{"x1", 0}, {"y1", 0}, {"x2", 1320}, {"y2", 1500}, {"border", 15}, {"fill", 15}});
   EXPECT_EQ(summary_wipes, 1);
 }
 
@@ -104,9 +105,8 @@ TEST(UnitFrames, PenWidthFiveFromPageOneOnward) {
   platform::Headless P{keys};
   ASSERT_TRUE(testing::run_page(run_unit_2, P));
   std::vector<int> box_pens;
-  for (const std::string& e : P.log()) {
-    if (e.starts_with("fill ") && e.find("border=3 fill=13") != std::string::npos)
-      box_pens.push_back(static_cast<int>(platform::testing::log_value(e, "pen")));
+  for (const testing::LogEntry& e : testing::log_entries(P, "fill")) {
+    if (e.matches("fill", {{"border", 3}, {"fill", 13}})) box_pens.push_back(static_cast<int>(e.num("pen")));
   }
   // Boxes of the first visit of page ③, of page ① and of the second visit of page ③.
   ASSERT_EQ(box_pens.size(), 6u + 11u + 6u);

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/log_query.h"
 #include "shell/test_pages.h"
 
 namespace volume2 {
 namespace {
 
+using platform::testing::LogEntry;
 using shell::testing::Glyph;
 
 // Where each text line of the page starts: the first glyph after a change of line, as
@@ -25,14 +27,14 @@ struct Start {
 std::vector<Start> line_starts(const platform::Headless& P) {
   std::vector<Start> out;
   float last_y = -1, last_x = -1;
-  for (const std::string& e : P.log()) {
-    if (!e.starts_with("text ") || e.find(" h=1 v=1 ") != std::string::npos) continue;
-    float x = platform::testing::log_value(e, "x"), y = platform::testing::log_value(e, "y");
-    if (e.find(" face=serif size=8 ") != std::string::npos) {
+  for (const LogEntry& e : platform::testing::log_entries(P, "text")) {
+    if (e.matches("text", {{"h", 1}, {"v", 1}})) continue;
+    float x = e.num("x"), y = e.num("y");
+    if (e.word("face") == "serif" && e.num("size") == 8) {
       x -= 4;
       y += 22;
     }
-    if (y != last_y || x < last_x) out.push_back({x, y, static_cast<int>(platform::testing::log_value(e, "c"))});
+    if (y != last_y || x < last_x) out.push_back({x, y, static_cast<int>(e.num("c"))});
     last_y = y;
     last_x = x;
   }

@@ -2,11 +2,13 @@
 // drill and the expand-and-rearrange drill.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <regex>
 #include <string>
 
 #include "platform/headless.h"
+#include "platform/log_query.h"
 #include "shell/test_pages.h"
 #include "volume2/drill_pages.h"
 #include "volume2/expand_drill.h"
@@ -74,12 +76,12 @@ TEST(RootFindingDrill, PoolDrawNeverGivesOneValueTwice) {
 TEST(RootFindingDrill, AnswerBoxesFollowTheirLabels) {
   platform::Headless P{" 1\r"};
   shell::testing::run_page(show_root_finding_drill, P);
-  std::vector<std::string> boxes;
-  for (const std::string& e : P.log())
-    if (e.starts_with("fill ") && e.find(" border=3 fill=13 ") != std::string::npos)
-      boxes.push_back(e.substr(0, e.find(" border")));
-  const std::vector<std::string> want = {"fill x1=157 y1=182 x2=245 y2=242",
-                                         "fill x1=351 y1=182 x2=439 y2=242"};
+  using Corners = std::array<float, 4>;  // x1, y1, x2, y2
+  std::vector<Corners> boxes;
+  for (const platform::testing::LogEntry& e : platform::testing::log_entries(P, "fill"))
+    if (e.matches("fill", {{"border", 3}, {"fill", 13}}))
+      boxes.push_back({e.num("x1"), e.num("y1"), e.num("x2"), e.num("y2")});
+  const std::vector<Corners> want = {{157, 182, 245, 242}, {351, 182, 439, 242}};
   ASSERT_EQ(boxes.size(), 4u);  // empty, then filled in the same places
   EXPECT_EQ(std::vector(boxes.begin(), boxes.begin() + 2), want);
   EXPECT_EQ(std::vector(boxes.begin() + 2, boxes.end()), want);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/headless.h"
+#include "platform/log_query.h"
 #include "shell/test_pages.h"
 #include "volume2/units.h"
 
@@ -24,16 +25,15 @@ std::string drawn(const platform::Headless& P) {
 std::string status_line(const platform::Headless& P) {
   std::string out;
   float next = 16;
-  for (const std::string& e : P.log()) {
-    if (!e.starts_with("text ") || e.find(" h=1 v=1 ") == std::string::npos) continue;
-    const float x = platform::testing::log_value(e, "x");
-    if (platform::testing::log_value(e, "y") != 666 || x < next) {
+  for (const platform::testing::LogEntry& e : platform::testing::log_entries(P, "text")) {
+    if (!e.matches("text", {{"h", 1}, {"v", 1}})) continue;
+    const float x = e.num("x");
+    if (e.num("y") != 666 || x < next) {
       if (!out.empty()) break;
       continue;
     }
     for (; next < x; next += 16) out += " ";
-    const std::size_t q = e.find(" s=\"");
-    out += e.substr(q + 4, e.size() - q - 5);
+    out += e.text;
     next = x + 16;
   }
   return out;

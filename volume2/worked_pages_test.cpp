@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -52,13 +53,12 @@ std::string keys(int n) { return std::string(static_cast<std::size_t>(n), 'k'); 
 // wipe is left out.
 std::string wipes_and_keys(const platform::Headless& P) {
   std::string out;
-  for (const std::string& e : P.log()) {
+  for (const platform::testing::LogEntry& e : platform::testing::parsed_log(P)) {
     std::string item;
-    if (e.starts_with("key ")) {
+    if (e.kind == "key") {
       item = "k";
-    } else if (e.starts_with("fill ") && platform::testing::log_value(e, "fill") == 15) {
-      const float x1 = platform::testing::log_value(e, "x1"), y1 = platform::testing::log_value(e, "y1");
-      const float x2 = platform::testing::log_value(e, "x2"), y2 = platform::testing::log_value(e, "y2");
+    } else if (e.matches("fill", {{"fill", 15}})) {
+      const float x1 = e.num("x1"), y1 = e.num("y1"), x2 = e.num("x2"), y2 = e.num("y2");
       if (x1 == 0 && y1 == 657 && x2 == 400 && y2 == 693) continue;
       item = platform::format_number(x1) + " " + platform::format_number(y1) + " " +
              platform::format_number(x2) + " " + platform::format_number(y2);
@@ -104,11 +104,10 @@ TEST(WorkedPages, WipeTheirAreasBetweenTheirKeys) {
 // sub-menu.
 bool back_at_sub_menu(const platform::Headless& P) {
   bool after = false;
-  for (const std::string& e : P.log()) {
-    if (!e.starts_with("text ")) continue;
-    if (e.find(" h=1 v=1 ") == std::string::npos) {
+  for (const platform::testing::LogEntry& e : platform::testing::log_entries(P, "text")) {
+    if (!e.matches("text", {{"h", 1}, {"v", 1}})) {
       after = false;
-    } else if (platform::testing::log_value(e, "y") == 666 && platform::testing::log_value(e, "x") < 128) {
+    } else if (e.num("y") == 666 && e.num("x") < 128) {
       after = true;
     }
   }
@@ -237,14 +236,13 @@ TEST(WorkedPages, ExercisePagesShowTheirBoxedHeadingAloneFirst) {
     SCOPED_TRACE(c.number);
     platform::Headless P;
     EXPECT_FALSE(pages::run_page(c.page, P));
-    std::vector<std::string> boxes;
-    for (const std::string& e : platform::testing::log_lines(P, "fill")) {
-      if (platform::testing::log_value(e, "fill") != 15 && platform::testing::log_value(e, "y1") < 600) {
-        boxes.push_back(e.substr(0, e.find(" pen=")));
-      }
+    using Box = std::array<float, 6>;  // x1, y1, x2, y2, border, fill
+    std::vector<Box> boxes;
+    for (const platform::testing::LogEntry& e : platform::testing::log_entries(P, "fill")) {
+      if (e.num("fill") != 15 && e.num("y1") < 600)
+        boxes.push_back({e.num("x1"), e.num("y1"), e.num("x2"), e.num("y2"), e.num("border"), e.num("fill")});
     }
-    EXPECT_EQ(boxes, (std::vector<std::string>{"fill x1=121 y1=30 x2=481 y2=76 border=3 fill=13",
-                                               "fill x1=491 y1=30 x2=531 y2=74 border=4 fill=3"}));
+    EXPECT_EQ(boxes, (std::vector<Box>{{121, 30, 481, 76, 3, 13}, {491, 30, 531, 74, 4, 3}}));
     std::string title;
     for (const Glyph& g : pages::page_glyphs(P)) {
       if (g.colour == 5 && g.y == 31) {
