@@ -36,6 +36,11 @@ struct LogEntry {
     const std::string* v = find(name);
     return v ? numbers_in(*v) : std::vector<float>{};
   }
+  // True when the entry is of the kind `head` names and has every field `head` has, each
+  // written alike, and `head`'s text when it ends in one: `head` is written as a log line, or
+  // its beginning, so "fill x1=0 y1=0 x2=1760" is every fill with those corners whatever its
+  // colours and pen.
+  bool matches(std::string_view head) const;
 
   // The numbers of a value such as "71", "-0.5" or "1,2;3,4"; none when a piece is not a number.
   static std::vector<float> numbers_in(std::string_view v) {
@@ -80,6 +85,16 @@ inline LogEntry parse_entry(std::string_view line) {
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
   return e;
+}
+
+inline bool LogEntry::matches(std::string_view head) const {
+  const LogEntry h = parse_entry(head);
+  if (h.kind != kind) return false;
+  for (const auto& [name, v] : h.fields) {
+    const std::string* mine = find(name);
+    if (!mine || *mine != v) return false;
+  }
+  return !head.ends_with('"') || h.text == text;
 }
 
 // The whole log parsed, in order.
