@@ -60,7 +60,7 @@ TEST(MainMenu, DrawsWipeFrameHeadingAndItemsInAlternateColours) {
   EXPECT_EQ(log[1], "fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15 pen=3");
   EXPECT_EQ(log[2], "fill x1=22 y1=10 x2=1342 y2=610 border=15 fill=10 pen=3");
   auto texts = log_lines(m.P, "text");
-  auto drawn = [&](const std::string& line) { return std::ranges::find(texts, line) != texts.end(); };
+  auto drawn = [&](const std::string& line) { return std::find(texts.begin(), texts.end(), line) != texts.end(); };
   EXPECT_TRUE(drawn("text x=264 y=30 h=2 v=3 c=15 face=gothic size=16 bold=1 italic=0 s=\"＜\""));
   EXPECT_TRUE(drawn("text x=44 y=120 h=3 v=3 c=13 face=gothic size=16 bold=1 italic=0 s=\"1\""));
   EXPECT_TRUE(drawn("text x=44 y=180 h=3 v=3 c=15 face=gothic size=16 bold=1 italic=0 s=\"2\""));
