@@ -47,6 +47,11 @@ struct LogEntry {
     }
     return true;
   }
+  // The same asked as a log line written out: true when the entry is of the kind `head` names
+  // and has every field `head` has, each written alike (words too), and `head`'s text when it
+  // ends in one. `head` is a log line or its beginning: "fill x1=0 y1=0 x2=1760" is every
+  // fill with those corners, whatever its colours and pen.
+  bool matches(std::string_view head) const;
 
   // The numbers of a value such as "71", "-0.5" or "1,2;3,4"; none when a piece is not a number.
   static std::vector<float> numbers_in(std::string_view v) {
@@ -91,6 +96,16 @@ inline LogEntry parse_entry(std::string_view line) {
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
   return e;
+}
+
+inline bool LogEntry::matches(std::string_view head) const {
+  const LogEntry h = parse_entry(head);
+  if (h.kind != kind) return false;
+  for (const auto& [name, v] : h.fields) {
+    const std::string* mine = find(name);
+    if (!mine || *mine != v) return false;
+  }
+  return !head.ends_with('"') || h.text == text;
 }
 
 // The whole log parsed, in order.
@@ -143,8 +158,6 @@ inline std::string first_unfinite(const Headless& P) {
 }
 inline bool all_coordinates_finite(const Headless& P) { return first_unfinite(P).empty(); }
 
-// The number of a field in a log line (see LogEntry::num).
-inline float log_value(std::string_view line, std::string_view name) { return parse_entry(line).num(name); }
 
 // Two log lines alike: the same kind, fields and text, every number within `tol` of the
 // other's (the same drawing placed from positions that differ only in the last float bits).

@@ -29,6 +29,33 @@ TEST(LogQuery, ParsesWhatTheHeadlessSurfaceWrites) {
   EXPECT_EQ(log_entries(P, "pol").size(), 0u);
 }
 
+TEST(LogQuery, MatchesAnEntryByItsKindAndTheFieldsAndTextGiven) {
+  const LogEntry fill = parse_entry("fill x1=0 y1=90 x2=1760 y2=1590 border=15 fill=15 pen=3");
+  const LogEntry text = parse_entry("text x=4 y=5 c=13 face=gothic s=\"a b\"");
+  struct Case {
+    const LogEntry* e;
+    const char* head;
+    bool match;
+  };
+  const Case cases[] = {
+      {&fill, "fill", true},
+      {&fill, "fill x1=0 y1=90 ", true},
+      {&fill, "fill x1=0 y1=90 x2=1760 y2=1590 border=15 fill=15 pen=3", true},
+      {&fill, "fill y1=90 pen=3", true},  // any of its fields, not only the first
+      {&fill, "fill x1=0 y1=9", false},   // whole values only
+      {&fill, "fill x1=0 y1=90.5", false},
+      {&fill, "fill x1=0 y1=90 c=15", false},  // a field the entry lacks
+      {&fill, "fil x1=0", false},
+      {&fill, "box x1=0 y1=90", false},
+      {&text, "text x=4 c=13", true},
+      {&text, "text x=4 c=13 s=\"a b\"", true},
+      {&text, "text x=4 c=13 s=\"a\"", false},
+      {&text, "text x=4 c=13 s=\"\"", false},
+      {&text, "text face=serif", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.e->matches(c.head), c.match) << c.head;
+}
+
 TEST(LogQuery, FindsTheFirstLineWithANumberThatIsNotFinite) {
   Headless P;
   P.line(0, 0, 10, 10, 3, LineStyle::Solid);

@@ -10,8 +10,9 @@
 
 namespace {
 
+using platform::testing::log_entries;
 using platform::testing::log_lines;
-using platform::testing::log_value;
+using platform::testing::LogEntry;
 
 struct Field {
   platform::Headless P;
@@ -25,11 +26,8 @@ struct Field {
   // The glyphs echoed in colour 5, as "glyph@x".
   std::vector<std::string> echoes() const {
     std::vector<std::string> out;
-    for (const auto& e : log_lines(P, "text"))
-      if (e.find(" c=5 ") != std::string::npos) {
-        auto s = e.substr(e.find(" s=\"") + 4);
-        out.push_back(s.substr(0, s.size() - 1) + "@" + platform::format_number(log_value(e, "x")));
-      }
+    for (const LogEntry& e : log_entries(P, "text"))
+      if (e.num("c") == 5) out.push_back(e.text + "@" + platform::format_number(e.num("x")));
     return out;
   }
 };

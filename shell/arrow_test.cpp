@@ -9,9 +9,9 @@
 
 namespace {
 
-using platform::testing::log_lines;
+using platform::testing::log_entries;
+using platform::testing::LogEntry;
 using platform::testing::log_segments;
-using platform::testing::log_value;
 
 struct Arrow {
   float x0, y0, x, y, muki, ya;
@@ -72,9 +72,9 @@ TEST(DrawArrow, LinesInOrderAndPointsOnReturn) {
       EXPECT_NEAR(got[i].x2, c.lines[i][2], 1e-4);
       EXPECT_NEAR(got[i].y2, c.lines[i][3], 1e-4);
     }
-    for (const std::string& e : log_lines(P, "line")) {
-      EXPECT_EQ(log_value(e, "c"), 7);
-      EXPECT_EQ(log_value(e, "pen"), 5);  // the caller's width, untouched
+    for (const LogEntry& e : log_entries(P, "line")) {
+      EXPECT_EQ(e.num("c"), 7);
+      EXPECT_EQ(e.num("pen"), 5);  // the caller's width, untouched
     }
     EXPECT_EQ(P.pen_width(), 5);
     EXPECT_EQ(L.ZX0, c.end_x0);

@@ -10,6 +10,7 @@
 
 namespace {
 
+using platform::testing::log_entries;
 using platform::testing::log_lines;
 
 constexpr float kPi = 3.14159f;
@@ -124,7 +125,7 @@ TEST(DrawAngleLabel, PlacesTheBoxAgainstTheAnchor) {
     EXPECT_NEAR(L.X - L.LLT, c.left, 1e-3);
     EXPECT_NEAR(L.Y, c.top, 1e-3);
     EXPECT_FALSE(log_lines(P, "text").empty());
-    for (const std::string& e : log_lines(P, "text")) EXPECT_EQ(platform::testing::log_value(e, "c"), 3);
+    for (const auto& e : log_entries(P, "text")) EXPECT_EQ(e.num("c"), 3);
     EXPECT_EQ(P.pen_width(), 5);
     EXPECT_EQ(L.DR, 5);  // the text drawer's save holds the width of the call
   }

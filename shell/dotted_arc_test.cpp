@@ -10,8 +10,9 @@
 
 namespace {
 
+using platform::testing::log_entries;
 using platform::testing::log_lines;
-using platform::testing::log_value;
+using platform::testing::LogEntry;
 using shell::kLeftOfChord;
 using shell::kRightOfChord;
 
@@ -39,7 +40,7 @@ struct Dot {
 
 std::vector<Dot> dots(const platform::Headless& P) {
   std::vector<Dot> out;
-  for (const std::string& e : log_lines(P, "disc")) out.push_back({log_value(e, "x"), log_value(e, "y")});
+  for (const LogEntry& e : log_entries(P, "disc")) out.push_back({e.num("x"), e.num("y")});
   return out;
 }
 
@@ -57,10 +58,10 @@ TEST(DrawDottedArc, TheWorkedChord) {
   EXPECT_NEAR(d.back().x, 702.6f, 0.05);
   EXPECT_NEAR(d.back().y, 219.8f, 0.05);
   for (const Dot& p : d) EXPECT_LE(p.x, 704.001f);  // bulging left of the downward chord
-  for (const std::string& e : log_lines(P, "disc")) {
-    EXPECT_EQ(log_value(e, "r"), 0.5f);
-    EXPECT_EQ(log_value(e, "c"), 7);
-    EXPECT_EQ(log_value(e, "pen"), 5);  // the width the page set
+  for (const LogEntry& e : log_entries(P, "disc")) {
+    EXPECT_EQ(e.num("r"), 0.5f);
+    EXPECT_EQ(e.num("c"), 7);
+    EXPECT_EQ(e.num("pen"), 5);  // the width the page set
   }
   EXPECT_EQ(P.pen_width(), 5);
 
@@ -72,7 +73,7 @@ TEST(DrawDottedArc, TheWorkedChord) {
   EXPECT_NEAR(L.X, 688, 1e-3);
   EXPECT_NEAR(L.Y, 160 - 22, 1e-3);
   ASSERT_FALSE(log_lines(P, "text").empty());
-  for (const std::string& e : log_lines(P, "text")) EXPECT_EQ(log_value(e, "c"), 3);
+  for (const LogEntry& e : log_entries(P, "text")) EXPECT_EQ(e.num("c"), 3);
 
   // The chord's ends, the scaled bulge, and the one-shot inputs reset.
   EXPECT_EQ(L.ZX1, 704);

@@ -57,7 +57,7 @@ TEST(FigurePoints, DoubleArrowBetweenPoints) {
   shell::double_arrow_between(L, 17, 18, 7, 8);
   const auto lines = platform::testing::log_segments(P);
   ASSERT_EQ(lines.size(), 6u);  // a shaft and two barbs for each head
-  for (const auto& e : platform::testing::log_lines(P, "line")) EXPECT_NE(e.find(" c=7 "), std::string::npos);
+  for (const auto& e : platform::testing::log_entries(P, "line")) EXPECT_EQ(e.num("c"), 7);
   // One head on each end: the start's first, then the end's.
   EXPECT_EQ(lines[1].y2, 255);
   EXPECT_EQ(lines[4].y2, 290);

@@ -11,8 +11,10 @@
 
 namespace {
 
+using platform::testing::log_entries;
 using platform::testing::log_lines;
-using platform::testing::log_value;
+using platform::testing::LogEntry;
+using platform::testing::parse_entry;
 
 void set_grid(shell::Lesson& L, float x, float y, float size, float columns, float rows,
               float colour) {
@@ -82,7 +84,7 @@ TEST(DrawGrid, NoColumnsDrawsOneHeavyVerticalLine) {
   shell::draw_grid(L);
   const auto lines = platform::testing::log_segments(P);
   ASSERT_EQ(lines.size(), 4u);  // one vertical, three horizontal shrunk to points
-  EXPECT_EQ(log_value(P.log()[0], "pen"), 3);
+  EXPECT_EQ(parse_entry(P.log()[0]).num("pen"), 3);
   for (const auto& s : lines) {
     EXPECT_EQ(s.x1, 100);
     EXPECT_EQ(s.x2, 100);
@@ -116,14 +118,14 @@ std::vector<double> letter_directions(const platform::Headless& P, shell::Lesson
   M.AA_s = "A";
   typeset::draw_markup_text(M);
   const float width = M.X;
-  const std::string probe = log_lines(Q, "text").at(0);
-  const float dx = log_value(probe, "x"), dy = log_value(probe, "y") - 100;
+  const LogEntry probe = log_entries(Q, "text").at(0);
+  const float dx = probe.num("x"), dy = probe.num("y") - 100;
 
   std::vector<double> out;
-  const auto texts = log_lines(P, "text");
+  const auto texts = log_entries(P, "text");
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const float vx = L.G(static_cast<float>(i + 1), 1), vy = L.G(static_cast<float>(i + 1), 2);
-    const double left = log_value(texts[i], "x") - dx, top = log_value(texts[i], "y") - dy;
+    const double left = texts[i].num("x") - dx, top = texts[i].num("y") - dy;
     const double c = (left - vx + width / 2) / (10 + width / 2);
     const double s = -(top - vy + 22) / (10 + 22);
     double deg = std::atan2(s, c) * 180 / M_PI;
@@ -178,8 +180,8 @@ TEST(DrawLabelledPolygon, OutlineThenLettersAndThePenLeftAtTheOutlineWidth) {
                          "line x1=400 y1=550 x2=100 y2=250 c=0 pen=5 style=solid",
                      }));
   std::vector<std::string> letters;
-  for (const std::string& e : log_lines(P, "text")) letters.push_back(e.substr(e.find(" s=")));
-  EXPECT_EQ(letters, (std::vector<std::string>{" s=\"A\"", " s=\"B\"", " s=\"C\""}));
+  for (const LogEntry& e : log_entries(P, "text")) letters.push_back(e.text);
+  EXPECT_EQ(letters, (std::vector<std::string>{"A", "B", "C"}));
 
   EXPECT_EQ(P.pen_width(), 5);  // SIZE1, not the 7 found on entry
   EXPECT_EQ(L.AAA_s, "");
@@ -215,8 +217,8 @@ TEST(DrawLabelledPolygon, LettersFromE) {
   L.AAA_s = "E";
   shell::draw_labelled_polygon(L);
   std::vector<std::string> letters;
-  for (const std::string& e : log_lines(P, "text")) letters.push_back(e.substr(e.find(" s=")));
-  EXPECT_EQ(letters, (std::vector<std::string>{" s=\"E\"", " s=\"F\"", " s=\"G\"", " s=\"H\""}));
+  for (const LogEntry& e : log_entries(P, "text")) letters.push_back(e.text);
+  EXPECT_EQ(letters, (std::vector<std::string>{"E", "F", "G", "H"}));
 }
 
 TEST(DrawLabelledPolygon, OffsetMovesTheFirstLetterOnly) {
@@ -232,7 +234,7 @@ TEST(DrawLabelledPolygon, OffsetMovesTheFirstLetterOnly) {
   const auto plain = texts(0), moved = texts(40);
   ASSERT_EQ(plain.size(), 3u);
   ASSERT_EQ(moved.size(), 3u);
-  EXPECT_NEAR(log_value(moved[0], "x"), log_value(plain[0], "x") + 40, 1e-3);
+  EXPECT_NEAR(parse_entry(moved[0]).num("x"), parse_entry(plain[0]).num("x") + 40, 1e-3);
   EXPECT_EQ(moved[1], plain[1]);
   EXPECT_EQ(moved[2], plain[2]);
 }

@@ -13,6 +13,7 @@
 namespace {
 
 using platform::testing::log_lines;
+using platform::testing::parse_entry;
 
 int visits = 0;
 void unit_leaving_pen_5(shell::Lesson& L) {
@@ -36,7 +37,7 @@ struct Menu {
   std::vector<std::string> frames() const {
     std::vector<std::string> out;
     for (const auto& f : log_lines(P, "fill"))
-      if (f.starts_with("fill x1=22 y1=10 ")) out.push_back(f);
+      if (parse_entry(f).matches("fill x1=22 y1=10")) out.push_back(f);
     return out;
   }
 };
@@ -59,15 +60,11 @@ TEST(MainMenu, DrawsWipeFrameHeadingAndItemsInAlternateColours) {
   EXPECT_EQ(log[1], "fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15 pen=3");
   EXPECT_EQ(log[2], "fill x1=22 y1=10 x2=1342 y2=610 border=15 fill=10 pen=3");
   auto texts = log_lines(m.P, "text");
-  auto starts = [&](const std::string& prefix) {
-    for (const auto& t : texts)
-      if (t.starts_with(prefix)) return true;
-    return false;
-  };
-  EXPECT_TRUE(starts("text x=264 y=30 h=2 v=3 c=15 face=gothic size=16 bold=1 italic=0 s=\"＜\""));
-  EXPECT_TRUE(starts("text x=44 y=120 h=3 v=3 c=13 face=gothic size=16 bold=1 italic=0 s=\"1\""));
-  EXPECT_TRUE(starts("text x=44 y=180 h=3 v=3 c=15 face=gothic size=16 bold=1 italic=0 s=\"2\""));
-  EXPECT_TRUE(starts("text x=44 y=240 h=3 v=3 c=13 face=gothic size=16 bold=1 italic=0 s=\"3\""));
+  auto drawn = [&](const std::string& line) { return std::find(texts.begin(), texts.end(), line) != texts.end(); };
+  EXPECT_TRUE(drawn("text x=264 y=30 h=2 v=3 c=15 face=gothic size=16 bold=1 italic=0 s=\"＜\""));
+  EXPECT_TRUE(drawn("text x=44 y=120 h=3 v=3 c=13 face=gothic size=16 bold=1 italic=0 s=\"1\""));
+  EXPECT_TRUE(drawn("text x=44 y=180 h=3 v=3 c=15 face=gothic size=16 bold=1 italic=0 s=\"2\""));
+  EXPECT_TRUE(drawn("text x=44 y=240 h=3 v=3 c=13 face=gothic size=16 bold=1 italic=0 s=\"3\""));
   // The exit: the prompt and field are erased and nothing follows.
   EXPECT_EQ(log.back(), "fill x1=816 y1=640 x2=1872 y2=690 border=15 fill=15 pen=3");
   EXPECT_EQ(m.L.AINP, 3);

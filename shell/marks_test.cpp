@@ -10,10 +10,10 @@
 
 namespace {
 
-using platform::testing::log_lines;
+using platform::testing::log_entries;
+using platform::testing::LogEntry;
 using platform::testing::log_segments;
 using platform::testing::Segment;
-using platform::testing::log_value;
 
 struct Ticks {
   float ax, ay, bx, by, honsu, aida, iti, nagasa;
@@ -53,9 +53,9 @@ TEST(DrawEqualTicks, TheFigurePagesTicks) {
   ASSERT_EQ(got.size(), 2u);
   expect_segment(got[0], 120, 143, 80, 143);
   expect_segment(got[1], 153, 180, 153, 220);
-  for (const std::string& e : log_lines(P, "line")) {
-    EXPECT_EQ(log_value(e, "c"), 3);
-    EXPECT_EQ(log_value(e, "pen"), 5);
+  for (const LogEntry& e : log_entries(P, "line")) {
+    EXPECT_EQ(e.num("c"), 3);
+    EXPECT_EQ(e.num("pen"), 5);
   }
   EXPECT_EQ(L.AIDA, 16);  // (1 + 1) * 8
 }
@@ -146,20 +146,12 @@ void set_corner(shell::Lesson& L, const Corner& c) {
 
 // The points of the one polyline the mark draws.
 std::vector<std::vector<float>> poly_points(const platform::Headless& P) {
-  const auto polys = log_lines(P, "poly");
+  const auto polys = log_entries(P, "poly");
   EXPECT_EQ(polys.size(), 1u);
   std::vector<std::vector<float>> out;
   if (polys.empty()) return out;
-  std::string pts = polys[0].substr(polys[0].find("pts=") + 4);
-  std::size_t at = 0;
-  while (at < pts.size()) {
-    std::size_t semi = pts.find(';', at);
-    if (semi == std::string::npos) semi = pts.size();
-    const std::string xy = pts.substr(at, semi - at);
-    const std::size_t comma = xy.find(',');
-    out.push_back({std::stof(xy.substr(0, comma)), std::stof(xy.substr(comma + 1))});
-    at = semi + 1;
-  }
+  const std::vector<float> xy = polys[0].nums("pts");
+  for (std::size_t i = 0; i + 1 < xy.size(); i += 2) out.push_back({xy[i], xy[i + 1]});
   return out;
 }
 
@@ -185,9 +177,9 @@ TEST(DrawRightAngleMark, OuterSidesOfTheSquare) {
       EXPECT_NEAR(pts[i][0], c.pts[i][0], 1e-4);
       EXPECT_NEAR(pts[i][1], c.pts[i][1], 1e-4);
     }
-    const std::string e = log_lines(P, "poly")[0];
-    EXPECT_EQ(log_value(e, "c"), 5);
-    EXPECT_EQ(log_value(e, "pen"), 5);
+    const LogEntry e = log_entries(P, "poly")[0];
+    EXPECT_EQ(e.num("c"), 5);
+    EXPECT_EQ(e.num("pen"), 5);
     EXPECT_EQ(L.ITI, c.iti);  // not reset, unlike the label's inputs
     EXPECT_EQ(L.NAGASA, 30);
   }

@@ -16,8 +16,9 @@
 namespace shell {
 namespace {
 
+using platform::testing::log_entries;
 using platform::testing::log_lines;
-using platform::testing::log_value;
+using platform::testing::LogEntry;
 
 // (x, y, colour) of each glyph drawn with the markup drawer's digit magnification.
 struct At {
@@ -27,9 +28,8 @@ struct At {
 };
 std::vector<At> digits(const platform::Headless& P) {
   std::vector<At> out;
-  for (const std::string& e : log_lines(P, "text")) {
-    if (e.find(" h=3 v=3 ") != std::string::npos)
-      out.push_back({log_value(e, "x"), log_value(e, "y"), static_cast<int>(log_value(e, "c"))});
+  for (const LogEntry& e : log_entries(P, "text")) {
+    if (e.num("h") == 3 && e.num("v") == 3) out.push_back({e.num("x"), e.num("y"), static_cast<int>(e.num("c"))});
   }
   return out;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/headless.h"
+#include "platform/log_query.h"
 
 namespace {
 
@@ -58,10 +59,9 @@ TEST(Startup, RunTimeErrorAnywhereEndsOnTheErrorScreen) {
   EXPECT_GT(P.error_line(), 0);
   ASSERT_GE(P.log().size(), 2u);
   EXPECT_EQ(P.log()[P.log().size() - 2], "clear");
-  const std::string& last = P.log().back();
-  EXPECT_TRUE(last.starts_with("text x=288 y=432 h=1 v=1 c=13 face=gothic size=16 bold=1 italic=0 s=\" " +
-                               std::to_string(P.error_line()) + ", 9エラーが発生しました。"))
-      << last;
+  const platform::testing::LogEntry last = platform::testing::parse_entry(P.log().back());
+  EXPECT_TRUE(last.matches("text x=288 y=432 h=1 v=1 c=13 face=gothic size=16 bold=1 italic=0")) << P.log().back();
+  EXPECT_TRUE(last.text.starts_with(" " + std::to_string(P.error_line()) + ", 9エラーが発生しました。")) << last.text;
   EXPECT_TRUE(P.keys_left());  // the "2" typed after is never read
 }
 

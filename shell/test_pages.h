@@ -29,14 +29,12 @@ struct Placed {
   float tx = 0, ty = 0, advance = 0;
 };
 
-inline Placed placed_text(std::string_view e) {
+inline Placed placed_text(const platform::testing::LogEntry& e) {
   Placed p;
-  const std::size_t q = e.find(" s=\"");
-  p.glyph = {platform::testing::log_value(e, "x"), platform::testing::log_value(e, "y"), static_cast<int>(platform::testing::log_value(e, "c")),
-             std::string(e.substr(q + 4, e.size() - q - 5))};
-  const float h = platform::testing::log_value(e, "h"), v = platform::testing::log_value(e, "v"), size = platform::testing::log_value(e, "size");
+  p.glyph = {e.num("x"), e.num("y"), static_cast<int>(e.num("c")), e.text};
+  const float h = e.num("h"), v = e.num("v"), size = e.num("size");
   const std::string& g = p.glyph.s;
-  const bool serif = e.find(" face=serif ") != std::string_view::npos;
+  const bool serif = e.word("face") == "serif";
   float dx = 0, dy = 0;
   if (g == "." && h == 3 && v == 2) {
     dx = -3, dy = 14, p.advance = 8;
@@ -68,33 +66,34 @@ inline Placed placed_text(std::string_view e) {
 
 // A sign stroke: the across stroke of "-" or "+" (pen 5, 19 long, or 20 in a fraction); the
 // upright of "+" follows it at once.
-inline bool sign_stroke(std::string_view e, float& x1, float& y1, float& len) {
-  if (!e.starts_with("line ") || platform::testing::log_value(e, "pen") != 5) return false;
-  x1 = platform::testing::log_value(e, "x1"), y1 = platform::testing::log_value(e, "y1");
-  len = platform::testing::log_value(e, "x2") - x1;
-  return platform::testing::log_value(e, "y2") == y1 && (len == 19 || len == 20);
+inline bool sign_stroke(const platform::testing::LogEntry& e, float& x1, float& y1, float& len) {
+  if (e.kind != "line" || e.num("pen") != 5) return false;
+  x1 = e.num("x1"), y1 = e.num("y1");
+  len = e.num("x2") - x1;
+  return e.num("y2") == y1 && (len == 19 || len == 20);
 }
 
-inline bool upright(std::string_view e) {
-  return e.starts_with("line ") && platform::testing::log_value(e, "pen") == 5 && platform::testing::log_value(e, "x1") == platform::testing::log_value(e, "x2");
+inline bool upright(const platform::testing::LogEntry& e) {
+  return e.kind == "line" && e.num("pen") == 5 && e.num("x1") == e.num("x2");
 }
 
 }  // namespace detail
 
-// With `since`, only those drawn after the last log entry that starts with it (a wipe, say).
+// With `since`, only those drawn after the last log entry that matches it (a wipe, say, given
+// as the beginning of its line: see LogEntry::matches).
 // A blank is seen where the pen moved one or more half-width cells further than the glyph
 // before it took, with nothing drawn between the two.
 inline std::vector<Glyph> page_glyphs(const platform::Headless& P, std::string_view since = {}) {
   std::vector<Glyph> out;
-  const std::vector<std::string>& log = P.log();
+  const std::vector<platform::testing::LogEntry> log = platform::testing::parsed_log(P);
   bool have_pen = false;  // the pen after the last glyph, when nothing was drawn since
   float pen_x = 0, pen_y = 0;
   for (std::size_t i = 0; i < log.size(); ++i) {
-    const std::string& e = log[i];
-    if (!since.empty() && e.starts_with(since)) out.clear();
+    const platform::testing::LogEntry& e = log[i];
+    if (!since.empty() && e.matches(since)) out.clear();
     detail::Placed p;
     float x1 = 0, y1 = 0, len = 0;
-    if (e.starts_with("text ") && e.find(" h=1 v=1 ") == std::string::npos) {
+    if (e.kind == "text" && !(e.num("h") == 1 && e.num("v") == 1)) {
       p = detail::placed_text(e);
     } else if (detail::sign_stroke(e, x1, y1, len)) {
       const bool plus = i + 1 < log.size() && detail::upright(log[i + 1]);
@@ -102,10 +101,10 @@ inline std::vector<Glyph> page_glyphs(const platform::Headless& P, std::string_v
       p.tx = x1 - (fraction ? 6 : 4);
       p.ty = y1 - (fraction ? 14 : plus ? 22 : 20);
       p.advance = fraction ? 32 : 27;
-      p.glyph = {p.tx, p.ty, static_cast<int>(platform::testing::log_value(e, "c")), plus ? "+" : "-"};
+      p.glyph = {p.tx, p.ty, static_cast<int>(e.num("c")), plus ? "+" : "-"};
       if (plus) ++i;
     } else {
-      if (!e.starts_with("key ")) have_pen = false;
+      if (e.kind != "key") have_pen = false;
       continue;
     }
     if (have_pen && p.ty == pen_y && p.tx > pen_x) {
@@ -161,12 +160,10 @@ bool run_page(Page page, platform::Headless& P, int seed = 0) {
 inline int sub_menu_lines(const platform::Headless& P, int x = 0, std::string_view glyph = {}) {
   int n = 0;
   bool in_line = false;
-  for (const std::string& e : P.log()) {
-    const bool status = e.starts_with("text ") && e.find(" h=1 v=1 ") != std::string::npos &&
-                        platform::testing::log_value(e, "y") == 666;
-    const bool head = status && platform::testing::log_value(e, "x") < 48;
-    const bool chosen = glyph.empty() || (platform::testing::log_value(e, "x") == static_cast<float>(x) &&
-                                          e.ends_with("s=\"" + std::string(glyph) + "\""));
+  for (const platform::testing::LogEntry& e : platform::testing::parsed_log(P)) {
+    const bool status = e.kind == "text" && e.num("h") == 1 && e.num("v") == 1 && e.num("y") == 666;
+    const bool head = status && e.num("x") < 48;
+    const bool chosen = glyph.empty() || (e.num("x") == static_cast<float>(x) && e.text == glyph);
     n += head && !in_line && chosen;
     in_line = head;
   }

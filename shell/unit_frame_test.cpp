@@ -54,7 +54,7 @@ TEST(SubMenuLoop, LeavesThePageOnScreenWhileReading) {
   sub_menu_loop(L, " ①a　②b　③終了", {page1, page2});
   // Only the status band and the answer field are wiped between the choices.
   for (const std::string& e : platform::testing::log_lines(P, "fill")) {
-    EXPECT_GE(platform::testing::log_value(e, "y1"), 639) << e;
+    EXPECT_GE(platform::testing::parse_entry(e).num("y1"), 639) << e;
   }
 }
 
@@ -62,15 +62,16 @@ TEST(AimScreen, HeadingAndSentences) {
   platform::Headless P;
   Lesson L{P};
   aim_screen(L, "あ", "い");
-  std::vector<std::string> first;
-  for (const std::string& e : platform::testing::log_lines(P, "text"))
-    first.push_back(e.substr(0, e.find(" h=")));
-  ASSERT_EQ(first.size(), 7u);  // "<めあて>" and two one-glyph sentences
-  EXPECT_EQ(first[0], "text x=44 y=240");
-  EXPECT_NE(platform::testing::log_lines(P, "text")[0].find(" c=3 "), std::string::npos);
-  EXPECT_EQ(first[5], "text x=76 y=305");
-  EXPECT_EQ(first[6], "text x=76 y=370");
-  EXPECT_NE(platform::testing::log_lines(P, "text")[6].find(" c=0 "), std::string::npos);
+  const auto texts = platform::testing::log_entries(P, "text");
+  ASSERT_EQ(texts.size(), 7u);  // "<めあて>" and two one-glyph sentences
+  EXPECT_EQ(texts[0].num("x"), 44);
+  EXPECT_EQ(texts[0].num("y"), 240);
+  EXPECT_EQ(texts[0].num("c"), 3);
+  EXPECT_EQ(texts[5].num("x"), 76);
+  EXPECT_EQ(texts[5].num("y"), 305);
+  EXPECT_EQ(texts[6].num("x"), 76);
+  EXPECT_EQ(texts[6].num("y"), 370);
+  EXPECT_EQ(texts[6].num("c"), 0);
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ struct UnitVisit {
 struct Walk {
   const char* name;                    // of the test
   std::string (*keys)(unsigned seed);  // the walk's keys for a seed
-  // When set, more than `min_reaching` walks draw a log line that starts so: the walks go
-  // deep into the program, not only through its menus.
+  // When set, more than `min_reaching` walks draw a log entry that matches it (the beginning
+  // of its line, see LogEntry::matches): the walks go deep into the program, not only through
+  // its menus.
   const char* reached = nullptr;
   int min_reaching = 0;
 };

@@ -45,7 +45,8 @@ TEST_P(RandomWalk, NeverFailsForAnySeed) {
     ASSERT_NE(o.state, replay::State::Error) << "seed " << seed << ": " << replay::describe(o);
     ASSERT_EQ(platform::testing::first_unfinite(P), "") << "seed " << seed;
     bool reached = false;
-    for (const std::string& l : P.log()) reached = reached || (walk.reached && l.starts_with(walk.reached));
+    for (std::size_t i = 0; walk.reached && !reached && i < P.log().size(); ++i)
+      reached = platform::testing::parse_entry(P.log()[i]).matches(walk.reached);
     reaching += reached;
   }
   if (walk.reached) {

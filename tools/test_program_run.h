@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/log_query.h"
 #include "tools/replay.h"
 
 namespace replay::testing {
@@ -26,10 +27,10 @@ inline MenuRun run_menus(const std::function<void(platform::Surface&)>& program,
   const Outcome o = run(program, P);
   MenuRun r;
   r.state = o.state;
-  for (const auto& l : P.log()) {
-    if (l.starts_with("fill x1=22 y1=10 x2=1342 y2=610 border=15 fill=10")) ++r.menus;
-    if (l.starts_with("fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15")) ++r.wipes;
-    if (l.starts_with("fill x1=0 y1=657 x2=992 y2=720 border=15 fill=15")) ++r.band_wipes;
+  for (const platform::testing::LogEntry& e : platform::testing::parsed_log(P)) {
+    if (e.matches("fill x1=22 y1=10 x2=1342 y2=610 border=15 fill=10")) ++r.menus;
+    if (e.matches("fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15")) ++r.wipes;
+    if (e.matches("fill x1=0 y1=657 x2=992 y2=720 border=15 fill=15")) ++r.band_wipes;
   }
   r.last = P.log().empty() ? "" : P.log().back();
   return r;

@@ -11,6 +11,7 @@
 namespace typeset {
 namespace {
 
+using platform::testing::parse_entry;
 using testing::Page;
 
 void set_box(State& S, float x, float y, float w, float h) {
@@ -28,12 +29,8 @@ std::string fill(float x1, float y1, float x2, float y2) {
          " x2=" + platform::format_number(x2) + " y2=" + platform::format_number(y2) + " border=3 fill=13 pen=3";
 }
 
-// "y=N" of the first glyph drawn.
-float text_y(const Page& page) {
-  const auto t = page.only("text").at(0);
-  const auto at = t.find(" y=") + 3;
-  return std::stof(t.substr(at, t.find(' ', at) - at));
-}
+// The y of the first glyph drawn.
+float text_y(const Page& page) { return page.entries("text").at(0).num("y"); }
 
 TEST(BoxedText, VerticalCentringByHeight) {
   struct Case {
@@ -95,9 +92,8 @@ TEST(BoxedText, HorizontalCentringKeepsHalfPixels) {
       set_box(page.S, 100, 50, c.haba, 44);
       page.S.A_s = c.text;
       routine == 0 ? draw_boxed_text(page.S) : draw_boxed_text_on_line(page.S);
-      const auto t = page.only("text").at(0);
       const float dx = std::string(c.text) == "x^2" ? 4 : 0;  // the italic x sits 4 right
-      EXPECT_NE(t.find(" x=" + platform::format_number(100 + c.offset + dx) + " "), std::string::npos) << t;
+      EXPECT_EQ(page.entries("text").at(0).num("x"), 100 + c.offset + dx);
       EXPECT_EQ(page.S.X, 100 + c.haba);
     }
   }
@@ -122,7 +118,7 @@ TEST(BoxedText, OffsetsMoveTheTextOnceAndOnlyInTheTopLeftForm) {
   S.A_s = "7";
   draw_boxed_text(S);
   EXPECT_EQ(page.log().at(0), fill(100, 100, 188, 144));
-  EXPECT_NE(page.log().at(1).find("x=138.5 y=98 "), std::string::npos) << page.log().at(1);
+  EXPECT_TRUE(parse_entry(page.log().at(1)).matches("text x=138.5 y=98")) << page.log().at(1);
   EXPECT_EQ(S.AAAX, 0);
   EXPECT_EQ(S.AAAY, 0);
   // The caller's box settings come back for the next box of the row.
@@ -144,9 +140,8 @@ TEST(BoxedText, TallBracketsAreMeasuredAndDrawn) {
     const auto texts = page.only("text");
     ASSERT_EQ(texts.size(), 5u);
     // Width 27 * 5 + 24 = 159: the text starts at 120.5, the tall "(" 4 left of it.
-    EXPECT_NE(texts[0].find("x=116.5 "), std::string::npos) << texts[0];
-    EXPECT_NE(texts[0].find("h=3 v=4"), std::string::npos);
-    EXPECT_NE(texts[3].find("h=3 v=4"), std::string::npos);
+    EXPECT_TRUE(parse_entry(texts[0]).matches("text x=116.5 h=3 v=4")) << texts[0];
+    EXPECT_TRUE(parse_entry(texts[3]).matches("text h=3 v=4")) << texts[3];
     EXPECT_EQ(page.S.KAKKO, kPlainBrackets);
   }
 }
@@ -165,8 +160,8 @@ TEST(BoxedText, TwoLines) {
   ASSERT_EQ(texts.size(), 6u);
   // Each line centred on its own width (81): both start at 167.5, 44 apart; the lower one is
   // drawn with the caller's tall-bracket flag again.
-  EXPECT_NE(texts[0].find("x=163.5 y=194 h=3 v=4"), std::string::npos) << texts[0];
-  EXPECT_NE(texts[3].find("x=163.5 y=238 h=3 v=4"), std::string::npos) << texts[3];
+  EXPECT_TRUE(parse_entry(texts[0]).matches("text x=163.5 y=194 h=3 v=4")) << texts[0];
+  EXPECT_TRUE(parse_entry(texts[3]).matches("text x=163.5 y=238 h=3 v=4")) << texts[3];
   EXPECT_EQ(S.A1_s, "(1)");
   EXPECT_EQ(S.A2_s, "(2)");
   EXPECT_EQ(S.X, 316);
@@ -187,10 +182,10 @@ TEST(BoxedText, TwoLinesByHeight) {
     draw_boxed_two_lines(page.S);
     EXPECT_EQ(page.log().at(0), "fill x1=10 y1=100 x2=118 y2=" + platform::format_number(100 + c.tate) +
                                     " border=3 fill=13 pen=3");
-    const auto texts = page.only("text");
+    const auto texts = page.entries("text");
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_NE(texts[0].find(" y=" + platform::format_number(100 + c.upper) + " "), std::string::npos) << texts[0];
-    EXPECT_NE(texts[1].find(" y=" + platform::format_number(144 + c.upper) + " "), std::string::npos) << texts[1];
+    EXPECT_EQ(texts[0].num("y"), 100 + c.upper);
+    EXPECT_EQ(texts[1].num("y"), 144 + c.upper);
   }
 }
 
@@ -203,7 +198,7 @@ TEST(BoxedText, LowerLineMeasuredFromTheFlagTheUpperLineLeft) {
   S.A2_s = "(2)";
   draw_boxed_two_lines(S);
   // ...and drawn tall, starting at (200 - 81) / 2.
-  EXPECT_NE(page.only("text").at(3).find("x=55.5 y=38 "), std::string::npos);
+  EXPECT_TRUE(page.entries("text").at(3).matches("text x=55.5 y=38"));
   EXPECT_EQ(S.KAKKO, kPlainBrackets);
 }
 

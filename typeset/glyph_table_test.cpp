@@ -98,12 +98,12 @@ TEST(GlyphTable, OneKakkoMakesOnePairOfTallBrackets) {
   S.KAKKO = kTallBrackets;
   S.A_s = "(1)()";
   draw_markup_run(S);
-  const auto texts = page.only("text");
+  const auto texts = page.entries("text");
   ASSERT_EQ(texts.size(), 5u);
-  EXPECT_NE(texts[0].find("h=3 v=4"), std::string::npos);  // tall "("
-  EXPECT_NE(texts[2].find("h=3 v=4"), std::string::npos);  // tall ")" ends the flag
-  EXPECT_NE(texts[3].find("h=3 v=3"), std::string::npos);
-  EXPECT_NE(texts[4].find("h=3 v=3"), std::string::npos);
+  EXPECT_TRUE(texts[0].matches("text h=3 v=4"));  // tall "("
+  EXPECT_TRUE(texts[2].matches("text h=3 v=4"));  // tall ")" ends the flag
+  EXPECT_TRUE(texts[3].matches("text h=3 v=3"));
+  EXPECT_TRUE(texts[4].matches("text h=3 v=3"));
   EXPECT_EQ(S.KAKKO, kPlainBrackets);
   EXPECT_EQ(S.X, 27 * 5);
 }
@@ -112,10 +112,10 @@ TEST(GlyphTable, LettersAreTestedOneByOne) {
   Page page;
   page.S.A_s = "cm";
   draw_markup_run(page.S);
-  const auto texts = page.only("text");
+  const auto texts = page.entries("text");
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_NE(texts[0].find("face=serif size=8 bold=1 italic=1 s=\"c\""), std::string::npos);
-  EXPECT_NE(texts[1].find("x=27 y=0 h=3 v=3 c=0 face=gothic size=16 bold=1 italic=0 s=\"m\""), std::string::npos);
+  EXPECT_TRUE(texts[0].matches("text face=serif size=8 bold=1 italic=1 s=\"c\""));
+  EXPECT_TRUE(texts[1].matches("text x=27 y=0 h=3 v=3 c=0 face=gothic size=16 bold=1 italic=0 s=\"m\""));
 }
 
 TEST(RootOverline, EachGlyphRedrawsTheWholeOverline) {

@@ -97,8 +97,8 @@ TEST(MarkupRun, NumeratorOfTheFormulaInOneRun) {
   const auto lines = page.only("line");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "line x1=224 y1=94 x2=" + platform::format_number(S.X) + " y2=94 c=0 pen=3 style=solid");
-  for (const auto& t : page.only("text")) EXPECT_EQ(t.find("s=\"*\""), std::string::npos);
-  EXPECT_EQ(page.only("text").back().substr(page.only("text").back().size() - 5), "s=\"6\"");
+  for (const auto& t : page.entries("text")) EXPECT_NE(t.text, "*");
+  EXPECT_EQ(page.entries("text").back().text, "6");
   EXPECT_EQ(S.HROOT, kNoRoot);
   EXPECT_EQ(S.JYOU, kNoExponent);
   // 198 + 26 + "(" "-" "9" ")" 128 + exponent 24 + "-" "4" 64 + "×" 38 + "1" 32 + "×" 38 + "6" 32
@@ -109,10 +109,10 @@ TEST(MarkupRun, DivisionAndTimesSigns) {
   Page page;
   page.S.AA_s = "8*5/2=";
   draw_markup_text(page.S);
-  const auto texts = page.only("text");
+  const auto texts = page.entries("text");
   ASSERT_EQ(texts.size(), 6u);
-  EXPECT_NE(texts[1].find("s=\"×\""), std::string::npos);
-  EXPECT_NE(texts[3].find("s=\"÷\""), std::string::npos);
+  EXPECT_EQ(texts[1].text, "×");
+  EXPECT_EQ(texts[3].text, "÷");
   EXPECT_EQ(page.S.X, 27 * 5 + 32);
 }
 
@@ -122,10 +122,12 @@ TEST(MarkupRun, PenWidthIsThreeInsideAndRestoredAfter) {
   page.P.set_pen_width(5);
   S.A_s = "!2+3";
   draw_markup_run(S);
-  for (const auto& l : page.only("line"))
-    EXPECT_TRUE(l.ends_with("pen=3 style=solid") || l.ends_with("pen=5 style=solid")) << l;
+  for (const auto& l : page.only("line")) {
+    const platform::testing::LogEntry e = platform::testing::parse_entry(l);
+    EXPECT_TRUE(e.matches("line pen=3 style=solid") || e.matches("line pen=5 style=solid")) << l;
+  }
   // The overline after the "+" strokes is drawn at 3, not at the caller's 5.
-  EXPECT_TRUE(page.only("line").back().ends_with("pen=3 style=solid"));
+  EXPECT_TRUE(page.entries("line").back().matches("line pen=3 style=solid"));
   EXPECT_EQ(page.P.pen_width(), 5);
 }
 

@@ -81,13 +81,14 @@ TEST(MarkupText, ARootOpenedInOneCallIsOverlinedByTheNext) {
   draw_markup_text(S);
   const auto lines = page.only("line");
   ASSERT_FALSE(lines.empty());
-  const std::string from = "x1=" + platform::format_number(start) + " y1=184 ";
   for (const auto& l : lines) {
-    if (l.ends_with("pen=3 style=solid")) {
-      EXPECT_NE(l.find(from), std::string::npos) << l;
+    const platform::testing::LogEntry e = platform::testing::parse_entry(l);
+    if (e.matches("line pen=3 style=solid")) {
+      EXPECT_EQ(e.num("x1"), start) << l;
+      EXPECT_EQ(e.num("y1"), 184) << l;
     }
   }
-  EXPECT_NE(lines.back().find("x2=" + platform::format_number(S.X) + " "), std::string::npos);
+  EXPECT_EQ(platform::testing::parse_entry(lines.back()).num("x2"), S.X);
   EXPECT_EQ(S.HROOT, kNoRoot);
 }
 
@@ -97,20 +98,21 @@ TEST(MarkupText, KakkoMakesOnePairTall) {
   S.KAKKO = kTallBrackets;
   S.AA_s = "x^2+ﾀ5/3ﾀx+(ﾀ5/6ﾀ)\\2=-ﾀ1/3ﾀ+(ﾀ5/6ﾀ)\\2";
   draw_markup_text(S);
-  std::vector<std::string> brackets, exponents;
-  for (const auto& t : page.only("text")) {
-    if (t.ends_with("s=\"(\"") || t.ends_with("s=\")\"")) brackets.push_back(t.substr(0, t.find(" c=")));
-    if (t.find("size=8") != std::string::npos && t.find("face=gothic") != std::string::npos)
-      exponents.push_back(t.substr(0, t.find(" c=")));
+  // Each glyph's place and magnification: x, y, h, v.
+  std::vector<std::vector<float>> brackets, exponents;
+  for (const auto& t : page.entries("text")) {
+    const std::vector<float> at{t.num("x"), t.num("y"), t.num("h"), t.num("v")};
+    if (t.text == "(" || t.text == ")") brackets.push_back(at);
+    if (t.num("size") == 8 && t.word("face") == "gothic") exponents.push_back(at);
   }
   // x 27, "^2" 24, "+" 27, 5/3 32, x 27, "+" 27: the tall "(" at 164.
-  EXPECT_EQ(brackets, (std::vector<std::string>{
-                          "text x=160 y=-6 h=3 v=4",
-                          "text x=229 y=-6 h=3 v=4",
-                          "text x=392 y=0 h=3 v=3",
-                          "text x=451 y=0 h=3 v=3",
+  EXPECT_EQ(brackets, (std::vector<std::vector<float>>{
+                          {160, -6, 3, 4},
+                          {229, -6, 3, 4},
+                          {392, 0, 3, 3},
+                          {451, 0, 3, 3},
                       }));
-  EXPECT_EQ(exponents, (std::vector<std::string>{"text x=250 y=-10 h=6 v=3", "text x=478 y=-10 h=6 v=3"}));
+  EXPECT_EQ(exponents, (std::vector<std::vector<float>>{{250, -10, 6, 3}, {478, -10, 6, 3}}));
   EXPECT_EQ(S.KAKKO, kPlainBrackets);
 }
 

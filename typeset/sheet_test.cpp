@@ -111,25 +111,25 @@ TEST(Sheet, LessonLinesRenderToAPng) {
   // Every glyph run shows pixels of its colour inside its cells, and every fill its colour
   // just inside its border: a text or fill that paints nothing, or a page that stops taking
   // drawing part-way, fails here.
-  using platform::testing::log_value;
   int texts = 0, fills = 0;
-  for (const std::string& e : page.log()) {
-    SCOPED_TRACE(e);
-    if (e.starts_with("text ")) {
-      const std::string glyphs = e.substr(e.find(" s=\"") + 4, e.size() - e.find(" s=\"") - 5);
+  for (const std::string& line : page.log()) {
+    SCOPED_TRACE(line);
+    const platform::testing::LogEntry e = platform::testing::parse_entry(line);
+    if (e.kind == "text") {
+      const std::string& glyphs = e.text;
       if (glyphs.find_first_not_of(" ") == std::string::npos || glyphs == "　") continue;
-      const float x = log_value(e, "x"), y = log_value(e, "y"), size = log_value(e, "size");
-      const float w = size * log_value(e, "h") * static_cast<float>(text::len(glyphs)) / 2;
-      const std::uint32_t colour = platform::palette_rgb(static_cast<int>(log_value(e, "c")));
+      const float x = e.num("x"), y = e.num("y"), size = e.num("size");
+      const float w = size * e.num("h") * static_cast<float>(text::len(glyphs)) / 2;
+      const std::uint32_t colour = platform::palette_rgb(static_cast<int>(e.num("c")));
       int ink = 0;
-      for (int py = static_cast<int>(y); py < y + size * log_value(e, "v"); ++py)
+      for (int py = static_cast<int>(y); py < y + size * e.num("v"); ++py)
         for (int px = static_cast<int>(x); px < x + w; ++px) ink += page.P.pixel(px, py) == colour;
       EXPECT_GT(ink, 0);
       ++texts;
-    } else if (e.starts_with("fill ")) {
-      const int inset = static_cast<int>(log_value(e, "pen"));
-      EXPECT_EQ(page.P.pixel(static_cast<int>(log_value(e, "x1")) + inset, static_cast<int>(log_value(e, "y1")) + inset),
-                platform::palette_rgb(static_cast<int>(log_value(e, "fill"))));
+    } else if (e.kind == "fill") {
+      const int inset = static_cast<int>(e.num("pen"));
+      EXPECT_EQ(page.P.pixel(static_cast<int>(e.num("x1")) + inset, static_cast<int>(e.num("y1")) + inset),
+                platform::palette_rgb(static_cast<int>(e.num("fill"))));
       ++fills;
     }
   }

@@ -12,19 +12,14 @@
 namespace typeset {
 namespace {
 
+using platform::testing::parse_entry;
 using testing::Page;
 
 // Position and text of each glyph drawn, "x,y:s".
 std::vector<std::string> glyphs(const Page& page) {
   std::vector<std::string> out;
-  for (const auto& l : page.only("text")) {
-    auto field = [&](const char* key) {
-      const auto at = l.find(key) + std::string(key).size();
-      return l.substr(at, l.find(' ', at) - at);
-    };
-    const auto s = l.find(" s=\"") + 4;
-    out.push_back(field(" x=") + "," + field(" y=") + ":" + l.substr(s, l.size() - s - 1));
-  }
+  for (const auto& e : page.entries("text"))
+    out.push_back(std::string(e.word("x")) + "," + std::string(e.word("y")) + ":" + e.text);
   return out;
 }
 
@@ -46,7 +41,8 @@ TEST(StatusText, SubMenuLine) {
   EXPECT_EQ(S.XT, 496);
   EXPECT_TRUE(S.AA_s.empty());
   EXPECT_TRUE(page.P.bold());
-  EXPECT_NE(page.log().front().find("size=16 bold=1"), std::string::npos);
+  EXPECT_EQ(parse_entry(page.log().front()).num("size"), 16);
+  EXPECT_EQ(parse_entry(page.log().front()).word("bold"), "1");
 }
 
 TEST(StatusText, PromptsEndAtSixteenPerCharacter) {
@@ -98,7 +94,7 @@ TEST(StatusText, AnswerEcho) {
     }
     EXPECT_EQ(glyphs(page), c.drawn);
     EXPECT_EQ(xx, c.end);
-    EXPECT_NE(page.log().front().find(" c=5 "), std::string::npos);
+    EXPECT_EQ(parse_entry(page.log().front()).num("c"), 5);
   }
 }
 

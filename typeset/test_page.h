@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/log_query.h"
 #include "typeset/state.h"
 
 namespace typeset::testing {
@@ -15,12 +16,11 @@ struct Page {
   State S{P};
 
   const std::vector<std::string>& log() const { return P.log(); }
-  // The log lines that start with `op` ("text", "line", "poly", "fill").
-  std::vector<std::string> only(std::string_view op) const {
-    std::vector<std::string> out;
-    for (const auto& l : P.log())
-      if (l.starts_with(op)) out.push_back(l);
-    return out;
+  // The log lines of one kind ("text", "line", "poly", "fill"), as written.
+  std::vector<std::string> only(std::string_view kind) const { return platform::testing::log_lines(P, kind); }
+  // The same entries, parsed.
+  std::vector<platform::testing::LogEntry> entries(std::string_view kind) const {
+    return platform::testing::log_entries(P, kind);
   }
   // The font as the log would show it.
   std::string font() const {
