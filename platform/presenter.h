@@ -9,7 +9,6 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
