@@ -13,7 +13,7 @@
 //   present  the Presenter (presenter.h) sends what is left to the screen, at most once a
 //            frame (window.cpp decides when).
 //
-// The Canvas is the page image and the first two steps.
+// The Canvas is the page image and the first three steps.
 #pragma once
 
 #include <cstdint>
