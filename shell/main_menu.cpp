@@ -34,10 +34,11 @@ void draw_menu(Lesson& L, std::span<const MenuItem> items) {
 
 }  // namespace
 
-void show_main_menu(Lesson& L, std::span<const MenuItem> items) {
+void show_main_menu(Lesson& L, std::span<const MenuItem> items, MenuPrompt prompt) {
   const int exit_item = static_cast<int>(items.size());
   for (;;) {
     draw_menu(L, items);
+    if (prompt == MenuPrompt::kStatusLineThenAsk) draw_menu_prompt(L);
     ask_menu_number(L);
     wipe_menu_prompt(L);
     if (L.AINP == static_cast<float>(exit_item)) return;

@@ -92,4 +92,33 @@ TEST(MainMenu, UnitStartsOnAWipedWindow) {
   EXPECT_EQ(prompt[3], "fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15 pen=5");
 }
 
+TEST(MainMenu, PromptIsDrawnOnceOrAsAStatusLineFirstOnEveryVisit) {
+  struct Case {
+    shell::MenuPrompt prompt;
+    int per_visit;
+  };
+  for (const Case c : {Case{shell::MenuPrompt::kAsk, 1}, Case{shell::MenuPrompt::kStatusLineThenAsk, 2}}) {
+    // Three visits: a refused number, the item without a unit, the exit.
+    Menu m{"0\r2\r3\r"};
+    shell::show_main_menu(m.L, kMenu, c.prompt);
+    // Each visit's prompts, all drawn before the first key of its number is read.
+    std::vector<int> prompts_per_visit;
+    bool reading = false;
+    for (const std::string& line : m.P.log()) {
+      const auto e = parse_entry(line);
+      if (e.matches("fill x1=22 y1=10")) {
+        prompts_per_visit.push_back(0);
+        reading = false;
+      } else if (e.kind == "key") {
+        reading = true;
+      } else if (e.matches("text x=816 y=648 h=1 v=1 c=0") && e.text == "番") {
+        ASSERT_FALSE(prompts_per_visit.empty());
+        EXPECT_FALSE(reading) << "a prompt drawn after the number was typed";
+        ++prompts_per_visit.back();
+      }
+    }
+    EXPECT_EQ(prompts_per_visit, std::vector<int>(3, c.per_visit));
+  }
+}
+
 }  // namespace

@@ -23,9 +23,13 @@ void read_number(Lesson& L) {
 
 }  // namespace
 
-void ask_menu_number(Lesson& L) {
+void draw_menu_prompt(Lesson& L) {
   L.AA_s = "番号を入力して下さい。";
   draw_prompt_text(L, 0, L.KAIX - 240, L.KAIY);
+}
+
+void ask_menu_number(Lesson& L) {
+  draw_menu_prompt(L);
   read_number(L);
 }
 

@@ -8,8 +8,11 @@
 
 namespace shell {
 
-// "番号を入力して下さい。" in colour 0 at (KAIX - 240, KAIY), then the answer field.
-// Out: AINP, AINP_s. Sets no pen width.
+// "番号を入力して下さい。" in colour 0 at (KAIX - 240, KAIY), as a status line. Sets no pen
+// width.
+void draw_menu_prompt(Lesson& L);
+
+// The menu prompt (draw_menu_prompt), then the answer field. Out: AINP, AINP_s.
 void ask_menu_number(Lesson& L);
 
 // The sub-menu line AA_s (consumed) in colour 0 at (16, 666), then the answer field.

@@ -29,11 +29,11 @@ void start_program(Lesson& L, std::string_view title) {
   L.KAIY = 648;
 }
 
-void run_program(Lesson& L, std::string_view title, std::span<const MenuItem> menu) {
+void run_program(Lesson& L, std::string_view title, std::span<const MenuItem> menu, MenuPrompt prompt) {
   // Every run-time error, from start-up on, ends on the error screen.
   try {
     start_program(L, title);
-    show_main_menu(L, menu);
+    show_main_menu(L, menu, prompt);
   } catch (const rt::Error& e) {
     show_error_and_halt(L, e);
   }

@@ -19,7 +19,9 @@ void start_program(Lesson& L, std::string_view title);
 int clock_seed(Lesson& L);
 
 // A whole run: start-up, then the main menu until its exit item. A run-time error anywhere
-// ends on the error screen; platform::Stop (the window closed) passes through.
-void run_program(Lesson& L, std::string_view title, std::span<const MenuItem> menu);
+// ends on the error screen; platform::Stop (the window closed) passes through. `prompt` is
+// how the main menu puts up its prompt (show_main_menu).
+void run_program(Lesson& L, std::string_view title, std::span<const MenuItem> menu,
+                 MenuPrompt prompt = MenuPrompt::kAsk);
 
 }  // namespace shell

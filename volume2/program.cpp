@@ -9,7 +9,8 @@ namespace volume2 {
 
 namespace {
 
-// Item 5 has no unit: choosing it only draws the menu again. Item 6 ends the program.
+// Item 5 has no unit: choosing it only draws the menu again. Item 6 ends the program. The
+// prompt is drawn as a status line before the number is asked for, which draws it again.
 constexpr std::array<shell::MenuItem, 6> kMainMenu{{
     {"1　二次方程式と因数分解", run_unit_1},
     {"2　ランダム練習他", run_unit_2},
@@ -23,7 +24,7 @@ constexpr std::array<shell::MenuItem, 6> kMainMenu{{
 
 void run_halvoric(platform::Surface& P) {
   shell::Lesson L{P};
-  shell::run_program(L, "Halvoric", kMainMenu);
+  shell::run_program(L, "Halvoric", kMainMenu, shell::MenuPrompt::kStatusLineThenAsk);
 }
 
 }  // namespace volume2
