@@ -1,6 +1,8 @@
 // Running a page in a program's tests and reading what it drew from the headless log.
 #pragma once
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,12 +10,13 @@
 #include "platform/headless.h"
 #include "platform/log_query.h"
 #include "shell/lesson.h"
+#include "typeset/glyph_table.h"
 
 namespace shell::testing {
 
-// One glyph the formula drawer put on the page (status-line texts, drawn at magnification
-// 1 x 1, are left out): a text glyph, a sign drawn as strokes ("-", "+") or a half-width
-// blank (" ", room without ink).
+// One glyph the formula drawer put on the page: a text glyph, a sign drawn as strokes ("-",
+// "+") or a half-width blank (" ", room without ink). Text no rule of the glyph table draws
+// (status-line text at magnification 1 x 1) is left out.
 struct Glyph {
   float x = 0, y = 0;
   int colour = 0;
@@ -22,101 +25,130 @@ struct Glyph {
 
 namespace detail {
 
-// A formula glyph as the formula drawer placed it: its pen position (tx, ty) and how far the
-// pen moved on, read back from the entry's magnification, size and face.
-struct Placed {
-  Glyph glyph;
+using platform::testing::LogEntry;
+
+// One way the drawer may have placed a glyph: its pen (tx, ty) and how far the pen moved on.
+struct Reading {
   float tx = 0, ty = 0, advance = 0;
 };
 
-inline Placed placed_text(const platform::testing::LogEntry& e) {
+// A glyph read back from the log by inverting the glyph table (typeset/glyph_table.h): every
+// rule that draws what the entries show gives a reading (a high exponent and an exponent in a
+// fraction look alike and differ in their pen); `entries` is how many log entries it took.
+struct Placed {
+  Glyph glyph;
+  std::vector<Reading> readings;
+  std::size_t entries = 1;
+};
+
+inline bool near(float a, float b) { return std::fabs(a - b) <= 1e-3f; }
+
+// Every drawing state the glyph table tells apart.
+inline std::vector<typeset::GlyphState> every_glyph_state() {
+  std::vector<typeset::GlyphState> out;
+  for (const bool tall : {false, true})
+    for (const bool high : {false, true})
+      for (const bool exponent : {false, true})
+        for (const bool fraction : {false, true})
+          out.push_back({.tall_brackets = tall, .high_exponent = high, .exponent = exponent,
+                         .fraction = fraction});
+  return out;
+}
+
+// Whether the drawer, in some state, draws `ch` by rule `r` (and not by one before it).
+inline bool drawn_by(const typeset::GlyphRule& r, std::string_view ch) {
+  static const std::vector<typeset::GlyphState> states = every_glyph_state();
+  for (const typeset::GlyphState& g : states)
+    if (&typeset::glyph_rule(ch, g) == &r) return true;
+  return false;
+}
+
+inline bool shows_text(const typeset::GlyphRule& r, const LogEntry& e) {
+  const bool serif = e.word("face") == "serif", italic = e.num("italic") == 1;
+  return r.ink == typeset::Ink::Text && e.num("h") == r.h && e.num("v") == r.v && e.num("size") == r.size &&
+         serif == r.italic && italic == r.italic;
+}
+
+inline bool shows_stroke(const typeset::Stroke& s, float tx, float ty, const LogEntry& e) {
+  return e.kind == "line" && e.num("pen") == typeset::kStrokePen && near(e.num("x1"), tx + s.dx1) &&
+         near(e.num("y1"), ty + s.dy1) && near(e.num("x2"), tx + s.dx2) && near(e.num("y2"), ty + s.dy2);
+}
+
+// The glyph whose first entry is log[i], with no readings when no rule draws it.
+inline Placed placed_glyph(const std::vector<LogEntry>& log, std::size_t i) {
+  const LogEntry& e = log[i];
   Placed p;
-  p.glyph = {e.num("x"), e.num("y"), static_cast<int>(e.num("c")), e.text};
-  const float h = e.num("h"), v = e.num("v"), size = e.num("size");
-  const std::string& g = p.glyph.s;
-  const bool serif = e.word("face") == "serif";
-  float dx = 0, dy = 0;
-  if (g == "." && h == 3 && v == 2) {
-    dx = -3, dy = 14, p.advance = 8;
-  } else if ((g == "(" || g == ")") && h == 3 && v == 4) {
-    dx = g == "(" ? -4 : 6, dy = -6, p.advance = 27;
-  } else if (g == "=" && size == 14) {
-    dx = 4, p.advance = 32;
-  } else if (size == 8 && !serif) {
-    dy = v == 3 && h == 6 ? -10 : 0, p.advance = 24;  // an exponent (placed by its own rule)
-  } else if (serif) {
-    dx = 4, p.advance = h == 12 ? 32 : 27;
-  } else if (h == 2 && v == 3 && (g == "×" || g == "÷" || g == "±")) {
-    dx = -4, p.advance = 27;
-  } else if (size == 11) {
-    p.advance = 38;
-  } else if (h == 2 && v == 3) {
-    p.advance = 34;
-  } else if (h == 4 && v == 2) {
-    p.advance = 32;
-  } else if (h == 3 && v == 2) {
-    p.advance = 24;
-  } else {
-    p.advance = 27;
+  const int colour = static_cast<int>(e.num("c"));
+  for (const typeset::GlyphRule& r : typeset::glyph_rules()) {
+    if (e.kind == "text" && shows_text(r, e) && drawn_by(r, e.text)) {
+      p.glyph = {e.num("x"), e.num("y"), colour, e.text};
+      p.readings.push_back({e.num("x") - r.dx, e.num("y") - r.dy, r.advance});
+    } else if (e.kind == "line" && r.ink == typeset::Ink::Strokes && r.strokes.size() >= p.entries &&
+               i + r.strokes.size() <= log.size()) {
+      // The rule with the most strokes that all match: a "+" rather than the "-" it begins with.
+      const float tx = e.num("x1") - r.strokes[0].dx1, ty = e.num("y1") - r.strokes[0].dy1;
+      bool all = true;
+      for (std::size_t k = 0; k < r.strokes.size(); ++k)
+        all = all && shows_stroke(r.strokes[k], tx, ty, log[i + k]);
+      if (!all) continue;
+      if (r.strokes.size() > p.entries) p.readings.clear();
+      p.entries = r.strokes.size();
+      p.glyph = {tx, ty, colour, std::string(typeset::only_char(r.chars))};
+      p.readings.push_back({tx, ty, r.advance});
+    }
   }
-  p.tx = p.glyph.x - dx;
-  p.ty = p.glyph.y - dy;
   return p;
 }
 
-// A sign stroke: the across stroke of "-" or "+" (pen 5, 19 long, or 20 in a fraction); the
-// upright of "+" follows it at once.
-inline bool sign_stroke(const platform::testing::LogEntry& e, float& x1, float& y1, float& len) {
-  if (e.kind != "line" || e.num("pen") != 5) return false;
-  x1 = e.num("x1"), y1 = e.num("y1");
-  len = e.num("x2") - x1;
-  return e.num("y2") == y1 && (len == 19 || len == 20);
+// The room a half-width blank takes.
+inline float blank_cell() {
+  return typeset::glyph_rule(typeset::only_char(typeset::Chars::Blank), {}).advance;
 }
 
-inline bool upright(const platform::testing::LogEntry& e) {
-  return e.kind == "line" && e.num("pen") == 5 && e.num("x1") == e.num("x2");
+// Where a glyph goes on from the one before it on the same line: the reading of each that
+// joins them, and the whole half-width blanks between.
+struct Join {
+  Reading from, to;
+  int blanks = 0;
+};
+inline std::optional<Join> joined(const std::vector<Reading>& prev, const std::vector<Reading>& next) {
+  for (const Reading& a : prev)
+    for (const Reading& b : next) {
+      const float cells = (b.tx - (a.tx + a.advance)) / blank_cell();
+      if (near(b.ty, a.ty) && cells > -1e-3f && near(cells, std::round(cells)))
+        return Join{a, b, static_cast<int>(std::round(cells))};
+    }
+  return std::nullopt;
 }
 
 }  // namespace detail
 
-// With `since`, only those drawn after the last log entry that matches it (a wipe, say, given
-// as the beginning of its line: see LogEntry::matches).
+// The glyphs the formula drawer placed, in order, with the blanks between them. With `since`,
+// only those drawn after the last log entry that matches it (a wipe, say, given as the
+// beginning of its line: see LogEntry::matches).
 // A blank is seen where the pen moved one or more half-width cells further than the glyph
 // before it took, with nothing drawn between the two.
 inline std::vector<Glyph> page_glyphs(const platform::Headless& P, std::string_view since = {}) {
   std::vector<Glyph> out;
-  const std::vector<platform::testing::LogEntry> log = platform::testing::parsed_log(P);
-  bool have_pen = false;  // the pen after the last glyph, when nothing was drawn since
-  float pen_x = 0, pen_y = 0;
+  const std::vector<detail::LogEntry> log = platform::testing::parsed_log(P);
+  std::vector<detail::Reading> pen;  // the readings of the last glyph, when nothing was drawn since
   for (std::size_t i = 0; i < log.size(); ++i) {
-    const platform::testing::LogEntry& e = log[i];
+    const detail::LogEntry& e = log[i];
     if (!since.empty() && e.matches(since)) out.clear();
-    detail::Placed p;
-    float x1 = 0, y1 = 0, len = 0;
-    if (e.kind == "text" && !(e.num("h") == 1 && e.num("v") == 1)) {
-      p = detail::placed_text(e);
-    } else if (detail::sign_stroke(e, x1, y1, len)) {
-      const bool plus = i + 1 < log.size() && detail::upright(log[i + 1]);
-      const bool fraction = len == 20;
-      p.tx = x1 - (fraction ? 6 : 4);
-      p.ty = y1 - (fraction ? 14 : plus ? 22 : 20);
-      p.advance = fraction ? 32 : 27;
-      p.glyph = {p.tx, p.ty, static_cast<int>(e.num("c")), plus ? "+" : "-"};
-      if (plus) ++i;
-    } else {
-      if (e.kind != "key") have_pen = false;
+    detail::Placed p = detail::placed_glyph(log, i);
+    if (p.readings.empty()) {
+      if (e.kind != "key") pen.clear();
       continue;
     }
-    if (have_pen && p.ty == pen_y && p.tx > pen_x) {
-      const float cells = (p.tx - pen_x) / 27;
-      if (cells == static_cast<float>(static_cast<int>(cells)))
-        for (int n = 0; n < static_cast<int>(cells); ++n)
-          out.push_back({pen_x + 27 * static_cast<float>(n), pen_y, p.glyph.colour, " "});
+    if (const std::optional<detail::Join> j = detail::joined(pen, p.readings)) {
+      const float pen_x = j->from.tx + j->from.advance;
+      for (int n = 0; n < j->blanks; ++n)
+        out.push_back({pen_x + static_cast<float>(n) * detail::blank_cell(), j->from.ty, p.glyph.colour, " "});
+      p.readings = {j->to};
     }
     out.push_back(p.glyph);
-    have_pen = true;
-    pen_x = p.tx + p.advance;
-    pen_y = p.ty;
+    pen = p.readings;
+    i += p.entries - 1;
   }
   return out;
 }

@@ -11,113 +11,130 @@ namespace {
 constexpr const char* kGothic = "ゴシック";
 constexpr const char* kSerif = "Times New Roman";
 
-bool is_italic_letter(const std::string& b) { return b == "a" || b == "x" || b == "c"; }
-bool is_sign(const std::string& b) { return b == "×" || b == "÷" || b == "±"; }
+// The signs' strokes: in a fraction's part "-" and "+" share the across stroke.
+constexpr Stroke kFractionMinus[] = {{6, 14, 26, 14}};
+constexpr Stroke kFractionPlus[] = {{6, 14, 26, 14}, {16, 4, 16, 24}};
+constexpr Stroke kMinus[] = {{4, 20, 23, 20}};
+constexpr Stroke kPlus[] = {{4, 22, 23, 22}, {13, 10, 13, 34}};
 
-// B_s with its top-left at (TX + dx, TY + dy), magnified h x v.
-void put(State& S, float dx, float dy, float h, float v) {
-  S.P.text(S.TX + dx, S.TY + dy, h, v, rt::to_int(S.CCC1), S.B_s);
+using enum Chars;
+using enum Needs;
+using enum Where;
+using enum Ink;
+
+constexpr GlyphRule kRules[] = {
+    {.chars = Dot, .advance = 8, .dx = -3, .dy = 14, .v = 2},
+    {.chars = OpenBracket, .needs = TallBrackets, .dx = -4, .dy = -6, .v = 4},
+    {.chars = CloseBracket, .needs = TallBrackets, .clears = true, .dx = 6, .dy = -6, .v = 4},
+    {.chars = Equals, .advance = 32, .dx = 4, .size = 14},
+    {.needs = HighExponent, .clears = true, .advance = 24, .dy = -10, .h = 6, .size = 8},
+    {.needs = Exponent, .clears = true, .where = InFraction, .advance = 24, .dy = -4, .h = 6, .size = 8},
+    {.needs = Exponent, .clears = true, .advance = 24, .v = 2},
+    {.chars = ItalicLetter, .where = InFraction, .advance = 32,
+     .dx = 4, .dy = -16, .h = 12, .v = 5, .size = 8, .italic = true},
+    {.chars = ItalicLetter, .dx = 4, .dy = -22, .h = 10, .v = 7, .size = 8, .italic = true},
+    {.chars = Minus, .where = InFraction, .advance = 32, .ink = Strokes, .strokes = kFractionMinus},
+    {.chars = Plus, .where = InFraction, .advance = 32, .ink = Strokes, .strokes = kFractionPlus},
+    {.chars = Minus, .ink = Strokes, .strokes = kMinus},
+    {.chars = Plus, .ink = Strokes, .strokes = kPlus},
+    {.chars = Sign, .where = OnLine, .dx = -4, .h = 2},
+    {.chars = Blank, .ink = Room},  // the half-width blank
+    {.chars = DoubleByte, .where = InFraction, .advance = 38, .size = 11},
+    {.chars = DoubleByte, .advance = 34, .h = 2},
+    {.where = InFraction, .advance = 32, .h = 4, .v = 2},
+    {},
+};
+
+bool holds(Needs n, GlyphState g) {
+  switch (n) {
+    case TallBrackets: return g.tall_brackets;
+    case HighExponent: return g.high_exponent;
+    case Exponent: return g.exponent;
+    case Nothing: break;
+  }
+  return true;
 }
 
-// A thick stroke from (TX + dx1, TY + dy1) to (TX + dx2, TY + dy2).
-void stroke(State& S, float dx1, float dy1, float dx2, float dy2) {
-  S.P.line(S.TX + dx1, S.TY + dy1, S.TX + dx2, S.TY + dy2, rt::to_int(S.CCC1));
+bool holds(Where w, GlyphState g) { return w == Anywhere || (w == InFraction) == g.fraction; }
+
+void clear(Needs n, State& S) {
+  if (n == TallBrackets) S.KAKKO = kPlainBrackets;
+  if (n == HighExponent) S.JYOUK = kNoExponent;
+  if (n == Exponent) S.JYOU = kNoExponent;
 }
 
-void with_size(State& S, float size, float dx, float dy, float h, float v) {
-  S.P.set_font_size(size);
-  put(S, dx, dy, h, v);
-  S.P.set_font_size(16);
+// B_s with its top-left at the pen + (dx, dy), in the rule's font, then back to the run's.
+void put(State& S, const GlyphRule& r) {
+  if (r.italic) {
+    S.P.set_font_name(kSerif);
+    S.P.set_italic(true);
+  }
+  S.P.set_font_size(r.size);
+  S.P.text(S.TX + r.dx, S.TY + r.dy, r.h, r.v, rt::to_int(S.CCC1), S.B_s);
+  S.P.set_font_size(kRunFontSize);
+  if (r.italic) {
+    S.P.set_font_name(kGothic);
+    S.P.set_italic(false);
+  }
 }
 
-// "a", "x" and "c" in italic serif at size 8, then back to the run's Gothic 16.
-void italic_letter(State& S, float dx, float dy, float h, float v) {
-  S.P.set_font_name(kSerif);
-  S.P.set_font_size(8);
-  S.P.set_italic(true);
-  put(S, dx, dy, h, v);
-  S.P.set_font_name(kGothic);
-  S.P.set_font_size(16);
-  S.P.set_italic(false);
+void draw_strokes(State& S, const GlyphRule& r) {
+  S.P.set_pen_width(kStrokePen);
+  for (const Stroke& s : r.strokes)
+    S.P.line(S.TX + s.dx1, S.TY + s.dy1, S.TX + s.dx2, S.TY + s.dy2, rt::to_int(S.CCC1));
+  S.P.set_pen_width(kPenAfterStrokes);
 }
 
 }  // namespace
 
-void place_glyph(State& S) {
-  const std::string& b = S.B_s;
-  // The character's Shift-JIS byte length: 2 for a double-byte one.
-  const int width = b.empty() ? 0 : text::sjis_width(b, 0);
-  const bool fraction = S.BUN == kFractionPart;
-  float advance = 0;
-
-  if (b == ".") {
-    put(S, -3, 14, 3, 2);
-    advance = 8;
-  } else if (S.KAKKO == kTallBrackets && b == "(") {
-    put(S, -4, -6, 3, 4);
-    advance = 27;
-  } else if (S.KAKKO == kTallBrackets && b == ")") {
-    put(S, 6, -6, 3, 4);
-    S.KAKKO = kPlainBrackets;
-    advance = 27;
-  } else if (b == "=") {
-    S.P.set_bold(true);
-    with_size(S, 14, 4, 0, 3, 3);
-    advance = 32;
-  } else if (S.JYOUK == kExponentNext) {
-    with_size(S, 8, 0, -10, 6, 3);
-    S.JYOUK = kNoExponent;
-    advance = 24;
-  } else if (S.JYOU == kExponentNext && fraction) {
-    with_size(S, 8, 0, -4, 6, 3);
-    S.JYOU = kNoExponent;
-    advance = 24;
-  } else if (S.JYOU == kExponentNext) {
-    put(S, 0, 0, 3, 2);
-    S.JYOU = kNoExponent;
-    advance = 24;
-  } else if (is_italic_letter(b) && fraction) {
-    italic_letter(S, 4, -16, 12, 5);
-    advance = 32;
-  } else if (is_italic_letter(b)) {
-    italic_letter(S, 4, -22, 10, 7);
-    advance = 27;
-  } else if ((b == "-" || b == "+") && fraction) {
-    S.P.set_pen_width(5);
-    stroke(S, 6, 14, 26, 14);
-    if (b == "+") stroke(S, 16, 4, 16, 24);
-    S.P.set_pen_width(3);
-    advance = 32;
-  } else if (b == "-") {
-    S.P.set_pen_width(5);
-    stroke(S, 4, 20, 23, 20);
-    S.P.set_pen_width(3);
-    advance = 27;
-  } else if (b == "+") {
-    S.P.set_pen_width(5);
-    stroke(S, 4, 22, 23, 22);
-    stroke(S, 13, 10, 13, 34);
-    S.P.set_pen_width(3);
-    advance = 27;
-  } else if (is_sign(b) && !fraction) {
-    put(S, -4, 0, 2, 3);
-    advance = 27;
-  } else if (b == " ") {
-    advance = 27;  // the half-width blank: room, no ink
-  } else if (width == 2 && fraction) {
-    with_size(S, 11, 0, 0, 3, 3);
-    advance = 38;
-  } else if (width == 2) {
-    put(S, 0, 0, 2, 3);
-    advance = 34;
-  } else if (fraction) {
-    put(S, 0, 0, 4, 2);
-    advance = 32;
-  } else {
-    put(S, 0, 0, 3, 3);
-    advance = 27;
+std::string_view only_char(Chars c) {
+  switch (c) {
+    case Dot: return ".";
+    case OpenBracket: return "(";
+    case CloseBracket: return ")";
+    case Equals: return "=";
+    case Minus: return "-";
+    case Plus: return "+";
+    case Blank: return " ";
+    case ItalicLetter:
+    case Sign:
+    case DoubleByte:
+    case Any: break;
   }
-  S.TX += advance;
+  return {};
+}
+
+bool takes(Chars c, std::string_view ch) {
+  switch (c) {
+    case ItalicLetter: return ch == "a" || ch == "x" || ch == "c";
+    case Sign: return ch == "×" || ch == "÷" || ch == "±";
+    case DoubleByte: return !ch.empty() && text::sjis_width(ch, 0) == 2;
+    case Any: return true;
+    default: return ch == only_char(c);
+  }
+}
+
+std::span<const GlyphRule> glyph_rules() { return kRules; }
+
+GlyphState glyph_state(const State& S) {
+  return {.tall_brackets = S.KAKKO == kTallBrackets,
+          .high_exponent = S.JYOUK == kExponentNext,
+          .exponent = S.JYOU == kExponentNext,
+          .fraction = S.BUN == kFractionPart};
+}
+
+const GlyphRule& glyph_rule(std::string_view ch, GlyphState g) {
+  for (const GlyphRule& r : kRules)
+    if (takes(r.chars, ch) && holds(r.needs, g) && holds(r.where, g)) return r;
+  return kRules[std::size(kRules) - 1];
+}
+
+void place_glyph(State& S) {
+  const GlyphRule& r = glyph_rule(S.B_s, glyph_state(S));
+  if (r.ink == Text) put(S, r);
+  if (r.ink == Strokes) draw_strokes(S, r);
+  if (r.clears) clear(r.needs, S);
+  S.TX += r.advance;
 }
 
 void extend_root_overline(State& S) {

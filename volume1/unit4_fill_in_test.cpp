@@ -177,13 +177,13 @@ int seed_for_largest_in_drill_two() {
 TEST(FillInPage, LargestProblemReadsWhole) {
   platform::Headless P{kWithFigure12 + "1\r" + kWithFigure12};  // drill (2) revealed
   EXPECT_FALSE(testing::run_page(show_area_fill_in_page, P, seed_for_largest_in_drill_two()));
-  // Gothic glyphs of each line of drill (2), as drawn (strokes and serif x left out).
+  // The glyphs on each line of drill (2), as drawn (the serif x, set higher, left out).
   std::string first, second;
   for (const Glyph& g : testing::page_glyphs(P)) {
     if (g.y == 270) first += g.s;
     if (g.y == 340) second += g.s;
   }
-  EXPECT_EQ(first, "(2)2+16+② =7364");  // x^2+16x+ [②] =73, ② filled with 64
+  EXPECT_EQ(first, "(2) 2+16+② =7364");  // (2) x^2+16x+ [②] =73, ② filled with 64
   EXPECT_EQ(second, "(+① )2=738");     // (x+ [①] )^2=73, ① filled with 8
 }
 

@@ -237,8 +237,8 @@ TEST(Unit5Pages, BlanksDrillsFillTheValuesOfTheirEquationForEverySeed) {
       EXPECT_FALSE(P.keys_left());
       EXPECT_TRUE(testing::all_coordinates_finite(P));
       const float a = L.F(1), b = L.F(2), c = L.F(3);
-      // A written coefficient follows a half-width blank.
-      const std::string equation = (a == 1 ? "" : " ") + equation_glyphs(a, b, c);
+      // The label's half-width blank, then the equation.
+      const std::string equation = " " + equation_glyphs(a, b, c);
       EXPECT_EQ(glyphs_in(P, 3, ")").substr(0, equation.size()), equation);
       // After the last label (①, the denominator's box): ｱ ｲ ｳ, then ① to ⑤.
       EXPECT_EQ(glyphs_in(P, 5, "①"), number(a) + number(b) + number(c) + substituted(a) +
