@@ -39,30 +39,25 @@ void show_sub_menu(Lesson& L) {
 }
 
 void ask_next_step(Lesson& L) {
-  auto& P = L.P;
-  L.DR = static_cast<float>(P.pen_width());
-  P.set_pen_width(2);
-  P.fill(96, 639, 400, 675, 13, 12);
   L.AA_s = "次のステップは１を入力。";
-  draw_prompt_text(L, 9, 128, 648);
-  read_number(L);
-  // Both erasures still at pen 2.
-  wipe_next_step_field(L);
-  wipe_next_step_banner(L);
-  P.set_pen_width(rt::to_int(L.DR));
+  // The colour is left as the number's echo left it.
+  answer_on_banner(L,
+                   {.x1 = 96, .y1 = 639, .x2 = 400, .y2 = 675, .pen = 2, .fill = 12, .text_x = 128,
+                    .text_y = 648, .gives_back_colour = false},
+                   [](Lesson& lesson) {
+                     read_number(lesson);
+                     // Both erasures still at pen 2.
+                     wipe_next_step_field(lesson);
+                     wipe_next_step_banner(lesson);
+                   });
 }
 
 void show_key_banner(Lesson& L) {
-  auto& P = L.P;
-  L.CCC0 = L.CCC1;
-  L.DR = static_cast<float>(P.pen_width());
-  P.set_pen_width(3);
-  P.fill_rel(16, 657, 480, 36, 13, 4);
-  draw_prompt_text(L, 9, 48, 666);
-  take_key(L);
-  wipe_status_band(L);
-  L.CCC1 = L.CCC0;
-  P.set_pen_width(rt::to_int(L.DR));
+  answer_on_banner(L, {.x1 = 16, .y1 = 657, .x2 = 496, .y2 = 693, .text_x = 48, .text_y = 666},
+                   [](Lesson& lesson) {
+                     take_key(lesson);
+                     wipe_status_band(lesson);
+                   });
 }
 
 }  // namespace shell
