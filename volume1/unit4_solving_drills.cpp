@@ -4,6 +4,7 @@
 // square, and the root gives the solution. Then the textbook note.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "shell/key_wait.h"
 #include "shell/number_strings.h"
@@ -23,6 +24,30 @@ void sign(shell::Lesson& L, int i) {
   if (L.T(i) > 0) L.T_s(i) = "+" + L.T_s(i);
 }
 
+// A line with two places to fill: `before`, a gap the width of `hidden` (held open by hidden
+// text), `after`; then the end of the line.
+struct FillInLine {
+  std::string_view before, hidden, after, end;
+};
+
+// The line from (x, YI1 + 70) in colour 0; after a key the hidden text is shown in its gap,
+// after the next `end` after the line, both in colour `reveal`; a key wait ends it. The gap
+// and the line's end are kept in XJ1, YJ1 and XJ2, YJ2.
+void fill_in_line(shell::Lesson& L, float x, const FillInLine& line, float reveal) {
+  shell::text_step(L, x, L.YI1 + 70, 0, line.before);
+  L.XJ1 = L.XI2;
+  L.YJ1 = L.YI1;
+  shell::hidden_text(L, L.XI2, L.YI1, line.hidden);
+  shell::text_step(L, L.XI2, L.YI1, 0, line.after);
+  L.XJ2 = L.XI2;
+  L.YJ2 = L.YI1;
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XJ1, L.YJ1, reveal, line.hidden);
+  shell::wait_for_key(L);
+  shell::text_step(L, L.XJ2, L.YJ2, reveal, line.end);
+  shell::wait_for_key(L);
+}
+
 void show_problem(shell::Lesson& L, int drill) {
   const SolvingProblem p = make_solving_problem(L, drill);
   const float reveal = drill == 1 ? 7 : 3;
@@ -39,32 +64,9 @@ void show_problem(shell::Lesson& L, int drill) {
   }
 
   // x^2+2kx [k^2] =n-k^2 [k^2]
-  shell::text_step(L, L.XI1 + 45, L.YI1 + 70, 0, p.left);
-  L.XJ1 = L.XI2;
-  L.YJ1 = L.YI1;
-  shell::hidden_text(L, L.XI2, L.YI1, p.square);
-  shell::text_step(L, L.XI2, L.YI1, 0, p.right);
-  L.XJ2 = L.XI2;
-  L.YJ2 = L.YI1;
-  shell::wait_for_key(L);
-  shell::text_step(L, L.XJ1, L.YJ1, reveal, p.square);
-  shell::wait_for_key(L);
-  shell::text_step(L, L.XJ2, L.YJ2, reveal, p.square);
-  shell::wait_for_key(L);
-
+  fill_in_line(L, L.XI1 + 45, {p.left, p.square, p.right, p.square}, reveal);
   // (x [±k] )^2= [n]
-  shell::text_step(L, L.XI1 + 88, L.YI1 + 70, 0, "(x");
-  L.XJ1 = L.XI2;
-  L.YJ1 = L.YI1;
-  shell::hidden_text(L, L.XI2, L.YI1, p.shift);
-  shell::text_step(L, L.XI2, L.YI1, 0, ")^2=");
-  L.XJ2 = L.XI2;
-  L.YJ2 = L.YI1;
-  shell::wait_for_key(L);
-  shell::text_step(L, L.XJ1, L.YJ1, reveal, p.shift);
-  shell::wait_for_key(L);
-  shell::text_step(L, L.XJ2, L.YJ2, reveal, p.n);
-  shell::wait_for_key(L);
+  fill_in_line(L, L.XI1 + 88, {"(x", p.shift, ")^2=", p.n}, reveal);
 
   shell::text_step(L, L.XI1 + 88, L.YI1 + 70, 0, p.root_left);
   shell::wait_for_key(L);
