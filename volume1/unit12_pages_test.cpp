@@ -91,7 +91,7 @@ TEST(Unit12Pages, RowsStandWhereTheLineCursorPutsThem) {
       {"quadratic ③ heading", show_quadratic_substitution_page, repeat("k", 18), "③", 7, 330, 704},
       {"summary heading", show_summary_page, "kkk", "<", 3, 30, 91},
       {"summary statement 3", show_summary_page, "kkk", "3", 0, 470, 36},
-      {"問3 part (3)", show_q3_answer, "k", "3", 3, 90, 507},
+      {"問3 (3)", show_q3_answer, "k", "3", 3, 90, 507},
       {"問1 x=4", show_q1_answer, "k", "④", 3, 450, 36},
   };
   for (const Case& c : cases) {

@@ -25,7 +25,7 @@ struct AreaFigure {
   // move_half_rectangle blank it again; each sets it back to 0 once it has acted.
   float ATAI = 0;
   // A right-hand side as text: in the right-hand box, and the new right side written at
-  // the end of move_half_rectangle_both_sides (the scalar T$, not the array T_s).
+  // the end of move_half_rectangle_both_sides (this scalar, not the lesson's array L.T_s).
   std::string T_s;
 };
 
