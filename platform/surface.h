@@ -90,11 +90,6 @@ class Surface {
   void set_bold(bool b) { bold_ = b; }
   bool italic() const { return italic_; }
   void set_italic(bool i) { italic_ = i; }
-  // Pixel mapping and maximising are how every back-end works already; kept as calls so
-  // start-up reads as it runs.
-  void set_map_mode_pixels() {}
-  void maximize() {}
-
   // While measuring is on, drawing calls change no pixels and are not logged; pen and font
   // state still change as usual. Nested: each begin needs its end.
   void begin_measuring() { ++measuring_; }
