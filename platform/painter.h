@@ -55,6 +55,7 @@ class Painter {
 
  private:
   void set_colour(int index);
+  void stroke(int colour, int pen, LineStyle style);
   cairo_surface_t* surface_;
   cairo_t* cr_;
   int width_, height_;
