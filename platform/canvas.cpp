@@ -7,10 +7,10 @@
 namespace platform {
 namespace {
 
-// A fill all in the page colour: every pixel it covers ends up exactly the page colour,
-// antialiased edges included.
+// A fill all in the page colour that Cairo paints as asked (within_reach): every pixel it
+// covers ends up exactly the page colour, antialiased edges included.
 bool page_colour_fill(const DrawCall& c) {
-  return c.op == DrawCall::Op::Fill && c.colour == kPageColour && c.fill == kPageColour;
+  return c.op == DrawCall::Op::Fill && c.colour == kPageColour && c.fill == kPageColour && within_reach(c);
 }
 
 // A clear or a page-colour fill: on a page that is nothing but that colour it changes no
@@ -60,6 +60,9 @@ const unsigned char* Canvas::pixels() const {
 int Canvas::stride() const { return cairo_image_surface_get_stride(painter_->surface()); }
 
 void Canvas::draw(const DrawCall& call) {
+  // Refused before anything else: a NaN would make no rectangle of damage or ink, and Cairo
+  // would paint nothing (or at random) for it. As if it had not been made.
+  if (!paintable(call)) return;
   if (undo_dot(call)) return;
   if (blank_ && blanks(call)) {
     // Pages start with a wipe or two over a page that is blank already: nothing to paint.

@@ -13,7 +13,8 @@
 //   present  the Presenter (presenter.h) sends what is left to the screen, at most once a
 //            frame (window.cpp decides when).
 //
-// The Canvas is the page image and the first three steps.
+// The Canvas is the page image and the first three steps. A call that is not paintable()
+// (a NaN or an infinity, surface.h) is refused before the first: it changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +41,8 @@ class Canvas {
   // painted into `pixels` (see Painter) when given, else into an image of its own.
   Canvas(int width, int height, unsigned char* pixels = nullptr, int stride = 0);
 
-  // Paints a call and keeps it; the area it may have changed is added to the damage.
+  // Paints a call and keeps it; the area it may have changed is added to the damage. A call
+  // that is not paintable() is refused.
   void draw(const DrawCall& call);
 
   // Paints the page anew at another size from the calls kept; all of it is damage.

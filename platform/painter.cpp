@@ -201,6 +201,7 @@ void Painter::text(float x, float y, float h, float v, int colour, Face face, fl
 }
 
 void paint_call(Painter& p, const DrawCall& c) {
+  if (!paintable(c)) return;  // refused (see paintable): Cairo would paint at random or stop
   switch (c.op) {
     case DrawCall::Op::Clear: p.clear(); break;
     case DrawCall::Op::Line: p.line(c.x1, c.y1, c.x2, c.y2, c.colour, c.pen, c.style); break;

@@ -61,7 +61,7 @@ class Painter {
   int width_, height_;
 };
 
-// Paints one call as it is, onto any painter.
+// Paints one call as it is, onto any painter; a call that is not paintable() paints nothing.
 void paint_call(Painter& painter, const DrawCall& call);
 
 }  // namespace platform

@@ -20,8 +20,22 @@ inline constexpr int kLogicalHeight = 720;
 // The palette index of the page colour (white): a blank page, and what every wipe paints.
 inline constexpr int kPageColour = 15;
 
-// Whether a call paints over every pixel of the page (a clear, or a fill reaching past every
-// edge), so that nothing drawn before it can show.
+// How far from the page's origin a fill's coordinates, its pen added, may lie for Cairo to
+// paint it as asked at every scale the window can show the page at: Cairo holds device
+// coordinates in 24.8 fixed point (below 2^23 pixels) and wraps those beyond, and no image
+// is wider than 32767 pixels (a scale below 24).
+inline constexpr float kPaintReach = 262144;
+
+// Whether every number a call is drawn with (those its log line writes) is finite. A call
+// with a NaN or an infinity is refused by every back-end: it is logged as asked, and paints
+// and changes nothing.
+bool paintable(const DrawCall& c);
+
+// Whether a fill's corners, its pen added, lie within kPaintReach (false when not finite).
+bool within_reach(const DrawCall& c);
+
+// Whether a call paints over every pixel of the page (a clear, or a fill within reach
+// reaching past every edge), so that nothing drawn before it can show.
 bool covers_page(const DrawCall& c);
 
 // Thrown out of any wait when the run must end without an error: the window was closed,
