@@ -1,7 +1,10 @@
 // The drawing surface, fonts, pen and keyboard that every lesson draws through.
 //
-// One interface, two back-ends: a real window (window.h) and a headless image with a
-// drawing log (headless.h). Coordinates are logical pixels of a kLogicalWidth x
+// One interface; its drawing calls reach whatever is behind it as DrawCall records through
+// its one virtual entry, draw(). Four surfaces take them: the real window (window.h), the
+// headless page with its drawing log (headless.h), and two that wrap or stand for those,
+// the fuzz runs' checked surface (fuzz/checked_surface.h) and the benchmark's driven window
+// (bench/window_bench.cpp). Coordinates are logical pixels of a kLogicalWidth x
 // kLogicalHeight page, origin top-left, y downwards; anything outside is clipped. What is
 // drawn stays until drawn over. Colours are palette indices 0..15 (kPageColour = 15 the page).
 #pragma once
