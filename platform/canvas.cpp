@@ -7,21 +7,15 @@
 namespace platform {
 namespace {
 
-// A disc is held apart as the dot (see Canvas::settle) up to this many device pixels: a
-// prompt's dot, not a figure's large disc, whose pixels would be copied at every present.
-constexpr long kDotArea = 256 * 256;
-
-bool same_place(const DrawCall& a, const DrawCall& b) {
-  return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.pen == b.pen;
+// A fill all in the page colour that Cairo paints as asked (within_reach): every pixel it
+// covers ends up exactly the page colour, antialiased edges included.
+bool page_colour_fill(const DrawCall& c) {
+  return c.op == DrawCall::Op::Fill && c.colour == kPageColour && c.fill == kPageColour && within_reach(c);
 }
 
-
-// A fill or clear in the page colour: on a page that is nothing but that colour it changes
-// no pixel (white over white stays exactly white, antialiased edges included).
-bool blanks(const DrawCall& c) {
-  return c.op == DrawCall::Op::Clear ||
-         (c.op == DrawCall::Op::Fill && c.colour == kPageColour && c.fill == kPageColour);
-}
+// A clear or a page-colour fill: on a page that is nothing but that colour it changes no
+// pixel (white over white stays exactly white).
+bool blanks(const DrawCall& c) { return c.op == DrawCall::Op::Clear || page_colour_fill(c); }
 
 // Adds `r` to `list`, joined to the last one when they make one rectangle.
 void append(std::vector<DeviceRect>& list, const DeviceRect& r) {
@@ -54,8 +48,6 @@ void Canvas::resize(int width, int height, unsigned char* pixels, int stride) {
     ink_.mark(bounds(c));
   }
   blank_ = log_.empty();
-  under_dot_.valid = false;
-  dot_off_.valid = false;
   dot_ = {};
   damage_.set_whole(width, height);
 }
@@ -68,27 +60,30 @@ const unsigned char* Canvas::pixels() const {
 int Canvas::stride() const { return cairo_image_surface_get_stride(painter_->surface()); }
 
 void Canvas::draw(const DrawCall& call) {
-  if (call.op == DrawCall::Op::Disc && call.colour == kPageColour && undo_dot(call)) return;
+  // Refused before anything else: a NaN would make no rectangle of damage or ink, and Cairo
+  // would paint nothing (or at random) for it. As if it had not been made.
+  if (!paintable(call)) return;
+  if (undo_dot(call)) return;
   if (blank_ && blanks(call)) {
     // Pages start with a wipe or two over a page that is blank already: nothing to paint.
-    under_dot_.valid = false;
+    dot_.other_drawn();
     return;
   }
   DeviceRect r = bounds(call);
   log_.start_page_if_covered(call);
   blank_ = false;
   if (call.op == DrawCall::Op::Disc) {
-    under_dot_ = {true, call, r, read(r)};
+    dot_.disc_drawn(call, r, read(r));
   } else {
-    under_dot_.valid = false;
+    dot_.other_drawn();
   }
   if (wipes_page_exactly(call)) {
     wipe_page();
   } else if (!fill_page_colour(call, r)) {
     paint(call);
     ink_.mark(r);
-    if (call.op == DrawCall::Op::Disc && r.area() <= kDotArea) {
-      hold_dot(r);
+    if (call.op == DrawCall::Op::Disc && r.area() <= BlinkDot::kMaxArea) {
+      damage_.add(dot_.hold(r));
     } else {
       damage_.add(r);
     }
@@ -103,46 +98,41 @@ void Canvas::draw(const DrawCall& call) {
 // A dot's off phase: the disc in the page colour right over the disc drawn just before. The
 // pixels under the dot come back as they were and the page colour is painted over them, as
 // it would be; when they are already what the last off phase left there, they stay as they
-// are, so that blinking settles at once instead of wearing the dot's edge down a little
-// on every round.
+// are, so that blinking settles at once (see BlinkDot).
 bool Canvas::undo_dot(const DrawCall& c) {
-  if (!under_dot_.valid || under_dot_.disc.colour == kPageColour || !same_place(under_dot_.disc, c)) return false;
-  const DeviceRect r = under_dot_.rect;
-  write(r, under_dot_.pixels);
+  const BlinkDot::Snapshot* under = dot_.under(c);
+  if (!under) return false;
+  const DeviceRect r = under->area;
+  write(r, under->pixels);
   ink_.mark(r);
   log_.drop_last();  // the dot's own call: nothing of it is left to paint again
-  bool settled = dot_off_.valid && same_place(dot_off_.disc, c) && dot_off_.rect == r &&
-                 dot_off_.pixels == under_dot_.pixels;
-  if (!settled) {
+  if (!dot_.off_repeats(c)) {
     paint(c);
     log_.keep(c);
-    dot_off_ = {true, c, r, read(r)};
+    dot_.off_painted(c, r, read(r));
   }
-  under_dot_.valid = false;
-  hold_dot(r);
+  dot_.other_drawn();
+  damage_.add(dot_.hold(r));
   return true;
 }
 
-// The dot's area is held apart from the damage; a disc elsewhere sends the one held before.
-void Canvas::hold_dot(const DeviceRect& r) {
-  if (r != dot_.area) {
-    if (dot_.changed) damage_.add(dot_.area);
-    dot_ = {r, false, {}};
-  }
-  dot_.changed = true;
-}
-
 void Canvas::settle() {
-  if (!dot_.changed) return;
-  dot_.changed = false;
-  if (dot_.shown.empty() || read(dot_.area) != dot_.shown) damage_.add(dot_.area);
+  if (dot_.changed() && dot_.settle(read(dot_.area()))) damage_.add(dot_.area());
 }
 
 std::vector<DeviceRect> Canvas::take_damage() {
   settle();
   // What is taken is sent, so from now on the screen shows the dot's area as it is now.
-  if (!dot_.area.empty()) dot_.shown = read(dot_.area);
+  if (!dot_.area().empty()) dot_.sent(read(dot_.area()));
   return damage_.take();
+}
+
+// The device box a page-colour fill paints: both corners included, widened by half the pen
+// (see Painter::fill).
+Canvas::Box Canvas::painted_box(const DrawCall& c) const {
+  const double e = c.pen > 1 ? std::ceil(c.pen / 2.0) : 0;
+  return {(std::min(c.x1, c.x2) - e) * scale_ + dx_, (std::min(c.y1, c.y2) - e) * scale_ + dy_,
+          (std::max(c.x1, c.x2) + 1 + e) * scale_ + dx_, (std::max(c.y1, c.y2) + 1 + e) * scale_ + dy_};
 }
 
 // A clear, or a fill in the page colour reaching past every edge of the page: every page
@@ -150,13 +140,9 @@ std::vector<DeviceRect> Canvas::take_damage() {
 bool Canvas::wipes_page_exactly(const DrawCall& c) const {
   if (page_.empty()) return false;
   if (c.op == DrawCall::Op::Clear) return true;
-  if (c.op != DrawCall::Op::Fill || c.colour != kPageColour || c.fill != kPageColour) return false;
-  // The painted box: both corners included, widened by half the pen (see Painter::fill).
-  const double e = c.pen > 1 ? std::ceil(c.pen / 2.0) : 0;
-  const double l = std::min(c.x1, c.x2) - e, t = std::min(c.y1, c.y2) - e;
-  const double r = std::max(c.x1, c.x2) + 1 + e, b = std::max(c.y1, c.y2) + 1 + e;
-  return l * scale_ + dx_ <= page_.x0 && t * scale_ + dy_ <= page_.y0 && r * scale_ + dx_ >= page_.x1 &&
-         b * scale_ + dy_ >= page_.y1;
+  if (!page_colour_fill(c)) return false;
+  const Box box = painted_box(c);
+  return box.l <= page_.x0 && box.t <= page_.y0 && box.r >= page_.x1 && box.b >= page_.y1;
 }
 
 // Paints the page colour over the tiles that may hold anything else; the rest already is.
@@ -189,17 +175,15 @@ void Canvas::paint_page_colour(const DeviceRect& r) {
 // the fill covers whole is set to the page colour word by word, and only the thin edge is
 // painted through Cairo. False when the call is no such fill.
 bool Canvas::fill_page_colour(const DrawCall& c, const DeviceRect& r) {
-  if (c.op != DrawCall::Op::Fill || c.colour != kPageColour || c.fill != kPageColour) return false;
+  if (!page_colour_fill(c)) return false;
   const DeviceRect out = meet(r, page_);
-  // The pixels the box (both corners included, widened by half the pen, see Painter::fill)
-  // covers whole: a pixel in from its edges, or the page's edge where it reaches past it.
-  const double e = c.pen > 1 ? std::ceil(c.pen / 2.0) : 0;
-  const double l = (std::min(c.x1, c.x2) - e) * scale_ + dx_, t = (std::min(c.y1, c.y2) - e) * scale_ + dy_;
-  const double rr = (std::max(c.x1, c.x2) + 1 + e) * scale_ + dx_, b = (std::max(c.y1, c.y2) + 1 + e) * scale_ + dy_;
-  const DeviceRect in = meet(out, {l <= page_.x0 ? page_.x0 : static_cast<int>(std::floor(l)) + 1,
-                                   t <= page_.y0 ? page_.y0 : static_cast<int>(std::floor(t)) + 1,
-                                   rr >= page_.x1 ? page_.x1 : static_cast<int>(std::ceil(rr)) - 1,
-                                   b >= page_.y1 ? page_.y1 : static_cast<int>(std::ceil(b)) - 1});
+  // The pixels the painted box covers whole: a pixel in from its edges, or the page's edge
+  // where it reaches past it.
+  const Box box = painted_box(c);
+  const DeviceRect in = meet(out, {box.l <= page_.x0 ? page_.x0 : static_cast<int>(std::floor(box.l)) + 1,
+                                   box.t <= page_.y0 ? page_.y0 : static_cast<int>(std::floor(box.t)) + 1,
+                                   box.r >= page_.x1 ? page_.x1 : static_cast<int>(std::ceil(box.r)) - 1,
+                                   box.b >= page_.y1 ? page_.y1 : static_cast<int>(std::ceil(box.b)) - 1});
   if (in.empty()) return false;
   const DeviceRect strips[4] = {{out.x0, out.y0, out.x1, in.y0},
                                 {out.x0, in.y1, out.x1, out.y1},

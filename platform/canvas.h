@@ -6,14 +6,15 @@
 //            so that a wipe in the page colour paints only where something was drawn.
 //   damage   what a call may have changed goes to the DamageList (damage_list.h), a few
 //            DeviceRects (device_rect.h).
-//   settle   the blinking dot, in the Canvas alone: its off phase gives back exactly the
+//   settle   the blinking dot (BlinkDot, blink_dot.h): its off phase gives back exactly the
 //            pixels the dot covered (Canvas::undo_dot), and the dot's area is held apart from
 //            the damage until Canvas::settle, which drops it when it holds exactly what it
 //            held when the damage was last taken, that is what the screen shows.
 //   present  the Presenter (presenter.h) sends what is left to the screen, at most once a
 //            frame (window.cpp decides when).
 //
-// The Canvas is the page image and the first three steps.
+// The Canvas is the page image and the first three steps. A call that is not paintable()
+// (a NaN or an infinity, surface.h) is refused before the first: it changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/blink_dot.h"
 #include "platform/damage_list.h"
 #include "platform/device_rect.h"
 #include "platform/draw_call.h"
@@ -39,7 +41,8 @@ class Canvas {
   // painted into `pixels` (see Painter) when given, else into an image of its own.
   Canvas(int width, int height, unsigned char* pixels = nullptr, int stride = 0);
 
-  // Paints a call and keeps it; the area it may have changed is added to the damage.
+  // Paints a call and keeps it; the area it may have changed is added to the damage. A call
+  // that is not paintable() is refused.
   void draw(const DrawCall& call);
 
   // Paints the page anew at another size from the calls kept; all of it is damage.
@@ -55,7 +58,7 @@ class Canvas {
   // the dot drawn last joins them only at settle(), and only when it changed.
   const std::vector<DeviceRect>& damage() const { return damage_.rects(); }
   // Whether anything is to be sent: damage, or a dot not yet settled.
-  bool changed() const { return !damage_.empty() || dot_.changed; }
+  bool changed() const { return !damage_.empty() || dot_.changed(); }
   // Adds the dot's area to the damage when its pixels differ from those it had at the last
   // take (what the screen shows, the damage taken then having been sent); else drops it.
   void settle();
@@ -69,18 +72,15 @@ class Canvas {
   std::vector<std::uint32_t> read(const DeviceRect& r) const;
 
  private:
-  struct Saved {
-    bool valid = false;
-    DrawCall disc;
-    DeviceRect rect;
-    std::vector<std::uint32_t> pixels;
-  };
-
   void paint(const DrawCall& c);
   DeviceRect bounds(const DrawCall& c) const;
   DeviceRect device(float x0, float y0, float x1, float y1) const;
   void write(const DeviceRect& r, const std::vector<std::uint32_t>& px);
   bool undo_dot(const DrawCall& c);
+  struct Box {
+    double l, t, r, b;
+  };
+  Box painted_box(const DrawCall& c) const;
   bool wipes_page_exactly(const DrawCall& c) const;
   void wipe_page();
   void paint_page_colour(const DeviceRect& r);
@@ -94,15 +94,7 @@ class Canvas {
   InkTiles ink_;
   std::uint32_t page_word_ = 0;  // the pixel word of the page colour
   DamageList damage_;
-  // The blinking dot: a disc, then the same disc in the page colour, over and over.
-  Saved under_dot_;  // the pixels under the disc drawn last, before it was drawn
-  Saved dot_off_;    // the pixels a dot's off phase left last
-  struct HeldDot {
-    DeviceRect area;                   // the area of the small disc drawn last
-    bool changed = false;              // drawn on since the last settle
-    std::vector<std::uint32_t> shown;  // its pixels at the last take; empty: not known
-  } dot_;
-  void hold_dot(const DeviceRect& r);
+  BlinkDot dot_;
 };
 
 }  // namespace platform

@@ -93,8 +93,10 @@ std::vector<DrawCall> two_pages() {
   // A page-colour fill inside the page, over part of the drawing: its edges fall inside pixels.
   DrawCall patch{.op = DrawCall::Op::Fill, .x1 = 320, .y1 = 150, .x2 = 1050, .y2 = 420, .colour = 15, .fill = 15, .pen = 3};
   DrawCall edge_box{.op = DrawCall::Op::Box, .x1 = 0, .y1 = 0, .x2 = 1365, .y2 = 719, .colour = 4, .pen = 1};
-  return {clear, frame, text(264, 30, "＜メニュー＞"), line, dot(5), edge_box,
-          clear_page, wipe, tri, serif, text(1008, 648, "入力"), patch, wipe, text(10, 10, "次")};
+  // A wipe reaching farther than Cairo paints as asked: painted as Cairo paints it.
+  DrawCall beyond{.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 0, .x2 = 8e6f, .y2 = 8e6f, .colour = 15, .fill = 15, .pen = 3};
+  return {clear, frame, text(264, 30, "＜メニュー＞"), line, dot(5), edge_box, clear_page, wipe, tri, serif,
+          beyond, text(1008, 648, "入力"), patch, wipe, text(10, 10, "次")};
 }
 
 // However a page is wiped (only where something was drawn) the pixels are those of painting

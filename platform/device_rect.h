@@ -1,5 +1,5 @@
 // A rectangle of device pixels of the window's image, and what the window pipeline asks of
-// rectangles: containment, overlap, union and intersection.
+// rectangles: containment, union and intersection.
 #pragma once
 
 #include <algorithm>
@@ -17,10 +17,6 @@ struct DeviceRect {
 // Whether `in` lies wholly within `out`.
 inline bool inside(const DeviceRect& in, const DeviceRect& out) {
   return in.x0 >= out.x0 && in.y0 >= out.y0 && in.x1 <= out.x1 && in.y1 <= out.y1;
-}
-
-inline bool overlap(const DeviceRect& a, const DeviceRect& b) {
-  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
 // The smallest rectangle holding both (an empty one adds nothing).

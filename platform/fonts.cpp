@@ -4,7 +4,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <array>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -22,9 +24,18 @@ constexpr std::u32string_view kGothicNeeds =
     U"ﾀﾝ0123456789()=<>,.";
 constexpr std::u32string_view kSerifNeeds = U"axcbyXY0123456789";
 
+struct PatternRelease {
+  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+struct FaceRelease {
+  void operator()(cairo_font_face_t* f) const { cairo_font_face_destroy(f); }
+};
+
+// A font match and the Cairo face made from it, both released with it (when the run's
+// FontScope ends).
 struct Loaded {
-  FcPattern* pattern = nullptr;
-  cairo_font_face_t* face = nullptr;
+  std::unique_ptr<FcPattern, PatternRelease> pattern;
+  std::unique_ptr<cairo_font_face_t, FaceRelease> face;
   std::string family;
 };
 
@@ -47,29 +58,37 @@ Loaded load(const char* family, bool bold, bool italic, bool synthetic_bold) {
     FcPatternDel(match, FC_EMBOLDEN);
     FcPatternAddBool(match, FC_EMBOLDEN, FcTrue);
   }
-  out.pattern = match;
-  out.face = cairo_ft_font_face_create_for_pattern(match);
+  out.pattern.reset(match);
+  out.face.reset(cairo_ft_font_face_create_for_pattern(match));
   return out;
 }
 
-// [face][bold][italic], each loaded the first time it is drawn with.
-std::array<std::array<std::array<Loaded, 2>, 2>, 2> g_faces;
-std::array<std::array<std::array<std::once_flag, 2>, 2>, 2> g_loaded;
-std::once_flag g_init;
+// [face][bold][italic], each loaded the first time it is drawn with (or checked), and kept
+// until the run's FontScope ends.
+struct Faces {
+  std::mutex mutex;
+  bool started = false;  // fontconfig
+  std::array<std::array<std::array<std::optional<Loaded>, 2>, 2>, 2> loaded;
+};
+Faces& faces() {
+  static Faces& f = *new Faces;  // never destroyed: a page may still paint as the program exits
+  return f;
+}
 
 const Loaded& get(Face face, bool bold, bool italic) {
-  std::call_once(g_init, [] { FcInit(); });
-  int f = face == Face::Serif;
-  std::call_once(g_loaded[f][bold][italic], [&] {
-    // The Gothic face has no bold or italic of its own: bold is synthetic, italic unused.
-    g_faces[f][bold][italic] = f == 0 ? load(kGothicFamily, bold, false, true) : load(kSerifFamily, bold, italic, false);
-  });
-  return g_faces[f][bold][italic];
+  Faces& all = faces();
+  const std::lock_guard lock(all.mutex);
+  if (!all.started) all.started = FcInit() == FcTrue;
+  const int f = face == Face::Serif;
+  std::optional<Loaded>& slot = all.loaded[f][bold][italic];
+  // The Gothic face has no bold or italic of its own: bold is synthetic, italic unused.
+  if (!slot) slot = f == 0 ? load(kGothicFamily, bold, false, true) : load(kSerifFamily, bold, italic, false);
+  return *slot;
 }
 
 bool has_all(const Loaded& f, std::u32string_view chars, std::u32string& missing) {
   FcCharSet* set = nullptr;
-  if (!f.pattern || FcPatternGetCharSet(f.pattern, FC_CHARSET, 0, &set) != FcResultMatch) return false;
+  if (!f.pattern || FcPatternGetCharSet(f.pattern.get(), FC_CHARSET, 0, &set) != FcResultMatch) return false;
   for (char32_t c : chars)
     if (!FcCharSetHasChar(set, c)) missing += c;
   return missing.empty();
@@ -77,7 +96,21 @@ bool has_all(const Loaded& f, std::u32string_view chars, std::u32string& missing
 
 }  // namespace
 
-cairo_font_face_t* font_face(Face face, bool bold, bool italic) { return get(face, bold, italic).face; }
+cairo_font_face_t* font_face(Face face, bool bold, bool italic) { return get(face, bold, italic).face.get(); }
+
+FontScope::~FontScope() {
+  Faces& all = faces();
+  const std::lock_guard lock(all.mutex);
+  if (!all.started) return;
+  for (auto& by_bold : all.loaded)
+    for (auto& by_italic : by_bold)
+      for (std::optional<Loaded>& slot : by_italic) slot.reset();
+  // Cairo's caches hold the last references to the faces and their matches; with no Cairo
+  // object left they can go, and then fontconfig's own data.
+  cairo_debug_reset_static_data();
+  FcFini();
+  all.started = false;
+}
 
 // The Gothic face fills its cell: the em is the cell, the baseline at the face's ascent.
 // The serif letters are drawn magnified from a cell well above the line (the italic x, a and

@@ -12,8 +12,19 @@
 namespace platform {
 
 // The Cairo face for a face, bold and italic (bold may be synthetic). Never null once
-// check_fonts() has passed; the faces are loaded once and kept for the run.
+// check_fonts() has passed; each is loaded when first asked for and kept for the run.
 cairo_font_face_t* font_face(Face face, bool bold, bool italic);
+
+// A run's hold on the faces: when it ends, every face loaded and fontconfig's own data are
+// released, so that a leak check of the run finds nothing left. A program's runner makes
+// one before its first drawing (run_window, lesson-replay); when it ends, nothing of Cairo
+// may be left (no page image, no window). A face asked for afterwards is loaded anew.
+struct FontScope {
+  FontScope() = default;
+  FontScope(const FontScope&) = delete;
+  FontScope& operator=(const FontScope&) = delete;
+  ~FontScope();
+};
 
 // Where the baseline sits below the top of a cell, as a share of the cell's height.
 double baseline_share(Face face);

@@ -137,6 +137,23 @@ TEST(HeadlessPixels, ACallCoveringThePageDropsTheCallsBeforeIt) {
   }
 }
 
+// A fill reaching farther than Cairo paints as asked is no cover: whatever Cairo makes of it,
+// the page comes out as painting every call in turn makes it.
+TEST(HeadlessPixels, AFillBeyondWhatCairoPaintsDropsNothing) {
+  for (const float reach : {8388000.0f, 8388607.0f, 8388608.0f, 1e7f, 1e10f, 3e38f}) {
+    SCOPED_TRACE(reach);
+    Headless each, end;
+    for (Headless* P : {&each, &end}) {
+      P->set_pen_width(1);
+      P->fill(10, 20, 300, 200, 0, 12);
+      if (P == &each) (void)P->pixel(0, 0);
+      P->fill(-reach, -reach, reach, reach, 15, 15);
+    }
+    for (int y = 0; y < platform::kLogicalHeight; y += 3)
+      for (int x = 0; x < platform::kLogicalWidth; x += 3) ASSERT_EQ(each.pixel(x, y), end.pixel(x, y)) << x << "," << y;
+  }
+}
+
 TEST(HeadlessPixels, LineAtPenFiveIsFivePixelsWide) {
   Headless P;
   P.set_pen_width(5);

@@ -116,19 +116,19 @@ inline std::vector<LogEntry> parsed_log(const Headless& P) {
   return out;
 }
 
-// The entries of one kind ("line", "disc", "text", ...), in order.
-inline std::vector<LogEntry> log_entries(const Headless& P, std::string_view kind) {
-  std::vector<LogEntry> out;
-  for (const std::string& l : P.log())
-    if (l.starts_with(kind) && l.size() > kind.size() && l[kind.size()] == ' ') out.push_back(parse_entry(l));
-  return out;
-}
-
-// The lines of one kind, as written, in order (for comparing whole lines).
+// The lines of one kind ("line", "disc", "text", ...), as written, in order (for comparing
+// whole lines).
 inline std::vector<std::string> log_lines(const Headless& P, std::string_view kind) {
   std::vector<std::string> out;
   for (const std::string& l : P.log())
     if (l.starts_with(kind) && l.size() > kind.size() && l[kind.size()] == ' ') out.push_back(l);
+  return out;
+}
+
+// The entries of one kind, in order.
+inline std::vector<LogEntry> log_entries(const Headless& P, std::string_view kind) {
+  std::vector<LogEntry> out;
+  for (const std::string& l : log_lines(P, kind)) out.push_back(parse_entry(l));
   return out;
 }
 

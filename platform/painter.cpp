@@ -97,34 +97,31 @@ void Painter::clear() {
 // Pixel (x, y) covers the square from (x, y) to (x + 1, y + 1); strokes run through pixel
 // centres so that a 1-pixel line covers exactly one row or column.
 void Painter::line(float x1, float y1, float x2, float y2, int colour, int pen, LineStyle style) {
-  set_colour(colour);
-  cairo_set_line_width(cr_, pen);
-  if (style == LineStyle::Dash) {
-    const double dashes[] = {6.0, 4.0};
-    cairo_set_dash(cr_, dashes, 2, 0);
-  }
   if (x1 == x2 && y1 == y2) {
+    set_colour(colour);
     cairo_rectangle(cr_, x1 + 0.5 - pen / 2.0, y1 + 0.5 - pen / 2.0, pen, pen);
     cairo_fill(cr_);
   } else {
     cairo_move_to(cr_, x1 + 0.5, y1 + 0.5);
     cairo_line_to(cr_, x2 + 0.5, y2 + 0.5);
-    cairo_stroke(cr_);
+    stroke(colour, pen, style);
   }
-  cairo_set_dash(cr_, nullptr, 0, 0);
 }
 
 void Painter::box(float x1, float y1, float x2, float y2, int colour, int pen, LineStyle style) {
-  set_colour(colour);
-  cairo_set_line_width(cr_, pen);
-  if (style == LineStyle::Dash) {
-    const double dashes[] = {6.0, 4.0};
-    cairo_set_dash(cr_, dashes, 2, 0);
-  }
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
   cairo_rectangle(cr_, std::min(x1, x2) + 0.5, std::min(y1, y2) + 0.5, std::fabs(x2 - x1), std::fabs(y2 - y1));
-  cairo_stroke(cr_);
+  stroke(colour, pen, style);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+}
+
+// Strokes the path built at the pen's width, dashed 6 on 4 off for a dashed style.
+void Painter::stroke(int colour, int pen, LineStyle style) {
+  static constexpr double kDashes[] = {6.0, 4.0};
+  set_colour(colour);
+  cairo_set_line_width(cr_, pen);
+  if (style == LineStyle::Dash) cairo_set_dash(cr_, kDashes, 2, 0);
+  cairo_stroke(cr_);
   cairo_set_dash(cr_, nullptr, 0, 0);
 }
 
@@ -204,6 +201,7 @@ void Painter::text(float x, float y, float h, float v, int colour, Face face, fl
 }
 
 void paint_call(Painter& p, const DrawCall& c) {
+  if (!paintable(c)) return;  // refused (see paintable): Cairo would paint at random or stop
   switch (c.op) {
     case DrawCall::Op::Clear: p.clear(); break;
     case DrawCall::Op::Line: p.line(c.x1, c.y1, c.x2, c.y2, c.colour, c.pen, c.style); break;

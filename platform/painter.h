@@ -55,12 +55,13 @@ class Painter {
 
  private:
   void set_colour(int index);
+  void stroke(int colour, int pen, LineStyle style);
   cairo_surface_t* surface_;
   cairo_t* cr_;
   int width_, height_;
 };
 
-// Paints one call as it is, onto any painter.
+// Paints one call as it is, onto any painter; a call that is not paintable() paints nothing.
 void paint_call(Painter& painter, const DrawCall& call);
 
 }  // namespace platform

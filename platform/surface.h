@@ -1,7 +1,10 @@
 // The drawing surface, fonts, pen and keyboard that every lesson draws through.
 //
-// One interface, two back-ends: a real window (window.h) and a headless image with a
-// drawing log (headless.h). Coordinates are logical pixels of a kLogicalWidth x
+// One interface; its drawing calls reach whatever is behind it as DrawCall records through
+// its one virtual entry, draw(). Four surfaces take them: the real window (window.h), the
+// headless page with its drawing log (headless.h), and two that wrap or stand for those,
+// the fuzz runs' checked surface (fuzz/checked_surface.h) and the benchmark's driven window
+// (bench/window_bench.cpp). Coordinates are logical pixels of a kLogicalWidth x
 // kLogicalHeight page, origin top-left, y downwards; anything outside is clipped. What is
 // drawn stays until drawn over. Colours are palette indices 0..15 (kPageColour = 15 the page).
 #pragma once
@@ -20,8 +23,22 @@ inline constexpr int kLogicalHeight = 720;
 // The palette index of the page colour (white): a blank page, and what every wipe paints.
 inline constexpr int kPageColour = 15;
 
-// Whether a call paints over every pixel of the page (a clear, or a fill reaching past every
-// edge), so that nothing drawn before it can show.
+// How far from the page's origin a fill's coordinates, its pen added, may lie for Cairo to
+// paint it as asked at every scale the window can show the page at: Cairo holds device
+// coordinates in 24.8 fixed point (below 2^23 pixels) and wraps those beyond, and no image
+// is wider than 32767 pixels (a scale below 24).
+inline constexpr float kPaintReach = 262144;
+
+// Whether every number a call is drawn with (those its log line writes) is finite. A call
+// with a NaN or an infinity is refused by every back-end: it is logged as asked, and paints
+// and changes nothing.
+bool paintable(const DrawCall& c);
+
+// Whether a fill's corners, its pen added, lie within kPaintReach (false when not finite).
+bool within_reach(const DrawCall& c);
+
+// Whether a call paints over every pixel of the page (a clear, or a fill within reach
+// reaching past every edge), so that nothing drawn before it can show.
 bool covers_page(const DrawCall& c);
 
 // Thrown out of any wait when the run must end without an error: the window was closed,
@@ -90,11 +107,6 @@ class Surface {
   void set_bold(bool b) { bold_ = b; }
   bool italic() const { return italic_; }
   void set_italic(bool i) { italic_ = i; }
-  // Pixel mapping and maximising are how every back-end works already; kept as calls so
-  // start-up reads as it runs.
-  void set_map_mode_pixels() {}
-  void maximize() {}
-
   // While measuring is on, drawing calls change no pixels and are not logged; pen and font
   // state still change as usual. Nested: each begin needs its end.
   void begin_measuring() { ++measuring_; }

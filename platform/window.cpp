@@ -322,6 +322,7 @@ std::unique_ptr<Surface> open_window(const std::string& title, int width, int he
 }
 
 int run_window(const std::string& title, const std::function<void(Surface&)>& program) {
+  const FontScope fonts;  // outlives the window: the faces go with the run
   if (std::string msg = check_fonts(); !msg.empty()) {
     std::fprintf(stderr, "%s\n", msg.c_str());
     return 2;

@@ -17,8 +17,8 @@ int clock_seed(Lesson& L) {
 
 void start_program(Lesson& L, std::string_view title) {
   auto& P = L.P;
-  P.set_map_mode_pixels();
-  P.maximize();
+  // Nothing to set for the coordinates or the window's size: every surface takes logical
+  // pixels, and the window fills the screen from the start (platform::run_window).
   P.set_font_name("ｺﾞｼｯｸ");
   P.set_font_size(16);
   P.set_pen_width(3);

@@ -9,10 +9,9 @@
 
 namespace shell {
 
-// Prepares a run: pixel mapping, maximized window, "ｺﾞｼｯｸ" at size 16, pen width 3, the
-// random generator seeded with hours + minutes + seconds of the clock (0 to 141), text
-// colour CCC1 = 4, TITLE_s = title, the answer field at (1056, 648). The arrays are sized
-// with the Lesson.
+// Prepares a run: "ｺﾞｼｯｸ" at size 16, pen width 3, the random generator seeded with hours +
+// minutes + seconds of the clock (0 to 141), text colour CCC1 = 4, TITLE_s = title, the answer
+// field at (1056, 648). The arrays are sized with the Lesson.
 void start_program(Lesson& L, std::string_view title);
 
 // The seed start-up uses: hours + minutes + seconds of P.clock(), read once for each part.

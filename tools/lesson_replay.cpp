@@ -14,6 +14,7 @@
 #include "tools/replay.h"
 
 int main(int argc, char** argv) {
+  const platform::FontScope fonts;  // outlives the page: the faces go with the run
   const char* usage = "usage: lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]\n";
   if (argc < 2) {
     std::fputs(usage, stderr);
