@@ -1,4 +1,5 @@
 #include "platform/window.h"
+#include "platform/window_testing.h"
 
 #include <SDL.h>
 

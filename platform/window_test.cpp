@@ -1,5 +1,6 @@
 // Runs the real window back-end; needs a display (the test command starts Xvfb for it).
 #include "platform/window.h"
+#include "platform/window_testing.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
