@@ -71,11 +71,9 @@ bool with_stderr_caught(std::string& said, const std::function<bool()>& attempt)
 }
 
 // The last line of `text` with text in it, without its line end.
-std::string last_line(const std::string& text) {
-  std::size_t end = text.find_last_not_of("\r\n");
-  if (end == std::string::npos) return {};
-  const std::size_t start = text.find_last_of("\r\n", end);
-  return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+std::string last_line(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text.substr(text.find_last_of("\r\n") + 1);  // npos + 1: from the start
 }
 
 // SDL's video subsystem, started once; "" when it runs, else why not, in one line. A driver
