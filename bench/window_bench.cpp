@@ -24,6 +24,7 @@
 
 #include "platform/key_script.h"
 #include "platform/window.h"
+#include "platform/window_testing.h"
 #include "tools/replay.h"
 #include "volume1/program.h"
 

@@ -1,6 +1,8 @@
 #include "platform/window.h"
+#include "platform/window_testing.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -16,10 +18,10 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/display_loss.h"
 #include "platform/fonts.h"
 #include "platform/presenter.h"
 #include "platform/text.h"
+#include "platform/x_failures.h"
 
 namespace platform {
 namespace {
@@ -43,6 +45,35 @@ bool shows_nothing(const char* driver) {
 std::string env_or(const char* name, const char* otherwise) {
   const char* v = std::getenv(name);
   return v && *v ? std::string(name) + "=" + v : otherwise;
+}
+
+// Runs `attempt` with what it writes to stderr caught in `said` instead of shown: a driver
+// that cannot start may say why itself, and on every try (Xlib prints the X server's refusal,
+// such as "Maximum number of clients reached"), where the program prints one line in all.
+bool with_stderr_caught(std::string& said, const std::function<bool()>& attempt) {
+  std::fflush(stderr);
+  std::FILE* sink = std::tmpfile();
+  const int saved = sink ? dup(STDERR_FILENO) : -1;
+  if (saved < 0 || dup2(fileno(sink), STDERR_FILENO) < 0) {
+    if (saved >= 0) close(saved);
+    if (sink) std::fclose(sink);
+    return attempt();
+  }
+  const bool ok = attempt();
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::rewind(sink);
+  char buf[512];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, sink)) > 0;) said.append(buf, n);
+  std::fclose(sink);
+  return ok;
+}
+
+// The last line of `text` with text in it, without its line end.
+std::string last_line(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text.substr(text.find_last_of("\r\n") + 1);  // npos + 1: from the start
 }
 
 // SDL's video subsystem, started once; "" when it runs, else why not, in one line. A driver
@@ -73,18 +104,24 @@ std::string start_video(const std::string& title) {
       what += " (" + env_or("WAYLAND_DISPLAY", "WAYLAND_DISPLAY not set") + ")";
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
-    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     // A busy X server can turn a connection away for a moment (its queue of new clients
     // full); a display that is not there fails the same few times within a fraction of a
     // second.
     const char* x_display = std::getenv("DISPLAY");
     const bool retry = std::strcmp(driver, "x11") == 0 && x_display && *x_display;
-    for (int again = 0; !started && retry && again < kDisplayRetries; ++again) {
-      SDL_Delay(50);
-      started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    }
+    std::string said;
+    const bool started = with_stderr_caught(said, [&] {
+      bool up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+      for (int again = 0; !up && retry && again < kDisplayRetries; ++again) {
+        SDL_Delay(50);
+        up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+      }
+      return up;
+    });
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (started) return {};
+    if (const std::string why = last_line(said); !why.empty())
+      what = what.back() == ')' ? what.substr(0, what.size() - 1) + "; " + why + ")" : what + " (" + why + ")";
     tried += (tried.empty() ? "" : ", ") + what;
   }
   return title + " needs a graphical desktop and none could be opened; tried: " +
@@ -139,6 +176,7 @@ class Window final : public Surface {
   }
 
   bool ok() const { return canvas_ != nullptr; }
+  SDL_Window* sdl_window() const { return window_; }
 
   void draw(const DrawCall& call) override { canvas_->draw(call); }
 
@@ -254,6 +292,10 @@ class Window final : public Surface {
     switch (e.type) {
       case SDL_QUIT:
         throw Stop{Stop::Why::WindowClosed};
+      case SDL_SYSWMEVENT:
+        // Another client destroyed the window (as `xdotool windowclose` does): closed too.
+        if (x_window_destroyed(e, window_)) throw Stop{Stop::Why::WindowClosed};
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw Stop{Stop::Why::WindowClosed};
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) follow_size();
@@ -304,7 +346,7 @@ Window* as_window(Surface& s) {
 
 namespace {
 
-std::unique_ptr<Surface> open_window(const std::string& title, int width, int height, std::string& why) {
+std::unique_ptr<Window> open_window(const std::string& title, int width, int height, std::string& why) {
   set_window_class(title);
   why = start_video(title);
   if (!why.empty()) return nullptr;
@@ -327,6 +369,7 @@ int run_window(const std::string& title, const std::function<void(Surface&)>& pr
     std::fprintf(stderr, "%s\n", msg.c_str());
     return 2;
   }
+  XFailures x_failures;  // before SDL's video starts (see x_failures.h)
   std::string why;
   auto window = open_window(title, 0, 0, why);
   if (!window) {
@@ -334,11 +377,12 @@ int run_window(const std::string& title, const std::function<void(Surface&)>& pr
     SDL_Quit();
     return 2;
   }
-  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") end_quietly_when_display_is_lost();
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") x_failures.watch(window->sdl_window());
   try {
     program(*window);
   } catch (const Stop&) {
   }
+  x_failures.shutting_down();
   window.reset();
   SDL_Quit();
   return 0;

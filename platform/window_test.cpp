@@ -1,9 +1,11 @@
 // Runs the real window back-end; needs a display (the test command starts Xvfb for it).
 #include "platform/window.h"
+#include "platform/window_testing.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -11,10 +13,24 @@
 #include <thread>
 
 #include "platform/hang_guard.h"
+#include "platform/x_test_client.h"
+// After gtest, whose names X.h would clobber.
+#include <SDL_syswm.h>
 
 namespace {
 
 bool have_display() { return std::getenv("DISPLAY") != nullptr; }
+
+// SDL's window whose X window is `x`.
+SDL_Window* sdl_window_of(::Window x) {
+  for (Uint32 id = 1; id < 100; ++id) {
+    SDL_Window* w = SDL_GetWindowFromID(id);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (w && SDL_GetWindowWMInfo(w, &info) && info.subsystem == SDL_SYSWM_X11 && info.info.x11.window == x) return w;
+  }
+  return nullptr;
+}
 
 std::string next_key(platform::Surface& w) {
   // Keys pushed into SDL's queue arrive within a few polls; never loop for ever.
@@ -121,6 +137,61 @@ TEST(Window, ProgramEndsCleanlyWhenTheWindowIsClosedDuringAWait) {
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(reached);
 }
+
+// Another client destroys the program's window while it waits for a key (as
+// `xdotool windowclose` does; its connection stays open): the program ends as closing the
+// window does, printing nothing. Run in a process of its own, which only that end ends.
+TEST(WindowLoss, DestroyedByAnotherClientEndsTheProgramAsClosingDoes) {
+  if (!have_display()) GTEST_SKIP() << "no display";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        platform::testing::HangGuard guard("the program ran on after its window was destroyed");
+        std::exit(platform::run_window("Pelimar", [](platform::Surface& s) {
+          s.text(10, 10, 1, 1, 0, "何かキーを押して下さい。");
+          platform::testing::XTestClient other;
+          other.destroy(other.window_of(getpid()));
+          for (;;) s.poll_key();
+        }));
+      },
+      ::testing::ExitedWithCode(0), "^$");
+}
+
+// Waiting for events, SDL has whoever adds one wake it by a request to its window, sent on a
+// second connection of its own; the server may see that request only after the window is
+// destroyed, and its error reach the program only while it closes that connection, that is
+// while it shuts down. Here another client holds the server (grabs it) from before the
+// request is sent until it has destroyed the window, which makes that order certain.
+TEST(WindowLoss, AWakeUpReachingTheServerAfterTheWindowIsGoneEndsQuietly) {
+  if (!have_display()) GTEST_SKIP() << "no display";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        platform::testing::HangGuard guard("the program never ended");
+        std::exit(platform::run_window("Pelimar", [](platform::Surface& s) {
+          platform::testing::XTestClient other;
+          const ::Window window = other.window_of(getpid());
+          // Off the screen first (as SDL hides it, taking the unmapping in), so that destroying
+          // it unmaps nothing: SDL would answer that at once with a request to the window,
+          // whose error would come before the shutdown.
+          SDL_HideWindow(sdl_window_of(window));
+          const pid_t waiting = static_cast<pid_t>(syscall(SYS_gettid));
+          std::atomic<bool> idle{false};
+          platform::set_idle_wait(s, -1, [&] { idle = true; });
+          std::jthread closer([&] {
+            // Until the program sleeps in SDL's wait, where a new event makes SDL send the request.
+            while (!idle || !platform::testing::asleep_in_poll(waiting)) std::this_thread::yield();
+            other.grab_server();
+            platform::push_test_quit();  // sends the request, which the server holds
+            other.destroy(window);
+            other.ungrab_server();  // now it meets the window gone; the program wakes to close
+          });
+          for (;;) s.poll_key();
+        }));
+      },
+      ::testing::ExitedWithCode(0), "^$");
+}
+
 
 }  // namespace
 

@@ -1,0 +1,43 @@
+// What a program on an X display does when the display, its window or an X request fails
+// under it.
+#pragma once
+
+#include <SDL.h>
+
+namespace platform {
+
+// Xlib's defaults for a broken connection or a failed request print several lines and exit
+// with status 1. While one of these lives (the program's own run), the program ends as
+// closing its window does, quietly with status 0, when the connection breaks (the server
+// gone, or the window killed as xkill does) or when a request fails on its own window once
+// that is destroyed (by another client, or by the program itself while it shuts down: a
+// request SDL sent before, to wake itself, may reach the server only after). Any other
+// failed request prints one line saying what failed and exits with status 1. Either way the
+// process ends at once without unwinding: SDL's teardown would wait on a dead connection.
+//
+// Made before SDL's video starts: SDL puts back the error handler it found when it shuts
+// down, just before it closes its connections, which is where a late error arrives.
+class XFailures {
+ public:
+  XFailures();
+  ~XFailures();  // Xlib's own handlers again
+  XFailures(const XFailures&) = delete;
+  XFailures& operator=(const XFailures&) = delete;
+
+  // `window` is the program's own from now on (and SDL reports the X window's destruction).
+  // Only on SDL's x11 driver; before this call no window is the program's own.
+  void watch(SDL_Window* window);
+  // The program is closing its window and the display.
+  void shutting_down();
+};
+
+// Whether a failed request ends the program quietly: one about the program's own window
+// (`own`, 0 for none) once the server says it is gone (BadWindow, BadDrawable), or any one
+// about it while the program shuts down. An error about the window while it lives is a
+// fault like any other.
+bool x_error_ends_quietly(int error_code, unsigned long resource, unsigned long own, bool shutting_down);
+
+// Whether `e` reports that the X window behind `window` was destroyed (by another client).
+bool x_window_destroyed(const SDL_Event& e, SDL_Window* window);
+
+}  // namespace platform

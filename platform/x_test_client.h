@@ -1,0 +1,77 @@
+// For window tests: a second X client, on a connection of its own, that does to a program's
+// window what another program on the desktop could (destroy it, as `xdotool windowclose`
+// does), and grabs the server to hold the program's own requests back meanwhile.
+#pragma once
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <sys/syscall.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace platform::testing {
+
+class XTestClient {
+ public:
+  XTestClient() : display_(XOpenDisplay(nullptr)) {
+    if (!display_) throw std::runtime_error("cannot open the display");
+  }
+  ~XTestClient() { XCloseDisplay(display_); }
+  XTestClient(const XTestClient&) = delete;
+  XTestClient& operator=(const XTestClient&) = delete;
+
+  // The top-level window that process `pid` made (by its _NET_WM_PID); 0 if none.
+  ::Window window_of(pid_t pid) {
+    const Atom wm_pid = XInternAtom(display_, "_NET_WM_PID", True);
+    ::Window root = 0, parent = 0, *children = nullptr, found = 0;
+    unsigned n = 0;
+    if (wm_pid == None || !XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &n)) return 0;
+    for (unsigned i = 0; i < n && !found; ++i) {
+      Atom type = None;
+      int format = 0;
+      unsigned long items = 0, left = 0;
+      unsigned char* data = nullptr;
+      if (XGetWindowProperty(display_, children[i], wm_pid, 0, 1, False, XA_CARDINAL, &type, &format, &items, &left,
+                             &data) == Success &&
+          data && format == 32 && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid)
+        found = children[i];
+      if (data) XFree(data);
+    }
+    if (children) XFree(children);
+    return found;
+  }
+
+  // Each returns once the server has done it.
+  void destroy(::Window w) {
+    XDestroyWindow(display_, w);
+    XSync(display_, False);
+  }
+  void grab_server() {
+    XGrabServer(display_);
+    XSync(display_, False);
+  }
+  void ungrab_server() {
+    XUngrabServer(display_);
+    XSync(display_, False);
+  }
+
+ private:
+  Display* display_;
+};
+
+// Whether thread `tid` of this process is asleep in poll(), as SDL's wait for events is.
+inline bool asleep_in_poll(pid_t tid) {
+  std::ifstream f("/proc/self/task/" + std::to_string(tid) + "/syscall");
+  long call = -1;
+  f >> call;
+#ifdef SYS_poll
+  if (call == SYS_poll) return true;
+#endif
+  return call == SYS_ppoll;
+}
+
+}  // namespace platform::testing
