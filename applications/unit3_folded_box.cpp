@@ -171,10 +171,6 @@ constexpr Step kFormula[] = {
     action(collapse_working),
 };
 
-void show_box_dimensions(shell::Lesson& L) { run_steps(L, kBoxDimensions); }
-void expand_volume_equation(shell::Lesson& L) { run_steps(L, kVolumeExpansion); }
-void solve_by_formula(shell::Lesson& L) { run_steps(L, kFormula); }
-
 constexpr Step kPage[] = {
     wipe_page(1320, 1300),
     action(draw_sheet_figure),
@@ -187,16 +183,16 @@ constexpr Step kPage[] = {
     text_row(xi1(), line(55), 0, "縦の長さをxcmとすると").saving(1, 0),
     action<dimension_arc, &kSheetLeft>(),
     key_wait(),
-    action(show_box_dimensions),
+    nested_steps<&kBoxDimensions>(),
     pen_width(2),
     key_wait(),
     text_row(xi1(), line(55), 0, "3(x-6)(x-4)=51").saving(1, 0),
     key_wait(),
-    action(expand_volume_equation),
+    nested_steps<&kVolumeExpansion>(),
     text_row(xi1(), line(55), 0, "x^2-10x+7=0").saving(1, 0),
     key_wait(),
     key_wait(),
-    action(solve_by_formula),
+    nested_steps<&kFormula>(),
     text_row(xi1(-40), line(80), 0, "x=ﾀ-(-10)@!(-10)^2-4*1*7ﾝ/2*1ﾀ"),
     text_row(xi1(-40), line(70), 5, " =5@3!2ﾝ"),
     key_wait(),
