@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/surface.h"
 #include "shell/grid_polygon.h"
 
 namespace applications {
@@ -12,7 +13,7 @@ void frame_without_grid(shell::Lesson& L, float x, float y, float columns, float
   L.YOKO = columns;
   L.TATE = rows;
   L.SIZE = size;
-  L.CCC2 = 15;
+  L.CCC2 = platform::kPageColour;
   shell::draw_grid(L);
 }
 

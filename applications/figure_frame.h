@@ -10,7 +10,7 @@
 namespace applications {
 
 // The figure frame of `columns` x `rows` cells of `size` pixels with its top-left at (x, y),
-// drawn without grid lines (draw_grid with CCC2 = 15): sets GX0..GY2 and SIZE.
+// drawn without grid lines (draw_grid with CCC2 = the page colour): sets GX0..GY2 and SIZE.
 void frame_without_grid(shell::Lesson& L, float x, float y, float columns, float rows, float size);
 
 // A point of a figure: its index in X(), Y() and its place in cells (y upwards).

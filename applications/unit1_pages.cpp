@@ -17,21 +17,34 @@ namespace {
 
 using namespace shell::steps;
 
+// A box of the word equation: its width and its two words.
+struct WordBox {
+  float width = 0;
+  std::string_view upper{}, lower{};
+};
+
+constexpr WordBox kTulipBed{.width = 216, .upper = "チューリップ", .lower = "畑の面積"};
+constexpr WordBox kPaths{.width = 108, .upper = "通路", .lower = "の面積"};
+constexpr WordBox kLand{.width = 108, .upper = "土地", .lower = "の面積"};
+
 // A 90-high box of the word equation, its top on the row's line YI1: two words in colour 0
 // on fill 13, border 3, 10 pixels after the box before (XI2). XI2 = its right edge.
-void word_box(shell::Lesson& L, float width, std::string_view upper, std::string_view lower) {
+void word_box(shell::Lesson& L, const WordBox& box) {
   L.X = L.XI2 + 10;
   L.Y = L.YI1;
-  L.HABA = width;
+  L.HABA = box.width;
   L.TATE = 90;
   L.CCC1 = 0;
   L.CCC2 = 3;
   L.CCC3 = 13;
-  L.A1_s = upper;
-  L.A2_s = lower;
+  L.A1_s = box.upper;
+  L.A2_s = box.lower;
   typeset::draw_boxed_two_lines(L);
   L.XI2 = L.X;
 }
+
+constexpr std::string_view kPlus = "+";
+constexpr std::string_view kEquals = "=";
 
 // A sign between the word boxes: a 30-wide box in the page colour, so only the sign shows.
 void sign_box(shell::Lesson& L, std::string_view sign) {
@@ -45,12 +58,6 @@ void start_box_row(shell::Lesson& L, float x, float y) {
   L.YI1 = y;
 }
 
-void tulip_box(shell::Lesson& L) { word_box(L, 216, "チューリップ", "畑の面積"); }
-void path_box(shell::Lesson& L) { word_box(L, 108, "通路", "の面積"); }
-void land_box(shell::Lesson& L) { word_box(L, 108, "土地", "の面積"); }
-void plus_box(shell::Lesson& L) { sign_box(L, "+"); }
-void equals_box(shell::Lesson& L) { sign_box(L, "="); }
-
 // --- page ① ---------------------------------------------------------------------------
 
 void field_stepping(shell::Lesson& L) {
@@ -61,7 +68,7 @@ void field_stepping(shell::Lesson& L) {
 
 void first_word_box(shell::Lesson& L) {
   start_box_row(L, 66, 395);
-  tulip_box(L);
+  word_box(L, kTulipBed);
 }
 
 void outline_crossing(shell::Lesson& L) { L.P.box(L.X_a(13), L.Y_a(13), L.X_a(15), L.Y_a(15), 7); }
@@ -92,11 +99,11 @@ constexpr Step kFieldPage[] = {
     key_wait(),
     action(first_word_box),
     key_wait(),
-    action(plus_box),
-    action(path_box),
-    action(equals_box),
+    action<sign_box, &kPlus>(),
+    action<word_box, &kPaths>(),
+    action<sign_box, &kEquals>(),
     key_wait(),
-    action(land_box),
+    action<word_box, &kLand>(),
     key_wait(),
     text_row(xi0(), at(495), 5, "② xを決め、二次方程式をつくる"),
     key_wait(),
@@ -122,11 +129,11 @@ constexpr Step kFieldPage[] = {
 
 void word_equation_row(shell::Lesson& L) {
   start_box_row(L, 44, 140);
-  tulip_box(L);
-  plus_box(L);
-  path_box(L);
-  equals_box(L);
-  land_box(L);
+  word_box(L, kTulipBed);
+  sign_box(L, kPlus);
+  word_box(L, kPaths);
+  sign_box(L, kEquals);
+  word_box(L, kLand);
 }
 
 constexpr Step kSolvingPage[] = {

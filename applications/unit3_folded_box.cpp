@@ -85,19 +85,29 @@ struct Arc {
 // an array element cannot be for every compiler.
 // the sheet's left edge, downwards
 constexpr Arc kSheetLeft{
-    11, 11, 11, 14, {.side = shell::kRightOfChord, .bulge = 1, .step = 5, .dots = 5, .label_colour = 0}, "x"};
+    .from_x = 11, .from_y = 11, .to_x = 11, .to_y = 14,
+    .style = {.side = shell::kRightOfChord, .bulge = 1, .step = 5, .dots = 5, .label_colour = 0},
+    .label = "x"};
 // the sheet's bottom edge, rightwards
 constexpr Arc kSheetBottom{
-    11, 14, 14, 14, {.side = shell::kRightOfChord, .bulge = 1, .step = 3, .dots = 5, .label_colour = 0}, "x+2"};
+    .from_x = 11, .from_y = 14, .to_x = 14, .to_y = 14,
+    .style = {.side = shell::kRightOfChord, .bulge = 1, .step = 3, .dots = 5, .label_colour = 0},
+    .label = "x+2"};
 // the front's left edge
 constexpr Arc kFrontLeft{
-    1, 1, 2, 2, {.side = shell::kRightOfChord, .bulge = 1, .step = 7, .dots = 5, .label_colour = 3}, "3"};
+    .from_x = 1, .from_y = 1, .to_x = 2, .to_y = 2,
+    .style = {.side = shell::kRightOfChord, .bulge = 1, .step = 7, .dots = 5, .label_colour = 3},
+    .label = "3"};
 // the receding top left edge, above it
 constexpr Arc kTopLeft{
-    1, 1, 7, 7, {.side = shell::kLeftOfChord, .bulge = 1, .step = 5, .dots = 5, .label_colour = 3}, "x-6"};
+    .from_x = 1, .from_y = 1, .to_x = 7, .to_y = 7,
+    .style = {.side = shell::kLeftOfChord, .bulge = 1, .step = 5, .dots = 5, .label_colour = 3},
+    .label = "x-6"};
 // the front's bottom edge
 constexpr Arc kFrontBottom{
-    2, 2, 4, 4, {.side = shell::kRightOfChord, .bulge = 1, .step = 3, .dots = 5, .label_colour = 3}, "x-4"};
+    .from_x = 2, .from_y = 2, .to_x = 4, .to_y = 4,
+    .style = {.side = shell::kRightOfChord, .bulge = 1, .step = 3, .dots = 5, .label_colour = 3},
+    .label = "x-4"};
 
 void dimension_arc(shell::Lesson& L, const Arc& a) {
   shell::dotted_arc(L, L.X_a(a.from_x), L.Y_a(a.from_y), L.X_a(a.to_x), L.Y_a(a.to_y),
@@ -161,10 +171,6 @@ constexpr Step kFormula[] = {
     action(collapse_working),
 };
 
-void show_box_dimensions(shell::Lesson& L) { run_steps(L, kBoxDimensions); }
-void expand_volume_equation(shell::Lesson& L) { run_steps(L, kVolumeExpansion); }
-void solve_by_formula(shell::Lesson& L) { run_steps(L, kFormula); }
-
 constexpr Step kPage[] = {
     wipe_page(1320, 1300),
     action(draw_sheet_figure),
@@ -177,16 +183,16 @@ constexpr Step kPage[] = {
     text_row(xi1(), line(55), 0, "縦の長さをxcmとすると").saving(1, 0),
     action<dimension_arc, &kSheetLeft>(),
     key_wait(),
-    action(show_box_dimensions),
+    nested_steps<&kBoxDimensions>(),
     pen_width(2),
     key_wait(),
     text_row(xi1(), line(55), 0, "3(x-6)(x-4)=51").saving(1, 0),
     key_wait(),
-    action(expand_volume_equation),
+    nested_steps<&kVolumeExpansion>(),
     text_row(xi1(), line(55), 0, "x^2-10x+7=0").saving(1, 0),
     key_wait(),
     key_wait(),
-    action(solve_by_formula),
+    nested_steps<&kFormula>(),
     text_row(xi1(-40), line(80), 0, "x=ﾀ-(-10)@!(-10)^2-4*1*7ﾝ/2*1ﾀ"),
     text_row(xi1(-40), line(70), 5, " =5@3!2ﾝ"),
     key_wait(),

@@ -7,8 +7,6 @@
 
 namespace shell {
 
-static_assert(kLeftOfChord == kSwapRays, "the arc hands its side to the label as ITI");
-
 namespace {
 
 // The point of the half-ellipse at angle II (degrees), laid along +x from the chord start
@@ -65,6 +63,7 @@ void draw_dotted_arc(Lesson& L) {
 
   compute_direction(L);
   L.H = L.HHP;
+  // The sign picks the half: kRightOfChord, and any other value above 0, on the right.
   if (L.HOUKOU > 0) {
     L.D1 = 180;
     L.D2 = 360;
@@ -94,9 +93,8 @@ void draw_dotted_arc(Lesson& L) {
   L.ZX2 = L.ZX12;
   L.ZY2 = L.ZY12;
   L.NAGASA = 0;
-  // The side goes on to the label as ITI: on the left (kLeftOfChord is kSwapRays) the
-  // label's rays are exchanged, which puts it beyond the apex on that side.
-  L.ITI = L.HOUKOU;
+  // On the left the label's rays are exchanged, which puts it beyond the apex on that side.
+  L.ITI = L.HOUKOU == kLeftOfChord ? kSwapRays : kKeepRays;
   draw_angle_label(L);
   L.AAA_s.clear();
 }

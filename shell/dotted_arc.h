@@ -9,8 +9,8 @@ namespace shell {
 // In: chord ZX0, ZY0 -> ZX1, ZY1; HOUKOU (kRightOfChord: the dots on the right-hand side
 // travelling from the chord's start to its end, reached by turning the chord's direction a
 // quarter turn clockwise on the screen; kLeftOfChord: the other side. The dots take any
-// value above 0 as the right and any other as the left; the label, handed HOUKOU as ITI,
-// stands beyond a left arc's apex only for kLeftOfChord itself);
+// value above 0 as the right and any other as the left; the label is set with its rays
+// exchanged, beyond a left arc's apex, only for kLeftOfChord itself);
 // TAKASA (bulge in pixels; above 0 and below 16 counts in units of 16, a negative value
 // counts as its absolute value); HABA (step in degrees); CCC2 (dot colour); AAA_s (label,
 // may be empty), CCC1 (label colour), AAAX, AAAY (one-shot label offsets).

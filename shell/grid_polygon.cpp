@@ -1,6 +1,7 @@
 #include "shell/grid_polygon.h"
 
 #include "platform/runtime.h"
+#include "platform/surface.h"
 #include "platform/text.h"
 #include "shell/directions.h"
 
@@ -29,7 +30,8 @@ void draw_grid(Lesson& L) {
   L.GY2 = rt::checked(L.GY1 + L.SIZE * L.TATE);
   L.GX0 = L.GX1;
   L.GY0 = L.GY2;
-  if (L.CCC2 == 15) return;  // the frame alone; the pen was not touched
+  // Thin lines in the page colour would not show: the frame alone, the pen not touched.
+  if (L.CCC2 == platform::kPageColour) return;
 
   L.CCC3 = 14;
   // Each count's bound is taken once, before its first line; every count draws at least

@@ -6,12 +6,12 @@
 namespace shell {
 
 // In: GGX, GGY (top-left), SIZE (cell side), YOKO (columns), TATE (rows), CCC2 (thin-line
-// colour; 15 asks for the frame alone).
+// colour; the page colour, platform::kPageColour, asks for the frame alone).
 // Out: GX1, GY1 = top-left; GX2, GY2 = bottom-right; GX0, GY0 = the origin, the bottom-left
 // corner. A cell point (x, y), y upwards, lies at (GX0 + SIZE*x, GY0 - SIZE*y).
-// Unless CCC2 is 15 it draws the grid: vertical lines left to right, then horizontal ones
-// bottom to top; every fifth line from the left and bottom edges heavy (pen 3, colour
-// CCC3 = 14), the others thin (pen 1, CCC2). The pen width comes back as it was.
+// Unless CCC2 is the page colour it draws the grid: vertical lines left to right, then
+// horizontal ones bottom to top; every fifth line from the left and bottom edges heavy (pen 3,
+// colour CCC3 = 14), the others thin (pen 1, CCC2). The pen width comes back as it was.
 // Scratch: II, DR.
 void draw_grid(Lesson& L);
 

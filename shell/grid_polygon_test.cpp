@@ -64,7 +64,7 @@ TEST(DrawGrid, PageColourAsksForTheFrameAlone) {
   shell::Lesson L{P};
   P.set_pen_width(5);
   L.CCC3 = 12;
-  set_grid(L, 880, 50, 20, 20, 20, 15);
+  set_grid(L, 880, 50, 20, 20, 20, platform::kPageColour);
   shell::draw_grid(L);
   EXPECT_TRUE(P.log().empty());
   EXPECT_EQ(L.CCC3, 12);
@@ -94,7 +94,7 @@ TEST(DrawGrid, NoColumnsDrawsOneHeavyVerticalLine) {
 // The page's corners given in cells, turned into pixels through a frame at (100, 100) with
 // cells of 15, and copied into G(), as the figure pages do.
 void set_polygon(shell::Lesson& L, const std::vector<std::vector<float>>& cells) {
-  set_grid(L, 100, 100, 15, 30, 30, 15);
+  set_grid(L, 100, 100, 15, 30, 30, platform::kPageColour);
   shell::draw_grid(L);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     L.G(static_cast<float>(i + 1), 1) = L.GX0 + L.SIZE * cells[i][0];

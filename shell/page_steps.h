@@ -190,4 +190,11 @@ constexpr Step action() {
 // Runs the rows in order.
 void run_steps(Lesson& L, std::span<const Step> rows);
 
+// Runs the table `rows` points to at this point: a stretch of a page kept as a table of its
+// own, nested_steps<&kWorking>().
+template <auto rows>
+constexpr Step nested_steps() {
+  return action([](Lesson& L) { run_steps(L, *rows); });
+}
+
 }  // namespace shell::steps

@@ -135,15 +135,18 @@ void draw_digit(Lesson& L, int x, char d) {
   text_step_cursor_kept(L, static_cast<float>(x), 40, 3, std::string(1, d));
 }
 
-// An action step passes its arguments, a pointer to a constant as what it points to.
+constexpr steps::Step kInner[] = {steps::action<draw_digit, 100, '3'>(), steps::action<draw_digit, 140, '4'>()};
+
+// An action step passes its arguments, a pointer to a constant as what it points to; a
+// nested table runs where its step stands.
 TEST(PageSteps, ActionsCarryTheirArguments) {
   using namespace steps;
   constexpr Step rows[] = {action<draw_digit, 20, '1'>(), action<draw_mark, &kMark>(),
-                           action<draw_digit, 60, '2'>()};
+                           nested_steps<&kInner>(), action<draw_digit, 60, '2'>()};
   platform::Headless P;
   Lesson L{P};
   steps::run_steps(L, rows);
-  const std::vector<At> expected{{20, 40, 3}, {300, 90, 5}, {60, 40, 3}};
+  const std::vector<At> expected{{20, 40, 3}, {300, 90, 5}, {100, 40, 3}, {140, 40, 3}, {60, 40, 3}};
   EXPECT_EQ(digits(P), expected);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/surface.h"
 #include "shell/figure_points.h"
 #include "shell/key_wait.h"
 #include "shell/page.h"
@@ -14,9 +15,9 @@ namespace {
 constexpr float kSquare = 11;     // x^2
 constexpr float kRectangle = 13;  // 2ax and its halves
 constexpr float kCorner = 7;      // ②, that is ①^2
-constexpr float kBlank = 15;      // page colour: only the border shows
 
-// A box of the figure: top-left (x, y), w x h, border 3, `text` centred in colour 0.
+// A box of the figure: top-left (x, y), w x h, border 3, `text` centred in colour 0. Filled
+// in the page colour, only its border shows.
 void box(shell::Lesson& L, float x, float y, float w, float h, float fill, std::string_view text = {}) {
   shell::boxed_text_cursor_kept(L, x, y, w, h, 3, fill, 0, text);
 }
@@ -25,7 +26,7 @@ void box(shell::Lesson& L, float x, float y, float w, float h, float fill, std::
 void move_halves(shell::Lesson& L) {
   const auto& X = L.X_a;
   const auto& Y = L.Y_a;
-  box(L, X(33), Y(31), 80, 120, kBlank);
+  box(L, X(33), Y(31), 80, 120, platform::kPageColour);
   box(L, X(32), Y(31), 80, 120, kRectangle);
   shell::wait_for_key(L);
   box(L, X(31), Y(32), 120, 80, kRectangle);
@@ -71,9 +72,9 @@ void draw_area_model(shell::Lesson& L, AreaFigure& fig) {
 
   // (x+①)^2 in outline, its arcs inside it.
   box(L, X(31), Y(34), 120, 120, kSquare);
-  box(L, X(31), Y(35), 120, 80, kBlank);
-  box(L, X(32), Y(34), 80, 120, kBlank);
-  box(L, X(32), Y(35), 80, 80, kBlank);
+  box(L, X(31), Y(35), 120, 80, platform::kPageColour);
+  box(L, X(32), Y(34), 80, 120, platform::kPageColour);
+  box(L, X(32), Y(35), 80, 80, platform::kPageColour);
   shell::dotted_arc(L, X(31), Y(34), X(31), Y(35),
                     {.side = shell::kLeftOfChord, .bulge = 1, .step = 7, .dots = 0, .label_colour = 0},
                     "x");
@@ -97,7 +98,7 @@ void move_half_rectangle(shell::Lesson& L, AreaFigure& fig) {
   move_halves(L);
   shell::wait_for_key(L);
   if (fig.ATAI == 1) {
-    box(L, L.X_a(34), L.Y_a(31), 60, 120, kBlank);
+    box(L, L.X_a(34), L.Y_a(31), 60, 120, platform::kPageColour);
     fig.ATAI = 0;
   }
   shell::wait_for_key(L);
@@ -109,13 +110,13 @@ void move_half_rectangle_both_sides(shell::Lesson& L, const AreaFigure& fig) {
   const auto& Y = L.Y_a;
   move_halves(L);
   shell::wait_for_key(L);
-  box(L, X(32), Y(32), 80, 80, kBlank, "②");
+  box(L, X(32), Y(32), 80, 80, platform::kPageColour, "②");
   shell::wait_for_key(L);
   box(L, X(34), Y(31), 60, 120, kCorner, "②");
   shell::wait_for_key(L);
   box(L, X(37), Y(31), 60, 120, kCorner, "②");
   shell::wait_for_key(L);
-  box(L, X(34), Y(31), 60, 120, kBlank);
+  box(L, X(34), Y(31), 60, 120, platform::kPageColour);
   shell::wait_for_key(L);
   box(L, X(32), Y(32), 80, 80, kCorner, "②");
   shell::wait_for_key(L);
@@ -124,7 +125,7 @@ void move_half_rectangle_both_sides(shell::Lesson& L, const AreaFigure& fig) {
 
 void draw_right_side_box(shell::Lesson& L, const AreaFigure& fig) {
   shell::text_step_cursor_kept(L, L.X_a(35), L.Y_a(31) + 40, 5, "=");
-  box(L, L.X_a(36), L.Y_a(31), 80, 120, kBlank, fig.T_s);
+  box(L, L.X_a(36), L.Y_a(31), 80, 120, platform::kPageColour, fig.T_s);
 }
 
 }  // namespace volume1
