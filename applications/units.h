@@ -1,6 +1,6 @@
-// The entries of Dunsetra's six units. Units 1 to 4 draw their aim screen and loop on their
-// sub-menu; units 5 and 6 go to their sub-menu at once. Each returns when its sub-menu's last
-// item is chosen.
+// The entries of Dunsetra's six units, unit N's in unitN.cpp. Units 1 to 4 draw their aim
+// screen and loop on their sub-menu; units 5 and 6 go to their sub-menu at once. Each returns
+// when its sub-menu's last item is chosen.
 #pragma once
 
 #include "shell/lesson.h"

@@ -1,4 +1,4 @@
-// The entries of Halvoric's four units. Each draws its aim screen (where it has one), loops
+// The entries of Halvoric's four units, unit N's in unitN.cpp. Each draws its aim screen (where it has one), loops
 // on its sub-menu and returns when the sub-menu's last item is chosen.
 #pragma once
 
