@@ -5,9 +5,13 @@
 
 namespace applications {
 
+constexpr shell::SubMenu kUnit4Menu{
+    "①例題３　②問6　③終了",
+    shell::page_list<show_rectangle_points_page, show_triangle_points_page>};
+
 void run_unit_4(shell::Lesson& L) {
   shell::aim_screen(L, "図形の動く点に関する問題を二次方程式を利用して解こう。");
-  shell::sub_menu_loop(L, "①例題３　②問6　③終了", {show_rectangle_points_page, show_triangle_points_page});
+  shell::sub_menu_loop(L, kUnit4Menu);
 }
 
 }  // namespace applications

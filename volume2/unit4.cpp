@@ -5,10 +5,13 @@
 
 namespace volume2 {
 
+constexpr shell::SubMenu kUnit4Menu{
+    " ①P78まとめよう　②解答例　③まとめ　④終了",
+    shell::page_list<show_three_methods, show_method_answers, show_method_summary>};
+
 void run_unit_4(shell::Lesson& L) {
   shell::aim_screen(L, "二次方程式をその形に適した方法で解こう。");
-  shell::sub_menu_loop(L, " ①P78まとめよう　②解答例　③まとめ　④終了",
-                       {show_three_methods, show_method_answers, show_method_summary});
+  shell::sub_menu_loop(L, kUnit4Menu);
 }
 
 }  // namespace volume2
