@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "applications/units.h"
 #include "platform/headless.h"
 #include "platform/log_query.h"
 #include "shell/test_pages.h"
@@ -39,18 +40,19 @@ MenuRun run(const std::string& keys) {
 
 TEST(DunsetraMenu, NumbersAtTheMainMenu) {
   struct Case {
-    const char* keys;
+    std::string keys;
     int menus;
     int aims;
   };
+  const std::string unit1_exit = t::typed(kUnit1Menu.exit());
   const Case cases[] = {
       {"8\r", 1, 0},
-      {"16/2\r", 1, 0},                 // its value is 8
-      {"7\r8\r", 2, 0},                 // item 7 only draws the menu again
-      {"7.5\r8\r", 2, 0},               // taken as 7, never as unit 1
-      {"0\r9\r-3\r\r8.5\r8\r", 6, 0},   // out of range
-      {"1\r4\r8\r", 2, 1},              // unit 1 and back
-      {"1\r4\r1\r4\r8\r", 3, 2},        // the aim screen again on each entry
+      {"16/2\r", 1, 0},                                         // its value is 8
+      {"7\r8\r", 2, 0},                                         // item 7 only draws the menu again
+      {"7.5\r8\r", 2, 0},                                       // taken as 7, never as unit 1
+      {"0\r9\r-3\r\r8.5\r8\r", 6, 0},                           // out of range
+      {"1\r" + unit1_exit + "8\r", 2, 1},                       // unit 1 and back
+      {"1\r" + unit1_exit + "1\r" + unit1_exit + "8\r", 3, 2},  // the aim screen again on each entry
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

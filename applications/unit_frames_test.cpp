@@ -13,6 +13,7 @@ namespace {
 
 namespace t = shell::testing;
 using platform::testing::LogEntry;
+using t::typed;
 
 // The status-line glyphs of the sub-menu line (drawn at (16, 666), one 16-pixel cell each).
 std::string sub_menu_line(const platform::Headless& P) {
@@ -29,27 +30,27 @@ std::string sub_menu_line(const platform::Headless& P) {
 TEST(DunsetraUnits, AimScreensAndSubMenuLines) {
   struct Case {
     void (*unit)(shell::Lesson&);
-    const char* exit;
+    const shell::SubMenu& menu;
     int heading_colour;  // 0: no aim screen
     const char* aim;
     const char* line;  // as drawn: half-width digits and commas as full-width glyphs
   };
   const Case cases[] = {
-      {run_unit_1, "4\r", 5, "<めあて>二次方程式を利用する手順をつかもう。",
+      {run_unit_1, kUnit1Menu, 5, "<めあて>二次方程式を利用する手順をつかもう。",
        "①Ｐ７９　②Ｐ８０二次方程式　③説明しよう　④終了"},
-      {run_unit_2, "4\r", 3, "<めあて>整数に関する問題を二次方程式を利用して解こう。",
+      {run_unit_2, kUnit2Menu, 3, "<めあて>整数に関する問題を二次方程式を利用して解こう。",
        "①例題１　②問２　③問３④終了"},
-      {run_unit_3, "4\r", 3, "<めあて>容積に関する問題を二次方程式を利用して解こう。",
+      {run_unit_3, kUnit3Menu, 3, "<めあて>容積に関する問題を二次方程式を利用して解こう。",
        "①例題２　②問４　③問５　④終了"},
-      {run_unit_4, "3\r", 3, "<めあて>図形の動く点に関する問題を二次方程式を利用して解こう。",
+      {run_unit_4, kUnit4Menu, 3, "<めあて>図形の動く点に関する問題を二次方程式を利用して解こう。",
        "①例題３　②問６　③終了"},
-      {run_unit_5, "8\r", 0, "", "学びをたしかめよう　①　②２，３　③４　④５　⑤６　⑥７　⑦８　⑧終了"},
-      {run_unit_6, "9\r", 0, "",
+      {run_unit_5, kUnit5Menu, 0, "", "学びをたしかめよう　①　②２，３　③４　④５　⑤６　⑥７　⑦８　⑧終了"},
+      {run_unit_6, kUnit6Menu, 0, "",
        "学びを身につけよう　①　②　③　④４，５　⑤６　⑥７　⑦８　⑧９　⑨終了"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    platform::Headless P{c.exit};
+    platform::Headless P{typed(c.menu.exit())};
     ASSERT_TRUE(t::run_page(c.unit, P));
     std::string aim;
     for (const t::Glyph& g : t::page_glyphs(P)) aim += g.s;
@@ -68,10 +69,12 @@ TEST(DunsetraUnits, SubMenuRanges) {
     int lines;  // sub-menu lines drawn
   };
   const Case cases[] = {
-      {run_unit_1, "5\r0\r\r4\r", 4},
-      {run_unit_4, "4\r3.5\r3\r", 3},
-      {run_unit_5, "8.5\r0.5\r9\r8\r", 4},
-      {run_unit_6, "10\r-1\r9\r", 3},
+      {run_unit_1, typed(kUnit1Menu.exit() + 1) + "0\r\r" + typed(kUnit1Menu.exit()), 4},
+      {run_unit_4,
+       typed(kUnit4Menu.exit() + 1) + std::to_string(kUnit4Menu.exit()) + ".5\r" + typed(kUnit4Menu.exit()), 3},
+      {run_unit_5,
+       std::to_string(kUnit5Menu.exit()) + ".5\r0.5\r" + typed(kUnit5Menu.exit() + 1) + typed(kUnit5Menu.exit()), 4},
+      {run_unit_6, typed(kUnit6Menu.exit() + 1) + "-1\r" + typed(kUnit6Menu.exit()), 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
