@@ -26,7 +26,8 @@ constexpr std::array<shell::MenuItem, 8> kMainMenu{{
 
 void run_dunsetra(platform::Surface& P) {
   shell::Lesson L{P};
-  shell::run_program(L, "Dunsetra", kMainMenu);
+  // The title, given by lesson_program() (cmake/lesson_program.cmake), is the window's too.
+  shell::run_program(L, LESSON_PROGRAM_TITLE, kMainMenu);
 }
 
 }  // namespace applications

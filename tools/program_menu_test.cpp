@@ -3,11 +3,13 @@
 // and that closing the window during a wait ends the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/headless.h"
+#include "shell/test_pages.h"
 #include "tools/program_cases.h"
 #include "tools/programs.h"
 
@@ -39,6 +41,19 @@ TEST(ProgramCases, OneRowForEveryProgram) {
   for (const programs::Entry& e : programs::all()) listed.push_back(e.name);
   for (const ProgramCase& c : replay::testing::program_cases()) rows.push_back(c.name);
   EXPECT_EQ(rows, listed) << "tools/program_cases.h needs one row for each program of the list, in its order";
+}
+
+// The menu's heading names the program by the title its window has (tools/programs.h).
+TEST_P(ProgramMenu, HeadingNamesTheProgramByItsWindowTitle) {
+  const auto all = programs::all();
+  const auto entry =
+      std::ranges::find_if(all, [](const programs::Entry& e) { return std::string_view(e.name) == GetParam().name; });
+  ASSERT_NE(entry, all.end());
+  platform::Headless P{GetParam().exit + "\r"};
+  replay::run(entry->run, P);
+  std::string text;
+  for (const shell::testing::Glyph& g : shell::testing::page_glyphs(P)) text += g.s;
+  EXPECT_TRUE(text.starts_with(std::string("＜") + entry->title + "　メニュー＞")) << text;
 }
 
 TEST_P(ProgramMenu, ExitItemEndsTheRunAfterErasingThePrompt) {
