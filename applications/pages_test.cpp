@@ -63,7 +63,7 @@ TEST(DunsetraPages, TakeTheirKeysAndEndOnTheirLastText) {
 // Page ② of unit 1 sets no pen width: its word boxes take the width the page before left,
 // 3 from start-up and 5 after the field figure of page ①.
 TEST(DunsetraPages, PenWidthCarriesFromPageToPage) {
-  platform::Headless P{"2\r" + keys(12) + "1\r" + keys(20) + "2\r" + keys(12) + "4\r"};
+  platform::Headless P{"2\r" + keys(12) + "1\r" + keys(20) + "2\r" + keys(12) + t::typed(kUnit1Menu.exit())};
   ASSERT_TRUE(t::run_page(run_unit_1, P));
   EXPECT_FALSE(P.keys_left());
   std::vector<int> word_box_pens;

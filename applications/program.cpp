@@ -1,12 +1,10 @@
-// The main menu of Dunsetra and the frames of units 1 to 4: aim screen, then the sub-menu.
+// The main menu of Dunsetra and its start-up; each unit's entry is in unitN.cpp.
 #include "applications/program.h"
 
 #include <array>
 
-#include "applications/pages.h"
 #include "applications/units.h"
 #include "shell/startup.h"
-#include "shell/unit_frame.h"
 
 namespace applications {
 
@@ -28,30 +26,8 @@ constexpr std::array<shell::MenuItem, 8> kMainMenu{{
 
 void run_dunsetra(platform::Surface& P) {
   shell::Lesson L{P};
-  shell::run_program(L, "Dunsetra", kMainMenu);
-}
-
-void run_unit_1(shell::Lesson& L) {
-  shell::aim_screen(L, "二次方程式を利用する手順をつかもう。", {}, 5);
-  shell::sub_menu_loop(L, "①P79　②P80二次方程式　③説明しよう　④終了",
-                       {show_field_page, show_solving_page, show_sliding_paths_page});
-}
-
-void run_unit_2(shell::Lesson& L) {
-  shell::aim_screen(L, "整数に関する問題を二次方程式を利用して解こう。");
-  shell::sub_menu_loop(L, "①例題1　②問2　③問3 ④終了",
-                       {show_integer_example, show_integer_q2_answer, show_integer_q3_answer});
-}
-
-void run_unit_3(shell::Lesson& L) {
-  shell::aim_screen(L, "容積に関する問題を二次方程式を利用して解こう。");
-  shell::sub_menu_loop(L, "①例題２　②問4　③問5　④終了",
-                       {show_folded_box_page, show_box_q4_answer, show_rectangle_q5_answer});
-}
-
-void run_unit_4(shell::Lesson& L) {
-  shell::aim_screen(L, "図形の動く点に関する問題を二次方程式を利用して解こう。");
-  shell::sub_menu_loop(L, "①例題３　②問6　③終了", {show_rectangle_points_page, show_triangle_points_page});
+  // The title, given by lesson_program() (cmake/lesson_program.cmake), is the window's too.
+  shell::run_program(L, LESSON_PROGRAM_TITLE, kMainMenu);
 }
 
 }  // namespace applications

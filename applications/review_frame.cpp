@@ -1,13 +1,10 @@
-// Units 5 and 6: their sub-menus, and the header every screen of their pages begins with.
+// The header every screen of the review units' pages (units 5 and 6) begins with.
 #include "applications/review_frame.h"
 
 #include <span>
 #include <string>
 
-#include "applications/review_pages.h"
-#include "applications/units.h"
 #include "shell/page.h"
-#include "shell/unit_frame.h"
 
 namespace applications {
 
@@ -76,18 +73,6 @@ void column_number_box(shell::Lesson& L, float xi0, std::string_view number, flo
   L.XI0 = xi0;
   L.XI1 = xi0 + 27;
   shell::exercise_number_box(L, xi0, 30, height, number);
-}
-
-void run_unit_5(shell::Lesson& L) {
-  shell::sub_menu_loop(L, "学びをたしかめよう　①　②2,3　③4　④5　⑤6　⑥7　⑦8　⑧終了",
-                       {show_review5_page1, show_review5_page2, show_review5_page3, show_review5_page4,
-                        show_review5_page5, show_review5_page6, show_review5_page7});
-}
-
-void run_unit_6(shell::Lesson& L) {
-  shell::sub_menu_loop(L, "学びを身につけよう　①　②　③　④4,5　⑤6　⑥7　⑦8　⑧9　⑨終了",
-                       {show_review6_page1, show_review6_page2, show_review6_page3, show_review6_page4,
-                        show_review6_page5, show_review6_page6, show_review6_page7, show_review6_page8});
 }
 
 }  // namespace applications

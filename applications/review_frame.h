@@ -1,4 +1,4 @@
-// The frame of the two review units: their sub-menus and the header that every screen of
+// The frame of the two review units' pages (units 5 and 6): the header that every screen of
 // their pages draws first.
 #pragma once
 

@@ -1,9 +1,10 @@
 # lesson_program(NAME): the lesson program NAME, made from the folder whose CMakeLists.txt
 # calls it. The folder's sources (every .cpp but the *_test.cpp) make its library, named
 # after the folder; the folder's program.h declares the program's start-up,
-# FOLDER::run_NAME(platform::Surface&). The executable NAME hands that start-up to the
-# window back-end under the title NAME with a capital first letter; the *_test.cpp make
-# FOLDER_tests. The program is installed and added to the program list (the global
+# FOLDER::run_NAME(platform::Surface&). The program's title, NAME with a capital first
+# letter, is spelled here only: the executable NAME hands the start-up to the window
+# back-end under it, and the library's program.cpp has it as LESSON_PROGRAM_TITLE for the
+# main menu's heading. The *_test.cpp make FOLDER_tests. The program is installed and added to the program list (the global
 # properties below, read back by the top-level CMakeLists.txt).
 set(LESSON_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 function(lesson_program name)
@@ -18,6 +19,8 @@ function(lesson_program name)
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
   add_library(${folder} STATIC ${sources})
   target_link_libraries(${folder} PUBLIC shell)
+  set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/program.cpp APPEND PROPERTY
+               COMPILE_DEFINITIONS LESSON_PROGRAM_TITLE="${title}")
 
   configure_file(${LESSON_CMAKE_DIR}/program_main.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/main.cpp @ONLY)
   add_executable(${name} ${CMAKE_CURRENT_BINARY_DIR}/main.cpp)

@@ -202,4 +202,9 @@ inline int sub_menu_lines(const platform::Headless& P, int x = 0, std::string_vi
   return n;
 }
 
+// The keys that type `n` and Enter at a menu or a sub-menu. A unit's sub-menu is left by
+// typed(menu.exit()) and refuses typed(menu.exit() + 1): tests take both from the unit's
+// SubMenu (its program's units.h) rather than spell them again.
+inline std::string typed(int n) { return std::to_string(n) + "\r"; }
+
 }  // namespace shell::testing

@@ -13,12 +13,11 @@ void aim_screen(Lesson& L, std::string_view sentence, std::string_view second, f
   if (!second.empty()) text_step(L, L.XI1 + 32, L.YI1 + 65, 0, second);
 }
 
-void sub_menu_loop(Lesson& L, std::string_view line, std::initializer_list<Page> pages) {
-  const int last = static_cast<int>(pages.size()) + 1;
+void sub_menu_loop(Lesson& L, const SubMenu& menu) {
   for (;;) {
-    const int item = choose_sub_menu_item(L, line, last);
-    if (item == last) return;
-    pages.begin()[item - 1](L);
+    const int item = choose_sub_menu_item(L, menu.line, menu.exit());
+    if (item == menu.exit()) return;
+    menu.pages[static_cast<std::size_t>(item - 1)](L);
   }
 }
 

@@ -40,7 +40,7 @@ TEST(SubMenuLoop, RunsChosenPagesUntilTheLastItem) {
     ran.clear();
     platform::Headless P{c.keys};
     Lesson L{P};
-    sub_menu_loop(L, " ①a　②b　③c　④終了", {page1, page2, page3});
+    sub_menu_loop(L, {" ①a　②b　③c　④終了", page_list<page1, page2, page3>});
     EXPECT_EQ(ran, c.pages);
     EXPECT_EQ(sub_menu_lines(P), c.lines);
     EXPECT_FALSE(P.keys_left());
@@ -51,7 +51,7 @@ TEST(SubMenuLoop, LeavesThePageOnScreenWhileReading) {
   ran.clear();
   platform::Headless P{"1\r3\r"};
   Lesson L{P};
-  sub_menu_loop(L, " ①a　②b　③終了", {page1, page2});
+  sub_menu_loop(L, {" ①a　②b　③終了", page_list<page1, page2>});
   // Only the status band and the answer field are wiped between the choices.
   for (const std::string& e : platform::testing::log_lines(P, "fill")) {
     EXPECT_GE(platform::testing::parse_entry(e).num("y1"), 639) << e;

@@ -8,14 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "applications/units.h"
+#include "shell/unit_frame.h"
 #include "tools/test_program_run.h"
+#include "volume1/units.h"
+#include "volume2/units.h"
 
 namespace replay::testing {
 
-// A unit entered from the main menu and left again by its sub-menu's last item.
+// A unit entered from the main menu by another typing of its number, and left again by its
+// sub-menu's exit item.
 struct UnitVisit {
   std::string choice;  // as typed at the main menu ("4/2" is unit 2)
-  std::string exit;    // the unit's sub-menu's last item
+  int unit;            // the unit it enters
 };
 
 // A long random walk through the program, one for every seed from 0 to 141.
@@ -33,11 +38,14 @@ struct ProgramCase {
   const char* name;  // as in the program list
   std::string exit;  // the main menu's exit item
   std::vector<std::string> exit_typings;   // other ways of typing it ("16/2", "8\b8")
-  std::vector<UnitVisit> units;            // each unit at least once
+  // Every unit's sub-menu, unit n's at [n - 1], from the folder's units.h: the numbers the
+  // tests type to leave a unit or to be refused come from these, and the record runs
+  // (records/runs.txt) are checked against them (tools/run_list_test.cpp).
+  std::vector<shell::SubMenu> sub_menus;
+  std::vector<UnitVisit> unit_typings;     // besides each unit's own number
   std::vector<std::string> outside;        // choices outside the items
   std::vector<std::string> blank;          // typings of the item that only draws the menu again
-  std::string sub_menu_retries;            // keys that give a sub-menu wrong numbers, then leave
-  int sub_menu_reads;                      // the sub-menu reads those keys make
+  int retry_unit;                          // a unit whose sub-menu is given wrong numbers, then left
   std::vector<Walk> walks;
   std::vector<std::string> window_menu_keys;  // in a window: the menu drawn anew, then its exit
   std::vector<std::string> window_page_keys;  // in a window: into a page, closed there
@@ -49,15 +57,12 @@ inline const std::vector<ProgramCase>& program_cases() {
           .name = "pelimar",
           .exit = "8",
           .exit_typings = {"16/2", "8\b8"},
-          // Each unit's sub-menu ends on its own last item (1: 8, 2: 6, 3: 5, 4: 7, 5: 13,
-          // 6: 2), so a choice followed by that number ends the run only in the intended unit.
-          .units = {{"1", "8"}, {"2", "6"}, {"3", "5"}, {"4", "7"}, {"5", "13"}, {"6", "2"},
-                    {"4/2", "6"}, {"9/3", "5"}, {"2.5", "6"}, {"6.9", "2"}},
+          .sub_menus = {volume1::kUnit1Menu, volume1::kUnit2Menu, volume1::kUnit3Menu, volume1::kUnit4Menu,
+                        volume1::kUnit5Menu, volume1::kUnit6Menu},
+          .unit_typings = {{"4/2", 2}, {"9/3", 3}, {"2.5", 2}, {"6.9", 6}},
           .outside = {"", "0", "-1", "8.5", "9", "0.5", "1/0"},
           .blank = {"7", "7.5", "14/2"},
-          // Unit 2 accepts 1 to 6: 0, 7 and an empty entry ask again; 6 leaves.
-          .sub_menu_retries = "2\r0\r7\r\r6\r",
-          .sub_menu_reads = 4,
+          .retry_unit = 2,
           .walks = {{"Anywhere", [](unsigned seed) { return random_keys(seed, 200, menu_mix(8, 9)); }},
                     // Alternately into unit 5 or unit 6, so that every seed goes through the
                     // formula unit's thirteen items or the exercise unit, and on to the rest.
@@ -72,15 +77,12 @@ inline const std::vector<ProgramCase>& program_cases() {
           .name = "halvoric",
           .exit = "6",
           .exit_typings = {"18/3", "6\b6"},
-          // Sub-menus' last items: 1: 10, 2: 6, 3: 3, 4: 4.
-          .units = {{"1", "10"}, {"2", "6"}, {"3", "3"}, {"4", "4"}, {"8/4", "6"}, {"2.5", "6"},
-                    {"9/2", "4"}, {"1.9", "10"}},
+          .sub_menus = {volume2::kUnit1Menu, volume2::kUnit2Menu, volume2::kUnit3Menu, volume2::kUnit4Menu},
+          .unit_typings = {{"8/4", 2}, {"2.5", 2}, {"9/2", 4}, {"1.9", 1}},
           .outside = {"", "0", "-1", "6.5", "7", "0.5", "1/0"},
           // Item 5 and the numbers whose whole part is 5: none falls through into a unit.
           .blank = {"5", "5.5", "11/2"},
-          // Unit 2 accepts 1 to 6.
-          .sub_menu_retries = "2\r0\r7\r\r6\r",
-          .sub_menu_reads = 4,
+          .retry_unit = 2,
           .walks = {{"Anywhere", [](unsigned seed) { return random_keys(seed, 200, menu_mix(6, 7)); }}},
           .window_menu_keys = {"5", "\r", "6", "\r"},
           .window_page_keys = {"2", "\r"},
@@ -89,14 +91,12 @@ inline const std::vector<ProgramCase>& program_cases() {
           .name = "dunsetra",
           .exit = "8",
           .exit_typings = {"16/2", "8\b8"},
-          // Sub-menus' last items: 4, 4, 4, 3, 8, 9.
-          .units = {{"1", "4"}, {"2", "4"}, {"3", "4"}, {"4", "3"}, {"5", "8"}, {"6", "9"}, {"4/2", "4"},
-                    {"6.5", "9"}},
+          .sub_menus = {applications::kUnit1Menu, applications::kUnit2Menu, applications::kUnit3Menu,
+                        applications::kUnit4Menu, applications::kUnit5Menu, applications::kUnit6Menu},
+          .unit_typings = {{"4/2", 2}, {"6.5", 6}},
           .outside = {"", "0", "-1", "-3", "8.5", "9", "0.5", "1/0"},
           .blank = {"7", "7.5", "14/2"},
-          // Unit 1 accepts 1 to 4.
-          .sub_menu_retries = "1\r5\r0\r\r4\r",
-          .sub_menu_reads = 4,
+          .retry_unit = 1,
           // The moving points stepped and stopped: the walks reach the deepest figure.
           .walks = {{"Anywhere", [](unsigned seed) { return random_keys(seed, 300, moving_points_mix()); },
                      "fill x1=550 y1=10 ", 10}},

@@ -25,7 +25,8 @@ constexpr std::array<shell::MenuItem, 8> kMainMenu{{
 
 void run_pelimar(platform::Surface& P) {
   shell::Lesson L{P};
-  shell::run_program(L, "Pelimar", kMainMenu);
+  // The title, given by lesson_program() (cmake/lesson_program.cmake), is the window's too.
+  shell::run_program(L, LESSON_PROGRAM_TITLE, kMainMenu);
 }
 
 }  // namespace volume1

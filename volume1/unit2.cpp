@@ -4,11 +4,14 @@
 
 namespace volume1 {
 
+constexpr shell::SubMenu kUnit2Menu{
+    " ①ax^2-b=0　②問2　③a√b　④分数　⑤問3　⑥終了",
+    shell::page_list<show_square_root_drills, show_q2_answer, show_root_drills, show_fraction_drills,
+                     show_q3_answer>};
+
 void run_unit_2(shell::Lesson& L) {
   shell::aim_screen(L, "平方根の考えを使って、二次方程式を解こう。");
-  shell::sub_menu_loop(L, " ①ax^2-b=0　②問2　③a√b　④分数　⑤問3　⑥終了",
-                       {show_square_root_drills, show_q2_answer, show_root_drills,
-                        show_fraction_drills, show_q3_answer});
+  shell::sub_menu_loop(L, kUnit2Menu);
 }
 
 }  // namespace volume1

@@ -9,6 +9,7 @@
 #include "volume1/program.h"
 #include "volume1/test_pages.h"
 #include "volume1/unit34_pages.h"
+#include "volume1/units.h"
 
 namespace volume1 {
 namespace {
@@ -94,23 +95,24 @@ TEST(Unit34Pages, SubMenuItemsOpenTheirPages) {
     const char* item;
     std::string keys;
     const char* heading;  // its glyphs, as drawn
-    const char* unit_exit;
+    const shell::SubMenu& menu;
   };
   const Case cases[] = {
-      {"3", "1", kRootForm, "課1 次の", "5"},
-      {"3", "2", "k", "問5 解答", "5"},
-      {"3", "3", kWholeRoot, "課2 次の方程式を解きなさい。", "5"},
-      {"3", "4", "kkkk", "問4 解答", "5"},
-      {"4", "1", kFillIn, "課1 次の", "7"},
-      {"4", "2", kSolving, "課2 方程式を解きなさい。", "7"},
-      {"4", "3", "k", "問6 解答", "7"},
-      {"4", "4", "", "練習問題① 解答", "7"},
-      {"4", "5", "", "練習問題② 解答", "7"},
-      {"4", "6", "", "練習問題③ 解答", "7"},
+      {"3", "1", kRootForm, "課1 次の", kUnit3Menu},
+      {"3", "2", "k", "問5 解答", kUnit3Menu},
+      {"3", "3", kWholeRoot, "課2 次の方程式を解きなさい。", kUnit3Menu},
+      {"3", "4", "kkkk", "問4 解答", kUnit3Menu},
+      {"4", "1", kFillIn, "課1 次の", kUnit4Menu},
+      {"4", "2", kSolving, "課2 方程式を解きなさい。", kUnit4Menu},
+      {"4", "3", "k", "問6 解答", kUnit4Menu},
+      {"4", "4", "", "練習問題① 解答", kUnit4Menu},
+      {"4", "5", "", "練習問題② 解答", kUnit4Menu},
+      {"4", "6", "", "練習問題③ 解答", kUnit4Menu},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.unit) + "-" + c.item);
-    platform::Headless P{std::string(c.unit) + "\r" + c.item + "\r" + c.keys + c.unit_exit + "\r8\r"};
+    platform::Headless P{std::string(c.unit) + "\r" + c.item + "\r" + c.keys +
+                         shell::testing::typed(c.menu.exit()) + "8\r"};
     EXPECT_EQ(replay::run(run_pelimar, P).state, replay::State::Exit);
     std::string glyphs;
     for (const Glyph& g : testing::page_glyphs(P)) glyphs += g.s;

@@ -4,17 +4,19 @@
 
 namespace volume1 {
 
+constexpr shell::SubMenu kUnit5Menu{
+    " ①公式作　②例　③④穴埋　⑤例１　⑥問1　⑦例２　⑧問２　⑨例３　⑩問３　⑪例題１　⑫問４　⑬終了",
+    shell::page_list<derive_formula_page, formula_example_page, coefficient_blanks_page, formula_blanks_page,
+                     surd_roots_example_page, answers_q1_page, rational_roots_example_page, answers_q2_page,
+                     show_example3_page, show_q3_answers, show_worked_problem1_page, show_q4_answers>};
+
 void draw_unit5_goal(shell::Lesson& L) {
   shell::aim_screen(L, "解の公式を使って、二次方程式を解こう。");
 }
 
 void run_unit_5(shell::Lesson& L) {
   draw_unit5_goal(L);
-  shell::sub_menu_loop(
-      L, " ①公式作　②例　③④穴埋　⑤例１　⑥問1　⑦例２　⑧問２　⑨例３　⑩問３　⑪例題１　⑫問４　⑬終了",
-      {derive_formula_page, formula_example_page, coefficient_blanks_page, formula_blanks_page,
-       surd_roots_example_page, answers_q1_page, rational_roots_example_page, answers_q2_page,
-       show_example3_page, show_q3_answers, show_worked_problem1_page, show_q4_answers});
+  shell::sub_menu_loop(L, kUnit5Menu);
 }
 
 }  // namespace volume1

@@ -54,7 +54,7 @@ TEST(Unit5Pages, TakeTheirKeysAndEndOnTheirLastText) {
 // The sub-menu line: after one half-width blank, thirteen items a glyph each 16 apart,
 // digits shown full-width.
 TEST(Unit5Pages, SubMenuLine) {
-  platform::Headless P{"13\r"};
+  platform::Headless P{shell::testing::typed(kUnit5Menu.exit())};
   ASSERT_TRUE(testing::run_page(run_unit_5, P));
   std::string line;
   float x = 32;
@@ -69,7 +69,7 @@ TEST(Unit5Pages, SubMenuLine) {
 }
 
 // Through the program: main-menu item 5, then each of the sub-menu items ① to ⑫ (② typed as
-// 8/4, ⑧ as 16/2) runs its page to the end, and ⑬ returns to the main menu.
+// 8/4, ⑧ as 16/2) runs its page to the end, and the exit, ⑬, returns to the main menu.
 TEST(Unit5Pages, SubMenuItemsOpenTheirPages) {
   struct Item {
     const char* typed;
@@ -92,7 +92,7 @@ TEST(Unit5Pages, SubMenuItemsOpenTheirPages) {
   };
   std::string script = "5\r";
   for (const Item& i : items) script += std::string(i.typed) + "\r" + i.keys;
-  platform::Headless P{script + "13\r8\r", replay::clock_for_seed(40)};
+  platform::Headless P{script + shell::testing::typed(kUnit5Menu.exit()) + "8\r", replay::clock_for_seed(40)};
   EXPECT_EQ(replay::run(run_pelimar, P).state, replay::State::Exit);
   std::string glyphs;
   for (const Glyph& g : testing::page_glyphs(P)) glyphs += g.s;

@@ -5,8 +5,12 @@
 
 namespace volume1 {
 
+constexpr shell::SubMenu kUnit6Menu{
+    "練習問題　①解答　②終了",
+    shell::page_list<show_unit6_answers>};
+
 void run_unit_6(shell::Lesson& L) {
-  shell::sub_menu_loop(L, "練習問題　①解答　②終了", {show_unit6_answers});
+  shell::sub_menu_loop(L, kUnit6Menu);
 }
 
 }  // namespace volume1

@@ -17,6 +17,11 @@ namespace {
 using testing::Glyph;
 
 using testing::drawn;
+using shell::testing::typed;
+
+// The sub-menu's exit item, and the number above it, typed.
+const std::string kExit = typed(kUnit6Menu.exit());
+const std::string kAbove = typed(kUnit6Menu.exit() + 1);
 
 // Sub-menu lines drawn: the line's first glyph at (16, 666).
 int sub_menu_lines(const platform::Headless& P) { return testing::sub_menu_lines(P, 16, "練"); }
@@ -36,11 +41,12 @@ TEST(Unit6, SubMenuAsksAgainOutsideItsItemsAndDispatchesOnTheValue) {
     int lines, pages;
   };
   const Case cases[] = {
-      {"0, 3, -1 and an empty entry ask again; 2 returns", "0\r3\r-1\r\r2\r", 5, 0},
-      {"4/2 returns", "4/2\r", 1, 0},
-      {"2/2 opens the page", "2/2\rkk2\r", 2, 1},
-      {"1.5 is truncated to 1", "1.5\rkk2\r", 2, 1},
-      {"the page twice, each from its wipe", "1\rkk1\rkk2\r", 3, 2},
+      {"0, above the exit, -1 and an empty entry ask again; the exit returns",
+       "0\r" + kAbove + "-1\r\r" + kExit, 5, 0},
+      {"twice the exit over 2 returns", std::to_string(2 * kUnit6Menu.exit()) + "/2\r", 1, 0},
+      {"2/2 opens the page", "2/2\rkk" + kExit, 2, 1},
+      {"1.5 is truncated to 1", "1.5\rkk" + kExit, 2, 1},
+      {"the page twice, each from its wipe", "1\rkk1\rkk" + kExit, 3, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -54,7 +60,7 @@ TEST(Unit6, SubMenuAsksAgainOutsideItsItemsAndDispatchesOnTheValue) {
 
 // A number out of range draws the line again and leaves the page on screen.
 TEST(Unit6, OutOfRangeChoiceLeavesThePageStanding) {
-  platform::Headless P{"1\rkk3\r2\r"};
+  platform::Headless P{"1\rkk" + kAbove + kExit};
   ASSERT_TRUE(testing::run_page(run_unit_6, P));
   EXPECT_EQ(page_wipes(P), 2);
   // After the page's last wipe only the band and the answer field are wiped.
@@ -135,14 +141,14 @@ TEST(Unit6, SecondScreenEndsOnTheAnswerOfExerciseFour) {
 }
 
 // Main-menu item 6 wipes the window and shows the sub-menu line alone: the unit has no aim
-// screen. Its item ② goes back to the main menu.
+// screen. Its exit item goes back to the main menu.
 TEST(Unit6, MainMenuItemSixShowsTheSubMenuAlone) {
   platform::Headless P{"6\r"};
   EXPECT_EQ(replay::run(run_pelimar, P).state, replay::State::Waiting);
   EXPECT_TRUE(testing::page_glyphs(P, "fill x1=0 y1=0 x2=1760 y2=1800 ").empty());
   EXPECT_EQ(sub_menu_lines(P), 1);
 
-  platform::Headless through{"6\r1\rkk2\r8\r"};
+  platform::Headless through{"6\r1\rkk" + kExit + "8\r"};
   EXPECT_EQ(replay::run(run_pelimar, through).state, replay::State::Exit);
   EXPECT_NE(drawn(through).find("練習問題1"), std::string::npos);
 }

@@ -14,6 +14,7 @@ namespace {
 using testing::Glyph;
 
 using testing::drawn;
+using shell::testing::typed;
 
 int count(const std::string& s, const std::string& part) {
   int n = 0;
@@ -32,14 +33,21 @@ TEST(UnitFrames, SubMenuRangesAndExits) {
     int lines;
   };
   const Case cases[] = {
-      {"unit 1: out of range", run_unit_1, "0\r9\r-1\r\r8\r", 5},
-      {"unit 1: 8/1 returns", run_unit_1, "8/1\r", 1},
-      {"unit 2: 7 asks again, 6 returns", run_unit_2, "7\r6\r", 2},
-      {"unit 3: 6 asks again, 5 returns", run_unit_3, "6\r0\r5\r", 3},
-      {"unit 4: 8 asks again, 7 returns", run_unit_4, "8\r7\r", 2},
-      {"unit 5: 0, 14, -1, 0.5 and 13.5 ask again, 13 returns", run_unit_5,
-       "0\r14\r-1\r0.5\r13.5\r13\r", 6},
-      {"unit 5: 26/2 returns", run_unit_5, "26/2\r", 1},
+      {"unit 1: out of range", run_unit_1,
+       "0\r" + typed(kUnit1Menu.exit() + 1) + "-1\r\r" + typed(kUnit1Menu.exit()), 5},
+      {"unit 1: the exit over 1 returns", run_unit_1, std::to_string(kUnit1Menu.exit()) + "/1\r", 1},
+      {"unit 2: the number above the exit asks again, the exit returns", run_unit_2,
+       typed(kUnit2Menu.exit() + 1) + typed(kUnit2Menu.exit()), 2},
+      {"unit 3: above the exit and 0 ask again, the exit returns", run_unit_3,
+       typed(kUnit3Menu.exit() + 1) + "0\r" + typed(kUnit3Menu.exit()), 3},
+      {"unit 4: the number above the exit asks again, the exit returns", run_unit_4,
+       typed(kUnit4Menu.exit() + 1) + typed(kUnit4Menu.exit()), 2},
+      {"unit 5: 0, above the exit, -1, 0.5 and the exit and a half ask again, the exit returns",
+       run_unit_5,
+       "0\r" + typed(kUnit5Menu.exit() + 1) + "-1\r0.5\r" + std::to_string(kUnit5Menu.exit()) + ".5\r" +
+           typed(kUnit5Menu.exit()),
+       6},
+      {"unit 5: twice the exit over 2 returns", run_unit_5, std::to_string(2 * kUnit5Menu.exit()) + "/2\r", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,19 +61,19 @@ TEST(UnitFrames, SubMenuRangesAndExits) {
 TEST(UnitFrames, AimScreensOnEntry) {
   struct Case {
     void (*unit)(shell::Lesson&);
-    const char* exit;
+    const shell::SubMenu& menu;
     const char* aim;
   };
   const Case cases[] = {
-      {run_unit_1, "8\r", "<めあて>二次方程式とその解の意味を理解しよう。"},
-      {run_unit_2, "6\r", "<めあて>平方根の考えを使って、二次方程式を解こう。"},
-      {run_unit_3, "5\r", "<めあて>(x+m)2=n　の形をした二次方程式を解こう。"},
-      {run_unit_4, "7\r", "<めあて>x2+px+q=0 の形をした二次方程式を(x+m)2=n　に変形して解こう。"},
-      {run_unit_5, "13\r", "<めあて>解の公式を使って、二次方程式を解こう。"},
+      {run_unit_1, kUnit1Menu, "<めあて>二次方程式とその解の意味を理解しよう。"},
+      {run_unit_2, kUnit2Menu, "<めあて>平方根の考えを使って、二次方程式を解こう。"},
+      {run_unit_3, kUnit3Menu, "<めあて>(x+m)2=n　の形をした二次方程式を解こう。"},
+      {run_unit_4, kUnit4Menu, "<めあて>x2+px+q=0 の形をした二次方程式を(x+m)2=n　に変形して解こう。"},
+      {run_unit_5, kUnit5Menu, "<めあて>解の公式を使って、二次方程式を解こう。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.aim);
-    platform::Headless P{c.exit};
+    platform::Headless P{typed(c.menu.exit())};
     ASSERT_TRUE(testing::run_page(c.unit, P));
     EXPECT_EQ(drawn(P), c.aim);
   }
@@ -74,7 +82,7 @@ TEST(UnitFrames, AimScreensOnEntry) {
 TEST(UnitFrames, ChosenItemOpensItsPageAndTheAimScreenIsNotDrawnAgain) {
   // 3.0 opens item 3 ("課1" opens the page headed "課2 ..."), then 7 the summary page; both
   // return straight to the sub-menu.
-  platform::Headless P{"3.0\r" + std::string(9, 'k') + "7\rkkk8\r"};
+  platform::Headless P{"3.0\r" + std::string(9, 'k') + "7\rkkk" + typed(kUnit1Menu.exit())};
   ASSERT_TRUE(testing::run_page(run_unit_1, P));
   EXPECT_FALSE(P.keys_left());
   const std::string text = drawn(P);
@@ -91,7 +99,7 @@ TEST(UnitFrames, ChosenItemOpensItsPageAndTheAimScreenIsNotDrawnAgain) {
 }
 
 TEST(UnitFrames, PageTwoPointFiveOfUnitTwoIsItemTwo) {
-  platform::Headless P{"2.5\rk6\r"};
+  platform::Headless P{"2.5\rk" + typed(kUnit2Menu.exit())};
   ASSERT_TRUE(testing::run_page(run_unit_2, P));
   EXPECT_EQ(count(drawn(P), "問2 解答"), 1);
 }
@@ -101,7 +109,7 @@ TEST(UnitFrames, PenWidthFiveFromPageOneOnward) {
   const std::string drill = "k1\r";
   std::string keys = "3\r" + drill + drill + drill + "kkkk";  // page ③ at the start-up width
   keys += "1\r" + drill + drill + drill + drill + drill + "kkkk";
-  keys += "3\r" + drill + drill + drill + "kkkk" + "6\r";
+  keys += "3\r" + drill + drill + drill + "kkkk" + typed(kUnit2Menu.exit());
   platform::Headless P{keys};
   ASSERT_TRUE(testing::run_page(run_unit_2, P));
   std::vector<int> box_pens;

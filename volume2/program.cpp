@@ -24,7 +24,8 @@ constexpr std::array<shell::MenuItem, 6> kMainMenu{{
 
 void run_halvoric(platform::Surface& P) {
   shell::Lesson L{P};
-  shell::run_program(L, "Halvoric", kMainMenu, shell::MenuPrompt::kStatusLineThenAsk);
+  // The title, given by lesson_program() (cmake/lesson_program.cmake), is the window's too.
+  shell::run_program(L, LESSON_PROGRAM_TITLE, kMainMenu, shell::MenuPrompt::kStatusLineThenAsk);
 }
 
 }  // namespace volume2

@@ -13,6 +13,7 @@ namespace {
 
 using shell::testing::Glyph;
 using shell::testing::sub_menu_lines;
+using shell::testing::typed;
 
 std::string drawn(const platform::Headless& P) {
   std::string out;
@@ -42,22 +43,22 @@ std::string status_line(const platform::Headless& P) {
 TEST(HalvoricUnits, AimScreensAndSubMenuLines) {
   struct Case {
     void (*unit)(shell::Lesson&);
-    const char* exit;
+    const shell::SubMenu& menu;
     const char* aim;
     const char* line;
   };
   const Case cases[] = {
-      {run_unit_1, "10\r", "<めあて>因数分解を使って、二次方程式を解こう。",
+      {run_unit_1, kUnit1Menu, "<めあて>因数分解を使って、二次方程式を解こう。",
        " ①シミュレート　②例１　③問１　④例２　⑤問２　⑥例３　⑦問３　⑧例４　⑨問４　⑩終了"},
-      {run_unit_2, "6\r", "<めあて>1 因数分解を使って、二次方程式を解こう。2 展開・整理して2次方程式を解こう。",
+      {run_unit_2, kUnit2Menu, "<めあて>1 因数分解を使って、二次方程式を解こう。2 展開・整理して2次方程式を解こう。",
        " ①ランダム　②問５　③例題１　④問６　⑤説明しよう　⑥終了"},
-      {run_unit_3, "3\r", "", "練習問題　①②解答　　③終了"},
-      {run_unit_4, "4\r", "<めあて>二次方程式をその形に適した方法で解こう。",
+      {run_unit_3, kUnit3Menu, "", "練習問題　①②解答　　③終了"},
+      {run_unit_4, kUnit4Menu, "<めあて>二次方程式をその形に適した方法で解こう。",
        " ①Ｐ７８まとめよう　②解答例　③まとめ　④終了"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    platform::Headless P{c.exit};
+    platform::Headless P{typed(c.menu.exit())};
     ASSERT_TRUE(shell::testing::run_page(c.unit, P));
     EXPECT_FALSE(P.keys_left());
     EXPECT_EQ(drawn(P), c.aim);
@@ -66,7 +67,7 @@ TEST(HalvoricUnits, AimScreensAndSubMenuLines) {
 }
 
 TEST(HalvoricUnits, AimScreenPlaces) {
-  platform::Headless P{"6\r"};
+  platform::Headless P{typed(kUnit2Menu.exit())};
   ASSERT_TRUE(shell::testing::run_page(run_unit_2, P));
   const auto g = shell::testing::page_glyphs(P);
   ASSERT_FALSE(g.empty());
@@ -90,11 +91,15 @@ TEST(HalvoricUnits, NumbersOutsideTheItemsAskAgain) {
     int lines;
   };
   const Case cases[] = {
-      {"unit 1: 11, 0 and empty refused, 10 returns", run_unit_1, "11\r0\r\r10\r", 4},
-      {"unit 1: 20/2 returns", run_unit_1, "20/2\r", 1},
-      {"unit 2: 7 asks again, 6 returns", run_unit_2, "7\r6\r", 2},
-      {"unit 3: 4 asks again, 3 returns", run_unit_3, "4\r-1\r3\r", 3},
-      {"unit 4: 5 asks again, 4 returns", run_unit_4, "5\r4.5\r4\r", 3},
+      {"unit 1: above the exit, 0 and empty refused, the exit returns", run_unit_1,
+       typed(kUnit1Menu.exit() + 1) + "0\r\r" + typed(kUnit1Menu.exit()), 4},
+      {"unit 1: twice the exit over 2 returns", run_unit_1, std::to_string(2 * kUnit1Menu.exit()) + "/2\r", 1},
+      {"unit 2: above the exit asks again, the exit returns", run_unit_2,
+       typed(kUnit2Menu.exit() + 1) + typed(kUnit2Menu.exit()), 2},
+      {"unit 3: above the exit and -1 ask again, the exit returns", run_unit_3,
+       typed(kUnit3Menu.exit() + 1) + "-1\r" + typed(kUnit3Menu.exit()), 3},
+      {"unit 4: above the exit and the exit and a half ask again, the exit returns", run_unit_4,
+       typed(kUnit4Menu.exit() + 1) + std::to_string(kUnit4Menu.exit()) + ".5\r" + typed(kUnit4Menu.exit()), 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,14 +118,15 @@ TEST(HalvoricUnits, ItemsOpenTheirPages) {
     std::string keys;  // the item, what its page takes, the exit
     const char* title;
   };
+  const std::string exit1 = typed(kUnit1Menu.exit()), exit2 = typed(kUnit2Menu.exit());
   const Case cases[] = {
-      {run_unit_1, "1\r 1\r" + std::string(15, ' ') + "10\r", "課1 次の方程式を解きなさい。"},
-      {run_unit_1, "2\r  1\r10\r", "例1 次の方程式を解きなさい。"},
-      {run_unit_1, "4\r   1\r 10\r", "例2　次の方程式を解きなさい。"},
-      {run_unit_1, "6\r   1\r 10\r", "例3　次の方程式を解きなさい。"},
-      {run_unit_1, "8\r   1\r 10\r", "例4　次の方程式を解きなさい。"},
-      {run_unit_2, "1\r   1\r 6\r", "練習　次の方程式を解きなさい。"},
-      {run_unit_2, "3\r     1\r 6\r", "例題1 次の方程式を解きなさい。"},
+      {run_unit_1, "1\r 1\r" + std::string(15, ' ') + exit1, "課1 次の方程式を解きなさい。"},
+      {run_unit_1, "2\r  1\r" + exit1, "例1 次の方程式を解きなさい。"},
+      {run_unit_1, "4\r   1\r " + exit1, "例2　次の方程式を解きなさい。"},
+      {run_unit_1, "6\r   1\r " + exit1, "例3　次の方程式を解きなさい。"},
+      {run_unit_1, "8\r   1\r " + exit1, "例4　次の方程式を解きなさい。"},
+      {run_unit_2, "1\r   1\r " + exit2, "練習　次の方程式を解きなさい。"},
+      {run_unit_2, "3\r     1\r " + exit2, "例題1 次の方程式を解きなさい。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);

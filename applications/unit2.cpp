@@ -1,0 +1,17 @@
+// Unit 2, integer problems: its entry from the main menu.
+#include "applications/pages.h"
+#include "applications/units.h"
+#include "shell/unit_frame.h"
+
+namespace applications {
+
+constexpr shell::SubMenu kUnit2Menu{
+    "①例題1　②問2　③問3 ④終了",
+    shell::page_list<show_integer_example, show_integer_q2_answer, show_integer_q3_answer>};
+
+void run_unit_2(shell::Lesson& L) {
+  shell::aim_screen(L, "整数に関する問題を二次方程式を利用して解こう。");
+  shell::sub_menu_loop(L, kUnit2Menu);
+}
+
+}  // namespace applications

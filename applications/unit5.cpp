@@ -1,0 +1,17 @@
+// Unit 5, the review 「学びをたしかめよう」, without an aim screen: its entry from the main menu.
+#include "applications/review_pages.h"
+#include "applications/units.h"
+#include "shell/unit_frame.h"
+
+namespace applications {
+
+constexpr shell::SubMenu kUnit5Menu{
+    "学びをたしかめよう　①　②2,3　③4　④5　⑤6　⑥7　⑦8　⑧終了",
+    shell::page_list<show_review5_page1, show_review5_page2, show_review5_page3, show_review5_page4,
+                     show_review5_page5, show_review5_page6, show_review5_page7>};
+
+void run_unit_5(shell::Lesson& L) {
+  shell::sub_menu_loop(L, kUnit5Menu);
+}
+
+}  // namespace applications

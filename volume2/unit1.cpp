@@ -1,0 +1,20 @@
+// Unit 1, factoring: its entry from the main menu.
+#include "shell/unit_frame.h"
+#include "volume2/drill_pages.h"
+#include "volume2/units.h"
+#include "volume2/worked_pages.h"
+
+namespace volume2 {
+
+constexpr shell::SubMenu kUnit1Menu{
+    " ①シミュレート　②例1　③問１　④例２　⑤問２　⑥例３　⑦問３　⑧例４　⑨問４　⑩終了",
+    shell::page_list<show_root_finding_drill, show_fractional_root_drill, show_q1_answers,
+                     show_two_factor_examples, show_q2_answers, show_common_factor_examples, show_q3_answers,
+                     show_perfect_square_examples, show_q4_answers>};
+
+void run_unit_1(shell::Lesson& L) {
+  shell::aim_screen(L, "因数分解を使って、二次方程式を解こう。");
+  shell::sub_menu_loop(L, kUnit1Menu);
+}
+
+}  // namespace volume2

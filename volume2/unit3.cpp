@@ -1,0 +1,16 @@
+// Unit 3, the exercises, without an aim screen: its entry from the main menu.
+#include "shell/unit_frame.h"
+#include "volume2/units.h"
+#include "volume2/worked_pages.h"
+
+namespace volume2 {
+
+constexpr shell::SubMenu kUnit3Menu{
+    "練習問題　①②解答　　③終了",
+    shell::page_list<show_exercise_answers_1, show_exercise_answers_2>};
+
+void run_unit_3(shell::Lesson& L) {
+  shell::sub_menu_loop(L, kUnit3Menu);
+}
+
+}  // namespace volume2

@@ -1,0 +1,17 @@
+// Unit 4, choosing a method: its entry from the main menu.
+#include "shell/unit_frame.h"
+#include "volume2/units.h"
+#include "volume2/worked_pages.h"
+
+namespace volume2 {
+
+constexpr shell::SubMenu kUnit4Menu{
+    " ①P78まとめよう　②解答例　③まとめ　④終了",
+    shell::page_list<show_three_methods, show_method_answers, show_method_summary>};
+
+void run_unit_4(shell::Lesson& L) {
+  shell::aim_screen(L, "二次方程式をその形に適した方法で解こう。");
+  shell::sub_menu_loop(L, kUnit4Menu);
+}
+
+}  // namespace volume2
