@@ -3,6 +3,7 @@
 #include <array>
 
 #include "shell/startup.h"
+#include "volume1/pelimar_lesson.h"
 #include "volume1/units.h"
 
 namespace volume1 {
@@ -24,7 +25,7 @@ constexpr std::array<shell::MenuItem, 8> kMainMenu{{
 }  // namespace
 
 void run_pelimar(platform::Surface& P) {
-  shell::Lesson L{P};
+  PelimarLesson L{P};
   shell::run_program(L, "Pelimar", kMainMenu);
 }
 
