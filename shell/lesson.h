@@ -1,5 +1,5 @@
 // The lesson context: the platform handles and every field that more than one folder
-// reads, or that shell/ reads or writes. One is made per run (start-up) or per test; nothing lives in C++ globals.
+// reads or that shell/ uses; one per run (start-up) or per test, nothing in C++ globals.
 //
 // Fields keep their short upper-case names; a string field ends in _s, an array is named
 // like its field (T, T_s, F, F_s). The arrays X() and Y() are X_a and Y_a here, because
@@ -43,7 +43,7 @@ struct Lesson : typeset::State {
   // Answer field (shell/answer_field.h, shell/prompts.h).
   float KAIX = 1056;  // the field's x. W: start_program; R: answer field, prompts, wipes
   float KAIY = 648;   // the field's y. W: start_program; R: answer field, prompts, wipes
-  float AINP = 0;  // the number typed. W: answer field, drill loop, moving points; R: menus, drill loop, volume1 and applications pages
+  float AINP = 0;  // the number typed. W: answer field, drill loop, moving points; R: menus, drill loop, pages
   std::string AINP_s;  // the text typed. W and R: answer field
   float XX = 0;  // the field's pen, x: the next glyph's cell. W and R: answer field
   float YY = 0;  // the field's pen, y. W and R: answer field
@@ -52,7 +52,7 @@ struct Lesson : typeset::State {
   float SENTAKU = 0;  // the number chosen in a unit's sub-menu. W and R: sub_menu_loop
 
   // Fraction reduction (shell/fraction.h); the reduced text goes to A2_s.
-  float DS = 0;  // the numerator in. W: shell/fraction, volume1 and volume2 pages reducing a fraction; R: shell/fraction
+  float DS = 0;  // the numerator in. W: shell/fraction, volume1/2 pages reducing one; R: shell/fraction
   float DB = 0;  // the denominator in. W and R: as DS
   float X3 = 0;  // the gcd out. W: shell/fraction; R: shell/fraction, volume1's even-b problems
   // Where strip_markup found the marker it is deleting. W and R: shell/number_strings.
@@ -61,11 +61,11 @@ struct Lesson : typeset::State {
   float TA3 = 0;  // of "ﾀ", then of "="
 
   // Arrays, sized once at start-up with these bounds and never resized.
-  rt::Array<float> T{80};  // a problem's numbers. W: volume1, volume2 pages, step tables (.keeping); R: the same, number strings
-  rt::Array<std::string> T_s{80};  // their texts. W: fill_number_strings, volume1, volume2, applications pages; R: the same
-  rt::Array<float> F{40};  // more numbers of a problem. W: volume1, volume2 pages, step tables (.keeping); R: the same, number strings
+  rt::Array<float> T{80};  // a problem's numbers. W: volume1/2 pages, step tables; R: the same, number strings
+  rt::Array<std::string> T_s{80};  // their texts. W: fill_number_strings, pages; R: the same
+  rt::Array<float> F{40};  // more numbers. W: volume1/2 pages, step tables; R: the same, number strings
   rt::Array<std::string> F_s{40};  // their texts. W: fill_number_strings, volume1, volume2 pages; R: the same
-  rt::Array<float> X_a{40};  // figure points and saved places, x. W: pages of all three programs; R: the same, figure points
+  rt::Array<float> X_a{40};  // figure points and saved places, x. W: pages; R: pages, figure points
   rt::Array<float> Y_a{40};  // their y. W and R: as X_a
   rt::Array<float> U{40};  // a saved place's x. W and R: volume2 (three methods), applications (unit 4)
   rt::Array<float> V{40};  // its y. W and R: as U
@@ -73,23 +73,23 @@ struct Lesson : typeset::State {
   rt::Array2<float> G{10, 2};  // polygon vertices (x, y). W: applications' figures; R: grid polygon
 
   // Figure parameters (shell/arrow.h, directions.h, dotted_arc.h, marks.h, grid_polygon.h).
-  float ZX0 = 0;  // a corner's vertex, x; an arc chord's or arrow's start. W: figure points, dotted arc, grid polygon, applications' figures; R: arrow, directions, dotted arc, marks
+  float ZX0 = 0;  // corner vertex x; chord or arrow start. W: shell figures, applications; R: arrow, directions, arc, marks
   float ZY0 = 0;  // its y. W and R: as ZX0
   float ZX1 = 0;  // a corner's first ray point, x; a chord's end; a head's barb. W: as ZX0, arrow; R: as ZX0
   float ZY1 = 0;  // its y. W and R: as ZX1
-  float ZX2 = 0;  // a corner's second ray point, x; a head's other barb. W: arrow, dotted arc, grid polygon, applications' figures; R: as ZX0
+  float ZX2 = 0;  // second ray point x; other barb. W: arrow, dotted arc, grid polygon, applications; R: as ZX0
   float ZY2 = 0;  // its y. W and R: as ZX2
   float ZX = 0;   // an arrow's end, x; an arc's apex. W: figure points, dotted arc; R: arrow, dotted arc
   float ZY = 0;   // its y. W and R: as ZX
-  float NAGASA = 0;  // a label's distance from its corner; an arrow head's size; one-shot. W: figure routines, applications' figures; R: arrow, directions, grid polygon, marks
+  float NAGASA = 0;  // label distance; arrow head size; one-shot. W: shell figures, applications; R: as ZX0, polygon
   float HOUKOU = 0;  // a dotted arc's side (kRightOfChord, kLeftOfChord). W: figure points; R: dotted arc
   float TAKASA = 0;  // a dotted arc's bulge in pixels. W: figure points, dotted arc; R: dotted arc
-  float ITI = 0;  // kSwapRays: a corner's rays exchanged; a tick row's shift. W: directions, dotted arc, grid polygon, applications' figures; R: directions, marks
-  std::string AAA_s;  // a figure's label (markup); one-shot. W: figure routines, applications' figure frames; R: directions (angle label), dotted arc, grid polygon
+  float ITI = 0;  // kSwapRays: rays exchanged; a tick row's shift. W: shell figures, applications; R: directions, marks
+  std::string AAA_s;  // a figure's label (markup); one-shot. W: shell figures, applications; R: angle label, arc, polygon
 
   // Square root k*sqrt(r) (shell/square_root.h).
   float R1A = 0;  // k out. W: shell/square_root; R: volume1's formula problems and rational-root page
-  float R1B = 0;  // n in, r out. W: shell/square_root, the same volume1 pages; R: shell/square_root, formula problems
+  float R1B = 0;  // n in, r out. W: square_root, the same pages; R: square_root, formula problems
   float R1I = 0;  // the trial root. W and R: shell/square_root
 
   // Directions (shell/directions.h).
@@ -136,7 +136,7 @@ struct Lesson : typeset::State {
   float YOKO = 0;  // the columns. W: applications' figure frames; R: grid polygon
   float GX0 = 0;   // the frame's origin, x. W: grid polygon; R: applications' figure frames
   float GY0 = 0;   // its y. W and R: as GX0
-  float GX1 = 0;   // the frame's top-left, x. W: grid polygon; R: grid polygon, applications (moving points, unit 4)
+  float GX1 = 0;   // the frame's top-left, x. W: grid polygon; R: grid polygon, applications' unit 4
   float GY1 = 0;   // its y. W and R: as GX1
   float GX2 = 0;   // the frame's bottom-right, x. W and R: as GX1
   float GY2 = 0;   // its y. W and R: as GX1
@@ -166,9 +166,9 @@ struct Lesson : typeset::State {
   float YA = 0;    // kSecondPass for a head at both ends. W: figure points; R and reset: arrow
 
   // Line cursor (shell/page.h, shell/page_steps.h).
-  float XI0 = 0;  // the label column. W: step tables (layout), volume2 and applications pages; R: the same, volume1 answers
+  float XI0 = 0;  // the label column. W: step tables, volume2 and applications pages; R: the same, volume1
   float XI1 = 0;  // the line start. W: step tables, unit frames, pages of all three programs; R: the same
-  float XI2 = 0;  // where the last text or box ended. W: text and box steps (shell/page), pages; R: step tables, pages of all three programs
+  float XI2 = 0;  // where the last text or box ended. W: text and box steps, pages; R: step tables, pages
   float YI1 = 0;  // the current line. W: step tables, text steps, unit frames, pages; R: the same, wipes
   // Saved places: where a later step fills a box or continues a line. W: drill pages of
   // volume1 and volume2 and step rows that save (.saving); R: the same pages, step tables

@@ -39,16 +39,16 @@ struct State {
   rt::Random RND;        // the one generator. W: seeded by start-up; R: the drills' random problems
 
   // Drawing state shared by every routine.
-  float X = 0;  // text x: the first cell's left. W: pages, shell, drawers (left past the text); R: drawers, shell/page, volume1 pages
+  float X = 0;  // text x: the first cell's left. W: pages, shell, drawers (past the text); R: drawers, shell/page, pages
   float Y = 0;  // text y: the first cell's top. W: as X; R: drawers, shell/page, volume1 pages
-  float CCC1 = 0;  // text colour. W: pages, shell prompts and key waits; R: drawers, key waits and prompts (saved in CCC0)
+  float CCC1 = 0;  // text colour. W: pages, shell prompts, key waits; R: drawers, key waits, prompts (into CCC0)
   float CCC2 = 0;  // box border colour; a figure's line colour. W: pages, shell; R: boxed text, figures
   float CCC3 = 0;  // box fill colour. W: pages, shell page helpers, polygon; R: boxed text, polygon
   float HABA = 0;  // box width; a dotted arc's step in degrees. W: pages, shell; R: boxed text, dotted arc
   float TATE = 0;  // box height; a grid's rows. W: pages, shell, figure frames; R: boxed text, grid
   std::string AA_s;  // markup text to draw. W: pages, shell; R and consumed: markup and status drawers
-  std::string A_s;   // string argument or scratch. W: shell, drawers; R: drawers, number strings, answer field, errors
-  std::string B_s;   // the character being drawn. W: markup run, status text, answer field, error screen; R: the same, glyph table
+  std::string A_s;   // string argument or scratch. W: shell, drawers; R: drawers, number strings, answer field
+  std::string B_s;   // the character drawn. W: markup run, status text, answer field, errors; R: the same, glyphs
   float DR = 0;    // the one saved pen width. W: drawers, key waits, prompts, polygon; R: the same on restore
   float LLT = 0;   // measured width. W: measure_text_width; R: boxed text, fractions, angle labels
   float AAAX = 0;  // one-shot x offset of a label or boxed text. W: pages, figures; R and reset: the same
@@ -73,10 +73,10 @@ struct State {
 
   // The two lines of a two-line box.
   std::string A1_s;  // the first line. W: pages (applications); R: draw_boxed_two_lines
-  std::string A2_s;  // the second; the reduced fraction of shell/fraction. W: pages, shell/fraction; R: draw_boxed_two_lines, volume1 and volume2 pages reading the reduced fraction
+  std::string A2_s;  // the second; a reduced fraction. W: pages, shell/fraction; R: draw_boxed_two_lines, volume1/2 pages
 
   // Geometry of the last fraction drawn or measured (typeset/fraction.h).
-  float XT = 0;  // the fraction's left; the status text's pen x. W: draw_fraction, status text; R: the same, answer field, volume1's hidden fraction
+  float XT = 0;  // the fraction's left; the status pen's x. W: draw_fraction, status text; R: the same, answer field, volume1
   float YT = 0;  // the fraction's top. W: draw_fraction; R: draw_fraction, volume1's hidden fraction
   float NAGA = 0;  // the bar's length: the wider part. W and R: as YT
   float BSEN = 0;  // the bar's y. W and R: draw_fraction, volume1's hidden fraction
