@@ -16,13 +16,13 @@ using namespace shell::answers;
 
 constexpr Step kFormula[] = {
     action<review_header, 5, 3, 1>(),
-    text_row(xi0(), line(60), 3, "(1)"),
+    label(60, "(1)"),
     first("x^2+x-1=0"),
     text_row(end(20), line(), 3, "解の公式に、a=1,b=1,c=-1を代入して"),
     work("x=ﾀ-1@!1^2-4*1*(-1)ﾝ/2*1ﾀ", 80),
     work(" =ﾀ-1@!1+4ﾝ/2ﾀ", 90),
     after(" =ﾀ-1@!5ﾝ/2ﾀ", 5),
-    text_row(xi0(), line(80), 3, "(2)"),
+    label(80, "(2)"),
     first("5x^2-7x+2=0"),
     text_row(end(20), line(), 3, "解の公式に、a=5,b=-7,c=2を代入して"),
     work("x=ﾀ-(-7)@!(-7)^2-4*5*2ﾝ/2*5ﾀ", 70),
@@ -33,7 +33,7 @@ constexpr Step kFormula[] = {
     after(" =1,ﾀ2/5ﾀ", 5),
     key_wait(),
     action<review_header, 5, 3, 2>(),
-    text_row(xi0(), line(80), 3, "(3)"),
+    label(80, "(3)"),
     first("x^2-4x+2=0"),
     text_row(end(20), line(), 3, "解の公式に、a=1,b=-4,c=2を代入して"),
     work("x=ﾀ-(-4)@!(-4)^2-4*1*2ﾝ/2*1ﾀ", 80),
@@ -41,7 +41,7 @@ constexpr Step kFormula[] = {
     work("=ﾀ4@!8ﾝ/2ﾀ", 90),
     after("=ﾀ4@2!2ﾝ/2ﾀ"),
     after("=2@!2ﾝ", 5),
-    text_row(xi0(), line(70), 3, "(4)"),
+    label(70, "(4)"),
     // Both forms of the equation on one line; the hint on a line of its own.
     first("3(x^2+3x)=-5  3x^2+9x+5=0"),
     work("解の公式に、a=3,b=9,c=5を代入して", 50, 3),

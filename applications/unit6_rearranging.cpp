@@ -30,7 +30,7 @@ std::vector<Step> rearranging_rows() {
   // (5), by the formula; the screen stands 20 further right.
   rows.insert(rows.end(), {
       action<review_header, 6, 3, 2>(),
-      text_row(xi0(), line(60), 3, "(5)"),
+      label(60, "(5)"),
       first("2(x^2+x+1)=3-3x"),
       work("2x^2+2x+2=3-3x"),
       work("2x^2+2x+3x+2-3=0"),

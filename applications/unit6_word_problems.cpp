@@ -76,15 +76,15 @@ constexpr Step kTwoIntegers[] = {
 // column beside the header.
 constexpr Step kDiagonals[] = {
     action<review_header, 6, 8, 1>(),
-    text_row(xi0(), line(55), 3, "(1)"),
+    label(55, "(1)"),
     key_wait(),
     after("点Cから点Gまでひけるから"),
     result("5本", 55),
-    text_row(xi0(), line(55), 3, "(2)"),
+    label(55, "(2)"),
     key_wait(),
     after("8*5/2="),
     after("20(本)", 5),
-    text_row(xi0(), line(75), 3, "(3)"),
+    label(75, "(3)"),
     key_wait(),
     after("ﾀn(n-3)/2ﾀ=44"),
     work("n(n-3)=88", 70),

@@ -1,5 +1,5 @@
 // The lesson context: the platform handles and every field that more than one folder
-// reads. One is made per run (start-up) or per test; nothing lives in C++ globals.
+// reads or that shell/ uses; one per run (start-up) or per test, nothing in C++ globals.
 //
 // Fields keep their short upper-case names; a string field ends in _s, an array is named
 // like its field (T, T_s, F, F_s). The arrays X() and Y() are X_a and Y_a here, because
@@ -33,95 +33,154 @@ inline constexpr float kLeftOfChord = -1;
 
 struct Lesson : typeset::State {
   explicit Lesson(platform::Surface& surface) : typeset::State(surface) {}
+  // A program may extend its lesson with the fields only its own units read
+  // (volume1/pelimar_lesson.h); its units reach them through a checked cast.
+  virtual ~Lesson() = default;
 
-  // Each field: what it holds; who writes it (W) and who reads it (R). "Pages" are the
-  // three programs' unit folders.
-  std::string TITLE_s;  // the program's name. W: start-up; R: the main menu's heading
+  // Each field: what it holds; who writes it (W) and who reads it (R), by folder or routine.
+  std::string TITLE_s;  // the program's name. W: start_program; R: the main menu's heading
 
   // Answer field (shell/answer_field.h, shell/prompts.h).
-  float KAIX = 1056, KAIY = 648;  // the field's place. W: start-up; R: answer field, prompts, wipes
-  float AINP = 0;        // the number typed. W: answer field, drill loop, moving points; R: menus, pages
-  std::string AINP_s;    // the text typed. W and R: answer field
-  float XX = 0, YY = 0;  // the field's pen: the next glyph's cell. W and R: answer field
+  float KAIX = 1056;  // the field's x. W: start_program; R: answer field, prompts, wipes
+  float KAIY = 648;   // the field's y. W: start_program; R: answer field, prompts, wipes
+  float AINP = 0;  // the number typed. W: answer field, drill loop, moving points; R: menus, drill loop, pages
+  std::string AINP_s;  // the text typed. W and R: answer field
+  float XX = 0;  // the field's pen, x: the next glyph's cell. W and R: answer field
+  float YY = 0;  // the field's pen, y. W and R: answer field
 
   float CCC0 = 0;     // the caller's text colour, held by the key waits. W and R: key waits, prompts
   float SENTAKU = 0;  // the number chosen in a unit's sub-menu. W and R: sub_menu_loop
 
-  // Fraction reduction (shell/fraction.h): numerator and denominator in, the gcd out (the
-  // reduced text goes to A2_s, which the two-line box shares).
-  float DS = 0, DB = 0;  // W: the pages reducing a fraction; R: shell/fraction
-  float X3 = 0;          // the gcd. W: shell/fraction; R: pelimar's even-b problems
-  // Positions of the marker strip_markup is deleting. W and R: shell/number_strings.
-  float TA1 = 0, TA2 = 0, TA3 = 0;
+  // Fraction reduction (shell/fraction.h); the reduced text goes to A2_s.
+  float DS = 0;  // the numerator in. W: shell/fraction, volume1/2 pages reducing one; R: shell/fraction
+  float DB = 0;  // the denominator in. W and R: as DS
+  float X3 = 0;  // the gcd out. W: shell/fraction; R: shell/fraction, volume1's even-b problems
+  // Where strip_markup found the marker it is deleting. W and R: shell/number_strings.
+  float TA1 = 0;  // of "^"
+  float TA2 = 0;  // of "ﾝ"
+  float TA3 = 0;  // of "ﾀ", then of "="
 
   // Arrays, sized once at start-up with these bounds and never resized.
-  rt::Array<float> T{80};           // a problem's numbers. W: pages; R: pages, number strings, steps
-  rt::Array<std::string> T_s{80};   // their texts. W: fill_number_strings, pages; R: pages
-  rt::Array<float> F{40};           // more numbers of a problem. W: pages; R: pages, number strings
-  rt::Array<std::string> F_s{40};   // their texts. W: fill_number_strings, pages; R: pages
-  rt::Array<float> X_a{40};         // figure points and saved places, x. W and R: pages, figure points
-  rt::Array<float> Y_a{40};         // their y. W and R: pages, figure points
-  rt::Array<float> U{40};           // saved places, x. W and R: pages (halvoric, dunsetra)
-  rt::Array<float> V{40};           // their y. W and R: the same pages
-  rt::Array<std::string> X_s{20};   // parts of a drill's equation. W and R: pelimar's drills
-  rt::Array<std::string> RAB_s{10};  // reduced roots. W and R: the rational-root pages of both volumes
-  rt::Array2<float> G{10, 2};       // polygon vertices (x, y). W: figure pages; R: grid polygon
+  rt::Array<float> T{80};  // a problem's numbers. W: volume1/2 pages, step tables; R: the same, number strings
+  rt::Array<std::string> T_s{80};  // their texts. W: fill_number_strings, pages; R: the same
+  rt::Array<float> F{40};  // more numbers. W: volume1/2 pages, step tables; R: the same, number strings
+  rt::Array<std::string> F_s{40};  // their texts. W: fill_number_strings, volume1, volume2 pages; R: the same
+  rt::Array<float> X_a{40};  // figure points and saved places, x. W: pages; R: pages, figure points
+  rt::Array<float> Y_a{40};  // their y. W and R: as X_a
+  rt::Array<float> U{40};  // a saved place's x. W and R: volume2 (three methods), applications (unit 4)
+  rt::Array<float> V{40};  // its y. W and R: as U
+  rt::Array<std::string> RAB_s{10};  // reduced roots. W and R: the rational-root pages of volume1 and volume2
+  rt::Array2<float> G{10, 2};  // polygon vertices (x, y). W: applications' figures; R: grid polygon
 
   // Figure parameters (shell/arrow.h, directions.h, dotted_arc.h, marks.h, grid_polygon.h).
-  // W: figure pages and figure routines; R: the figure routines named in each header.
-  float ZX0 = 0, ZY0 = 0;  // a corner's vertex; an arc chord's or arrow's start
-  float ZX1 = 0, ZY1 = 0, ZX2 = 0, ZY2 = 0;  // a corner's ray points; a chord's ends; a head's barbs
-  float ZX = 0, ZY = 0;    // an arrow's end; an arc's apex
-  float NAGASA = 0;        // a label's distance from its corner; an arrow head's size; one-shot
-  float HOUKOU = 0;        // a dotted arc's side (kRightOfChord, kLeftOfChord). W: figure points; R: dotted arc
-  float TAKASA = 0;        // a dotted arc's bulge in pixels. W: figure points, dotted arc; R: dotted arc
-  float ITI = 0;  // kSwapRays: a corner's rays exchanged; a tick row's shift. W: figures; R: directions, marks
-  std::string AAA_s;       // a figure's label (markup); one-shot. W: figures; R: angle label, arc, polygon
+  float ZX0 = 0;  // corner vertex x; chord or arrow start. W: shell figures, applications; R: arrow, directions, arc, marks
+  float ZY0 = 0;  // its y. W and R: as ZX0
+  float ZX1 = 0;  // a corner's first ray point, x; a chord's end; a head's barb. W: as ZX0, arrow; R: as ZX0
+  float ZY1 = 0;  // its y. W and R: as ZX1
+  float ZX2 = 0;  // second ray point x; other barb. W: arrow, dotted arc, grid polygon, applications; R: as ZX0
+  float ZY2 = 0;  // its y. W and R: as ZX2
+  float ZX = 0;   // an arrow's end, x; an arc's apex. W: figure points, dotted arc; R: arrow, dotted arc
+  float ZY = 0;   // its y. W and R: as ZX
+  float NAGASA = 0;  // label distance; arrow head size; one-shot. W: shell figures, applications; R: as ZX0, polygon
+  float HOUKOU = 0;  // a dotted arc's side (kRightOfChord, kLeftOfChord). W: figure points; R: dotted arc
+  float TAKASA = 0;  // a dotted arc's bulge in pixels. W: figure points, dotted arc; R: dotted arc
+  float ITI = 0;  // kSwapRays: rays exchanged; a tick row's shift. W: shell figures, applications; R: directions, marks
+  std::string AAA_s;  // a figure's label (markup); one-shot. W: shell figures, applications; R: angle label, arc, polygon
 
-  // --- figure routines -------------------------------------------------------------
-  // Square root k*sqrt(r): R1B in (n) and out (r), R1A out (k), R1I the trial root.
-  // W and R: shell/square_root and the pages simplifying a root (pelimar).
-  float R1A = 0, R1B = 0, R1I = 0;
-  // Directions: 3.14159, stored by the direction routines; the last direction; the two
-  // ray directions of a corner and the direction halving the turn between them.
-  // W: shell/directions; R: directions, dotted arc, marks.
-  float PI = 0, HHP = 0, HH3 = 0, HH4 = 0, HH5 = 0;
-  float KAKKO1 = 0;  // KAKKO held across a width measurement. W and R: the angle label
-  // Dotted arc: chord ends kept, half chord, chord direction, angle range and angle.
-  // W and R: shell/dotted_arc (ZX3, ZY3 also the marks).
-  float ZX11 = 0, ZY11 = 0, ZX12 = 0, ZY12 = 0;
-  float RR = 0, H = 0, D1 = 0, D2 = 0, HH = 0, R = 0;
-  float ZX3 = 0, ZY3 = 0, ZX4 = 0, ZY4 = 0, ZX5 = 0, ZY5 = 0;  // ZX3..ZY5 also a mark's corners
-  float II = 0;  // loop counter of the figure routines (pages count in it too). W and R: figures
-  // Vector, length, unit direction and moved point (arc, ticks, arrow); DY is also the
-  // half-height allowed for an angle label. W and R: arrow, dotted arc, marks, angle label.
-  float CX = 0, CY = 0, D = 0, DX = 0, DY = 0, EX = 0, EY = 0;
-  // Grid frame: corner, cell size, columns (W: figure frames; R: grid polygon, figure
-  // pages); the frame's corners and origin (W: grid polygon; R: figure frames, moving points).
-  float GGX = 0, GGY = 0, SIZE = 0, YOKO = 0;
-  float GX0 = 0, GY0 = 0, GX1 = 0, GY1 = 0, GX2 = 0, GY2 = 0;
-  // Labelled polygon: vertex count, outline pen width (W: figure frames; R: grid polygon);
-  // label distance, rows, first code (W and R: grid polygon).
-  float KAKU = 0, SIZE1 = 0, NAGASA1 = 0, KJ1 = 0, KJ2 = 0, KJ3 = 0;
-  // Equal-length ticks: the segment, count, spacing (W: figure pages; R: marks); tick ends
-  // and the spacing in use (W and R: marks).
-  float AX = 0, AY = 0, BX = 0, BY = 0, HONSU = 0, AIDA = 0, AIDA1 = 0;
-  float AX1 = 0, AY1 = 0, AX2 = 0, AY2 = 0;
-  // Arrow: which end gets the head (kHeadOn...), and kSecondPass for a head at both ends.
-  // W: figure points; R and reset: the arrow.
-  float MUKI = 0, YA = 0;
+  // Square root k*sqrt(r) (shell/square_root.h).
+  float R1A = 0;  // k out. W: shell/square_root; R: volume1's formula problems and rational-root page
+  float R1B = 0;  // n in, r out. W: square_root, the same pages; R: square_root, formula problems
+  float R1I = 0;  // the trial root. W and R: shell/square_root
 
-  // --- page helpers (shell/page.h, shell/page_steps.h) -------------------------------
-  // Line cursor: label column, line start, where the last text or box ended, current line.
-  // W: pages, text and box steps, unit frames; R: pages, step tables.
-  float XI0 = 0, XI1 = 0, XI2 = 0, YI1 = 0;
-  // Saved places: where a later step fills a box or continues a line. W: drill pages (and
-  // step rows that save); R: the same pages, step tables.
-  float XJ1 = 0, YJ1 = 0, XJ2 = 0, YJ2 = 0, XJ3 = 0, YJ3 = 0, XJ4 = 0, YJ4 = 0;
-  // Pelimar unit 2: the row its drills drew last. It lives for the whole run, so that a
-  // drill's first problem is checked against the last row of the drill before it.
-  // W and R: volume1/unit2_drills.
-  float MAESU = 0;
+  // Directions (shell/directions.h).
+  float PI = 0;   // 3.14159, stored by the direction routines. W: directions; R: directions, dotted arc
+  float HHP = 0;  // the last direction computed. W: directions; R: directions, dotted arc
+  float HH3 = 0;  // a corner's first ray direction. W: directions; R: directions, marks
+  float HH4 = 0;  // its second ray direction. W: directions; R: directions, marks
+  float HH5 = 0;  // the direction halving the turn between them. W and R: directions
+  float KAKKO1 = 0;  // KAKKO held across a width measurement. W and R: the angle label (directions)
+
+  // Dotted arc (shell/dotted_arc.h); W and R: dotted arc unless said.
+  float ZX11 = 0;  // the chord's start kept, x
+  float ZY11 = 0;  // its y
+  float ZX12 = 0;  // the chord's end kept, x
+  float ZY12 = 0;  // its y
+  float RR = 0;    // the half chord
+  float H = 0;     // the chord's direction
+  float D1 = 0;    // the angle range's start
+  float D2 = 0;    // its end
+  float HH = 0;    // the angle of the dot being placed, in radians
+  float R = 0;     // that dot's distance from the chord's start
+  float ZX3 = 0;   // the dot before it is turned, x; a mark's first corner. W and R: dotted arc, marks
+  float ZY3 = 0;   // its y. W and R: as ZX3
+  float ZX4 = 0;   // a mark's second corner, x. W and R: marks
+  float ZY4 = 0;   // its y. W and R: marks
+  float ZX5 = 0;   // a mark's third corner, x. W and R: marks
+  float ZY5 = 0;   // its y. W and R: marks
+  float II = 0;    // loop counter. W and R: dotted arc, grid polygon, marks
+
+  // Vector, length, unit direction and moved point. W and R: arrow, marks (CX, CY also the
+  // dotted arc; DY also the angle label, as the half-height allowed for it).
+  float CX = 0;  // the vector's x
+  float CY = 0;  // its y
+  float D = 0;   // its length
+  float DX = 0;  // the unit direction's x
+  float DY = 0;  // its y
+  float EX = 0;  // the moved point's x
+  float EY = 0;  // its y
+
+  // Grid frame (shell/grid_polygon.h).
+  float GGX = 0;   // the frame's corner, x. W: applications' figure frames; R: grid polygon
+  float GGY = 0;   // its y. W and R: as GGX
+  float SIZE = 0;  // a cell's size. W: applications' figure frames; R: grid polygon, applications' figures
+  float YOKO = 0;  // the columns. W: applications' figure frames; R: grid polygon
+  float GX0 = 0;   // the frame's origin, x. W: grid polygon; R: applications' figure frames
+  float GY0 = 0;   // its y. W and R: as GX0
+  float GX1 = 0;   // the frame's top-left, x. W: grid polygon; R: grid polygon, applications' unit 4
+  float GY1 = 0;   // its y. W and R: as GX1
+  float GX2 = 0;   // the frame's bottom-right, x. W and R: as GX1
+  float GY2 = 0;   // its y. W and R: as GX1
+  // Labelled polygon (shell/grid_polygon.h).
+  float KAKU = 0;     // the vertex count. W: applications' figure frames; R: grid polygon
+  float SIZE1 = 0;    // the outline's pen width. W: applications' figure frames; R: grid polygon
+  float NAGASA1 = 0;  // the labels' distance, kept while each label sets NAGASA. W and R: grid polygon
+  float KJ1 = 0;      // the row of the vertex after the one at hand. W and R: grid polygon
+  float KJ2 = 0;      // the row of the vertex after that. W and R: grid polygon
+  float KJ3 = 0;      // the first label's character code. W and R: grid polygon
+
+  // Equal-length ticks (shell/marks.h).
+  float AX = 0;     // the segment's start, x. W: applications (square in square); R: marks
+  float AY = 0;     // its y. W and R: as AX
+  float BX = 0;     // the segment's end, x. W and R: as AX
+  float BY = 0;     // its y. W and R: as AX
+  float HONSU = 0;  // the tick count. W: applications (square in square), marks; R: marks
+  float AIDA = 0;   // the spacing asked for. W and R: as HONSU
+  float AIDA1 = 0;  // the spacing in use. W and R: marks
+  float AX1 = 0;    // a tick's one end, x. W and R: marks
+  float AY1 = 0;    // its y. W and R: marks
+  float AX2 = 0;    // its other end, x. W and R: marks
+  float AY2 = 0;    // its y. W and R: marks
+
+  // Arrow (shell/arrow.h).
+  float MUKI = 0;  // which end gets the head (kHeadOn...). W: figure points; R and reset: arrow
+  float YA = 0;    // kSecondPass for a head at both ends. W: figure points; R and reset: arrow
+
+  // Line cursor (shell/page.h, shell/page_steps.h).
+  float XI0 = 0;  // the label column. W: step tables, volume2 and applications pages; R: the same, volume1
+  float XI1 = 0;  // the line start. W: step tables, unit frames, pages of all three programs; R: the same
+  float XI2 = 0;  // where the last text or box ended. W: text and box steps, pages; R: step tables, pages
+  float YI1 = 0;  // the current line. W: step tables, text steps, unit frames, pages; R: the same, wipes
+  // Saved places: where a later step fills a box or continues a line. W: drill pages of
+  // volume1 and volume2 and step rows that save (.saving); R: the same pages, step tables
+  // (xj, yj), applications (unit 3's folded box reads YJ1).
+  float XJ1 = 0;  // 1st, x
+  float YJ1 = 0;  // 1st, y
+  float XJ2 = 0;  // 2nd, x
+  float YJ2 = 0;  // 2nd, y
+  float XJ3 = 0;  // 3rd, x
+  float YJ3 = 0;  // 3rd, y
+  float XJ4 = 0;  // 4th, x
+  float YJ4 = 0;  // 4th, y
 };
 
 }  // namespace shell

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -23,7 +25,6 @@ TEST(Lesson, ArraysHaveTheirBoundsFromTheStart) {
   EXPECT_EQ(L.Y_a.bound(), 40);
   EXPECT_EQ(L.U.bound(), 40);
   EXPECT_EQ(L.V.bound(), 40);
-  EXPECT_EQ(L.X_s.bound(), 20);
   EXPECT_EQ(L.RAB_s.bound(), 10);
   EXPECT_EQ(L.G.bound1(), 10);
   EXPECT_EQ(L.G.bound2(), 2);
@@ -57,6 +58,31 @@ TEST(Lesson, DeclaresNoFieldOfTheDrawingStateAgain) {
   ASSERT_TRUE(state.count("X") && state.count("AA_s") && state.count("KAKKO"));
   ASSERT_TRUE(lesson.count("KAIX") && lesson.count("T") && lesson.count("ZX0"));
   for (const std::string& f : lesson) EXPECT_EQ(state.count(f), 0u) << f << " is declared in both";
+}
+
+// A program's own lesson (a struct deriving from shell::Lesson in its folder) likewise
+// declares no name of the shared ones.
+TEST(Lesson, AProgramsOwnLessonDeclaresNoSharedFieldAgain) {
+  const char* root = std::getenv("LESSONS_SOURCE_DIR");
+  ASSERT_NE(root, nullptr);
+  std::set<std::string> shared = declared_fields(std::string(root) + "/typeset/state.h");
+  shared.merge(declared_fields(std::string(root) + "/shell/lesson.h"));
+  static const std::regex derived(R"(struct\s+\w+\s*:\s*(public\s+)?shell::Lesson\b)");
+  int programs_lessons = 0;
+  for (const auto& folder : std::filesystem::directory_iterator(root)) {
+    const std::string name = folder.path().filename().string();
+    if (!folder.is_directory() || name.starts_with(".") || name.starts_with("build")) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+      if (entry.path().extension() != ".h") continue;
+      std::ifstream in(entry.path());
+      const std::string text{std::istreambuf_iterator<char>(in), {}};
+      if (!std::regex_search(text, derived)) continue;
+      ++programs_lessons;
+      for (const std::string& f : declared_fields(entry.path().string()))
+        EXPECT_EQ(shared.count(f), 0u) << f << " is declared again in " << entry.path();
+    }
+  }
+  EXPECT_GT(programs_lessons, 0) << "no program's own lesson found under " << root;
 }
 
 }  // namespace

@@ -39,22 +39,22 @@ struct State {
   rt::Random RND;        // the one generator. W: seeded by start-up; R: the drills' random problems
 
   // Drawing state shared by every routine.
-  float X = 0;  // text x: the first cell's left. W: pages, shell, drawers (left past the text); R: drawers
-  float Y = 0;  // text y: the first cell's top. W: as X; R: drawers
-  float CCC1 = 0;  // text colour. W: pages, shell prompts and key waits (saved in CCC0); R: drawers
+  float X = 0;  // text x: the first cell's left. W: pages, shell, drawers (past the text); R: drawers, shell/page, pages
+  float Y = 0;  // text y: the first cell's top. W: as X; R: drawers, shell/page, volume1 pages
+  float CCC1 = 0;  // text colour. W: pages, shell prompts, key waits; R: drawers, key waits, prompts (into CCC0)
   float CCC2 = 0;  // box border colour; a figure's line colour. W: pages, shell; R: boxed text, figures
   float CCC3 = 0;  // box fill colour. W: pages, shell page helpers, polygon; R: boxed text, polygon
   float HABA = 0;  // box width; a dotted arc's step in degrees. W: pages, shell; R: boxed text, dotted arc
   float TATE = 0;  // box height; a grid's rows. W: pages, shell, figure frames; R: boxed text, grid
   std::string AA_s;  // markup text to draw. W: pages, shell; R and consumed: markup and status drawers
-  std::string A_s;   // string argument or scratch. W: shell, drawers; R: drawers, number strings, errors
-  std::string B_s;   // the character being drawn. W: markup run, status text, answer field; R: glyph table
+  std::string A_s;   // string argument or scratch. W: shell, drawers; R: drawers, number strings, answer field
+  std::string B_s;   // the character drawn. W: markup run, status text, answer field, errors; R: the same, glyphs
   float DR = 0;    // the one saved pen width. W: drawers, key waits, prompts, polygon; R: the same on restore
   float LLT = 0;   // measured width. W: measure_text_width; R: boxed text, fractions, angle labels
   float AAAX = 0;  // one-shot x offset of a label or boxed text. W: pages, figures; R and reset: the same
   float AAAY = 0;  // one-shot y offset, as AAAX. W: figures, boxed text; R and reset: the same
   float I = 0;       // loop counter of the number strings. W and R: shell/number_strings
-  std::string I_s;   // the key a wait took. W: key waits, answer field; R: the moving-points page
+  std::string I_s;   // the key a wait took. W: key waits, answer field; R: the same, the moving-points page
 
   // Markup mode state, kept from call to call (values: the constants above).
   float BUN = 0;    // fraction-part style. W: fractions, a page drawing parts itself; R: glyph table, run
@@ -64,26 +64,28 @@ struct State {
   float TXM = 0;    // where the open root's overline reached. W: markup drawers; R: root overline
   float KAKKO = 0;  // bracket style. W: pages, boxed text, angle labels, glyph table (a tall ")"); R: same
 
-  // The formula run's working pen. W and R: markup run and glyph table.
-  float TX = 0;  // advances glyph by glyph
-  float TY = 0;  // the run's line
+  // The formula run's working pen.
+  float TX = 0;  // its x, advancing glyph by glyph. W and R: markup run, glyph table
+  float TY = 0;  // the run's line. W: markup run; R: markup run, glyph table
   // The rest of a formula line, held aside while one of its fractions is drawn (measuring
   // the fraction's parts runs the drawer again, which uses AA_s). W and R: markup text.
   std::string AA_A_s;
 
-  // The two lines of a two-line box. W: pages (A2_s also the reduced fraction of
-  // shell/fraction); R: draw_boxed_two_lines, pages reading the reduced fraction.
-  std::string A1_s, A2_s;
+  // The two lines of a two-line box.
+  std::string A1_s;  // the first line. W: pages (applications); R: draw_boxed_two_lines
+  std::string A2_s;  // the second; a reduced fraction. W: pages, shell/fraction; R: draw_boxed_two_lines, volume1/2 pages
 
-  // Geometry of the last fraction drawn or measured. W: draw_fraction (BSEN also the
-  // hidden-fraction page); R: draw_fraction, the hidden-fraction page (volume1), status text (XT).
-  float XT = 0;    // the fraction's left; the status text's pen x
-  float YT = 0;    // the fraction's top
-  float NAGA = 0;  // the bar's length: the wider part
-  float BSEN = 0;  // the bar's y
-  float TBSI = 0, TBBO = 0;  // the numerator's and denominator's widths
-  float TBSIYAKX = 0, TBSIYAKY = 0;  // the numerator's top-left
-  float TBBOYAKX = 0, TBBOYAKY = 0;  // the denominator's top-left
+  // Geometry of the last fraction drawn or measured (typeset/fraction.h).
+  float XT = 0;  // the fraction's left; the status pen's x. W: draw_fraction, status text; R: the same, answer field, volume1
+  float YT = 0;  // the fraction's top. W: draw_fraction; R: draw_fraction, volume1's hidden fraction
+  float NAGA = 0;  // the bar's length: the wider part. W and R: as YT
+  float BSEN = 0;  // the bar's y. W and R: draw_fraction, volume1's hidden fraction
+  float TBSI = 0;  // the numerator's width. W and R: draw_fraction
+  float TBBO = 0;  // the denominator's width. W and R: draw_fraction
+  float TBSIYAKX = 0;  // the numerator's left. W: draw_fraction; R: draw_fraction, volume1's hidden fraction
+  float TBSIYAKY = 0;  // the numerator's top. W and R: as TBSIYAKX
+  float TBBOYAKX = 0;  // the denominator's left. W and R: as TBSIYAKX
+  float TBBOYAKY = 0;  // the denominator's top. W and R: as TBSIYAKX
 };
 
 }  // namespace typeset

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "shell/startup.h"
+#include "volume1/pelimar_lesson.h"
 #include "volume1/units.h"
 
 namespace volume1 {
@@ -24,7 +25,7 @@ constexpr std::array<shell::MenuItem, 8> kMainMenu{{
 }  // namespace
 
 void run_pelimar(platform::Surface& P) {
-  shell::Lesson L{P};
+  PelimarLesson L{P};
   // The title, given by lesson_program() (cmake/lesson_program.cmake), is the window's too.
   shell::run_program(L, LESSON_PROGRAM_TITLE, kMainMenu);
 }

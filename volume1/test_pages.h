@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "shell/test_pages.h"
+#include "volume1/pelimar_lesson.h"
 
 namespace volume1::testing {
 
@@ -19,8 +20,19 @@ using platform::testing::parsed_log;
 using shell::testing::Glyph;
 using shell::testing::last_text;
 using shell::testing::page_glyphs;
-using shell::testing::run_page;
 using shell::testing::sub_menu_lines;
+
+// Runs `page` on the lesson L the test keeps, or on a fresh Pelimar lesson over P, as
+// shell::testing::run_page does.
+template <class Page>
+bool run_page(Page page, shell::Lesson& L, int seed = 0) {
+  return shell::testing::run_page(page, L, seed);
+}
+template <class Page>
+bool run_page(Page page, platform::Headless& P, int seed = 0) {
+  PelimarLesson L{P};
+  return shell::testing::run_page(page, L, seed);
+}
 
 // `s` n times over: the keys of n problems of a drill, say.
 inline std::string repeat(std::string_view s, int n) {

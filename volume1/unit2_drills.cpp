@@ -43,7 +43,7 @@ void write_table(shell::Lesson& L, std::initializer_list<float> values) {
   for (float v : values) L.F(k++) = v;
 }
 
-float draw_square_row(shell::Lesson& L) {
+float draw_square_row(PelimarLesson& L) {
   for (int k = 1; k <= 10; ++k) {
     const SquareRow& row = kSquares[static_cast<std::size_t>(k - 1)];
     L.T_s(k) = row.problem;
@@ -56,7 +56,7 @@ float draw_square_row(shell::Lesson& L) {
 bool whole_root(int number) { return number == 2 || number == 4; }
 
 // ② and ④: ax^2=b with b/a a perfect square s^2; ③ and ⑤: b/a = s without a square factor.
-float draw_coefficient_values(shell::Lesson& L, int number) {
+float draw_coefficient_values(PelimarLesson& L, int number) {
   const bool whole = whole_root(number);
   if (whole) {
     write_table(L, {2, 3, 5, 6, 1, 10, 4});
@@ -71,7 +71,7 @@ float draw_coefficient_values(shell::Lesson& L, int number) {
 }
 
 // ⑦: x^2=a^2·s; ⑧ and ⑨: kx^2=k·a^2·s.
-float draw_surd_values(shell::Lesson& L, int number) {
+float draw_surd_values(PelimarLesson& L, int number) {
   const bool plain = number == 7;
   if (plain) {
     write_table(L, {2, 3, 5, 6});
@@ -92,7 +92,7 @@ float draw_surd_values(shell::Lesson& L, int number) {
 }
 
 // ⑪ and ⑫: x^2=s/a^2, where a never equals s.
-float draw_fraction_values(shell::Lesson& L) {
+float draw_fraction_values(PelimarLesson& L) {
   write_table(L, {2, 3, 5, 7});
   const float no = pick_drill_row(L, 4, 1);
   const float s = L.F(no);
@@ -109,7 +109,7 @@ void draw_square_figure(shell::Lesson& L, float x, float y, const std::string& a
                     {.side = shell::kRightOfChord, .bulge = 1, .step = 5, .dots = 8, .label_colour = 0}, "x");
 }
 
-void show_problem(shell::Lesson& L, const DrillLayout& d) {
+void show_problem(PelimarLesson& L, const DrillLayout& d) {
   const DrillProblem problem = make_drill_problem(L, d.number);
   L.YI1 = L.Y_a(1);
   shell::wipe_area(L, d.wipe_from_xi1 ? L.XI1 : 0, L.YI1 + d.wipe_dy, 1320, d.wipe_h);
@@ -125,17 +125,17 @@ void show_problem(shell::Lesson& L, const DrillLayout& d) {
 
 }  // namespace
 
-float guard_drill_row(shell::Lesson& L, float drawn, float fallback) {
+float guard_drill_row(PelimarLesson& L, float drawn, float fallback) {
   if (drawn == L.MAESU) return fallback;
   L.MAESU = drawn;
   return drawn;
 }
 
-float pick_drill_row(shell::Lesson& L, int rows, float fallback) {
+float pick_drill_row(PelimarLesson& L, int rows, float fallback) {
   return guard_drill_row(L, static_cast<float>(L.RND.draw(rows, 1)), fallback);
 }
 
-float draw_drill_values(shell::Lesson& L, int number) {
+float draw_drill_values(PelimarLesson& L, int number) {
   switch (number) {
     case 1: return draw_square_row(L);
     case 2:
@@ -154,37 +154,39 @@ float draw_drill_values(shell::Lesson& L, int number) {
 DrillProblem compose_drill_problem(shell::Lesson& L, int number, float no) {
   if (number == 1) return {label(1) + L.T_s(no), L.T_s(10 + no), L.T_s(20 + no)};
   shell::fill_number_strings(L);
-  std::string line;
+  // The x^2 term of the problem and the root that answers it.
+  std::string term, root, line;
   if (number <= 5) {
-    L.X_s(1) = L.T_s(1) + "x^2";
-    L.X_s(2) = whole_root(number) ? "@" + L.F_s(no) : "@!" + L.F_s(no) + "ﾝ";
-    line = number <= 3 ? L.X_s(1) + "=" + L.T_s(2) : L.X_s(1) + "-" + L.T_s(2) + "=0";
+    term = L.T_s(1) + "x^2";
+    root = whole_root(number) ? "@" + L.F_s(no) : "@!" + L.F_s(no) + "ﾝ";
+    line = number <= 3 ? term + "=" + L.T_s(2) : term + "-" + L.T_s(2) + "=0";
   } else if (number <= 9) {
-    L.X_s(1) = "x^2";
-    L.X_s(2) = "@" + L.T_s(1) + "!" + L.F_s(no) + "ﾝ";
+    term = "x^2";
+    root = "@" + L.T_s(1) + "!" + L.F_s(no) + "ﾝ";
     if (number == 7) {
-      line = L.X_s(1) + "=" + L.T_s(2);
+      line = term + "=" + L.T_s(2);
     } else if (number == 8) {
-      line = L.T_s(3) + L.X_s(1) + "=" + L.T_s(2);
+      line = L.T_s(3) + term + "=" + L.T_s(2);
     } else {
-      line = L.T_s(3) + L.X_s(1) + "-" + L.T_s(2) + "=0";
+      line = L.T_s(3) + term + "-" + L.T_s(2) + "=0";
     }
   } else {
     // The fraction s/a^2 is shown as drawn, never reduced.
-    L.X_s(1) = "x^2";
-    L.X_s(2) = "@ﾀ!" + L.F_s(no) + "ﾝ/" + L.T_s(1) + "ﾀ";
+    term = "x^2";
+    root = "@ﾀ!" + L.F_s(no) + "ﾝ/" + L.T_s(1) + "ﾀ";
     const std::string fraction = "ﾀ" + L.F_s(no) + "/" + L.T_s(2) + "ﾀ";
-    line = number == 11 ? L.X_s(1) + "=" + fraction : L.X_s(1) + "-" + fraction + "=0";
+    line = number == 11 ? term + "=" + fraction : term + "-" + fraction + "=0";
   }
-  return {label(number) + line, L.X_s(2), ""};
+  return {label(number) + line, root, ""};
 }
 
-DrillProblem make_drill_problem(shell::Lesson& L, int number) {
+DrillProblem make_drill_problem(PelimarLesson& L, int number) {
   const float no = draw_drill_values(L, number);
   return compose_drill_problem(L, number, no);
 }
 
-void run_unit2_drill(shell::Lesson& L, const DrillLayout& d) {
+void run_unit2_drill(shell::Lesson& lesson, const DrillLayout& d) {
+  PelimarLesson& L = pelimar_lesson(lesson);
   L.XI1 = d.xi1;
   shell::drill_loop(L, [&] { show_problem(L, d); });
   L.Y_a(1) = L.YI1 + d.next_dy;

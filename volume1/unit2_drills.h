@@ -5,16 +5,17 @@
 #include <string>
 
 #include "shell/lesson.h"
+#include "volume1/pelimar_lesson.h"
 
 namespace volume1 {
 
 // The repeat guard: `drawn` is the row a drill just drew. When it equals the row drawn
 // before it (MAESU) it is replaced by `fallback` and MAESU keeps its value; otherwise
 // MAESU = drawn. Returns the row to use.
-float guard_drill_row(shell::Lesson& L, float drawn, float fallback);
+float guard_drill_row(PelimarLesson& L, float drawn, float fallback);
 
 // A row 1..rows drawn as int(r*rows + 1), through the repeat guard.
-float pick_drill_row(shell::Lesson& L, int rows, float fallback);
+float pick_drill_row(PelimarLesson& L, int rows, float fallback);
 
 // One problem of a drill, as drawn: the numbered problem line and the answer that fills the
 // box (formula markup), and for drill ① the area written in its square.
@@ -28,14 +29,14 @@ struct DrillProblem {
 // the pages), in the drill's order: its table written into F() (drill ①: its rows into
 // T_s(1..30)), the row picked, the coefficients drawn into T() and b computed. Returns the
 // row NO.
-float draw_drill_values(shell::Lesson& L, int number);
+float draw_drill_values(PelimarLesson& L, int number);
 
 // The texts of the problem in row `no` with the numbers in T(): fills T_s() and F_s()
-// (drill ①: reads its rows in T_s()), composes X_s(1) and the answer X_s(2).
+// (drill ①: reads its rows in T_s()) and composes the problem line and its answer.
 DrillProblem compose_drill_problem(shell::Lesson& L, int number, float no);
 
 // Both: a new problem of drill `number`.
-DrillProblem make_drill_problem(shell::Lesson& L, int number);
+DrillProblem make_drill_problem(PelimarLesson& L, int number);
 
 // Where a drill stands on its page and how its band is wiped.
 struct DrillLayout {
@@ -53,6 +54,7 @@ struct DrillLayout {
 
 // Runs a drill in its band: problem after problem until 1 is typed at the next-step
 // prompt. Sets XI1 from the layout first and moves Y(1) for the next drill afterwards.
+// `L` is the run's PelimarLesson.
 void run_unit2_drill(shell::Lesson& L, const DrillLayout& d);
 
 }  // namespace volume1

@@ -29,7 +29,7 @@ TEST(PickDrillRow, ReplacesARowEqualToTheOneBefore) {
       {4, 7, 1, 7, 7}, {7, 1, 1, 1, 1},
   };
   platform::Headless P;
-  shell::Lesson L{P};
+  PelimarLesson L{P};
   for (const Case& c : cases) {
     L.MAESU = c.guard;
     EXPECT_EQ(guard_drill_row(L, c.drawn, c.fallback), c.row) << c.guard << " " << c.drawn;
@@ -43,7 +43,7 @@ TEST(UnitTwoDrills, TheGuardCarriesFromDrillToDrill) {
   int replaced = 0;
   for (int seed = 0; seed <= 141; ++seed) {
     platform::Headless P;
-    shell::Lesson L{P};
+    PelimarLesson L{P};
     L.RND.seed_with(static_cast<unsigned>(seed));
     draw_drill_values(L, 1);
     const float guard = L.MAESU;
@@ -86,7 +86,7 @@ TEST(UnitTwoDrills, ComposedTexts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     platform::Headless P;
-    shell::Lesson L{P};
+    PelimarLesson L{P};
     draw_drill_values(L, c.number);  // writes the drill's table
     L.T(1) = c.a;
     L.T(2) = c.b;
@@ -94,7 +94,6 @@ TEST(UnitTwoDrills, ComposedTexts) {
     const DrillProblem p = compose_drill_problem(L, c.number, c.row);
     EXPECT_EQ(p.line, c.line);
     EXPECT_EQ(p.answer, c.answer);
-    EXPECT_EQ(L.X_s(2), c.answer);
   }
 }
 
@@ -108,7 +107,7 @@ TEST(UnitTwoDrills, SquareRows) {
       {6, "① x^2=4", "@2", "4"},   {10, "① x^2=121", "@11", "121"},
   };
   platform::Headless P;
-  shell::Lesson L{P};
+  PelimarLesson L{P};
   draw_drill_values(L, 1);
   for (const Case& c : cases) {
     const DrillProblem p = compose_drill_problem(L, 1, c.row);
@@ -206,7 +205,7 @@ TEST(UnitTwoDrills, EverySeedDrawsProblemsThatItsAnswersSolve) {
     std::set<std::string> seen;
     for (int seed = 0; seed <= 141; ++seed) {
       platform::Headless P;
-      shell::Lesson L{P};
+      PelimarLesson L{P};
       L.RND.seed_with(static_cast<unsigned>(seed));
       for (int i = 0; i < 12; ++i) {
         const DrillProblem p = make_drill_problem(L, kind.number);
@@ -233,7 +232,7 @@ TEST(UnitTwoDrills, FractionDrillsNeverShowAEqualToS) {
   std::set<std::pair<int, int>> pairs;
   for (int seed = 0; seed <= 141; ++seed) {
     platform::Headless P;
-    shell::Lesson L{P};
+    PelimarLesson L{P};
     L.RND.seed_with(static_cast<unsigned>(seed));
     for (int i = 0; i < 12; ++i) {
       const float no = draw_drill_values(L, 11);

@@ -16,8 +16,8 @@ struct RootFormDraws {
   int letter = 11;  // drill ①: the row of its letter, 11..15
 };
 
-// One problem of page ①: the numbered problem line, the term whose square is given (X_s(1))
-// and the root value (X_s(2)), all formula markup.
+// One problem of page ①: the numbered problem line, the term whose square is given and the
+// root value, all formula markup.
 struct RootFormProblem {
   std::string line;
   std::string term;
@@ -29,7 +29,7 @@ struct RootFormProblem {
 RootFormDraws draw_root_form(shell::Lesson& L, int drill);
 
 // Writes the drill's tables into F() (and the letters into T_s(11..15)), the problem's
-// numbers into T(1..3), fills the number texts and composes X_s(1) and X_s(2).
+// numbers into T(1..3), fills the number texts and composes the problem.
 RootFormProblem compose_root_form(shell::Lesson& L, int drill, const RootFormDraws& d);
 
 // The texts of one problem of page ③, (x-a)^2=b^2, in the order the page shows them.
@@ -53,7 +53,7 @@ struct WholeRootDraws {
 WholeRootDraws draw_whole_root(shell::Lesson& L);
 
 // Page ③: b (1..7) and a (-5..-1, 1..5) into F(1..7), T(1..5) and T(12); fills the number
-// texts, composes X_s(1), the term x-a, and puts a "+" before T_s(1) when a is positive.
+// texts, composes the term x-a, and puts a "+" before T_s(1) when a is positive.
 WholeRootProblem compose_whole_root(shell::Lesson& L, int b, int a);
 
 }  // namespace volume1

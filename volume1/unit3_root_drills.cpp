@@ -120,29 +120,30 @@ RootFormProblem compose_root_form(shell::Lesson& L, int drill, const RootFormDra
     for (int i = 0; i < 5; ++i) L.T_s(11 + i) = kLetters[static_cast<std::size_t>(i)];
   }
 
+  std::string term, root;
   if (drill <= 3) {
-    L.X_s(2) = d.kind == 1 ? "@!" + L.F_s(no) + "ﾝ" : "@" + L.F_s(10 + no);
+    root = d.kind == 1 ? "@!" + L.F_s(no) + "ﾝ" : "@" + L.F_s(10 + no);
   } else {
-    L.X_s(2) = L.T_s(1) + "@!" + L.F_s(no) + "ﾝ";
+    root = L.T_s(1) + "@!" + L.F_s(no) + "ﾝ";
   }
   if (drill == 1) {
-    L.X_s(1) = L.T_s(d.letter);
+    term = L.T_s(d.letter);
   } else {
     // Only the number after x carries a sign: "+" put in front of a positive one.
     const int m = drill <= 3 ? 1 : 3;
     if (L.T(m) > 0) L.T_s(m) = "+" + L.T_s(m);
-    L.X_s(1) = "x" + L.T_s(m);
+    term = "x" + L.T_s(m);
   }
 
   std::string line = std::string(kCircled[static_cast<std::size_t>(drill)]);
   if (drill == 1) {
-    line += L.X_s(1) + "^2=" + L.T_s(2);
+    line += term + "^2=" + L.T_s(2);
   } else if (drill == 5) {
-    line += "(" + L.X_s(1) + ")^2-" + L.T_s(2) + "=0";
+    line += "(" + term + ")^2-" + L.T_s(2) + "=0";
   } else {
-    line += "(" + L.X_s(1) + ")^2=" + L.T_s(2);
+    line += "(" + term + ")^2=" + L.T_s(2);
   }
-  return {line, L.X_s(1), L.X_s(2)};
+  return {line, term, root};
 }
 
 void show_root_form_drills(shell::Lesson& L) {

@@ -26,8 +26,8 @@ TEST(RootFormDrills, ComposeTheirProblemsAndAnswers) {
     int drill;
     RootFormDraws draws;  // row, kind, offset, letter
     const char* line;
-    const char* term;  // X_s(1)
-    const char* root;  // X_s(2)
+    const char* term;
+    const char* root;
   };
   const Case cases[] = {
       {1, {3, 1, 1, 13}, "① M^2=5", "M", "@!5ﾝ"},
@@ -52,8 +52,6 @@ TEST(RootFormDrills, ComposeTheirProblemsAndAnswers) {
     EXPECT_EQ(p.line, c.line);
     EXPECT_EQ(p.term, c.term);
     EXPECT_EQ(p.root, c.root);
-    EXPECT_EQ(L.X_s(1), c.term);
-    EXPECT_EQ(L.X_s(2), c.root);
   }
 }
 

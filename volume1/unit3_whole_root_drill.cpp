@@ -93,12 +93,12 @@ WholeRootProblem compose_whole_root(shell::Lesson& L, int b, int a) {
   // Every sign comes from the number text that follows it, with "+" put before a positive
   // one; the page writes a sign of its own only before b, which is never negative.
   if (L.T(3) > 0) L.T_s(3) = "+" + L.T_s(3);
-  L.X_s(1) = "x" + L.T_s(3);
+  const std::string term = "x" + L.T_s(3);
   if (L.T(1) > 0) L.T_s(1) = "+" + L.T_s(1);
 
   WholeRootProblem p;
-  p.line = "⑦ (" + L.X_s(1) + ")^2=" + L.T_s(2);
-  p.term = L.X_s(1) + "=";
+  p.line = "⑦ (" + term + ")^2=" + L.T_s(2);
+  p.term = term + "=";
   p.root = "@" + L.T_s(12);
   p.plus = L.T_s(12);
   p.minus = "-" + L.T_s(12);

@@ -16,13 +16,13 @@ using namespace answers;
 constexpr Step kQ1[] = {
     wipe_page(1760, 1500),
     text_row(at(44), at(30), 0, "問１ 解答"),
-    cursor(308, 30),
-    text_row(xi1(), line(), 3, "(1)"),
-    text_row(end(), line(), 0, "x-2=0 または x+5=0"),
-    text_row(xi1(220), line(70), 5, "x=2,-5"),
-    text_row(xi1(), line(70), 3, "(2)"),
-    text_row(end(), line(), 0, "x+4=0 または x+2=0"),
-    text_row(xi1(220), line(70), 5, "x=-4,-2"),
+    column({.label_x = 308, .line_x = 308, .top = 30}),
+    label(0, "(1)"),
+    after("x-2=0 または x+5=0"),
+    result("x=2,-5", 70, 220),
+    label(70, "(2)"),
+    after("x+4=0 または x+2=0"),
+    result("x=-4,-2", 70, 220),
 };
 
 // (4) stands 50 below the roots of (3), on the line of (2). The second screen wipes the left
