@@ -76,7 +76,7 @@ void expect_pen_5(const platform::Headless& P) {
 
 TEST(RightAngleFigure, DrawnWholeBeforeTheFirstKey) {
   platform::Headless P;
-  ASSERT_FALSE(t::run_page(show_review6_page6, P));
+  ASSERT_FALSE(t::run_page(show_review6_moving_points_page, P));
 
   // OB and OA, and no grid line.
   const auto lines = platform::testing::log_segments(P);
@@ -123,7 +123,7 @@ TEST(RightAngleFigure, DrawnWholeBeforeTheFirstKey) {
 
 TEST(RightAngleFigure, TheMovedLengthsComeWithTheFirstLines) {
   platform::Headless P{"k"};
-  ASSERT_FALSE(t::run_page(show_review6_page6, P));
+  ASSERT_FALSE(t::run_page(show_review6_moving_points_page, P));
   // CQ bulging into the rectangle, AP above OA between P and A: a dot every 15 degrees.
   const std::vector<Dot> dots = arc_dots(P);
   ASSERT_EQ(dots.size(), 75u + 26u);
@@ -140,7 +140,7 @@ TEST(SquareInSquareFigure, BuiltInThreeStages) {
   // Stage 1: ABCD lettered outside its corners.
   {
     platform::Headless P;
-    ASSERT_FALSE(t::run_page(show_review6_page7, P));
+    ASSERT_FALSE(t::run_page(show_review6_square_in_square_page, P));
     const std::vector<std::string> sides{
         "line x1=800 y1=100 x2=800 y2=400 c=0 pen=5 style=solid",
         "line x1=800 y1=400 x2=1100 y2=400 c=0 pen=5 style=solid",
@@ -151,7 +151,7 @@ TEST(SquareInSquareFigure, BuiltInThreeStages) {
   // Stage 2: EFGH, its fill, the "20cm" arc and the four ticks.
   {
     platform::Headless P{"k"};
-    ASSERT_FALSE(t::run_page(show_review6_page7, P));
+    ASSERT_FALSE(t::run_page(show_review6_square_in_square_page, P));
     const auto lines = platform::testing::log_lines(P, "line");
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[4], "line x1=800 y1=190 x2=890 y2=400 c=0 pen=5 style=solid");
@@ -201,7 +201,7 @@ TEST(SquareInSquareFigure, BuiltInThreeStages) {
   // Stage 3: the four corner triangles, then the "xcm" arc inside the square right of AE.
   {
     platform::Headless P{"kk"};
-    ASSERT_FALSE(t::run_page(show_review6_page7, P));
+    ASSERT_FALSE(t::run_page(show_review6_square_in_square_page, P));
     const std::vector<std::string> fills{
         "polygon c=0 fill=13 pen=5 pts=800,190;1010,100;1100,310;890,400;800,190",
         "polygon c=0 fill=11 pen=5 pts=800,190;890,400;800,400;800,190",
@@ -215,7 +215,7 @@ TEST(SquareInSquareFigure, BuiltInThreeStages) {
   // 60 below "AH=20-x(cm)".
   {
     platform::Headless P{"kkkk"};
-    ASSERT_FALSE(t::run_page(show_review6_page7, P));
+    ASSERT_FALSE(t::run_page(show_review6_square_in_square_page, P));
     expect_arcs(arc_dots(P), {{0, 19, 7, 950, 440}, {19, 19, 7, 820, 145}, {38, 19, 7, 905, 80}});
     const std::vector<t::Glyph> g = t::page_glyphs(P);
     const t::Glyph* area = glyph(g, "5", 3);  // of "250cm^2"
@@ -236,13 +236,13 @@ TEST(SquareInSquareFigure, BuiltInThreeStages) {
 }
 
 TEST(ReviewFigures, LeaveThePenAtFiveForLaterPages) {
-  for (auto page : {show_review6_page6, show_review6_page7}) {
+  for (auto page : {show_review6_moving_points_page, show_review6_square_in_square_page}) {
     platform::Headless P{std::string(12, 'k')};
     ASSERT_TRUE(t::run_page(
         [page](shell::Lesson& L) {
           page(L);
           EXPECT_EQ(L.P.pen_width(), 5);
-          show_review5_page7(L);  // sets no width of its own
+          show_review5_rectangle_page(L);  // sets no width of its own
         },
         P));
     expect_pen_5(P);

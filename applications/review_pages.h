@@ -8,22 +8,22 @@
 namespace applications {
 
 // Unit 5, "学びをたしかめよう": exercise 1; 2 and 3; 4; 5; 6; 7; 8.
-void show_review5_page1(shell::Lesson& L);
-void show_review5_page2(shell::Lesson& L);
-void show_review5_page3(shell::Lesson& L);
-void show_review5_page4(shell::Lesson& L);
-void show_review5_page5(shell::Lesson& L);
-void show_review5_page6(shell::Lesson& L);
-void show_review5_page7(shell::Lesson& L);
+void show_review5_substitution_page(shell::Lesson& L);
+void show_review5_roots_and_blanks_page(shell::Lesson& L);
+void show_review5_formula_page(shell::Lesson& L);
+void show_review5_factorization_page(shell::Lesson& L);
+void show_review5_rearranging_page(shell::Lesson& L);
+void show_review5_consecutive_integers_page(shell::Lesson& L);
+void show_review5_rectangle_page(shell::Lesson& L);
 
 // Unit 6, "学びを身につけよう": exercise 1; 2; 3; 4 and 5; 6; 7; 8; 9.
-void show_review6_page1(shell::Lesson& L);
-void show_review6_page2(shell::Lesson& L);
-void show_review6_page3(shell::Lesson& L);
-void show_review6_page4(shell::Lesson& L);
-void show_review6_page5(shell::Lesson& L);
-void show_review6_page6(shell::Lesson& L);
-void show_review6_page7(shell::Lesson& L);
-void show_review6_page8(shell::Lesson& L);
+void show_review6_eight_equations_page(shell::Lesson& L);
+void show_review6_factorization_page(shell::Lesson& L);
+void show_review6_rearranging_page(shell::Lesson& L);
+void show_review6_coefficient_page(shell::Lesson& L);
+void show_review6_two_integers_page(shell::Lesson& L);
+void show_review6_moving_points_page(shell::Lesson& L);
+void show_review6_square_in_square_page(shell::Lesson& L);
+void show_review6_diagonals_page(shell::Lesson& L);
 
 }  // namespace applications

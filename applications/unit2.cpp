@@ -7,7 +7,8 @@ namespace applications {
 
 constexpr shell::SubMenu kUnit2Menu{
     "①例題1　②問2　③問3 ④終了",
-    shell::page_list<show_integer_example, show_integer_q2_answer, show_integer_q3_answer>};
+    shell::page_list<show_integer_example_page, show_integer_q2_answer_page,
+                     show_integer_q3_answer_page>};
 
 void run_unit_2(shell::Lesson& L) {
   shell::aim_screen(L, "整数に関する問題を二次方程式を利用して解こう。");

@@ -135,8 +135,8 @@ constexpr Step kQ3Answer[] = {
 
 }  // namespace
 
-void show_integer_example(shell::Lesson& L) { run_steps(L, kExample); }
-void show_integer_q2_answer(shell::Lesson& L) { run_steps(L, kQ2Answer); }
-void show_integer_q3_answer(shell::Lesson& L) { run_steps(L, kQ3Answer); }
+void show_integer_example_page(shell::Lesson& L) { run_steps(L, kExample); }
+void show_integer_q2_answer_page(shell::Lesson& L) { run_steps(L, kQ2Answer); }
+void show_integer_q3_answer_page(shell::Lesson& L) { run_steps(L, kQ3Answer); }
 
 }  // namespace applications

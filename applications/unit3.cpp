@@ -7,7 +7,7 @@ namespace applications {
 
 constexpr shell::SubMenu kUnit3Menu{
     "①例題２　②問4　③問5　④終了",
-    shell::page_list<show_folded_box_page, show_box_q4_answer, show_rectangle_q5_answer>};
+    shell::page_list<show_folded_box_page, show_box_q4_answer_page, show_rectangle_q5_answer_page>};
 
 void run_unit_3(shell::Lesson& L) {
   shell::aim_screen(L, "容積に関する問題を二次方程式を利用して解こう。");

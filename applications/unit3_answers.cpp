@@ -83,7 +83,7 @@ constexpr Step kQ5Answer[] = {
 
 }  // namespace
 
-void show_box_q4_answer(shell::Lesson& L) { run_steps(L, kQ4Answer); }
-void show_rectangle_q5_answer(shell::Lesson& L) { run_steps(L, kQ5Answer); }
+void show_box_q4_answer_page(shell::Lesson& L) { run_steps(L, kQ4Answer); }
+void show_rectangle_q5_answer_page(shell::Lesson& L) { run_steps(L, kQ5Answer); }
 
 }  // namespace applications

@@ -78,10 +78,10 @@ std::vector<Step> rearranging_rows() {
 
 }  // namespace
 
-void show_review5_page3(shell::Lesson& L) { run_steps(L, kFormula); }
+void show_review5_formula_page(shell::Lesson& L) { run_steps(L, kFormula); }
 
-void show_review5_page4(shell::Lesson& L) { run_steps(L, factorization_rows()); }
+void show_review5_factorization_page(shell::Lesson& L) { run_steps(L, factorization_rows()); }
 
-void show_review5_page5(shell::Lesson& L) { run_steps(L, rearranging_rows()); }
+void show_review5_rearranging_page(shell::Lesson& L) { run_steps(L, rearranging_rows()); }
 
 }  // namespace applications

@@ -107,8 +107,8 @@ constexpr Step kRootsAndBlanks[] = {
 
 }  // namespace
 
-void show_review5_page1(shell::Lesson& L) { run_steps(L, substitution_rows()); }
+void show_review5_substitution_page(shell::Lesson& L) { run_steps(L, substitution_rows()); }
 
-void show_review5_page2(shell::Lesson& L) { run_steps(L, kRootsAndBlanks); }
+void show_review5_roots_and_blanks_page(shell::Lesson& L) { run_steps(L, kRootsAndBlanks); }
 
 }  // namespace applications

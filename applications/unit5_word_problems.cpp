@@ -63,8 +63,10 @@ constexpr Step kRectangle[] = {
 
 }  // namespace
 
-void show_review5_page6(shell::Lesson& L) { run_steps(L, kConsecutiveIntegers); }
+void show_review5_consecutive_integers_page(shell::Lesson& L) {
+  run_steps(L, kConsecutiveIntegers);
+}
 
-void show_review5_page7(shell::Lesson& L) { run_steps(L, kRectangle); }
+void show_review5_rectangle_page(shell::Lesson& L) { run_steps(L, kRectangle); }
 
 }  // namespace applications

@@ -7,8 +7,10 @@ namespace applications {
 
 constexpr shell::SubMenu kUnit6Menu{
     "学びを身につけよう　①　②　③　④4,5　⑤6　⑥7　⑦8　⑧9　⑨終了",
-    shell::page_list<show_review6_page1, show_review6_page2, show_review6_page3, show_review6_page4,
-                     show_review6_page5, show_review6_page6, show_review6_page7, show_review6_page8>};
+    shell::page_list<show_review6_eight_equations_page, show_review6_factorization_page,
+                     show_review6_rearranging_page, show_review6_coefficient_page,
+                     show_review6_two_integers_page, show_review6_moving_points_page,
+                     show_review6_square_in_square_page, show_review6_diagonals_page>};
 
 void run_unit_6(shell::Lesson& L) {
   shell::sub_menu_loop(L, kUnit6Menu);

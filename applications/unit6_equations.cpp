@@ -89,8 +89,8 @@ std::vector<Step> factorization_rows() {
 
 }  // namespace
 
-void show_review6_page1(shell::Lesson& L) { run_steps(L, kEightEquations); }
+void show_review6_eight_equations_page(shell::Lesson& L) { run_steps(L, kEightEquations); }
 
-void show_review6_page2(shell::Lesson& L) { run_steps(L, factorization_rows()); }
+void show_review6_factorization_page(shell::Lesson& L) { run_steps(L, factorization_rows()); }
 
 }  // namespace applications

@@ -50,6 +50,6 @@ std::vector<Step> rearranging_rows() {
 
 }  // namespace
 
-void show_review6_page3(shell::Lesson& L) { run_steps(L, rearranging_rows()); }
+void show_review6_rearranging_page(shell::Lesson& L) { run_steps(L, rearranging_rows()); }
 
 }  // namespace applications

@@ -108,6 +108,6 @@ constexpr Step kMovingPoints[] = {
 
 }  // namespace
 
-void show_review6_page6(shell::Lesson& L) { run_steps(L, kMovingPoints); }
+void show_review6_moving_points_page(shell::Lesson& L) { run_steps(L, kMovingPoints); }
 
 }  // namespace applications

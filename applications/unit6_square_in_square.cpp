@@ -138,6 +138,6 @@ constexpr Step kSquareInSquare[] = {
 
 }  // namespace
 
-void show_review6_page7(shell::Lesson& L) { run_steps(L, kSquareInSquare); }
+void show_review6_square_in_square_page(shell::Lesson& L) { run_steps(L, kSquareInSquare); }
 
 }  // namespace applications

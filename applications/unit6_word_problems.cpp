@@ -100,10 +100,10 @@ constexpr Step kDiagonals[] = {
 
 }  // namespace
 
-void show_review6_page4(shell::Lesson& L) { run_steps(L, kCoefficient); }
+void show_review6_coefficient_page(shell::Lesson& L) { run_steps(L, kCoefficient); }
 
-void show_review6_page5(shell::Lesson& L) { run_steps(L, kTwoIntegers); }
+void show_review6_two_integers_page(shell::Lesson& L) { run_steps(L, kTwoIntegers); }
 
-void show_review6_page8(shell::Lesson& L) { run_steps(L, kDiagonals); }
+void show_review6_diagonals_page(shell::Lesson& L) { run_steps(L, kDiagonals); }
 
 }  // namespace applications

@@ -81,7 +81,7 @@ constexpr Step kQ4[] = {
 
 }  // namespace
 
-void show_q5_answer(shell::Lesson& L) { run_steps(L, kQ5); }
-void show_q4_answer(shell::Lesson& L) { run_steps(L, kQ4); }
+void show_q5_answer_page(shell::Lesson& L) { run_steps(L, kQ5); }
+void show_q4_answer_page(shell::Lesson& L) { run_steps(L, kQ4); }
 
 }  // namespace volume1

@@ -99,9 +99,9 @@ constexpr Step kExercise3[] = {
 
 }  // namespace
 
-void show_q6_answer(shell::Lesson& L) { run_steps(L, kQ6); }
-void show_exercise1_answer(shell::Lesson& L) { run_steps(L, kExercise1); }
-void show_exercise2_answer(shell::Lesson& L) { run_steps(L, kExercise2); }
-void show_exercise3_answer(shell::Lesson& L) { run_steps(L, kExercise3); }
+void show_q6_answer_page(shell::Lesson& L) { run_steps(L, kQ6); }
+void show_exercise1_answer_page(shell::Lesson& L) { run_steps(L, kExercise1); }
+void show_exercise2_answer_page(shell::Lesson& L) { run_steps(L, kExercise2); }
+void show_exercise3_answer_page(shell::Lesson& L) { run_steps(L, kExercise3); }
 
 }  // namespace volume1

@@ -78,10 +78,10 @@ constexpr Step kQ3[] = {
 
 }  // namespace
 
-void show_q1_answer(shell::Lesson& L) { run_steps(L, kQ1); }
+void show_q1_answer_page(shell::Lesson& L) { run_steps(L, kQ1); }
 
-void show_q2_answer(shell::Lesson& L) { run_steps(L, kQ2); }
+void show_q2_answer_page(shell::Lesson& L) { run_steps(L, kQ2); }
 
-void show_q3_answer(shell::Lesson& L) { run_steps(L, kQ3); }
+void show_q3_answer_page(shell::Lesson& L) { run_steps(L, kQ3); }
 
 }  // namespace volume1

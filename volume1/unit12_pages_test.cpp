@@ -29,16 +29,16 @@ TEST(Unit12Pages, TakeTheirKeysAndEndOnTheirLastText) {
        "x=2 (1次方程式の解は1個)", 5, 150},
       {"quadratic substitution", show_quadratic_substitution_page, repeat("k", 18),
        "教科書P68 問1　をしなさい。", 8, 570},
-      {"問1", show_q1_answer, "k", "解は 2と3", 5, 390},
+      {"問1", show_q1_answer_page, "k", "解は 2と3", 5, 390},
       {"summary", show_summary_page, repeat("k", 3), "ある。", 0, 470},
-      {"ax^2-b=0", show_square_root_drills, repeat(kOneProblem, 5) + "kkkk",
+      {"ax^2-b=0", show_square_root_drills_page, repeat(kOneProblem, 5) + "kkkk",
        "教科書P69 問2　をしなさい。", 7, 320},
-      {"問2", show_q2_answer, "k", "x=±10", 5, 570},
-      {"a√b", show_root_drills, repeat(kOneProblem, 3) + "kkkk", "x=±22", 3, 350},
-      {"fractions", show_fraction_drills, repeat(kOneProblem, 2) + "k",
+      {"問2", show_q2_answer_page, "k", "x=±10", 5, 570},
+      {"a√b", show_root_drills_page, repeat(kOneProblem, 3) + "kkkk", "x=±22", 3, 350},
+      {"fractions", show_fraction_drills_page, repeat(kOneProblem, 2) + "k",
        "教科書P69 問3　をしなさい。", 3, 450},
       // The numerator of the closing fraction is drawn last, 10 above the line.
-      {"問3", show_q3_answer, "k", "=±32", 5, 300},
+      {"問3", show_q3_answer_page, "k", "=±32", 5, 300},
   };
   for (const PageCase& c : cases) testing::expect_page_takes_its_keys(c, 0, true);
 
@@ -51,9 +51,9 @@ TEST(Unit12Pages, OnlyTheHeadingIsShownBeforeTheFirstKey) {
     std::string heading;
   };
   const Case cases[] = {
-      {"問1", show_q1_answer, "問1 解答"},
-      {"問2", show_q2_answer, "問2 解答"},
-      {"問3", show_q3_answer, "問3 解答"},
+      {"問1", show_q1_answer_page, "問1 解答"},
+      {"問2", show_q2_answer_page, "問2 解答"},
+      {"問3", show_q3_answer_page, "問3 解答"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,8 +91,8 @@ TEST(Unit12Pages, RowsStandWhereTheLineCursorPutsThem) {
       {"quadratic ③ heading", show_quadratic_substitution_page, repeat("k", 18), "③", 7, 330, 704},
       {"summary heading", show_summary_page, "kkk", "<", 3, 30, 91},
       {"summary statement 3", show_summary_page, "kkk", "3", 0, 470, 36},
-      {"問3 (3)", show_q3_answer, "k", "3", 3, 90, 507},
-      {"問1 x=4", show_q1_answer, "k", "④", 3, 450, 36},
+      {"問3 (3)", show_q3_answer_page, "k", "3", 3, 90, 507},
+      {"問1 x=4", show_q1_answer_page, "k", "④", 3, 450, 36},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,7 +126,7 @@ TEST(Unit12Pages, DrillsStandInTheirBands) {
   };
   const Page pages[] = {
       {"ax^2-b=0",
-       show_square_root_drills,
+       show_square_root_drills_page,
        repeat(kOneProblem, 5) + "kkkk",
        {{"①", 44, 110, 0, 110, 1300, 245, 177, 70},
         {"②", 44, 290, 0, 290, 1300, 245, 357, 70},
@@ -134,13 +134,13 @@ TEST(Unit12Pages, DrillsStandInTheirBands) {
         {"④", 528, 310, 528, 300, 1300, 729, 377, 70},
         {"⑤", 528, 470, 528, 460, 1300, 729, 537, 70}}},
       {"a√b",
-       show_root_drills,
+       show_root_drills_page,
        repeat(kOneProblem, 3) + "kkkk",
        {{"⑦", 44, 110, 0, 110, 1300, 245, 177, 70},
         {"⑧", 44, 290, 0, 290, 1300, 245, 357, 70},
         {"⑨", 44, 470, 0, 470, 1300, 245, 537, 70}}},
       {"fractions",
-       show_fraction_drills,
+       show_fraction_drills_page,
        repeat(kOneProblem, 2) + "k",
        {{"⑪", 44, 110, 0, 80, 1500, 201, 187, 90}, {"⑫", 44, 350, 0, 320, 1300, 201, 427, 90}}},
   };
@@ -257,9 +257,9 @@ TEST(Unit12Pages, PenWidthFiveStaysAfterThePagesThatSetIt) {
   };
   const Case cases[] = {
       {"calendar", show_calendar_page, repeat("k", 15), 5},
-      {"ax^2-b=0", show_square_root_drills, repeat(kOneProblem, 5) + "kkkk", 5},
-      {"a√b", show_root_drills, repeat(kOneProblem, 3) + "kkkk", 3},
-      {"問2", show_q2_answer, "k", 3},
+      {"ax^2-b=0", show_square_root_drills_page, repeat(kOneProblem, 5) + "kkkk", 5},
+      {"a√b", show_root_drills_page, repeat(kOneProblem, 3) + "kkkk", 3},
+      {"問2", show_q2_answer_page, "k", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

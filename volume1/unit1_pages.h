@@ -10,7 +10,7 @@ void show_equation_page(shell::Lesson& L);                // ② which expressio
 void show_quadratic_equation_page(shell::Lesson& L);      // ③ which equations are quadratic
 void show_linear_substitution_page(shell::Lesson& L);     // ④ 3x+8=7x, testing 0, 1, 2
 void show_quadratic_substitution_page(shell::Lesson& L);  // ⑤ x^2+2=3x, testing 0, 1, 2
-void show_q1_answer(shell::Lesson& L);                    // ⑥ worked answer of 問1
+void show_q1_answer_page(shell::Lesson& L);               // ⑥ worked answer of 問1
 void show_summary_page(shell::Lesson& L);                 // ⑦ summary of the unit
 
 // The calendar of June at (X(31), Y(31)), the top-left of its weekday row: a title box

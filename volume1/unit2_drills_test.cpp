@@ -253,9 +253,9 @@ TEST(UnitTwoDrills, EverySeedRunsThePagesCleanly) {
     std::string keys;
   };
   const PageRun pages[] = {
-      {show_square_root_drills, three + three + three + three + three + "kkkk"},
-      {show_root_drills, three + three + three + "kkkk"},
-      {show_fraction_drills, three + three + "k"},
+      {show_square_root_drills_page, three + three + three + three + three + "kkkk"},
+      {show_root_drills_page, three + three + three + "kkkk"},
+      {show_fraction_drills_page, three + three + "k"},
   };
   for (int seed = 0; seed <= 141; ++seed) {
     SCOPED_TRACE(seed);

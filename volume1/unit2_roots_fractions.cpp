@@ -51,13 +51,13 @@ void open_page(shell::Lesson& L, std::string_view heading) {
 
 }  // namespace
 
-void show_root_drills(shell::Lesson& L) {
+void show_root_drills_page(shell::Lesson& L) {
   open_page(L, "課2 次の方程式を解きなさい。");
   for (const DrillLayout& d : kRootDrills) run_unit2_drill(L, d);
   run_steps(L, kWorkedItem);
 }
 
-void show_fraction_drills(shell::Lesson& L) {
+void show_fraction_drills_page(shell::Lesson& L) {
   open_page(L, "課3 次の方程式を解きなさい。");
   for (const DrillLayout& d : kFractionDrills) run_unit2_drill(L, d);
   shell::wait_for_key(L);

@@ -38,7 +38,7 @@ constexpr Step kWorkedItem[] = {
 
 }  // namespace
 
-void show_square_root_drills(shell::Lesson& L) {
+void show_square_root_drills_page(shell::Lesson& L) {
   shell::wipe_window(L);
   L.XI1 = 40;
   L.YI1 = 30;

@@ -26,17 +26,17 @@ const std::string kSolving = "kkkkkkkkk1\rkkkkkkkkkkkk1\rk";
 
 TEST(Unit34Pages, TakeTheirKeysAndEndOnTheirLastText) {
   const PageCase cases[] = {
-      {"x=a±√b", show_root_form_drills, kRootForm, "教科書P70 問5　をしなさい。", 7, 380},
-      {"問5", show_q5_answer, "k", "x=5±22", 5, 570},
-      {"x=a±b", show_whole_root_drill, kWholeRoot, "教科書P70 問4　をしなさい。", 7, 570},
-      {"問4", show_q4_answer, "kkkk", "x=9,1", 5, 580},
+      {"x=a±√b", show_root_form_drills_page, kRootForm, "教科書P70 問5　をしなさい。", 7, 380},
+      {"問5", show_q5_answer_page, "k", "x=5±22", 5, 570},
+      {"x=a±b", show_whole_root_drill_page, kWholeRoot, "教科書P70 問4　をしなさい。", 7, 570},
+      {"問4", show_q4_answer_page, "kkkk", "x=9,1", 5, 580},
       {"完平", show_area_fill_in_page, kFillIn, "の半分の2乗を両辺にたす。", 5, 560},
-      {"方程式", show_completing_square_drills, kSolving, "教科書P71 問6　をしなさい。", 6, 570},
-      {"問6", show_q6_answer, "k", "x=5±41", 5, 460},
+      {"方程式", show_completing_square_drills_page, kSolving, "教科書P71 問6　をしなさい。", 6, 570},
+      {"問6", show_q6_answer_page, "k", "x=5±41", 5, 460},
       // The numerator of the closing fraction is drawn last, 10 above the line.
-      {"練習問題1", show_exercise1_answer, "", "x=±211", 5, 380},
-      {"練習問題2", show_exercise2_answer, "", "x=3±7", 5, 330},
-      {"練習問題3", show_exercise3_answer, "", "x=-1±3", 5, 390},
+      {"練習問題1", show_exercise1_answer_page, "", "x=±211", 5, 380},
+      {"練習問題2", show_exercise2_answer_page, "", "x=3±7", 5, 330},
+      {"練習問題3", show_exercise3_answer_page, "", "x=-1±3", 5, 390},
   };
   for (const PageCase& c : cases) testing::expect_page_takes_its_keys(c, 17);
 
@@ -48,8 +48,9 @@ TEST(Unit34Pages, WorkedAnswersShowOnlyTheirHeadingBeforeTheFirstKey) {
     const char* heading;
     int colour;
   };
-  for (const Case& c : {Case{show_q5_answer, "問5 解答", 7}, Case{show_q4_answer, "問4 解答", 7},
-                        Case{show_q6_answer, "問6 解答", 3}}) {
+  for (const Case& c :
+       {Case{show_q5_answer_page, "問5 解答", 7}, Case{show_q4_answer_page, "問4 解答", 7},
+        Case{show_q6_answer_page, "問6 解答", 3}}) {
     SCOPED_TRACE(c.heading);
     platform::Headless P;
     EXPECT_FALSE(testing::run_page(c.page, P));
@@ -74,7 +75,7 @@ TEST(Unit34Pages, Q4ShowsOnePartPerKey) {
                         Case{4, "4", 600, 330}}) {
     SCOPED_TRACE(c.label);
     platform::Headless P{std::string(static_cast<std::size_t>(c.keys), 'k')};
-    testing::run_page(show_q4_answer, P);
+    testing::run_page(show_q4_answer_page, P);
     int labels = 0;
     bool found = false;
     for (const Glyph& g : testing::page_glyphs(P)) {

@@ -146,7 +146,7 @@ RootFormProblem compose_root_form(shell::Lesson& L, int drill, const RootFormDra
   return {line, term, root};
 }
 
-void show_root_form_drills(shell::Lesson& L) {
+void show_root_form_drills_page(shell::Lesson& L) {
   shell::wipe_window(L);
   L.XI1 = 44;
   L.YI1 = 30;

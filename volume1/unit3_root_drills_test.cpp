@@ -146,7 +146,7 @@ TEST(RootFormDrills, EverySeedRunsThePageToItsEnd) {
   for (int seed = 0; seed <= 141; ++seed) {
     SCOPED_TRACE(seed);
     platform::Headless P{keys};
-    ASSERT_TRUE(testing::run_page(show_root_form_drills, P, seed));
+    ASSERT_TRUE(testing::run_page(show_root_form_drills_page, P, seed));
     EXPECT_FALSE(P.keys_left());
     EXPECT_TRUE(testing::all_coordinates_finite(P));
     EXPECT_EQ(P.pen_width(), 5);
@@ -155,7 +155,7 @@ TEST(RootFormDrills, EverySeedRunsThePageToItsEnd) {
 
 TEST(RootFormDrills, StandInTwoColumns) {
   platform::Headless P{kOnePerDrill};
-  ASSERT_TRUE(testing::run_page(show_root_form_drills, P, 5));
+  ASSERT_TRUE(testing::run_page(show_root_form_drills_page, P, 5));
 
   // The problem numbers: ① to ③ at x 44, ④ and ⑤ at x 462.
   struct Place {
@@ -209,7 +209,7 @@ TEST(RootFormDrills, StandInTwoColumns) {
 
 TEST(RootFormDrills, SquareOfDrillTwoShowsItsAreaAndTerm) {
   platform::Headless P{"k1\r"};  // up to drill ②'s key wait
-  EXPECT_FALSE(testing::run_page(show_root_form_drills, P, 5));
+  EXPECT_FALSE(testing::run_page(show_root_form_drills_page, P, 5));
   shell::Lesson L{P};
   L.RND.seed_with(5);
   compose_root_form(L, 1, draw_root_form(L, 1));
@@ -257,9 +257,9 @@ int seed_with_long_first_answer() {
 TEST(RootFormDrills, DrillTwosFigureLeavesDrillOnesAnswerWhole) {
   const int seed = seed_with_long_first_answer();
   platform::Headless before{"k"};  // drill ① answered, waiting at its prompt
-  EXPECT_FALSE(testing::run_page(show_root_form_drills, before, seed));
+  EXPECT_FALSE(testing::run_page(show_root_form_drills_page, before, seed));
   platform::Headless after{"k1\r"};  // drill ②'s problem and square drawn
-  EXPECT_FALSE(testing::run_page(show_root_form_drills, after, seed));
+  EXPECT_FALSE(testing::run_page(show_root_form_drills_page, after, seed));
 
   // The end of the answer line, right of the box, left of the square's label.
   int inked = 0;
@@ -274,7 +274,7 @@ TEST(RootFormDrills, DrillTwosFigureLeavesDrillOnesAnswerWhole) {
 
 TEST(RootFormDrills, ANewProblemOfDrillTwoWipesItsFigureFirst) {
   platform::Headless P{"k1\rk2\r"};  // a second problem of drill ②
-  EXPECT_FALSE(testing::run_page(show_root_form_drills, P, 9));
+  EXPECT_FALSE(testing::run_page(show_root_form_drills_page, P, 9));
   std::string order;
   for (const testing::LogEntry& e : testing::parsed_log(P)) {
     if (e.matches("fill", {{"x1", 416}, {"y1", 90}, {"x2", 688}, {"y2", 250}, {"border", 15}, {"fill", 15}}))

@@ -108,7 +108,7 @@ WholeRootProblem compose_whole_root(shell::Lesson& L, int b, int a) {
   return p;
 }
 
-void show_whole_root_drill(shell::Lesson& L) {
+void show_whole_root_drill_page(shell::Lesson& L) {
   shell::wipe_window(L);
   L.XI1 = 44;
   L.YI1 = 30;

@@ -94,7 +94,7 @@ TEST(WholeRootDrill, EverySeedRunsThePageToItsEnd) {
   for (int seed = 0; seed <= 141; ++seed) {
     SCOPED_TRACE(seed);
     platform::Headless P{"kkkkkk0\rkkkkkk1\rkkkkkk"};
-    ASSERT_TRUE(testing::run_page(show_whole_root_drill, P, seed));
+    ASSERT_TRUE(testing::run_page(show_whole_root_drill_page, P, seed));
     EXPECT_FALSE(P.keys_left());
     EXPECT_TRUE(testing::all_coordinates_finite(P));
   }
@@ -133,7 +133,7 @@ TEST(WholeRootDrill, RevealsOneStepPerKeyInItsPlace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     platform::Headless P{std::string(static_cast<std::size_t>(c.keys), 'k')};
-    EXPECT_FALSE(testing::run_page(show_whole_root_drill, P, seed));
+    EXPECT_FALSE(testing::run_page(show_whole_root_drill_page, P, seed));
     Glyph last;
     testing::last_text(P, &last);
     EXPECT_EQ(last.s, c.glyph);
@@ -145,7 +145,7 @@ TEST(WholeRootDrill, RevealsOneStepPerKeyInItsPlace) {
 
 TEST(WholeRootDrill, ANewProblemWipesFromTheProblemLineDown) {
   platform::Headless P{"kkkkkk2\r"};
-  EXPECT_FALSE(testing::run_page(show_whole_root_drill, P, 4));
+  EXPECT_FALSE(testing::run_page(show_whole_root_drill_page, P, 4));
   int band_wipes = 0;
   for (const testing::LogEntry& e : testing::log_entries(P, "fill"))
     band_wipes += e.matches("fill", {{"x1", 0}, {"y1", 110}, {"x2", 1760}, {"y2", 1910}, {"border", 15}, {"fill", 15}});

@@ -117,7 +117,7 @@ SolvingProblem compose_solving_problem(shell::Lesson& L, int drill, float n, flo
   return p;
 }
 
-void show_completing_square_drills(shell::Lesson& L) {
+void show_completing_square_drills_page(shell::Lesson& L) {
   shell::wipe_window(L);
   L.XI1 = 44;
   L.YI1 = 30;

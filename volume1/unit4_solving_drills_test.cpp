@@ -110,7 +110,7 @@ TEST(SolvingDrills, EverySeedRunsThePageToItsEnd) {
   for (int seed = 0; seed <= 141; ++seed) {
     SCOPED_TRACE(seed);
     platform::Headless P{keys};
-    ASSERT_TRUE(testing::run_page(show_completing_square_drills, P, seed));
+    ASSERT_TRUE(testing::run_page(show_completing_square_drills_page, P, seed));
     EXPECT_FALSE(P.keys_left());
     EXPECT_TRUE(testing::all_coordinates_finite(P));
   }
@@ -126,7 +126,7 @@ bool line_starts_at(const platform::Headless& P, float x, float y) {
 
 TEST(SolvingDrills, LinesStandInTwoColumns) {
   platform::Headless P{kDrillOne + "1\r" + kDrillTwo + "1\rk"};
-  ASSERT_TRUE(testing::run_page(show_completing_square_drills, P, 12));
+  ASSERT_TRUE(testing::run_page(show_completing_square_drills_page, P, 12));
   struct Place {
     float x, y;
   };
@@ -170,9 +170,9 @@ TEST(SolvingDrills, HiddenTextShowsInItsPlace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     platform::Headless hidden{c.before};
-    EXPECT_FALSE(testing::run_page(show_completing_square_drills, hidden, 21));
+    EXPECT_FALSE(testing::run_page(show_completing_square_drills_page, hidden, 21));
     platform::Headless shown{c.before + "k"};
-    EXPECT_FALSE(testing::run_page(show_completing_square_drills, shown, 21));
+    EXPECT_FALSE(testing::run_page(show_completing_square_drills_page, shown, 21));
     const std::vector<Glyph> unseen = in_colour(hidden, 15);
     ASSERT_FALSE(unseen.empty());
     const Glyph held = unseen.back();  // its last digit
@@ -187,7 +187,7 @@ TEST(SolvingDrills, HiddenTextShowsInItsPlace) {
 
 TEST(SolvingDrills, DrillTwosProblemStandsAloneUntilTheFirstKey) {
   platform::Headless P{kDrillOne + "1\r"};
-  EXPECT_FALSE(testing::run_page(show_completing_square_drills, P, 30));
+  EXPECT_FALSE(testing::run_page(show_completing_square_drills_page, P, 30));
   Glyph last;
   testing::last_text(P, &last);
   EXPECT_EQ(last.s, "0");  // of "=0"

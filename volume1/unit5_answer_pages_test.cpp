@@ -27,8 +27,9 @@ TEST(Unit5AnswerPages, ShowOnlyTheirHeadingBeforeTheFirstKey) {
     const char* heading;
     int colour;
   };
-  for (const Case& c : {Case{answers_q1_page, "問1 解答", 3}, Case{answers_q2_page, "問2解答", 7},
-                        Case{show_q3_answers, "問3解答", 7}, Case{show_q4_answers, "問4解答", 7}}) {
+  for (const Case& c :
+       {Case{show_q1_answers_page, "問1 解答", 3}, Case{show_q2_answers_page, "問2解答", 7},
+        Case{show_q3_answers_page, "問3解答", 7}, Case{show_q4_answers_page, "問4解答", 7}}) {
     SCOPED_TRACE(c.heading);
     platform::Headless P;
     EXPECT_FALSE(testing::run_page(c.page, P));
@@ -49,14 +50,14 @@ TEST(Unit5AnswerPages, ExerciseOneShowsTwoAnswersAKey) {
                         Case{"kk", "3", 30, 200}, Case{"kk", "4", 290, 460}}) {
     SCOPED_TRACE(c.label);
     platform::Headless P{c.keys};
-    testing::run_page(answers_q1_page, P);
+    testing::run_page(show_q1_answers_page, P);
     EXPECT_TRUE(has_glyph(P, c.label, 67, c.label_y, 3));
     bool answer = false;
     for (const Glyph& g : testing::page_glyphs(P)) answer |= g.s == "=" && g.colour == 5 && g.y == c.answer_y;
     EXPECT_TRUE(answer);
   }
   platform::Headless first{"k"};
-  testing::run_page(answers_q1_page, first);
+  testing::run_page(show_q1_answers_page, first);
   EXPECT_EQ(drawn(first).find("(3)"), std::string::npos);
 }
 
@@ -79,7 +80,7 @@ TEST(Unit5AnswerPages, ExerciseTwoContinuesItsLinesWhereTheTextsEnd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.keys << " at " << c.x << ", " << c.y);
     platform::Headless P{c.keys};
-    testing::run_page(answers_q2_page, P);
+    testing::run_page(show_q2_answers_page, P);
     bool found = false;
     for (const Glyph& g : testing::page_glyphs(P))
       found |= g.s == "=" && g.x == c.x + (c.names_x ? 58 : 31) && g.y == c.y;
@@ -91,14 +92,14 @@ TEST(Unit5AnswerPages, ExerciseTwoContinuesItsLinesWhereTheTextsEnd) {
 // after two blanks; the second screen comes whole after one more key.
 TEST(Unit5AnswerPages, ExerciseFourStartsOnTheHeadingsLines) {
   platform::Headless P{"k"};
-  EXPECT_FALSE(testing::run_page(show_q4_answers, P));
+  EXPECT_FALSE(testing::run_page(show_q4_answers_page, P));
   EXPECT_TRUE(has_glyph(P, "(", 108, 30, 0));
   EXPECT_TRUE(has_glyph(P, "解", 40, 80, 7));
   EXPECT_TRUE(has_glyph(P, "解", 162, 80, 0));
   EXPECT_EQ(drawn(P).find("(2)"), std::string::npos);
 
   platform::Headless whole{"kk"};
-  ASSERT_TRUE(testing::run_page(show_q4_answers, whole));
+  ASSERT_TRUE(testing::run_page(show_q4_answers_page, whole));
   const std::string all = drawn(whole);
   EXPECT_NE(all.find("(2)"), std::string::npos);
   EXPECT_TRUE(has_glyph(whole, "(", 108, 30, 0));

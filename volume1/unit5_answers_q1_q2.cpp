@@ -93,8 +93,8 @@ constexpr Step kQ2Second[] = {
 
 }  // namespace
 
-void answers_q1_page(shell::Lesson& L) { run_steps(L, kQ1); }
-void answers_q2_page(shell::Lesson& L) {
+void show_q1_answers_page(shell::Lesson& L) { run_steps(L, kQ1); }
+void show_q2_answers_page(shell::Lesson& L) {
   run_steps(L, kQ2Head);
   run_steps(L, kQ2First);
   run_steps(L, kQ2Head);

@@ -62,12 +62,12 @@ constexpr Step kQ4Second[] = {
 
 }  // namespace
 
-void show_q3_answers(shell::Lesson& L) {
+void show_q3_answers_page(shell::Lesson& L) {
   run_steps(L, kQ3Head);
   run_steps(L, kQ3);
 }
 
-void show_q4_answers(shell::Lesson& L) {
+void show_q4_answers_page(shell::Lesson& L) {
   run_steps(L, kQ4Head);
   run_steps(L, kQ4First);
   run_steps(L, kQ4Head);

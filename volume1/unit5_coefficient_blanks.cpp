@@ -77,7 +77,7 @@ void show_skeleton_problem(shell::Lesson& L) {
 
 }  // namespace
 
-void coefficient_blanks_page(shell::Lesson& L) {
+void show_coefficient_blanks_page(shell::Lesson& L) {
   shell::wipe_page(L, 1760, 1500);
   draw_formula_panel(L);
   draw_blanks_heading(L, "課1 ");

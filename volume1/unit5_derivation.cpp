@@ -190,7 +190,7 @@ constexpr Step kGeneralScreen[] = {
 
 }  // namespace
 
-void derive_formula_page(shell::Lesson& L) {
+void show_formula_derivation_page(shell::Lesson& L) {
   run_steps(L, kNumericScreen);
   run_steps(L, kGeneralScreen);
 }

@@ -56,7 +56,7 @@ TEST(Unit5ExamplePages, AnyValueButOneDrawsAnotherProblem) {
     bool waits_at_the_end;  // 例題1 waits for a key after its summary
   };
   const Case cases[] = {
-      {"例2", rational_roots_example_page, kRational, "例2 次の方程式を解きなさい。", false},
+      {"例2", show_rational_roots_example_page, kRational, "例2 次の方程式を解きなさい。", false},
       {"例3", show_example3_page, kExample3, "例3 次の方程式を解きなさい。", false},
       {"例題1", show_worked_problem1_page, kWorked1, "例題1 次の方程式を解きなさい。", true},
   };
@@ -130,7 +130,7 @@ TEST(Unit5ExamplePages, ExampleThreeRevealsEachHiddenGlyphInPlace) {
 // Page ⑦: the worked-out fraction goes on along the first fraction's line, 10 higher.
 TEST(Unit5ExamplePages, RationalRootsSecondFractionContinuesTheLine) {
   platform::Headless P{kRational};
-  testing::run_page(rational_roots_example_page, P, 3);
+  testing::run_page(show_rational_roots_example_page, P, 3);
   const std::vector<Bar> bars = visible_bars(P);
   ASSERT_GE(bars.size(), 2u);
   EXPECT_EQ(bars[0].x1, 147);
@@ -237,7 +237,7 @@ TEST(Unit5ExamplePages, EverySeedRationalRootsAreReducedRootsOfTheDrawnEquation)
     SCOPED_TRACE(seed);
     platform::Headless P{kRational + "1\r"};
     shell::Lesson L{P};
-    ASSERT_TRUE(testing::run_page(rational_roots_example_page, L, seed));
+    ASSERT_TRUE(testing::run_page(show_rational_roots_example_page, L, seed));
     ASSERT_TRUE(testing::all_coordinates_finite(P));
     float a = 0, b = 0, c = 0;
     ASSERT_TRUE(parse_equation(equation_text(L), a, b, c)) << equation_text(L);

@@ -89,7 +89,7 @@ void show_problem(shell::Lesson& L, int form) {
 
 }  // namespace
 
-void formula_blanks_page(shell::Lesson& L) {
+void show_formula_blanks_page(shell::Lesson& L) {
   shell::wipe_page(L, 1760, 1500);
   draw_blanks_heading(L, "課2 ");
   int form_switch = 0;

@@ -37,6 +37,6 @@ constexpr Step kPage[] = {
 
 }  // namespace
 
-void formula_example_page(shell::Lesson& L) { run_steps(L, kPage); }
+void show_formula_example_page(shell::Lesson& L) { run_steps(L, kPage); }
 
 }  // namespace volume1

@@ -8,18 +8,18 @@ namespace volume1 {
 // The unit's aim: "<めあて>" and one sentence, drawn once per entry from the main menu.
 void draw_unit5_goal(shell::Lesson& L);
 
-void derive_formula_page(shell::Lesson& L);          // ① 公式作: derivation, numeric then general
-void formula_example_page(shell::Lesson& L);         // ② 例: the formula panel, one worked example
-void coefficient_blanks_page(shell::Lesson& L);      // ③ 穴埋: blanks for a, b, c and the formula
-void formula_blanks_page(shell::Lesson& L);          // ④ 穴埋: two alternating formula skeletons
-void surd_roots_example_page(shell::Lesson& L);      // ⑤ 例１: random example, roots kept as surds
-void answers_q1_page(shell::Lesson& L);              // ⑥ worked answers of 問1
-void rational_roots_example_page(shell::Lesson& L);  // ⑦ 例２: random example, rational roots
-void answers_q2_page(shell::Lesson& L);              // ⑧ worked answers of 問2
-void show_example3_page(shell::Lesson& L);           // ⑨ 例３: random example with an even b
-void show_q3_answers(shell::Lesson& L);              // ⑩ worked answers of 問3
-void show_worked_problem1_page(shell::Lesson& L);    // ⑪ 例題１: first brought to ax^2+bx+c=0
-void show_q4_answers(shell::Lesson& L);              // ⑫ worked answers of 問4
+void show_formula_derivation_page(shell::Lesson& L);      // ① 公式作: derivation, numeric then general
+void show_formula_example_page(shell::Lesson& L);         // ② 例: the formula panel, one worked example
+void show_coefficient_blanks_page(shell::Lesson& L);      // ③ 穴埋: blanks for a, b, c and the formula
+void show_formula_blanks_page(shell::Lesson& L);          // ④ 穴埋: two alternating formula skeletons
+void show_surd_roots_example_page(shell::Lesson& L);      // ⑤ 例１: random example, roots kept as surds
+void show_q1_answers_page(shell::Lesson& L);              // ⑥ worked answers of 問1
+void show_rational_roots_example_page(shell::Lesson& L);  // ⑦ 例２: random example, rational roots
+void show_q2_answers_page(shell::Lesson& L);              // ⑧ worked answers of 問2
+void show_example3_page(shell::Lesson& L);                // ⑨ 例３: random example with an even b
+void show_q3_answers_page(shell::Lesson& L);              // ⑩ worked answers of 問3
+void show_worked_problem1_page(shell::Lesson& L);         // ⑪ 例題１: first brought to ax^2+bx+c=0
+void show_q4_answers_page(shell::Lesson& L);              // ⑫ worked answers of 問4
 
 // Page ⑦'s problem: row `no` (1..10) of its table with its values, T(12) = √D, T(14) = -b+√D,
 // T(15) = -b-√D, the roots T(14)/2a and T(15)/2a in lowest terms in RAB_s(1) and RAB_s(2),

@@ -29,23 +29,23 @@ TEST(Unit5Pages, TakeTheirKeysAndEndOnTheirLastText) {
   const PageCase cases[] = {
       // The formula copied into the left column: "x=", the denominator, then the numerator,
       // whose italic letters stand 16 above its line.
-      {"公式作", derive_formula_page, keys(46), "x=2a-b±b2-4ac", 5, 444},
-      {"例", formula_example_page, keys(5), "=6-5±13", 5, 540},
+      {"公式作", show_formula_derivation_page, keys(46), "x=2a-b±b2-4ac", 5, 444},
+      {"例", show_formula_example_page, keys(5), "=6-5±13", 5, 540},
       // x^2+9x+16=0: the skeleton's boxes ① to ⑤ filled with 1, 9, 9, 1, 16.
-      {"穴埋 課1", coefficient_blanks_page, keys(3) + "1\r" + keys(8) + "1\r", "199116", 5, 442},
+      {"穴埋 課1", show_coefficient_blanks_page, keys(3) + "1\r" + keys(8) + "1\r", "199116", 5, 442},
       // 5x^2+9x+1=0 in form 1: ｱ ｲ ｳ, then ① (a) and ② (b).
-      {"穴埋 課2", formula_blanks_page, keys(5) + "1\r", "59159", 5, 288},
-      {"例１", surd_roots_example_page, keys(13) + "1\r", "問１　をしなさい。", 3, 570},
+      {"穴埋 課2", show_formula_blanks_page, keys(5) + "1\r", "59159", 5, 288},
+      {"例１", show_surd_roots_example_page, keys(13) + "1\r", "問１　をしなさい。", 3, 570},
       // The answer pages end on a fraction: "=", its denominator, then its numerator, 10
       // above the line. A minus sign is a stroke.
-      {"問1", answers_q1_page, keys(2), "=21±5", 5, 450},
-      {"例２", rational_roots_example_page, keys(17) + "1\r", "教科書P73 問2　をしなさい。", 7, 550},
-      {"問２", answers_q2_page, keys(4), "x=1,-31", 5, 580},
+      {"問1", show_q1_answers_page, keys(2), "=21±5", 5, 450},
+      {"例２", show_rational_roots_example_page, keys(17) + "1\r", "教科書P73 問2　をしなさい。", 7, 550},
+      {"問２", show_q2_answers_page, keys(4), "x=1,-31", 5, 580},
       {"例３", show_example3_page, keys(16) + "1\r", "教科書P74 問3　をしなさい。", 7, 570},
-      {"問３", show_q3_answers, keys(1), "=5-4±21", 5, 540},
+      {"問３", show_q3_answers_page, keys(1), "=5-4±21", 5, 540},
       // A key after the summary, then the note.
       {"例題１", show_worked_problem1_page, keys(14) + "1\rk", "教科書P74 問4　をしなさい。", 7, 360},
-      {"問４", show_q4_answers, keys(2), "=1,-4", 5, 410},
+      {"問４", show_q4_answers_page, keys(2), "=1,-4", 5, 410},
   };
   for (const PageCase& c : cases) testing::expect_page_takes_its_keys(c, 17);
 
@@ -104,7 +104,7 @@ TEST(Unit5Pages, SubMenuItemsOpenTheirPages) {
 // pending when the page returns.
 TEST(Unit5Pages, DerivationWipesItsStagesAndDrawsItsTallBrackets) {
   platform::Headless P{keys(46)};
-  ASSERT_TRUE(testing::run_page(derive_formula_page, P));
+  ASSERT_TRUE(testing::run_page(show_formula_derivation_page, P));
   // Each as its corners x1, y1, x2, y2.
   using Corners = std::array<float, 4>;
   std::vector<Corners> wipes;
@@ -184,7 +184,8 @@ TEST(Unit5Pages, FormulaBlanksAlternateTheirFormsFromForm1) {
     SCOPED_TRACE(c.name);
     platform::Headless P{c.keys};
     shell::Lesson L{P};
-    for (int v = 0; v < c.visits; ++v) ASSERT_TRUE(testing::run_page(formula_blanks_page, L, 3));
+    for (int v = 0; v < c.visits; ++v)
+      ASSERT_TRUE(testing::run_page(show_formula_blanks_page, L, 3));
     EXPECT_FALSE(P.keys_left());
     EXPECT_EQ(key_waits(P), c.waits);
   }
@@ -198,7 +199,7 @@ TEST(Unit5Pages, SurdRootsExampleSolvesItsEquationForEverySeed) {
     SCOPED_TRACE(seed);
     platform::Headless P{keys(14) + "1\r"};
     shell::Lesson L{P};
-    ASSERT_TRUE(testing::run_page(surd_roots_example_page, L, seed));
+    ASSERT_TRUE(testing::run_page(show_surd_roots_example_page, L, seed));
     EXPECT_TRUE(testing::all_coordinates_finite(P));
     const float a = L.F(1), b = L.F(2), c = L.F(3);
     std::string equation;
@@ -233,7 +234,7 @@ TEST(Unit5Pages, BlanksDrillsFillTheValuesOfTheirEquationForEverySeed) {
     {
       platform::Headless P{keys(3) + "1\r" + keys(8) + "1\r"};
       shell::Lesson L{P};
-      ASSERT_TRUE(testing::run_page(coefficient_blanks_page, L, seed));
+      ASSERT_TRUE(testing::run_page(show_coefficient_blanks_page, L, seed));
       EXPECT_FALSE(P.keys_left());
       EXPECT_TRUE(testing::all_coordinates_finite(P));
       const float a = L.F(1), b = L.F(2), c = L.F(3);
@@ -248,7 +249,7 @@ TEST(Unit5Pages, BlanksDrillsFillTheValuesOfTheirEquationForEverySeed) {
     {
       platform::Headless P{keys(5) + "1\r"};
       shell::Lesson L{P};
-      ASSERT_TRUE(testing::run_page(formula_blanks_page, L, seed));
+      ASSERT_TRUE(testing::run_page(show_formula_blanks_page, L, seed));
       EXPECT_FALSE(P.keys_left());
       EXPECT_TRUE(testing::all_coordinates_finite(P));
       const float a = L.F(1), b = L.F(2), c = L.F(3);

@@ -86,7 +86,7 @@ void show_problem(shell::Lesson& L) {
 
 }  // namespace
 
-void rational_roots_example_page(shell::Lesson& L) {
+void show_rational_roots_example_page(shell::Lesson& L) {
   show_example_heading(L, "例2 次の方程式を解きなさい。");
   shell::drill_loop(L, [&] { show_problem(L); });
   shell::textbook_note(L, L.XI1, L.YI1 + 70, 7, "教科書P73 問2　をしなさい。");

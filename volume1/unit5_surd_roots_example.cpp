@@ -58,7 +58,7 @@ void show_problem(shell::Lesson& L) {
 
 }  // namespace
 
-void surd_roots_example_page(shell::Lesson& L) {
+void show_surd_roots_example_page(shell::Lesson& L) {
   show_example_heading(L, "例1 次の方程式を解きなさい。");
   shell::drill_loop(L, [&] { show_problem(L); });
   shell::text_step(L, 704, 510, 3, "教科書P73");

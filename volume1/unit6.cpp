@@ -7,7 +7,7 @@ namespace volume1 {
 
 constexpr shell::SubMenu kUnit6Menu{
     "練習問題　①解答　②終了",
-    shell::page_list<show_unit6_answers>};
+    shell::page_list<show_unit6_answers_page>};
 
 void run_unit_6(shell::Lesson& L) {
   shell::sub_menu_loop(L, kUnit6Menu);

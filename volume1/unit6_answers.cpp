@@ -64,7 +64,7 @@ constexpr Step kSecondScreen[] = {
 
 }  // namespace
 
-void show_unit6_answers(shell::Lesson& L) {
+void show_unit6_answers_page(shell::Lesson& L) {
   run_steps(L, kFirstScreen);
   run_steps(L, kSecondScreen);
 }

@@ -6,6 +6,6 @@
 namespace volume1 {
 
 // ① 解答: the worked answers of four exercises on the formula, on two screens.
-void show_unit6_answers(shell::Lesson& L);
+void show_unit6_answers_page(shell::Lesson& L);
 
 }  // namespace volume1

@@ -76,7 +76,7 @@ TEST(Unit6, OutOfRangeChoiceLeavesThePageStanding) {
 
 TEST(Unit6, TheBoxesComeAloneBeforeTheFirstKey) {
   platform::Headless P;
-  EXPECT_FALSE(testing::run_page(show_unit6_answers, P));
+  EXPECT_FALSE(testing::run_page(show_unit6_answers_page, P));
   EXPECT_EQ(drawn(P), "練習問題1");
   const std::vector<testing::LogEntry> fills = testing::log_entries(P, "fill");
   auto has_fill = [&](float x1, float y1, float x2, float y2, float border, float fill) {
@@ -110,7 +110,7 @@ TEST(Unit6, ExercisesStandOnTheirLinesInTheirColours) {
                         Case{"kk", "3", 30, 3, 200}, Case{"kk", "4", 270, 0, 560}}) {
     SCOPED_TRACE(c.label);
     platform::Headless P{c.keys};
-    testing::run_page(show_unit6_answers, P);
+    testing::run_page(show_unit6_answers_page, P);
     bool label = false, answer = false;
     for (const Glyph& g : testing::page_glyphs(P)) {
       label |= g.s == c.label && g.x == 121 && g.y == c.y && g.colour == c.colour;
@@ -124,7 +124,7 @@ TEST(Unit6, ExercisesStandOnTheirLinesInTheirColours) {
 // Lines 15 to 17 of the second screen keep colour 3; the answer that ends the line is 5.
 TEST(Unit6, SecondScreenEndsOnTheAnswerOfExerciseFour) {
   platform::Headless P{"kk"};
-  ASSERT_TRUE(testing::run_page(show_unit6_answers, P));
+  ASSERT_TRUE(testing::run_page(show_unit6_answers_page, P));
   EXPECT_FALSE(P.keys_left());
   Glyph last;
   EXPECT_EQ(testing::last_text(P, &last), "=29±5");

@@ -69,7 +69,7 @@ constexpr Step kQ2[] = {
 
 }  // namespace
 
-void show_q1_answers(shell::Lesson& L) { run_steps(L, kQ1); }
-void show_q2_answers(shell::Lesson& L) { run_steps(L, kQ2); }
+void show_q1_answers_page(shell::Lesson& L) { run_steps(L, kQ1); }
+void show_q2_answers_page(shell::Lesson& L) { run_steps(L, kQ2); }
 
 }  // namespace volume2

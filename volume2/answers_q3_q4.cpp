@@ -50,7 +50,7 @@ constexpr Step kQ4[] = {
 
 }  // namespace
 
-void show_q3_answers(shell::Lesson& L) { run_steps(L, kQ3); }
-void show_q4_answers(shell::Lesson& L) { run_steps(L, kQ4); }
+void show_q3_answers_page(shell::Lesson& L) { run_steps(L, kQ3); }
+void show_q4_answers_page(shell::Lesson& L) { run_steps(L, kQ4); }
 
 }  // namespace volume2

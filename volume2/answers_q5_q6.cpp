@@ -83,7 +83,7 @@ constexpr Step kQ6[] = {
 
 }  // namespace
 
-void show_q5_answers(shell::Lesson& L) { run_steps(L, kQ5); }
-void show_q6_answers(shell::Lesson& L) { run_steps(L, kQ6); }
+void show_q5_answers_page(shell::Lesson& L) { run_steps(L, kQ5); }
+void show_q6_answers_page(shell::Lesson& L) { run_steps(L, kQ6); }
 
 }  // namespace volume2

@@ -44,6 +44,6 @@ constexpr Step kDividing[] = {
 
 }  // namespace
 
-void show_dividing_both_sides(shell::Lesson& L) { run_steps(L, kDividing); }
+void show_dividing_both_sides_page(shell::Lesson& L) { run_steps(L, kDividing); }
 
 }  // namespace volume2

@@ -57,16 +57,16 @@ struct PageCase {
 };
 
 const PageCase kPages[] = {
-    {"root-finding, one equation", show_root_finding_drill, " 1\r" + std::string(15, ' '), "x=5,x=7(移項するから)"},
-    {"root-finding, two equations", show_root_finding_drill, " \r 2/2\r" + std::string(15, 'k'), "x=-5,x=-3(移項するから)"},
-    {"fractional root", show_fractional_root_drill, "  1\r", "教科書P75問１　をしなさい。"},
-    {"fractional root, three examples", show_fractional_root_drill, "  0\r  11\r  1.0\r", "教科書P75問１　をしなさい。"},
-    {"例2", show_two_factor_examples, "   1\r ", "教科書P76 問2 をしなさい。"},
-    {"例3", show_common_factor_examples, "   \r   1\r ", "教科書P76 問3 をしなさい。"},
-    {"例4", show_perfect_square_examples, "   1\r ", "教科書P76 問4 をしなさい。"},
-    {"random practice", show_random_practice, "   3\r   1\r ", "教科書P76 問5 をしなさい。"},
-    {"expand and rearrange", show_expand_rearrange_drill, "     1\r ", "教科書P77 問6　をしなさい。"},
-    {"expand and rearrange, two", show_expand_rearrange_drill, "     \r     01\r ", "教科書P77 問6　をしなさい。"},
+    {"root-finding, one equation", show_root_finding_drill_page, " 1\r" + std::string(15, ' '), "x=5,x=7(移項するから)"},
+    {"root-finding, two equations", show_root_finding_drill_page, " \r 2/2\r" + std::string(15, 'k'), "x=-5,x=-3(移項するから)"},
+    {"fractional root", show_fractional_root_drill_page, "  1\r", "教科書P75問１　をしなさい。"},
+    {"fractional root, three examples", show_fractional_root_drill_page, "  0\r  11\r  1.0\r", "教科書P75問１　をしなさい。"},
+    {"例2", show_two_factor_examples_page, "   1\r ", "教科書P76 問2 をしなさい。"},
+    {"例3", show_common_factor_examples_page, "   \r   1\r ", "教科書P76 問3 をしなさい。"},
+    {"例4", show_perfect_square_examples_page, "   1\r ", "教科書P76 問4 をしなさい。"},
+    {"random practice", show_random_practice_page, "   3\r   1\r ", "教科書P76 問5 をしなさい。"},
+    {"expand and rearrange", show_expand_rearrange_drill_page, "     1\r ", "教科書P77 問6　をしなさい。"},
+    {"expand and rearrange, two", show_expand_rearrange_drill_page, "     \r     01\r ", "教科書P77 問6　をしなさい。"},
 };
 
 TEST(DrillPages, KeysTakenAndLastText) {
@@ -100,15 +100,15 @@ TEST(DrillPages, WhereTheLinesStand) {
     std::vector<Start> starts;
   };
   const Case cases[] = {
-      {"例4: the example, the remark beside (重解), the note", show_perfect_square_examples, "   1\r ",
+      {"例4: the example, the remark beside (重解), the note", show_perfect_square_examples_page, "   1\r ",
        {{44, 18, 3}, {132, 98, 0}, {132, 178, 0}, {132, 258, 0}, {132, 338, 5}, {44, 398, 3}, {132, 510, 7}}},
-      {"例2", show_two_factor_examples, "   1\r ",
+      {"例2", show_two_factor_examples_page, "   1\r ",
        {{44, 18, 3}, {132, 98, 0}, {132, 178, 0}, {132, 258, 0}, {132, 338, 5}, {132, 510, 3}}},
-      {"expand and rearrange", show_expand_rearrange_drill, "     1\r ",
+      {"expand and rearrange", show_expand_rearrange_drill_page, "     1\r ",
        {{44, 30, 0}, {88, 100, 3}, {88, 160, 0}, {88, 220, 0}, {88, 280, 3}, {88, 340, 0}, {88, 400, 5},
         {88, 480, 5}, {88, 560, 6}}},
       // Rows 5 and 10 start with "=", whose glyph stands 4 right of its cell (168, 788).
-      {"root-finding: equation, root in the first box, both columns", show_root_finding_drill,
+      {"root-finding: equation, root in the first box, both columns", show_root_finding_drill_page,
        " 1\r" + std::string(15, ' '),
        {{44, 30, 0},   {44, 110, 0},  {88, 190, 0},  {201, 190, 5}, {44, 260, 3},  {40, 310, 5},
         {80, 360, 7},  {80, 410, 0},  {172, 460, 0}, {80, 510, 0},  {80, 560, 3},  {80, 610, 7},
@@ -116,7 +116,7 @@ TEST(DrillPages, WhereTheLinesStand) {
         {700, 370, 0}, {700, 420, 3}, {700, 470, 7}, {700, 520, 3}, {700, 570, 5}}},
       // The roots line ends in a stacked fraction: numerator and denominator start lines of
       // their own.
-      {"fractional root", show_fractional_root_drill, "  1\r",
+      {"fractional root", show_fractional_root_drill_page, "  1\r",
        {{44, 30, 0}, {132, 100, 0}, {88, 170, 0}, {384, 220, 0}, {220, 340, 5}, {360, 368, 5},
         {360, 330, 5}, {88, 510, 3}, {88, 570, 3}}},
   };

@@ -75,7 +75,7 @@ TEST(RootFindingDrill, PoolDrawNeverGivesOneValueTwice) {
 
 TEST(RootFindingDrill, AnswerBoxesFollowTheirLabels) {
   platform::Headless P{" 1\r"};
-  shell::testing::run_page(show_root_finding_drill, P);
+  shell::testing::run_page(show_root_finding_drill_page, P);
   using Corners = std::array<float, 4>;  // x1, y1, x2, y2
   std::vector<Corners> boxes;
   for (const platform::testing::LogEntry& e : platform::testing::log_entries(P, "fill"))

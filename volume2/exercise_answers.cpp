@@ -149,7 +149,7 @@ constexpr Step kSet2[] = {
 
 }  // namespace
 
-void show_exercise_answers_1(shell::Lesson& L) { run_steps(L, kSet1); }
-void show_exercise_answers_2(shell::Lesson& L) { run_steps(L, kSet2); }
+void show_exercise_answers_1_page(shell::Lesson& L) { run_steps(L, kSet1); }
+void show_exercise_answers_2_page(shell::Lesson& L) { run_steps(L, kSet2); }
 
 }  // namespace volume2

@@ -28,24 +28,24 @@ void textbook_note_after_key(shell::Lesson& L, float colour, const char* text) {
 
 }  // namespace
 
-void show_two_factor_examples(shell::Lesson& L) {
+void show_two_factor_examples_page(shell::Lesson& L) {
   run_examples(L, "例2", [] { return 1; });
   textbook_note_after_key(L, 3, "教科書P76 問2 をしなさい。");
 }
 
-void show_common_factor_examples(shell::Lesson& L) {
+void show_common_factor_examples_page(shell::Lesson& L) {
   run_examples(L, "例3", [] { return 5; });
   textbook_note_after_key(L, 3, "教科書P76 問3 をしなさい。");
 }
 
-void show_perfect_square_examples(shell::Lesson& L) {
+void show_perfect_square_examples_page(shell::Lesson& L) {
   run_examples(L, "例4", [&] { return draw_perfect_square_kind(L.RND); });
   shell::text_step(L, L.XI1, L.YI1 + 60, 3, "解が1つの場合もある。");
   shell::text_step(L, L.XI2, L.YI1, 5, "(重解)");
   textbook_note_after_key(L, 7, "教科書P76 問4 をしなさい。");
 }
 
-void show_random_practice(shell::Lesson& L) {
+void show_random_practice_page(shell::Lesson& L) {
   run_examples(L, "練習", [&] { return draw_practice_kind(L.RND); });
   textbook_note_after_key(L, 7, "教科書P76 問5 をしなさい。");
 }

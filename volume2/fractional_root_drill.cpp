@@ -49,7 +49,7 @@ void show_fractional_root_example(shell::Lesson& L, const FractionalRootTexts& t
 
 }  // namespace
 
-void show_fractional_root_drill(shell::Lesson& L) {
+void show_fractional_root_drill_page(shell::Lesson& L) {
   shell::wipe_page(L, 1760, 1500);
   shell::text_step(L, 44, 30, 0, "例1 次の方程式を解きなさい。");
   shell::drill_loop(L, [&] {

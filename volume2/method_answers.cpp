@@ -76,6 +76,6 @@ constexpr Step kMethodAnswers[] = {
 
 }  // namespace
 
-void show_method_answers(shell::Lesson& L) { run_steps(L, kMethodAnswers); }
+void show_method_answers_page(shell::Lesson& L) { run_steps(L, kMethodAnswers); }
 
 }  // namespace volume2

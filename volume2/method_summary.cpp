@@ -49,6 +49,6 @@ constexpr Step kSummary[] = {
 
 }  // namespace
 
-void show_method_summary(shell::Lesson& L) { run_steps(L, kSummary); }
+void show_method_summary_page(shell::Lesson& L) { run_steps(L, kSummary); }
 
 }  // namespace volume2

@@ -114,7 +114,7 @@ void show_explanation(shell::Lesson& L, const RootFindingTexts& t) {
 
 }  // namespace
 
-void show_root_finding_drill(shell::Lesson& L) {
+void show_root_finding_drill_page(shell::Lesson& L) {
   shell::wipe_window(L);
   L.XI1 = 44;
   L.YI1 = 30;

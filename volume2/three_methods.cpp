@@ -92,6 +92,6 @@ constexpr Step kThreeMethods[] = {
 
 }  // namespace
 
-void show_three_methods(shell::Lesson& L) { run_steps(L, kThreeMethods); }
+void show_three_methods_page(shell::Lesson& L) { run_steps(L, kThreeMethods); }
 
 }  // namespace volume2

@@ -7,7 +7,7 @@ namespace volume2 {
 
 constexpr shell::SubMenu kUnit3Menu{
     "練習問題　①②解答　　③終了",
-    shell::page_list<show_exercise_answers_1, show_exercise_answers_2>};
+    shell::page_list<show_exercise_answers_1_page, show_exercise_answers_2_page>};
 
 void run_unit_3(shell::Lesson& L) {
   shell::sub_menu_loop(L, kUnit3Menu);

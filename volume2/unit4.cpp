@@ -7,7 +7,7 @@ namespace volume2 {
 
 constexpr shell::SubMenu kUnit4Menu{
     " ①P78まとめよう　②解答例　③まとめ　④終了",
-    shell::page_list<show_three_methods, show_method_answers, show_method_summary>};
+    shell::page_list<show_three_methods_page, show_method_answers_page, show_method_summary_page>};
 
 void run_unit_4(shell::Lesson& L) {
   shell::aim_screen(L, "二次方程式をその形に適した方法で解こう。");

@@ -33,18 +33,18 @@ struct NamedPage {
 };
 
 const NamedPage kPages[] = {
-    {"問1", show_q1_answers, 0, false},
-    {"問2", show_q2_answers, 1, true},
-    {"問3", show_q3_answers, 0, true},
-    {"問4", show_q4_answers, 0, true},
-    {"問5", show_q5_answers, 1, true},
-    {"問6", show_q6_answers, 0, true},
-    {"説明しよう", show_dividing_both_sides, 5, true},
-    {"練習問題1", show_exercise_answers_1, 3, true},
-    {"練習問題2", show_exercise_answers_2, 3, true},
-    {"三つの方法", show_three_methods, 22, false},
-    {"解答例", show_method_answers, 6, false},
-    {"まとめ", show_method_summary, 6, false},
+    {"問1", show_q1_answers_page, 0, false},
+    {"問2", show_q2_answers_page, 1, true},
+    {"問3", show_q3_answers_page, 0, true},
+    {"問4", show_q4_answers_page, 0, true},
+    {"問5", show_q5_answers_page, 1, true},
+    {"問6", show_q6_answers_page, 0, true},
+    {"説明しよう", show_dividing_both_sides_page, 5, true},
+    {"練習問題1", show_exercise_answers_1_page, 3, true},
+    {"練習問題2", show_exercise_answers_2_page, 3, true},
+    {"三つの方法", show_three_methods_page, 22, false},
+    {"解答例", show_method_answers_page, 6, false},
+    {"まとめ", show_method_summary_page, 6, false},
 };
 
 std::string keys(int n) { return std::string(static_cast<std::size_t>(n), 'k'); }
@@ -172,40 +172,40 @@ TEST(WorkedPages, LandmarksStandWhereTheirLinesLeadThem) {
   };
   const Case cases[] = {
       // Labels right of the heading, on its line; roots 220 right of them and 70 lower.
-      {"問1 (1)", show_q1_answers, 0, "(", 308, 30, 3},
-      {"問1 roots", show_q1_answers, 0, "2", 528 + 59, 100, 5},
+      {"問1 (1)", show_q1_answers_page, 0, "(", 308, 30, 3},
+      {"問1 roots", show_q1_answers_page, 0, "2", 528 + 59, 100, 5},
       // The factor equations continue right after the label.
-      {"問1 line", show_q1_answers, 0, "2", 389 + 54, 30, 0},
+      {"問1 line", show_q1_answers_page, 0, "2", 389 + 54, 30, 0},
       // (4) on the line of (2); its single root 40 right of the line column.
-      {"問5 (4)", show_q5_answers, 0, "4", 627, 340, 3},
-      {"問5 x=4", show_q5_answers, 0, "4", 721 + 59, 540, 5},
-      {"問3 x=0,7/2", show_q3_answers, 0, "0", 201 + 59, 560, 5},
-      {"問4 x=-7", show_q4_answers, 0, "7", 121 + 86, 440, 5},
+      {"問5 (4)", show_q5_answers_page, 0, "4", 627, 340, 3},
+      {"問5 x=4", show_q5_answers_page, 0, "4", 721 + 59, 540, 5},
+      {"問3 x=0,7/2", show_q3_answers_page, 0, "0", 201 + 59, 560, 5},
+      {"問4 x=-7", show_q4_answers_page, 0, "7", 121 + 86, 440, 5},
       // " だから" right where "x=0のとき3x=0" ends at x 901, after its blank.
-      {"だから", show_dividing_both_sides, 4, "だ", 928, 460, 0},
-      {"正しくない", show_dividing_both_sides, 1, "正", 80, 360, 3},
-      {"両辺を3でわって", show_dividing_both_sides, 3, "両", 640, 130, 3},
+      {"だから", show_dividing_both_sides_page, 4, "だ", 928, 460, 0},
+      {"正しくない", show_dividing_both_sides_page, 1, "正", 80, 360, 3},
+      {"両辺を3でわって", show_dividing_both_sides_page, 3, "両", 640, 130, 3},
       // The first label of the right column level with the boxed heading on screens 1 and 3;
       // the first line of (10) after its wider label.
-      {"練習問題1 (4)", show_exercise_answers_1, 1, "4", 627, 30, 3},
-      {"練習問題1 (9)", show_exercise_answers_1, 3, "9", 627, 30, 3},
-      {"練習問題1 (10)", show_exercise_answers_1, 3, "2", 708, 340, 0},
-      {"練習問題2 (3)", show_exercise_answers_2, 1, "3", 627, 90, 3},
-      {"練習問題2 x=4,2", show_exercise_answers_2, 3, "4", 681 + 59, 390, 5},
+      {"練習問題1 (4)", show_exercise_answers_1_page, 1, "4", 627, 30, 3},
+      {"練習問題1 (9)", show_exercise_answers_1_page, 3, "9", 627, 30, 3},
+      {"練習問題1 (10)", show_exercise_answers_1_page, 3, "2", 708, 340, 0},
+      {"練習問題2 (3)", show_exercise_answers_2_page, 1, "3", 627, 90, 3},
+      {"練習問題2 x=4,2", show_exercise_answers_2_page, 3, "4", 681 + 59, 390, 5},
       // The right column 114 right of where " x^2+4x-5=0" ends (x 346): ③ at 460, the
       // result of ② 40 further on, level with the equation, "a=" 88 further on.
-      {"③", show_three_methods, 11, "③", 460, 190, 3},
-      {"② result", show_three_methods, 10, "1", 500 + 59, 130, 5},
-      {"1,b= after a=", show_three_methods, 12, "1", 548 + 59, 240, 3},
-      {"②", show_three_methods, 3, "②", 40, 290, 3},
+      {"③", show_three_methods_page, 11, "③", 460, 190, 3},
+      {"② result", show_three_methods_page, 10, "1", 500 + 59, 130, 5},
+      {"1,b= after a=", show_three_methods_page, 12, "1", 548 + 59, 240, 3},
+      {"②", show_three_methods_page, 3, "②", 40, 290, 3},
       // The note from 40 past the end of the result.
-      {"note", show_three_methods, 22, "気", 694, 620, 7},
-      {"(3) at the top", show_method_answers, 3, "3", 507, 30, 0},
-      {"(6) beside itself", show_method_answers, 6, "2", 441, 460, 0},
-      {"(5) at the top", show_method_answers, 5, "5", 57, 20, 0},
-      {"methods", show_method_summary, 0, "①", 176, 90, 3},
-      {"因数分解できない", show_method_summary, 4, "因", 121, 150, 0},
-      {"the lowest row", show_method_summary, 6, "大", 0, 490, 0},
+      {"note", show_three_methods_page, 22, "気", 694, 620, 7},
+      {"(3) at the top", show_method_answers_page, 3, "3", 507, 30, 0},
+      {"(6) beside itself", show_method_answers_page, 6, "2", 441, 460, 0},
+      {"(5) at the top", show_method_answers_page, 5, "5", 57, 20, 0},
+      {"methods", show_method_summary_page, 0, "①", 176, 90, 3},
+      {"因数分解できない", show_method_summary_page, 4, "因", 121, 150, 0},
+      {"the lowest row", show_method_summary_page, 6, "大", 0, 490, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -232,7 +232,8 @@ TEST(WorkedPages, ExercisePagesShowTheirBoxedHeadingAloneFirst) {
     Page page;
     const char* number;
   };
-  for (const Case& c : {Case{show_exercise_answers_1, "1"}, Case{show_exercise_answers_2, "2"}}) {
+  for (const Case& c :
+       {Case{show_exercise_answers_1_page, "1"}, Case{show_exercise_answers_2_page, "2"}}) {
     SCOPED_TRACE(c.number);
     platform::Headless P;
     EXPECT_FALSE(pages::run_page(c.page, P));
@@ -297,7 +298,7 @@ TEST(WorkedPages, MethodAnswerTwoIsOneConsistentFactoring) {
 
   // The page draws exactly these three rows, in the places of answer (2).
   platform::Headless P{keys(2)};
-  pages::run_page(show_method_answers, P);
+  pages::run_page(show_method_answers_page, P);
   EXPECT_TRUE(contains_run(P.log(), drawing_of(84, 380, 0, equation)));
   EXPECT_TRUE(contains_run(P.log(), drawing_of(84, 430, 0, factors)));
   EXPECT_TRUE(contains_run(P.log(), drawing_of(84, 480, 5, roots)));
