@@ -20,27 +20,29 @@ struct HeaderRow {
 };
 
 constexpr HeaderRow kUnit5[] = {
-    {40, 94, 94, "1", 48},
-    {40, 121, 40, "2", 44, true},
-    {40, 121, 40, "4", 44},
-    {40, 121, 40, "5", 44},
-    {40, 121, 40, "6", 44},
-    {40, 40, 40, "7", 44},
-    {40, 121, 40, "8", 44},
+    {.XI0 = 40, .XI1 = 94, .title_x = 94, .number = "1", .number_height = 48},
+    {.XI0 = 40, .XI1 = 121, .title_x = 40, .number = "2", .number_height = 44,
+     .number_under_title = true},
+    {.XI0 = 40, .XI1 = 121, .title_x = 40, .number = "4", .number_height = 44},
+    {.XI0 = 40, .XI1 = 121, .title_x = 40, .number = "5", .number_height = 44},
+    {.XI0 = 40, .XI1 = 121, .title_x = 40, .number = "6", .number_height = 44},
+    {.XI0 = 40, .XI1 = 40, .title_x = 40, .number = "7", .number_height = 44},
+    {.XI0 = 40, .XI1 = 121, .title_x = 40, .number = "8", .number_height = 44},
 };
 
 constexpr HeaderRow kUnit6[] = {
-    {20, 101, 20, "1", 48},
-    {20, 101, 20, "2", 48},
-    {20, 101, 20, "3", 48},
-    {30, 111, 30, "4", 48},
-    {20, 101, 20, "6", 48},
-    {40, 40, 40, "7", 48, false, 5},
-    {40, 40, 40, "8", 48, false, 5},
-    {20, 101, 20, "9", 48},
+    {.XI0 = 20, .XI1 = 101, .title_x = 20, .number = "1", .number_height = 48},
+    {.XI0 = 20, .XI1 = 101, .title_x = 20, .number = "2", .number_height = 48},
+    {.XI0 = 20, .XI1 = 101, .title_x = 20, .number = "3", .number_height = 48},
+    {.XI0 = 30, .XI1 = 111, .title_x = 30, .number = "4", .number_height = 48},
+    {.XI0 = 20, .XI1 = 101, .title_x = 20, .number = "6", .number_height = 48},
+    {.XI0 = 40, .XI1 = 40, .title_x = 40, .number = "7", .number_height = 48, .pen_width = 5},
+    {.XI0 = 40, .XI1 = 40, .title_x = 40, .number = "8", .number_height = 48, .pen_width = 5},
+    {.XI0 = 20, .XI1 = 101, .title_x = 20, .number = "9", .number_height = 48},
 };
 
-constexpr HeaderRow kUnit6Page3Screen2{40, 121, 40, "3", 48};
+constexpr HeaderRow kUnit6Page3Screen2{
+    .XI0 = 40, .XI1 = 121, .title_x = 40, .number = "3", .number_height = 48};
 
 const HeaderRow& header_row(int unit, int page, int screen) {
   if (unit != 5 && unit != 6) rt::fail(rt::kIllegalCall);
