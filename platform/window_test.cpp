@@ -12,6 +12,9 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "platform/hang_guard.h"
 #include "platform/x_test_client.h"
 // After gtest, whose names X.h would clobber.
@@ -80,12 +83,12 @@ TEST(Window, AKeyOrClosingEndsAnIdlePollAtOnce) {
       asleep = true;
       cv.notify_one();
     });
+    const pid_t polling = static_cast<pid_t>(syscall(SYS_gettid));
     std::thread other([&] {
       std::unique_lock lock(m);
       cv.wait(lock, [&] { return asleep; });
-      // Lets the poll fall asleep first. Were it not asleep yet, the key would be waiting
-      // when it looks, and it returns the key all the same.
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      // Until the poll is really asleep, so that the key or the closing is what wakes it.
+      while (!platform::testing::asleep_in_poll(polling)) std::this_thread::yield();
       if (close) {
         platform::push_test_quit();
       } else {
