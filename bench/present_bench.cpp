@@ -1,5 +1,5 @@
-// How long painting and presenting a full page takes on the window back-end's painter, at
-// 1:1 and at a 4K screen's scale.
+// How long painting a full page takes on the window back-end's painter, at 1:1 and at a 4K
+// screen's scale (presenting is timed by window_bench).
 #include <benchmark/benchmark.h>
 
 #include "platform/painter.h"
