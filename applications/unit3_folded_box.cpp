@@ -11,6 +11,7 @@
 
 #include "applications/figure_frame.h"
 #include "applications/pages.h"
+#include "shell/answer_rows.h"
 #include "shell/figure_points.h"
 #include "shell/key_wait.h"
 #include "shell/page.h"
@@ -21,6 +22,7 @@ namespace applications {
 namespace {
 
 using namespace shell::steps;
+using namespace shell::answers;
 
 // The sheet's levels: x levels in X(11..14), y levels in Y(11..14), each pair given as one
 // point; a corner square of 3 x 3 cells around a base of 7 x 4.
@@ -122,37 +124,37 @@ void collapse_working(shell::Lesson& L) {
 }
 
 constexpr Step kBoxDimensions[] = {
-    text_row(xi1(), line(55), 3, "長方形の横の長さは"),
+    work("長方形の横の長さは", 55, 3),
     key_wait(),
-    text_row(xi1(), line(55), 3, "x+2(cm)"),
+    work("x+2(cm)", 55, 3),
     action<dimension_arc, &kSheetBottom>(),
     key_wait(),
-    text_row(xi1(), line(55), 3, "直方体の高さは"),
+    work("直方体の高さは", 55, 3),
     key_wait(),
-    text_row(xi1(), line(55), 3, "3cm"),
+    work("3cm", 55, 3),
     action<dimension_arc, &kFrontLeft>(),
     key_wait(),
-    text_row(xi1(), line(55), 3, "直方体の縦は"),
+    work("直方体の縦は", 55, 3),
     key_wait(),
-    text_row(xi1(), line(55), 3, "x-6(cm)"),
+    work("x-6(cm)", 55, 3),
     action<dimension_arc, &kTopLeft>(),
     key_wait(),
-    text_row(xi1(), line(55), 3, "直方体の横は"),
+    work("直方体の横は", 55, 3),
     key_wait(),
-    text_row(xi1(), line(55), 3, "x+2-6=x-4(cm)"),
+    work("x+2-6=x-4(cm)", 55, 3),
     action<dimension_arc, &kFrontBottom>(),
     key_wait(),
     action(collapse_working),
 };
 
 constexpr Step kVolumeExpansion[] = {
-    text_row(xi1(), line(55), 3, "(x-6)(x-4)=17"),
+    work("(x-6)(x-4)=17", 55, 3),
     key_wait(),
-    text_row(xi1(), line(55), 3, "x^2-10x+24=17"),
+    work("x^2-10x+24=17", 55, 3),
     key_wait(),
-    text_row(xi1(), line(55), 3, "x^2-10x+24-17=0"),
+    work("x^2-10x+24-17=0", 55, 3),
     key_wait(),
-    text_row(xi1(), line(55), 3, "x^2-10x+7=0"),
+    work("x^2-10x+7=0", 55, 3),
     key_wait(),
     action(collapse_working),
 };
@@ -162,11 +164,11 @@ constexpr Step kFormula[] = {
     key_wait(),
     text_row(xi1(-40), line(90), 3, " =ﾀ10@!100-28ﾝ/2ﾀ"),
     key_wait(),
-    text_row(end(), line(), 3, " =ﾀ10@!72ﾝ/2ﾀ"),
+    after(" =ﾀ10@!72ﾝ/2ﾀ", 3),
     key_wait(),
     text_row(xi1(-40), line(90), 3, " =ﾀ10@6!2ﾝ/2ﾀ"),
     key_wait(),
-    text_row(end(), line(), 5, " =5@3!2ﾝ"),
+    after(" =5@3!2ﾝ", 5),
     key_wait(),
     action(collapse_working),
 };
@@ -180,16 +182,16 @@ constexpr Step kPage[] = {
     text_row(xi1(-44), line(), 3, "<解答>"),
     key_wait(),
     pen_width(5),
-    text_row(xi1(), line(55), 0, "縦の長さをxcmとすると").saving(1, 0),
+    work("縦の長さをxcmとすると", 55).saving(1, 0),
     action<dimension_arc, &kSheetLeft>(),
     key_wait(),
     nested_steps<&kBoxDimensions>(),
     pen_width(2),
     key_wait(),
-    text_row(xi1(), line(55), 0, "3(x-6)(x-4)=51").saving(1, 0),
+    work("3(x-6)(x-4)=51", 55).saving(1, 0),
     key_wait(),
     nested_steps<&kVolumeExpansion>(),
-    text_row(xi1(), line(55), 0, "x^2-10x+7=0").saving(1, 0),
+    work("x^2-10x+7=0", 55).saving(1, 0),
     key_wait(),
     key_wait(),
     nested_steps<&kFormula>(),
@@ -199,9 +201,9 @@ constexpr Step kPage[] = {
     text_row(xi1(-40), line(50), 0, "x>6だから x=5-3!2ﾝは問題にあわない。"),
     key_wait(),
     text_row(xi1(-40), line(50), 0, "x=5+3!2ﾝのとき、横は(7+3!2ﾝ)cm"),
-    text_row(xi1(), line(50), 0, "となり、問題にあっている。"),
+    work("となり、問題にあっている。", 50),
     key_wait(),
-    text_row(xi1(), line(60), 5, "答 縦5+3!2ﾝ(cm),横7+3!2ﾝ(cm)"),
+    result("答 縦5+3!2ﾝ(cm),横7+3!2ﾝ(cm)", 60),
     key_wait(),
     text_row(at(44), at(600), 3, "教科書P83 問4,問5　をしなさい。"),
 };

@@ -6,6 +6,7 @@
 #include "applications/review_figure.h"
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
+#include "shell/answer_rows.h"
 #include "shell/figure_points.h"
 #include "shell/marks.h"
 #include "shell/page_steps.h"
@@ -15,6 +16,7 @@ namespace applications {
 namespace {
 
 using namespace shell::steps;
+using namespace shell::answers;
 
 // Indices of the figure's points in X(), Y().
 enum Point { B = 1, O = 2, A = 3, P = 5, Q = 6, Corner = 7, C = 10 };
@@ -80,30 +82,30 @@ constexpr Step kMovingPoints[] = {
     action<review_header, 6, 6, 1>(),
     action(draw_right_angle_figure),
     key_wait(),
-    text_row(xi1(), line(50), 3, "t秒後"),
-    text_row(end(), line(), 0, "に長方形の面積が、"),
-    text_row(xi1(), line(60), 0, "36cm^2になるとする。"),
+    work("t秒後", 50, 3),
+    after("に長方形の面積が、"),
+    work("36cm^2になるとする。", 60),
     action(mark_moved_lengths),
     key_wait(),
-    text_row(xi1(), line(60), 0, "OQ="),
+    work("OQ=", 60),
     key_wait(),
-    text_row(end(), line(), 3, "10+t(cm)"),
-    text_row(xi1(), line(50), 0, "OP="),
+    after("10+t(cm)", 3),
+    work("OP=", 50),
     key_wait(),
-    text_row(end(), line(), 3, "10-t(cm)"),
-    text_row(end(), line(), 0, " だから"),
+    after("10-t(cm)", 3),
+    after(" だから"),
     key_wait(),
-    text_row(xi1(), line(50), 0, "(10+t)(10-t)=36"),
+    work("(10+t)(10-t)=36", 50),
     key_wait(),
-    text_row(xi1(), line(50), 0, "100-t^2=36"),
+    work("100-t^2=36", 50),
     key_wait(),
-    text_row(xi1(), line(50), 0, "t^2=100-36=64"),
+    work("t^2=100-36=64", 50),
     key_wait(),
-    text_row(xi1(), line(50), 3, "t=@8"),
+    work("t=@8", 50, 3),
     key_wait(),
-    text_row(xi1(), line(50), 0, "t=-8 は問題にあわない。"),
+    work("t=-8 は問題にあわない。", 50),
     key_wait(),
-    text_row(xi1(), line(60), 5, "答　8秒後"),
+    result("答　8秒後", 60),
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "applications/review_figure.h"
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
+#include "shell/answer_rows.h"
 #include "shell/figure_points.h"
 #include "shell/marks.h"
 #include "shell/page_steps.h"
@@ -15,6 +16,7 @@ namespace applications {
 namespace {
 
 using namespace shell::steps;
+using namespace shell::answers;
 
 // Indices of the figure's points in X(), Y().
 enum Point { A = 1, B, C, D, E, F, G, H };
@@ -108,30 +110,30 @@ constexpr Step kSquareInSquare[] = {
     key_wait(),
     action(inner_square),
     key_wait(),
-    text_row(xi1(), line(50), 0, "AE=xcm"),
-    text_row(end(), line(), 0, "とすると、"),
-    text_row(xi1(), line(50), 7, "正方形EFGH=正方形ABCD-4*△AEH"),
+    work("AE=xcm", 50),
+    after("とすると、"),
+    work("正方形EFGH=正方形ABCD-4*△AEH", 50, 7),
     action(corner_triangles),
     key_wait(),
-    text_row(xi1(), line(50), 3, "AH=20-x(cm)"),
-    text_row(end(), line(), 0, "だから"),
+    work("AH=20-x(cm)", 50, 3),
+    after("だから"),
     action(side_and_area),
     key_wait(),
-    text_row(xi1(), line(60), 0, "20*20-ﾀ1/2ﾀx(20-x)*4=250"),
+    work("20*20-ﾀ1/2ﾀx(20-x)*4=250", 60),
     key_wait(),
-    text_row(xi1(), line(60), 0, "400-2x(20-x)=250"),
+    work("400-2x(20-x)=250", 60),
     key_wait(),
-    text_row(xi1(), line(50), 0, "200-x(20-x)=125"),
+    work("200-x(20-x)=125", 50),
     key_wait(),
-    text_row(xi1(), line(50), 0, "200-20x+x^2-125=0"),
+    work("200-20x+x^2-125=0", 50),
     key_wait(),
-    text_row(xi1(), line(50), 0, "x^2-20x+75=0"),
+    work("x^2-20x+75=0", 50),
     key_wait(),
-    text_row(xi1(), line(50), 0, "(x-5)(x-15)=0"),
+    work("(x-5)(x-15)=0", 50),
     key_wait(),
-    text_row(xi1(), line(50), 3, "x=5,15"),
+    work("x=5,15", 50, 3),
     key_wait(),
-    text_row(xi1(), line(50), 0, "どちらも問題にあっている。"),
+    work("どちらも問題にあっている。", 50),
     key_wait(),
     text_row(end(50), line(), 5, "答　5cmと15cm"),
 };
