@@ -37,13 +37,12 @@ int main(int argc, char** argv) {
     if (a == "--keys") {
       keys = replay::decode_keys(v);
     } else if (a == "--seed") {
-      char* end = nullptr;
-      long n = std::strtol(v.c_str(), &end, 10);
-      if (*end != '\0' || n < 0 || n > 141) {
+      std::optional<int> n = replay::parse_seed(v);
+      if (!n) {
         std::fputs("lesson-replay: --seed takes a whole number from 0 to 141\n", stderr);
         return 2;
       }
-      seed = static_cast<int>(n);
+      seed = *n;
     } else if (a == "--log") {
       log_path = v;
     } else if (a == "--png") {

@@ -26,8 +26,19 @@ std::string decode_keys(std::string_view escaped) {
   return out;
 }
 
+std::optional<int> parse_seed(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  int n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+    if (n > kLastSeed) return std::nullopt;  // also keeps a long run of digits from overflowing
+  }
+  return n;
+}
+
 std::string clock_for_seed(int seed) {
-  seed = std::clamp(seed, 0, 141);
+  seed = std::clamp(seed, 0, kLastSeed);
   int h = std::min(seed, 23);
   int m = std::min(seed - h, 59);
   int s = seed - h - m;

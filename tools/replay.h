@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,13 @@ struct Outcome {
 // Keys as typed on a command line: one key per character, with the escapes \n (Enter),
 // \b (Backspace), \f (code 12) and \\ (a backslash). Enter is the key "\r" (code 13).
 std::string decode_keys(std::string_view escaped);
+
+// The seeds a run can be given: the clock's hours + minutes + seconds, 0 to 141.
+inline constexpr int kLastSeed = 141;
+
+// A seed as written on a command line or in the run list: a plain whole number from 0 to
+// kLastSeed, digits only (no sign, no blank, not empty). Anything else is nullopt.
+std::optional<int> parse_seed(std::string_view text);
 
 // A clock text whose hours + minutes + seconds make `seed` (0 to 141).
 std::string clock_for_seed(int seed);

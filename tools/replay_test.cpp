@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <unistd.h>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/painter.h"
@@ -26,6 +27,19 @@ TEST(DecodeKeys, EscapesAndPlainCharacters) {
       {"1\\n", "1\r"}, {"\\b\\f", "\b\f"}, {"\\\\", "\\"}, {"2/2\\n", "2/2\r"}, {"", ""}, {"a\\", "a\\"},
   };
   for (const Case& c : cases) EXPECT_EQ(replay::decode_keys(c.in), c.out) << c.in;
+}
+
+TEST(ParseSeed, TakesOnlyAPlainWholeNumberFromZeroTo141) {
+  struct Case {
+    const char* text;
+    std::optional<int> seed;
+  } cases[] = {
+      {"0", 0},          {"7", 7},           {"141", 141},       {"007", 7},
+      {"", std::nullopt}, {" 5", std::nullopt}, {"5 ", std::nullopt}, {"+5", std::nullopt},
+      {"-5", std::nullopt}, {"142", std::nullopt}, {"0141", 141}, {"xyz", std::nullopt},
+      {"5x", std::nullopt}, {"99999999999999999999", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(replay::parse_seed(c.text), c.seed) << '"' << c.text << '"';
 }
 
 TEST(ClockForSeed, HoursMinutesSecondsAddUpToTheSeed) {
