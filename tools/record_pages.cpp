@@ -2,12 +2,13 @@
 //
 // Plays the runs of records/runs.txt (all of them, or those named; a name ending in '/'
 // names every run under it, "pelimar/") and writes each one's drawing log as its record,
-// printing for each which calls changed. The only way a record is made; see the README.
+// printing for each the calls removed and added. The only way a record is made; see the README.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/headless.h"
+#include "tools/log_diff.h"
 #include "tools/page_records.h"
 
 namespace {
@@ -17,24 +18,6 @@ bool chosen(const records::Run& r, const std::vector<std::string>& names) {
   for (const std::string& n : names)
     if (r.name == n || (n.ends_with('/') && r.name.starts_with(n))) return true;
   return false;
-}
-
-// The changed stretch between the logs' common beginning and common end.
-void print_changes(const std::vector<std::string>& old_log, const std::vector<std::string>& new_log) {
-  std::size_t head = 0;
-  while (head < old_log.size() && head < new_log.size() && old_log[head] == new_log[head]) ++head;
-  std::size_t tail = 0;
-  while (tail < old_log.size() - head && tail < new_log.size() - head &&
-         old_log[old_log.size() - 1 - tail] == new_log[new_log.size() - 1 - tail])
-    ++tail;
-  const std::size_t removed = old_log.size() - head - tail, added = new_log.size() - head - tail;
-  std::printf("  calls %zu to %zu: %zu removed, %zu added\n", head + 1, head + std::max(removed, added), removed,
-              added);
-  constexpr std::size_t kShown = 12;
-  for (std::size_t i = 0; i < removed && i < kShown; ++i) std::printf("  - %s\n", old_log[head + i].c_str());
-  if (removed > kShown) std::printf("  - ... %zu more\n", removed - kShown);
-  for (std::size_t i = 0; i < added && i < kShown; ++i) std::printf("  + %s\n", new_log[head + i].c_str());
-  if (added > kShown) std::printf("  + ... %zu more\n", added - kShown);
 }
 
 }  // namespace
@@ -66,7 +49,7 @@ int main(int argc, char** argv) {
       std::printf("%s: new record, %zu calls, %s\n", run.name.c_str(), p.log.size(), p.state.c_str());
     } else {
       std::printf("%s: changed, %s\n", run.name.c_str(), p.state.c_str());
-      print_changes(*old_log, p.log);
+      for (const std::string& line : records::describe_diff(*old_log, p.log)) std::printf("%s\n", line.c_str());
     }
   }
   if (played == 0) {
