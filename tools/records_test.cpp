@@ -15,7 +15,11 @@ namespace {
 const std::string kRecords = RECORDS_DIR;  // the records folder of the source tree
 const std::string kActual = RECORDS_ACTUAL_DIR;  // where a differing run's new log goes
 
-std::vector<records::Run> runs() { return records::read_runs(kRecords + "/runs.txt"); }
+const records::RunList& run_list() {
+  static const records::RunList list = records::read_run_list(kRecords + "/runs.txt");
+  return list;
+}
+const std::vector<records::Run>& runs() { return run_list().runs; }
 
 }  // namespace
 
@@ -57,8 +61,14 @@ std::string test_name(const ::testing::TestParamInfo<records::Run>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, PageRecord, ::testing::ValuesIn(runs()), test_name);
 
+// A line the reader refuses has no run, so no test of its own: it fails here.
+TEST(PageRecords, RunListHasNoRefusedLine) {
+  EXPECT_EQ(run_list().unreadable, "");
+  for (const std::string& refused : run_list().refused) ADD_FAILURE() << refused;
+}
+
 TEST(PageRecords, TableNamesEachRunOnce) {
-  const auto all = runs();
+  const auto& all = runs();
   ASSERT_FALSE(all.empty()) << "no runs in " << kRecords << "/runs.txt";
   std::set<std::string> names, test_names;
   for (const records::Run& r : all) {
