@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/headless.h"
 #include "platform/log_query.h"
@@ -10,27 +9,6 @@
 #include "tools/replay.h"
 
 namespace records {
-
-std::vector<Run> read_runs(const std::string& path) {
-  std::vector<Run> runs;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    Run r;
-    std::string seed;
-    fields >> r.name >> r.program >> seed >> r.keys;
-    if (r.name.empty()) continue;
-    try {
-      r.seed = std::stoi(seed);
-    } catch (...) {
-      r.program.clear();
-    }
-    runs.push_back(r);
-  }
-  return runs;
-}
 
 Played play(const Run& run) {
   Played p;

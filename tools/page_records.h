@@ -1,27 +1,15 @@
-// The recorded drawing logs that hold every page in place: the table of runs (records/runs.txt)
-// and the record of each run (records/NAME.log), played and compared by the records test and
-// written anew only by record-pages.
+// The recorded drawing logs that hold every page in place: the record of each run of the table
+// (records/NAME.log, the table read by tools/run_list.h), played and compared by the records
+// test and written anew only by record-pages.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tools/run_list.h"
+
 namespace records {
-
-// One line of the table: `name program seed keys`, e.g.
-//   pelimar/u5-p03-seed7  pelimar  7  5\n3\nkkkkk
-// The keys are written as lesson-replay's --keys takes them (\n is Enter).
-struct Run {
-  std::string name;
-  std::string program;
-  int seed = 0;
-  std::string keys;  // escaped, as in the table
-};
-
-// The runs of the table at `path`; blank lines and lines starting with '#' are skipped. A
-// malformed line is an entry with an empty program, which playing reports.
-std::vector<Run> read_runs(const std::string& path);
 
 // The drawing log of a run, one entry per call, and how the run stopped ("state=waiting").
 struct Played {

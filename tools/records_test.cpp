@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "tools/page_records.h"
@@ -15,7 +17,11 @@ namespace {
 const std::string kRecords = RECORDS_DIR;  // the records folder of the source tree
 const std::string kActual = RECORDS_ACTUAL_DIR;  // where a differing run's new log goes
 
-std::vector<records::Run> runs() { return records::read_runs(kRecords + "/runs.txt"); }
+const records::RunList& run_list() {
+  static const records::RunList list = records::read_run_list(kRecords + "/runs.txt");
+  return list;
+}
+const std::vector<records::Run>& runs() { return run_list().runs; }
 
 }  // namespace
 
@@ -57,8 +63,44 @@ std::string test_name(const ::testing::TestParamInfo<records::Run>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, PageRecord, ::testing::ValuesIn(runs()), test_name);
 
+// A line the reader refuses has no run, so no test of its own: it fails here.
+TEST(PageRecords, RunListHasNoRefusedLine) {
+  EXPECT_EQ(run_list().unreadable, "");
+  for (const std::string& refused : run_list().refused) ADD_FAILURE() << refused;
+}
+
+// The record tests CTest runs are those it listed when records_tests was built; the run list
+// is an input of that build (tools/CMakeLists.txt), so the two hold the same runs after a plain
+// build. A run missing from CTest's list would never be played.
+TEST(PageRecords, CTestPlaysEveryRunOfTheRunList) {
+  const std::string prefix = "Runs/PageRecord.DrawsAsRecorded/";
+  // `timeout` turns a hang into a failure: listing takes well under a second.
+  const std::string command = std::string("timeout 600 '") + CTEST_COMMAND + "' -N --test-dir '" +
+                              RECORDS_TESTS_DIR + "' -R '^Runs/PageRecord\\.DrawsAsRecorded/' 2>&1";
+  std::FILE* listing = popen(command.c_str(), "r");
+  ASSERT_NE(listing, nullptr) << command;
+  std::string text;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, listing)) > 0;) text.append(buf, n);
+  ASSERT_EQ(pclose(listing), 0) << command << "\n" << text;
+  // Lines "  Test  #12: Runs/PageRecord.DrawsAsRecorded/NAME  # GetParam() = ...".
+  std::set<std::string> listed;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t at = line.find(": " + prefix);
+    if (line.find("Test") == std::string::npos || at == std::string::npos) continue;
+    listed.insert(line.substr(at + 2 + prefix.size(), line.find(' ', at + 2) - (at + 2 + prefix.size())));
+  }
+  for (const records::Run& r : runs())
+    EXPECT_TRUE(listed.erase(test_name({r, 0})))
+        << "CTest does not play " << r.name << " of records/runs.txt: records_tests was not built again after the"
+        << " run list changed (is runs.txt among its link's inputs, tools/CMakeLists.txt?)";
+  for (const std::string& name : listed)
+    ADD_FAILURE() << "CTest plays " << prefix << name << ", which records/runs.txt no longer has";
+}
+
 TEST(PageRecords, TableNamesEachRunOnce) {
-  const auto all = runs();
+  const auto& all = runs();
   ASSERT_FALSE(all.empty()) << "no runs in " << kRecords << "/runs.txt";
   std::set<std::string> names, test_names;
   for (const records::Run& r : all) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/page_records.h"
+#include "tools/run_list.h"
 #include "tools/program_cases.h"
 #include "tools/programs.h"
 
@@ -17,7 +17,7 @@ namespace {
 using replay::testing::ProgramCase;
 
 const std::vector<records::Run>& runs() {
-  static const std::vector<records::Run> all = records::read_runs(RECORDS_DIR "/runs.txt");
+  static const std::vector<records::Run> all = records::read_run_list(RECORDS_DIR "/runs.txt").runs;
   return all;
 }
 

@@ -1,0 +1,67 @@
+#include "tools/recorder.h"
+
+#include "tools/log_diff.h"
+#include "tools/page_records.h"
+
+namespace records {
+
+namespace {
+
+bool chosen(const Run& r, const std::vector<std::string>& names) {
+  if (names.empty()) return true;
+  for (const std::string& n : names)
+    if (r.name == n || (n.ends_with('/') && r.name.starts_with(n))) return true;
+  return false;
+}
+
+}  // namespace
+
+int record_pages(const std::string& dir, const std::vector<std::string>& names, std::FILE* out, std::FILE* err) {
+  const RunList list = read_run_list(dir + "/runs.txt");
+  if (!list.unreadable.empty()) {
+    std::fprintf(err, "record-pages: %s\n", list.unreadable.c_str());
+    return 2;
+  }
+  if (!list.refused.empty()) {
+    const std::size_t more = list.refused.size() - 1;
+    const std::string others =
+        more == 0 ? "" : " (" + std::to_string(more) + (more == 1 ? " more line" : " more lines") + " refused)";
+    std::fprintf(err, "record-pages: %s%s\n", list.refused.front().c_str(), others.c_str());
+    return 2;
+  }
+  std::vector<const Run*> runs;
+  for (const Run& run : list.runs)
+    if (chosen(run, names)) runs.push_back(&run);
+  if (runs.empty()) {
+    std::fprintf(err, "record-pages: no run of %s/runs.txt matches\n", dir.c_str());
+    return 2;
+  }
+  int changed = 0, failed = 0;
+  for (const Run* run : runs) {
+    const Played p = play(*run);
+    if (p.log.empty()) {
+      std::fprintf(err, "record-pages: %s: not played: %s\n", run->name.c_str(), p.state.c_str());
+      ++failed;
+      continue;
+    }
+    const std::string path = dir + "/" + run->name + ".log";
+    const auto old_log = read_lines(path);
+    if (old_log && *old_log == p.log) continue;
+    if (!write_lines(path, p.log)) {
+      std::fprintf(err, "record-pages: %s: cannot write %s\n", run->name.c_str(), path.c_str());
+      ++failed;
+      continue;
+    }
+    ++changed;
+    if (!old_log) {
+      std::fprintf(out, "%s: new record, %zu calls, %s\n", run->name.c_str(), p.log.size(), p.state.c_str());
+    } else {
+      std::fprintf(out, "%s: changed, %s\n", run->name.c_str(), p.state.c_str());
+      for (const std::string& line : describe_diff(*old_log, p.log)) std::fprintf(out, "%s\n", line.c_str());
+    }
+  }
+  std::fprintf(out, "%zu runs played, %d records written\n", runs.size(), changed);
+  return failed ? 1 : 0;
+}
+
+}  // namespace records

@@ -1,0 +1,79 @@
+#include "tools/run_list.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "tools/programs.h"
+#include "tools/replay.h"
+
+namespace records {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+constexpr const char* kFields = "(a line is NAME PROGRAM SEED KEYS)";
+
+std::vector<std::string_view> split_fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t at = line.find_first_not_of(kBlanks);
+  while (at != std::string_view::npos) {
+    const std::size_t end = std::min(line.find_first_of(kBlanks, at), line.size());
+    fields.push_back(line.substr(at, end - at));
+    at = line.find_first_not_of(kBlanks, end);
+  }
+  return fields;
+}
+
+// What is wrong with a line's fields, or "" when it makes a run.
+std::string fault(const std::vector<std::string_view>& f) {
+  static constexpr const char* kMissing[] = {"", "no program", "no seed", "no keys"};
+  if (f.size() < 4) return std::string(kMissing[f.size()]) + " " + kFields;
+  if (f.size() > 4) return "'" + std::string(f[4]) + "' after the keys " + kFields;
+  if (!programs::find(std::string(f[1])))
+    return "no program named '" + std::string(f[1]) + "' (" + programs::names() + ")";
+  if (!replay::parse_seed(f[2]))
+    return "seed '" + std::string(f[2]) + "' is not a whole number from 0 to " + std::to_string(replay::kLastSeed);
+  return "";
+}
+
+}  // namespace
+
+RunList parse_run_list(std::string_view text, const std::string& source) {
+  RunList list;
+  int number = 0;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    ++number;
+    const std::vector<std::string_view> f = split_fields(line);
+    if (f.empty() || f[0].starts_with('#')) continue;
+    if (const std::string why = fault(f); !why.empty()) {
+      list.refused.push_back(source + ":" + std::to_string(number) + ": " + std::string(f[0]) + ": " + why);
+      continue;
+    }
+    list.runs.push_back(Run{std::string(f[0]), std::string(f[1]), *replay::parse_seed(f[2]), std::string(f[3])});
+  }
+  return list;
+}
+
+RunList read_run_list(const std::string& path) {
+  const auto unreadable = [&](int error) {
+    RunList list;
+    list.unreadable = "cannot read " + path + ": " + std::strerror(error);
+    return list;
+  };
+  errno = 0;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) return unreadable(errno);
+  std::string text;
+  char buf[65536];
+  std::size_t n = 0;
+  while ((n = std::fread(buf, 1, sizeof buf, file.get())) > 0) text.append(buf, n);
+  if (std::ferror(file.get())) return unreadable(errno);  // a folder opens, but reading it fails (EISDIR)
+  return parse_run_list(text, path);
+}
+
+}  // namespace records

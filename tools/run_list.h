@@ -1,0 +1,42 @@
+// The table of recorded runs, records/runs.txt: one reader, shared by record-pages and the
+// records tests, that takes a line only when it can be played as written.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace records {
+
+// One line of the table: `name program seed keys`, e.g.
+//   pelimar/u5-p03-seed7  pelimar  7  5\n3\nkkkkk
+// The keys are written as lesson-replay's --keys takes them (\n is Enter).
+struct Run {
+  std::string name;
+  std::string program;
+  int seed = 0;
+  std::string keys;  // escaped, as in the table
+};
+
+// What a run list holds: the runs of the lines it took, and one message for each line it
+// refused ("PATH:LINE: NAME: what is wrong"), of which no run is made. `unreadable` says why
+// the file could not be read ("cannot read PATH: No such file or directory"); then there is
+// nothing else.
+struct RunList {
+  std::vector<Run> runs;
+  std::vector<std::string> refused;
+  std::string unreadable;
+
+  bool ok() const { return unreadable.empty() && refused.empty(); }
+};
+
+// Reads the table's text, `source` naming it in messages. Blank lines and lines whose first
+// non-blank character is '#' are skipped. A line is refused when it has fewer or more than
+// four fields, names no known program, or has a seed that is not a whole number from 0 to
+// replay::kLastSeed.
+RunList parse_run_list(std::string_view text, const std::string& source);
+
+// The same, for the file at `path`.
+RunList read_run_list(const std::string& path);
+
+}  // namespace records

@@ -1,0 +1,78 @@
+// The one reader of the run list (tools/run_list.h): what it takes, and the message of each
+// line it refuses, of which it makes no run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/programs.h"
+#include "tools/run_list.h"
+
+namespace {
+
+using records::RunList;
+
+const std::string kForm = " (a line is NAME PROGRAM SEED KEYS)";
+
+struct BadLine {
+  const char* line;
+  std::string message;  // after "runs.txt:LINE: "
+};
+
+TEST(RunListReader, RefusesALineItCannotPlayAsWrittenNamingItsNumberAndRun) {
+  const BadLine cases[] = {
+      {"pelimar/x pelimar xyz 1\\n", "pelimar/x: seed 'xyz' is not a whole number from 0 to 141"},
+      {"pelimar/x pelimar -5 1\\n", "pelimar/x: seed '-5' is not a whole number from 0 to 141"},
+      {"pelimar/x pelimar 142 1\\n", "pelimar/x: seed '142' is not a whole number from 0 to 141"},
+      {"pelimar/x pelimar 0", "pelimar/x: no keys" + kForm},
+      {"pelimar/x pelimar", "pelimar/x: no seed" + kForm},
+      {"  pelimar/x", "pelimar/x: no program" + kForm},
+      {"pelimar/x pelimr 0 1\\n", "pelimar/x: no program named 'pelimr' (" + programs::names() + ")"},
+      {"pelimar/x 0 1\\n kkk", "pelimar/x: no program named '0' (" + programs::names() + ")"},
+      {"pelimar/x pelimar 0 1\\n 2\\n", "pelimar/x: '2\\n' after the keys" + kForm},
+  };
+  for (const BadLine& c : cases) {
+    // The bad line is the file's fourth, between a comment, a blank line and two good lines.
+    const std::string text = std::string("# runs\n\npelimar/a pelimar 0 1\\n\n") + c.line + "\ndunsetra/b dunsetra 5 k\n";
+    const RunList list = records::parse_run_list(text, "runs.txt");
+    EXPECT_EQ(list.refused, std::vector<std::string>{"runs.txt:4: " + c.message}) << c.line;
+    ASSERT_EQ(list.runs.size(), 2u) << c.line;
+    EXPECT_EQ(list.runs[0].name, "pelimar/a");
+    EXPECT_EQ(list.runs[1].name, "dunsetra/b");
+    EXPECT_FALSE(list.ok());
+  }
+}
+
+TEST(RunListReader, TakesEachFieldAsWritten) {
+  const RunList list = records::parse_run_list(
+      "\t# a comment\n   \npelimar/u5-p03-seed7\tpelimar   7  5\\n3\\nkkkkk\r\nhalvoric/x halvoric 141 k", "t");
+  ASSERT_TRUE(list.ok()) << list.refused.front();
+  ASSERT_EQ(list.runs.size(), 2u);
+  const records::Run& r = list.runs[0];
+  EXPECT_EQ(r.name, "pelimar/u5-p03-seed7");
+  EXPECT_EQ(r.program, "pelimar");
+  EXPECT_EQ(r.seed, 7);
+  EXPECT_EQ(r.keys, "5\\n3\\nkkkkk");
+  EXPECT_EQ(list.runs[1].seed, 141);
+  EXPECT_EQ(list.runs[1].keys, "k");
+}
+
+TEST(RunListReader, SaysWhyAFileCannotBeRead) {
+  const std::string missing = (std::filesystem::temp_directory_path() / "no-such-folder-here/runs.txt").string();
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  const struct {
+    std::string path, unreadable;
+  } cases[] = {
+      {missing, "cannot read " + missing + ": No such file or directory"},
+      {folder, "cannot read " + folder + ": Is a directory"},
+  };
+  for (const auto& c : cases) {
+    const RunList list = records::read_run_list(c.path);
+    EXPECT_EQ(list.unreadable, c.unreadable);
+    EXPECT_TRUE(list.runs.empty() && list.refused.empty());
+    EXPECT_FALSE(list.ok());
+  }
+}
+
+}  // namespace
