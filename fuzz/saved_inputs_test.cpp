@@ -14,7 +14,6 @@
 
 #include "fuzz/program_input.h"
 #include "fuzz/text_input.h"
-#include "tools/program_cases.h"
 
 namespace {
 
@@ -45,14 +44,6 @@ std::vector<fs::path> saved_inputs(const std::string& target) {
   return out;
 }
 
-// The command that writes a program's seeds: its name and its number of units.
-std::string seeds_command(const std::string& name) {
-  std::string units = "UNITS";
-  for (const replay::testing::ProgramCase& c : replay::testing::program_cases())
-    if (c.name == name) units = std::to_string(c.sub_menus.size());
-  return "fuzz/make_seeds.py program " + name + " " + units;
-}
-
 // One page for all the inputs, as in the fuzz targets; a fresh one after a fault, so that a
 // page broken by one input is not blamed on the next.
 class Page {
@@ -72,9 +63,7 @@ TEST(SavedFuzzInputs, EveryProgramRunsItsInputsWithoutFault) {
     const programs::Program program = programs::find(name);
     ASSERT_TRUE(program) << name;
     const auto files = saved_inputs(name);
-    EXPECT_FALSE(files.empty()) << "no saved inputs for " << name << ": from the top folder, run "
-                                << seeds_command(name) << " and add the command to the list at the head of"
-                                << " fuzz/make_seeds.py";
+    EXPECT_FALSE(files.empty()) << "no saved inputs for " << name << ": run fuzz/make_seeds.py";
     Page page;
     for (const fs::path& f : files) page.expect_clean(fuzz::run_program_input(program, read_file(f), page.get()), f);
   }
