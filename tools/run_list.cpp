@@ -1,8 +1,10 @@
 #include "tools/run_list.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 
 #include "tools/programs.h"
@@ -26,11 +28,28 @@ std::vector<std::string_view> split_fields(std::string_view line) {
   return fields;
 }
 
+// A name is where its record goes under records/ (NAME.log): words of letters, digits, '-',
+// '_' and '.' joined by '/', none of them empty, "." or "..", so that no name can reach
+// outside the folder or collide with another spelling of the same path.
+bool safe_name(std::string_view name) {
+  while (true) {
+    const std::size_t slash = std::min(name.find('/'), name.size());
+    const std::string_view word = name.substr(0, slash);
+    if (word.empty() || word == "." || word == "..") return false;
+    for (char c : word)
+      if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.')) return false;
+    if (slash == name.size()) return true;
+    name.remove_prefix(slash + 1);
+  }
+}
+
 // What is wrong with a line's fields, or "" when it makes a run.
 std::string fault(const std::vector<std::string_view>& f) {
   static constexpr const char* kMissing[] = {"", "no program", "no seed", "no keys"};
   if (f.size() < 4) return std::string(kMissing[f.size()]) + " " + kFields;
   if (f.size() > 4) return "'" + std::string(f[4]) + "' after the keys " + kFields;
+  if (!safe_name(f[0]))
+    return "a name is words of letters, digits, '-', '_' and '.' joined by '/' (no empty, '.' or '..' word)";
   if (!programs::find(std::string(f[1])))
     return "no program named '" + std::string(f[1]) + "' (" + programs::names() + ")";
   if (!replay::parse_seed(f[2]))
@@ -42,6 +61,7 @@ std::string fault(const std::vector<std::string_view>& f) {
 
 RunList parse_run_list(std::string_view text, const std::string& source) {
   RunList list;
+  std::map<std::string, int, std::less<>> first_line;  // each name's line, for repeats
   int number = 0;
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
@@ -50,7 +70,12 @@ RunList parse_run_list(std::string_view text, const std::string& source) {
     ++number;
     const std::vector<std::string_view> f = split_fields(line);
     if (f.empty() || f[0].starts_with('#')) continue;
-    if (const std::string why = fault(f); !why.empty()) {
+    std::string why = fault(f);
+    if (why.empty()) {
+      const auto [at, first] = first_line.try_emplace(std::string(f[0]), number);
+      if (!first) why = "the name of line " + std::to_string(at->second) + " again (one record a name)";
+    }
+    if (!why.empty()) {
       list.refused.push_back(source + ":" + std::to_string(number) + ": " + std::string(f[0]) + ": " + why);
       continue;
     }

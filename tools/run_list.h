@@ -32,8 +32,8 @@ struct RunList {
 
 // Reads the table's text, `source` naming it in messages. Blank lines and lines whose first
 // non-blank character is '#' are skipped. A line is refused when it has fewer or more than
-// four fields, names no known program, or has a seed that is not a whole number from 0 to
-// replay::kLastSeed.
+// four fields, a name that could reach outside records/ or repeats an earlier line's, names
+// no known program, or has a seed that is not a whole number from 0 to replay::kLastSeed.
 RunList parse_run_list(std::string_view text, const std::string& source);
 
 // The same, for the file at `path`.

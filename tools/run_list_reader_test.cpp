@@ -15,6 +15,9 @@ using records::RunList;
 
 const std::string kForm = " (a line is NAME PROGRAM SEED KEYS)";
 
+const std::string kNameRule =
+    "a name is words of letters, digits, '-', '_' and '.' joined by '/' (no empty, '.' or '..' word)";
+
 struct BadLine {
   const char* line;
   std::string message;  // after "runs.txt:LINE: "
@@ -31,6 +34,12 @@ TEST(RunListReader, RefusesALineItCannotPlayAsWrittenNamingItsNumberAndRun) {
       {"pelimar/x pelimr 0 1\\n", "pelimar/x: no program named 'pelimr' (" + programs::names() + ")"},
       {"pelimar/x 0 1\\n kkk", "pelimar/x: no program named '0' (" + programs::names() + ")"},
       {"pelimar/x pelimar 0 1\\n 2\\n", "pelimar/x: '2\\n' after the keys" + kForm},
+      {"../x pelimar 0 1\\n", "../x: " + kNameRule},
+      {"/tmp/x pelimar 0 1\\n", "/tmp/x: " + kNameRule},
+      {"pelimar//x pelimar 0 1\\n", "pelimar//x: " + kNameRule},
+      {"pelimar/./x pelimar 0 1\\n", "pelimar/./x: " + kNameRule},
+      {"pelimar/x* pelimar 0 1\\n", "pelimar/x*: " + kNameRule},
+      {"pelimar/a halvoric 3 2\\n", "pelimar/a: the name of line 3 again (one record a name)"},
   };
   for (const BadLine& c : cases) {
     // The bad line is the file's fourth, between a comment, a blank line and two good lines.
