@@ -115,10 +115,7 @@ void show_explanation(shell::Lesson& L, const RootFindingTexts& t) {
 }  // namespace
 
 void show_root_finding_drill_page(shell::Lesson& L) {
-  shell::wipe_window(L);
-  L.XI1 = 44;
-  L.YI1 = 30;
-  shell::text_step(L, L.XI1, L.YI1, 0, "課1 次の方程式を解きなさい。");
+  shell::open_drill_page(L, 0, "課1 次の方程式を解きなさい。");
   L.Y_a(1) = L.YI1;
   RootFindingTexts t;
   shell::drill_loop(L, [&] {
