@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "applications/units.h"
 #include "platform/headless.h"
@@ -15,31 +16,19 @@ namespace t = shell::testing;
 using platform::testing::LogEntry;
 using t::typed;
 
-// The status-line glyphs of the sub-menu line (drawn at (16, 666), one 16-pixel cell each).
-std::string sub_menu_line(const platform::Headless& P) {
-  std::string out;
-  for (const LogEntry& e : platform::testing::log_entries(P, "text")) {
-    if (!e.matches("text", {{"h", 1}, {"v", 1}})) continue;
-    const float y = e.num("y");
-    if (y != 666 && y != 662) continue;
-    out += e.text;
-  }
-  return out;
-}
-
 TEST(DunsetraUnits, AimScreensAndSubMenuLines) {
   struct Case {
     void (*unit)(shell::Lesson&);
     const shell::SubMenu& menu;
     int heading_colour;  // 0: no aim screen
     const char* aim;
-    const char* line;  // as drawn: half-width digits and commas as full-width glyphs
+    const char* line;  // as drawn: half-width digits and commas full-width, a half-width blank " "
   };
   const Case cases[] = {
       {run_unit_1, kUnit1Menu, 5, "<めあて>二次方程式を利用する手順をつかもう。",
        "①Ｐ７９　②Ｐ８０二次方程式　③説明しよう　④終了"},
       {run_unit_2, kUnit2Menu, 3, "<めあて>整数に関する問題を二次方程式を利用して解こう。",
-       "①例題１　②問２　③問３④終了"},
+       "①例題１　②問２　③問３ ④終了"},
       {run_unit_3, kUnit3Menu, 3, "<めあて>容積に関する問題を二次方程式を利用して解こう。",
        "①例題２　②問４　③問５　④終了"},
       {run_unit_4, kUnit4Menu, 3, "<めあて>図形の動く点に関する問題を二次方程式を利用して解こう。",
@@ -58,7 +47,9 @@ TEST(DunsetraUnits, AimScreensAndSubMenuLines) {
     if (c.heading_colour != 0) {
       EXPECT_EQ(t::page_glyphs(P).front().colour, c.heading_colour);
     }
-    EXPECT_EQ(sub_menu_line(P), c.line);
+    const std::vector<t::StatusLine> lines = t::status_lines(P);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, c.line);
   }
 }
 

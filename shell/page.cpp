@@ -74,6 +74,13 @@ void hidden_text(Lesson& L, float x, float y, std::string_view text) {
   text_step(L, x, y, platform::kPageColour, text);
 }
 
+void open_drill_page(Lesson& L, float colour, std::string_view heading) {
+  wipe_window(L);
+  L.XI1 = 44;
+  L.YI1 = 30;
+  text_step(L, L.XI1, L.YI1, colour, heading);
+}
+
 void textbook_note(Lesson& L, float x, float y, float colour, std::string_view text,
                    std::string_view continuation) {
   text_step(L, x, y, colour, text);

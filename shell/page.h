@@ -59,6 +59,10 @@ void hidden_text(Lesson& L, float x, float y, std::string_view text);
 void textbook_note(Lesson& L, float x, float y, float colour, std::string_view text,
                    std::string_view continuation = {});
 
+// A drill page's opening: the window wiped, lines starting at XI1 = 44 and `heading` drawn
+// in `colour` at (44, 30), the line cursor following it (YI1 = 30, XI2 the heading's end).
+void open_drill_page(Lesson& L, float colour, std::string_view heading);
+
 // A drill: random problems in one place until the student types 1 at the next-step
 // prompt. AINP starts at `start` (not 1), so at least one problem is shown; each pass runs
 // `problem` and then asks for the next step. Any value but 1 (0 for an empty entry) draws

@@ -1,6 +1,7 @@
 // Running a page in a program's tests and reading what it drew from the headless log.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -185,19 +186,51 @@ bool run_page(Page page, platform::Headless& P, int seed = 0) {
   return run_page(page, L, seed);
 }
 
-// Sub-menu lines drawn: a sub-menu line is status text on the band's line y 666 from x 16
-// (x 32 after a leading half-width blank), left of where any key banner's text begins (x 48).
-// Its first glyph counts; the next glyph of the same line, drawn right after it, does not.
-// With `glyph`, only the lines whose first glyph is `glyph` at x `x` count: one unit's line.
+// A line of status text (typeset/status_text.h) on the band's line y 666, as drawn: its
+// glyphs, one 16-pixel cell each (a one-byte glyph drawn 4 pixels higher), and its text read
+// cell by cell from the band's left edge, x 16, a cell without a glyph (a half-width blank)
+// reading " ".
+struct StatusLine {
+  std::vector<Glyph> glyphs;
+  std::string text;
+};
+
+// Every status line drawn, in order. A line is a run of status glyphs with nothing else drawn
+// or read between them, each in a cell right of the one before; the next glyph that is not
+// begins another line.
+inline std::vector<StatusLine> status_lines(const platform::Headless& P) {
+  constexpr float kLeft = 16, kCell = 16;
+  std::vector<StatusLine> out;
+  bool in_line = false;
+  float next = kLeft;  // the x of the cell after the line's last glyph
+  for (const platform::testing::LogEntry& e : platform::testing::parsed_log(P)) {
+    const float x = e.num("x"), y = e.num("y");
+    const bool status = e.kind == "text" && e.num("h") == 1 && e.num("v") == 1 && (y == 666 || y == 662);
+    if (!status) {
+      in_line = false;
+      continue;
+    }
+    if (!in_line || x < next) {
+      out.emplace_back();
+      next = std::min(x, kLeft);
+    }
+    for (; next < x; next += kCell) out.back().text += " ";
+    out.back().glyphs.push_back({x, y, static_cast<int>(e.num("c")), e.text});
+    out.back().text += e.text;
+    next = x + kCell;
+    in_line = true;
+  }
+  return out;
+}
+
+// Sub-menu lines drawn: status lines that begin left of where any key banner's text begins
+// (x 48); a sub-menu line begins at x 16, or x 32 after a leading half-width blank. With
+// `glyph`, only the lines whose first glyph is `glyph` at x `x` count: one unit's line.
 inline int sub_menu_lines(const platform::Headless& P, int x = 0, std::string_view glyph = {}) {
   int n = 0;
-  bool in_line = false;
-  for (const platform::testing::LogEntry& e : platform::testing::parsed_log(P)) {
-    const bool status = e.kind == "text" && e.num("h") == 1 && e.num("v") == 1 && e.num("y") == 666;
-    const bool head = status && e.num("x") < 48;
-    const bool chosen = glyph.empty() || (e.num("x") == static_cast<float>(x) && e.text == glyph);
-    n += head && !in_line && chosen;
-    in_line = head;
+  for (const StatusLine& l : status_lines(P)) {
+    const Glyph& first = l.glyphs.front();
+    n += first.x < 48 && (glyph.empty() || (first.x == static_cast<float>(x) && first.s == glyph));
   }
   return n;
 }

@@ -1,5 +1,5 @@
-// The tests' glyph reader against the drawer: what the formula drawer places reads back as
-// the text it was given.
+// The tests' readers against the drawers: what the formula drawer places reads back as the
+// text it was given, and the status band as the lines drawn on it.
 #include "shell/test_pages.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +7,14 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/headless.h"
 #include "typeset/glyph_table.h"
+#include "shell/wipes.h"
 #include "typeset/markup_run.h"
+#include "typeset/status_text.h"
 
 namespace shell {
 namespace {
@@ -65,6 +69,44 @@ TEST(GlyphReader, ReadsBackEveryRuleOfTheGlyphTable) {
   }
   for (std::size_t i = 0; i < rules.size(); ++i)
     EXPECT_TRUE(reached.contains(&rules[i])) << "no sample character is drawn by rule " << i;
+}
+
+// Status text at (x, 666) in `colour`, as the prompts and banners draw it.
+void status_text(Lesson& L, float x, float colour, std::string text) {
+  L.X = x;
+  L.Y = 666;
+  L.CCC1 = colour;
+  L.AA_s = std::move(text);
+  typeset::draw_status_text(L);
+}
+
+// The band read as the lines drawn on it: a line's cells from x 16, with its one-byte glyph
+// 4 pixels higher and the blank cells between its glyphs; a line ends where a glyph does not
+// go on to the right or where something else is drawn. Sub-menu lines are those that begin
+// left of a key banner's text (x 48).
+TEST(StatusLineReader, ReadsTheBandAsTheLinesDrawnOnIt) {
+  platform::Headless P;
+  Lesson L{P};
+  status_text(L, 16, 0, " ①x^2　②終了");
+  status_text(L, 16, 0, "③");  // again at once, from the left: another line
+  wipe_status_band(L);
+  status_text(L, 48, 9, "何か");
+  status_text(L, 144, 9, "キー");  // at once, further right: the same line
+  wipe_status_band(L);
+  status_text(L, 16, 0, "練習");
+  const std::vector<testing::StatusLine> lines = testing::status_lines(P);
+  std::vector<std::string> texts;
+  for (const testing::StatusLine& l : lines) texts.push_back(l.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{" ①χ2　②終了", "③", "  何か    キー", "練習"}));
+  ASSERT_EQ(lines[0].glyphs.size(), 7u);
+  EXPECT_EQ(lines[0].glyphs[2].s, "2");
+  EXPECT_EQ(lines[0].glyphs[2].x, 64);
+  EXPECT_EQ(lines[0].glyphs[2].y, 662);
+  EXPECT_EQ(lines[2].glyphs.front().colour, 9);
+  EXPECT_EQ(testing::sub_menu_lines(P), 3);
+  EXPECT_EQ(testing::sub_menu_lines(P, 32, "①"), 1);
+  EXPECT_EQ(testing::sub_menu_lines(P, 16, "練"), 1);
+  EXPECT_EQ(testing::sub_menu_lines(P, 16, "①"), 0);
 }
 
 }  // namespace

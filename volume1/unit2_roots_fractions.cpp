@@ -42,10 +42,7 @@ constexpr Step kWorkedItem[] = {
 
 // The page wipe and the heading, where the first drill's band starts.
 void open_page(shell::Lesson& L, std::string_view heading) {
-  shell::wipe_window(L);
-  L.XI1 = 44;
-  L.YI1 = 30;
-  shell::text_step(L, 44, 30, 0, heading);
+  shell::open_drill_page(L, 0, heading);
   L.Y_a(1) = 30;
 }
 

@@ -147,11 +147,8 @@ RootFormProblem compose_root_form(shell::Lesson& L, int drill, const RootFormDra
 }
 
 void show_root_form_drills_page(shell::Lesson& L) {
-  shell::wipe_window(L);
-  L.XI1 = 44;
-  L.YI1 = 30;
+  shell::open_drill_page(L, 0, "課1 次の");
   L.P.set_pen_width(5);
-  shell::text_step(L, L.XI1, 30, 0, "課1 次の");
   shell::answer_box(L, L.XI2 + 10, L.YI1, 66, 44, "");
   shell::text_step(L, L.XI2 + 10, L.YI1, 0, "をいいなさい。");
   L.Y_a(1) = 30;

@@ -109,10 +109,7 @@ WholeRootProblem compose_whole_root(shell::Lesson& L, int b, int a) {
 }
 
 void show_whole_root_drill_page(shell::Lesson& L) {
-  shell::wipe_window(L);
-  L.XI1 = 44;
-  L.YI1 = 30;
-  shell::text_step(L, 44, 30, 0, "課2 次の方程式を解きなさい。");
+  shell::open_drill_page(L, 0, "課2 次の方程式を解きなさい。");
   L.Y_a(1) = 30;
   shell::drill_loop(L, [&] { show_problem(L); });
   run_steps(L, kWorkedItem);

@@ -142,10 +142,7 @@ void make_completing_square_problem(shell::Lesson& L) {
 
 void show_area_fill_in_page(shell::Lesson& L) {
   AreaFigure fig;
-  shell::wipe_window(L);
-  L.XI1 = 44;
-  L.YI1 = 30;
-  shell::text_step(L, 44, 30, 0, "課1 次の");
+  shell::open_drill_page(L, 0, "課1 次の");
   L.Y_a(1) = 30;
   shell::answer_box(L, L.XI2 + 10, L.YI1, 132, 48, "①②");
   shell::text_step(L, L.XI2 + 10, L.YI1, 0, "をいいなさい。");

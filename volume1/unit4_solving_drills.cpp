@@ -118,10 +118,7 @@ SolvingProblem compose_solving_problem(shell::Lesson& L, int drill, float n, flo
 }
 
 void show_completing_square_drills_page(shell::Lesson& L) {
-  shell::wipe_window(L);
-  L.XI1 = 44;
-  L.YI1 = 30;
-  shell::text_step(L, 44, 30, 3, "課2 方程式を解きなさい。");
+  shell::open_drill_page(L, 3, "課2 方程式を解きなさい。");
   for (int drill = 1; drill <= 2; ++drill) {
     shell::drill_loop(L, [&] { show_problem(L, drill); });
   }

@@ -51,21 +51,15 @@ TEST(Unit5Pages, TakeTheirKeysAndEndOnTheirLastText) {
 
 }
 
-// The sub-menu line: after one half-width blank, thirteen items a glyph each 16 apart,
-// digits shown full-width.
+// The sub-menu line, read cell by cell: one half-width blank, then thirteen items with no
+// blank cell between, digits shown full-width.
 TEST(Unit5Pages, SubMenuLine) {
   platform::Headless P{shell::testing::typed(kUnit5Menu.exit())};
   ASSERT_TRUE(testing::run_page(run_unit_5, P));
-  std::string line;
-  float x = 32;
-  for (const testing::LogEntry& e : testing::log_entries(P, "text")) {
-    if (!e.matches("text", {{"y", 666}, {"h", 1}, {"v", 1}})) continue;
-    EXPECT_EQ(e.num("x"), x) << e.text;
-    x += 16;
-    line += e.text;
-  }
-  EXPECT_EQ(line,
-            "①公式作　②例　③④穴埋　⑤例１　⑥問１　⑦例２　⑧問２　⑨例３　⑩問３　⑪例題１　⑫問４　⑬終了");
+  const std::vector<shell::testing::StatusLine> lines = shell::testing::status_lines(P);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].text,
+            " ①公式作　②例　③④穴埋　⑤例１　⑥問１　⑦例２　⑧問２　⑨例３　⑩問３　⑪例題１　⑫問４　⑬終了");
 }
 
 // Through the program: main-menu item 5, then each of the sub-menu items ① to ⑫ (② typed as

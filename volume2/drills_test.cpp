@@ -33,13 +33,13 @@ TEST(RootFindingDrill, TextsForThreeAndMinusFive) {
   EXPECT_EQ(t.equation, "　(x-3)(x+5)=0");
   EXPECT_EQ(L.T_s(1), "3");
   EXPECT_EQ(L.T_s(2), "-5");
-  EXPECT_EQ(t.rows[2], "① x=3,x=-5が解であること");
-  EXPECT_EQ(t.rows[4], "左辺=(3-3)*(3+5)");
-  EXPECT_EQ(t.rows[5], "=0*8=0=右辺");
-  EXPECT_EQ(t.rows[9], "左辺=(-5-3)*(-5+5)");
-  EXPECT_EQ(t.rows[10], "=(-8)*0=0=右辺");
-  EXPECT_EQ(t.rows[19], "x-3=0 または　x+5=0");
-  EXPECT_EQ(t.rows[20], "x=3,x=-5");
+  EXPECT_EQ(t.claim, "① x=3,x=-5が解であること");
+  EXPECT_EQ(t.first.left_side, "左辺=(3-3)*(3+5)");
+  EXPECT_EQ(t.first.value, "=0*8=0=右辺");
+  EXPECT_EQ(t.second.left_side, "左辺=(-5-3)*(-5+5)");
+  EXPECT_EQ(t.second.value, "=(-8)*0=0=右辺");
+  EXPECT_EQ(t.factors_zero, "x-3=0 または　x+5=0");
+  EXPECT_EQ(t.roots, "x=3,x=-5");
 }
 
 // Every pair of pool positions and signs: the second root is another value than the first,
@@ -64,8 +64,8 @@ TEST(RootFindingDrill, PoolDrawNeverGivesOneValueTwice) {
         for (float r : {p.r1, p.r2}) EXPECT_EQ(testing::evaluate(t.equation.substr(3), r), 0);
         // Exactly one factor value is negative and stands in parentheses.
         EXPECT_NE(L.T_s(5).starts_with("(") , L.T_s(6).starts_with("("));
-        EXPECT_EQ(testing::evaluate(t.rows[4].substr(7), 0), 0);   // 左辺= is 7 bytes
-        EXPECT_EQ(testing::evaluate(t.rows[9].substr(7), 0), 0);
+        EXPECT_EQ(testing::evaluate(t.first.left_side.substr(7), 0), 0);   // 左辺= is 7 bytes
+        EXPECT_EQ(testing::evaluate(t.second.left_side.substr(7), 0), 0);
         EXPECT_NE(L.T_s(3).find_first_of("+-"), std::string::npos);
         EXPECT_NE(L.T_s(4).find_first_of("+-"), std::string::npos);
       }

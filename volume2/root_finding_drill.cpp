@@ -28,33 +28,18 @@ RootFindingTexts compose_root_finding(const shell::Lesson& L) {
   const std::string& r2 = L.T_s(2);
   const std::string& c1 = L.T_s(3);
   const std::string& c2 = L.T_s(4);
-  RootFindingTexts t;
-  t.equation = "　(x" + c1 + ")(x" + c2 + ")=0";
-  t.rows = {
-      "",
-      "符号を変えればよい。　なぜ？",
-      "① x=" + r1 + ",x=" + r2 + "が解であること",
-      "左辺にx=" + r1 + "を代入すると、",
-      "左辺=(" + r1 + c1 + ")*(" + r1 + c2 + ")",
-      "=0*" + L.T_s(5) + "=0=右辺",
-      "方程式が成り立つから",
-      "x=" + r1 + "は方程式の解である。",
-      "左辺にx=" + r2 + "を代入すると、",
-      "左辺=(" + r2 + c1 + ")*(" + r2 + c2 + ")",
-      "=" + L.T_s(6) + "*0=0=右辺",
-      "方程式が成り立つから",
-      "x=" + r2 + "は方程式の解である。",
-      "② 符号を変えればよいこと",
-      "A*B=0 ならば ",
-      "(A=0,B≠0)",
-      "(A=B=0)(A≠0,B=0)",
-      "A=0 または B=0",
-      "積が0になるxの値だから",
-      "x" + c1 + "=0 または　x" + c2 + "=0",
-      "x=" + r1 + ",x=" + r2,
-      "(移項するから)",
+  const auto check = [&](const std::string& r, const std::string& value) {
+    return RootCheck{.substituting = "左辺にx=" + r + "を代入すると、",
+                     .left_side = "左辺=(" + r + c1 + ")*(" + r + c2 + ")",
+                     .value = value,
+                     .solves = "x=" + r + "は方程式の解である。"};
   };
-  return t;
+  return {.equation = "　(x" + c1 + ")(x" + c2 + ")=0",
+          .claim = "① x=" + r1 + ",x=" + r2 + "が解であること",
+          .first = check(r1, "=0*" + L.T_s(5) + "=0=右辺"),
+          .second = check(r2, "=" + L.T_s(6) + "*0=0=右辺"),
+          .factors_zero = "x" + c1 + "=0 または　x" + c2 + "=0",
+          .roots = "x=" + r1 + ",x=" + r2};
 }
 
 namespace {
@@ -83,31 +68,30 @@ void show_root_problem(shell::Lesson& L, const RootFindingTexts& t) {
 // others. The right column starts beside the title.
 void show_explanation(shell::Lesson& L, const RootFindingTexts& t) {
   using namespace shell::steps;
-  const auto& r = t.rows;
   const std::vector<Step> rows = {
-      text_row(xi1(), line(70), 3, r[1]),   key_wait(),
+      text_row(xi1(), line(70), 3, "符号を変えればよい。　なぜ？"), key_wait(),
       layout(40, 80, L.YI1 + 70),
-      text_row(xi0(), line(50), 5, r[2]),   key_wait(),
-      text_row(xi1(), line(50), 7, r[3]),   key_wait(),
-      text_row(xi1(), line(50), 0, r[4]),   key_wait(),
-      text_row(xi1(88), line(50), 0, r[5]), key_wait(),
-      text_row(xi1(), line(50), 0, r[6]),
-      text_row(xi1(), line(50), 3, r[7]),   key_wait(),
-      text_row(xi1(), line(50), 7, r[8]),   key_wait(),
+      text_row(xi0(), line(50), 5, t.claim),                  key_wait(),
+      text_row(xi1(), line(50), 7, t.first.substituting),     key_wait(),
+      text_row(xi1(), line(50), 0, t.first.left_side),        key_wait(),
+      text_row(xi1(88), line(50), 0, t.first.value),          key_wait(),
+      text_row(xi1(), line(50), 0, "方程式が成り立つから"),
+      text_row(xi1(), line(50), 3, t.first.solves),           key_wait(),
+      text_row(xi1(), line(50), 7, t.second.substituting),    key_wait(),
       layout(660, 700, 30),
-      text_row(xi1(), line(), 0, r[9]),     key_wait(),
-      text_row(xi1(88), line(50), 0, r[10]), key_wait(),
-      text_row(xi1(), line(50), 0, r[11]),
-      text_row(xi1(), line(50), 3, r[12]),  key_wait(),
-      text_row(xi0(), line(90), 5, r[13]),  key_wait(),
-      text_row(xi1(), line(50), 3, r[14]),
-      text_row(end(), line(), 0, r[15]),
-      text_row(xi1(), line(50), 0, r[16]),  key_wait(),
-      text_row(xi1(), line(50), 3, r[17]),  key_wait(),
-      text_row(xi1(), line(50), 7, r[18]),  key_wait(),
-      text_row(xi1(), line(50), 3, r[19]),
-      text_row(xi1(), line(50), 5, r[20]),  key_wait(),
-      text_row(end(), line(), 5, r[21]),
+      text_row(xi1(), line(), 0, t.second.left_side),         key_wait(),
+      text_row(xi1(88), line(50), 0, t.second.value),         key_wait(),
+      text_row(xi1(), line(50), 0, "方程式が成り立つから"),
+      text_row(xi1(), line(50), 3, t.second.solves),          key_wait(),
+      text_row(xi0(), line(90), 5, "② 符号を変えればよいこと"),   key_wait(),
+      text_row(xi1(), line(50), 3, "A*B=0 ならば "),
+      text_row(end(), line(), 0, "(A=0,B≠0)"),
+      text_row(xi1(), line(50), 0, "(A=B=0)(A≠0,B=0)"),       key_wait(),
+      text_row(xi1(), line(50), 3, "A=0 または B=0"),          key_wait(),
+      text_row(xi1(), line(50), 7, "積が0になるxの値だから"),   key_wait(),
+      text_row(xi1(), line(50), 3, t.factors_zero),
+      text_row(xi1(), line(50), 5, t.roots),                  key_wait(),
+      text_row(end(), line(), 5, "(移項するから)"),
   };
   run_steps(L, rows);
 }
@@ -115,10 +99,7 @@ void show_explanation(shell::Lesson& L, const RootFindingTexts& t) {
 }  // namespace
 
 void show_root_finding_drill_page(shell::Lesson& L) {
-  shell::wipe_window(L);
-  L.XI1 = 44;
-  L.YI1 = 30;
-  shell::text_step(L, L.XI1, L.YI1, 0, "課1 次の方程式を解きなさい。");
+  shell::open_drill_page(L, 0, "課1 次の方程式を解きなさい。");
   L.Y_a(1) = L.YI1;
   RootFindingTexts t;
   shell::drill_loop(L, [&] {

@@ -3,7 +3,6 @@
 // factors' numbers with their signs changed.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "shell/lesson.h"
@@ -25,11 +24,22 @@ RootPair draw_root_pair(shell::Lesson& L, Source& R);
 // when negative.
 void set_root_pair(shell::Lesson& L, RootPair roots);
 
-// The equation "　(x-r1)(x-r2)=0" and the 21 rows of the explanation (index 1..21) for the
-// roots in T(1..6) and T_s(1..6).
+// The texts of one root's check in the explanation, for a root r.
+struct RootCheck {
+  std::string substituting;  // "左辺にx=rを代入すると、"
+  std::string left_side;     // "左辺=(r-r1)*(r-r2)"
+  std::string value;         // the product, one factor 0: "=0*(r2-r1)=0=右辺"
+  std::string solves;        // "x=rは方程式の解である。"
+};
+
+// The equation "　(x-r1)(x-r2)=0" and the explanation's texts that name the roots in T(1..6)
+// and T_s(1..6); the rows that name none are spelled where the explanation draws them.
 struct RootFindingTexts {
   std::string equation;
-  std::array<std::string, 22> rows;
+  std::string claim;         // "① x=r1,x=r2が解であること"
+  RootCheck first, second;   // for r1 and r2
+  std::string factors_zero;  // "x-r1=0 または　x-r2=0"
+  std::string roots;         // "x=r1,x=r2"
 };
 RootFindingTexts compose_root_finding(const shell::Lesson& L);
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/headless.h"
-#include "platform/log_query.h"
 #include "shell/test_pages.h"
 #include "volume2/units.h"
 
@@ -18,25 +18,6 @@ using shell::testing::typed;
 std::string drawn(const platform::Headless& P) {
   std::string out;
   for (const Glyph& g : shell::testing::page_glyphs(P)) out += g.s;
-  return out;
-}
-
-// The first status text drawn on the band's line y 666, one 16-pixel cell per character:
-// a cell without a glyph (a half-width blank) reads " ".
-std::string status_line(const platform::Headless& P) {
-  std::string out;
-  float next = 16;
-  for (const platform::testing::LogEntry& e : platform::testing::log_entries(P, "text")) {
-    if (!e.matches("text", {{"h", 1}, {"v", 1}})) continue;
-    const float x = e.num("x");
-    if (e.num("y") != 666 || x < next) {
-      if (!out.empty()) break;
-      continue;
-    }
-    for (; next < x; next += 16) out += " ";
-    out += e.text;
-    next = x + 16;
-  }
   return out;
 }
 
@@ -62,7 +43,9 @@ TEST(HalvoricUnits, AimScreensAndSubMenuLines) {
     ASSERT_TRUE(shell::testing::run_page(c.unit, P));
     EXPECT_FALSE(P.keys_left());
     EXPECT_EQ(drawn(P), c.aim);
-    EXPECT_EQ(status_line(P), c.line);
+    const std::vector<shell::testing::StatusLine> lines = shell::testing::status_lines(P);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, c.line);
   }
 }
 
