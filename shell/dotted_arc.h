@@ -21,7 +21,7 @@ namespace shell {
 // label leaves them. HOUKOU, HABA, CCC1, CCC2 and the pen width unchanged.
 // A chord of length 0 draws nothing (the one-shot inputs are still reset); a step HABA of
 // 0 or less draws no dots.
-// Scratch: ZX11, ZY11, ZX12, ZY12, CX, CY, RR, H, D1, D2, II, HH, ZX3, ZY3, R, HHP, PI.
+// Overwrites: CX, CY, II, ZX3, ZY3, HHP, PI.
 void draw_dotted_arc(Lesson& L);
 
 }  // namespace shell

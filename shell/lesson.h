@@ -100,17 +100,7 @@ struct Lesson : typeset::State {
   float HH5 = 0;  // the direction halving the turn between them. W and R: directions
   float KAKKO1 = 0;  // KAKKO held across a width measurement. W and R: the angle label (directions)
 
-  // Dotted arc (shell/dotted_arc.h); W and R: dotted arc unless said.
-  float ZX11 = 0;  // the chord's start kept, x
-  float ZY11 = 0;  // its y
-  float ZX12 = 0;  // the chord's end kept, x
-  float ZY12 = 0;  // its y
-  float RR = 0;    // the half chord
-  float H = 0;     // the chord's direction
-  float D1 = 0;    // the angle range's start
-  float D2 = 0;    // its end
-  float HH = 0;    // the angle of the dot being placed, in radians
-  float R = 0;     // that dot's distance from the chord's start
+  // Corner points of the dotted arc (shell/dotted_arc.h) and the marks (shell/marks.h).
   float ZX3 = 0;   // the dot before it is turned, x; a mark's first corner. W and R: dotted arc, marks
   float ZY3 = 0;   // its y. W and R: as ZX3
   float ZX4 = 0;   // a mark's second corner, x. W and R: marks
