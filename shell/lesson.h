@@ -100,14 +100,10 @@ struct Lesson : typeset::State {
   float HH5 = 0;  // the direction halving the turn between them. W and R: directions
   float KAKKO1 = 0;  // KAKKO held across a width measurement. W and R: the angle label (directions)
 
-  // Corner points of the dotted arc (shell/dotted_arc.h) and the marks (shell/marks.h).
-  float ZX3 = 0;   // the dot before it is turned, x; a mark's first corner. W and R: dotted arc, marks
-  float ZY3 = 0;   // its y. W and R: as ZX3
-  float ZX4 = 0;   // a mark's second corner, x. W and R: marks
-  float ZY4 = 0;   // its y. W and R: marks
-  float ZX5 = 0;   // a mark's third corner, x. W and R: marks
-  float ZY5 = 0;   // its y. W and R: marks
-  float II = 0;    // loop counter. W and R: dotted arc, grid polygon, marks
+  // Points and the loop counter of the dotted arc (shell/dotted_arc.h) and the marks.
+  float ZX3 = 0;  // the dot before it is turned, x; a mark's first corner. W and R: dotted arc, marks
+  float ZY3 = 0;  // its y. W and R: as ZX3
+  float II = 0;   // loop counter. W and R: dotted arc, grid polygon, marks
 
   // Vector, length, unit direction and moved point. W and R: arrow, marks (CX, CY also the
   // dotted arc; DY also the angle label, as the half-height allowed for it).
@@ -145,11 +141,6 @@ struct Lesson : typeset::State {
   float BY = 0;     // its y. W and R: as AX
   float HONSU = 0;  // the tick count. W: applications (square in square), marks; R: marks
   float AIDA = 0;   // the spacing asked for. W and R: as HONSU
-  float AIDA1 = 0;  // the spacing in use. W and R: marks
-  float AX1 = 0;    // a tick's one end, x. W and R: marks
-  float AY1 = 0;    // its y. W and R: marks
-  float AX2 = 0;    // its other end, x. W and R: marks
-  float AY2 = 0;    // its y. W and R: marks
 
   // Arrow (shell/arrow.h).
   float MUKI = 0;  // which end gets the head (kHeadOn...). W: figure points; R and reset: arrow
