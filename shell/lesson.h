@@ -129,10 +129,6 @@ struct Lesson : typeset::State {
   // Labelled polygon (shell/grid_polygon.h).
   float KAKU = 0;     // the vertex count. W: applications' figure frames; R: grid polygon
   float SIZE1 = 0;    // the outline's pen width. W: applications' figure frames; R: grid polygon
-  float NAGASA1 = 0;  // the labels' distance, kept while each label sets NAGASA. W and R: grid polygon
-  float KJ1 = 0;      // the row of the vertex after the one at hand. W and R: grid polygon
-  float KJ2 = 0;      // the row of the vertex after that. W and R: grid polygon
-  float KJ3 = 0;      // the first label's character code. W and R: grid polygon
 
   // Equal-length ticks (shell/marks.h).
   float AX = 0;     // the segment's start, x. W: applications (square in square); R: marks
