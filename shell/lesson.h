@@ -44,9 +44,6 @@ struct Lesson : typeset::State {
   float KAIX = 1056;  // the field's x. W: start_program; R: answer field, prompts, wipes
   float KAIY = 648;   // the field's y. W: start_program; R: answer field, prompts, wipes
   float AINP = 0;  // the number typed. W: answer field, drill loop, moving points; R: menus, drill loop, pages
-  std::string AINP_s;  // the text typed. W and R: answer field
-  float XX = 0;  // the field's pen, x: the next glyph's cell. W and R: answer field
-  float YY = 0;  // the field's pen, y. W and R: answer field
 
   float CCC0 = 0;     // the caller's text colour, held by the key waits. W and R: key waits, prompts
   float SENTAKU = 0;  // the number chosen in a unit's sub-menu. W and R: sub_menu_loop
