@@ -45,17 +45,10 @@ struct Lesson : typeset::State {
   float KAIY = 648;   // the field's y. W: start_program; R: answer field, prompts, wipes
   float AINP = 0;  // the number typed. W: answer field, drill loop, moving points; R: menus, drill loop, pages
 
-  float CCC0 = 0;     // the caller's text colour, held by the key waits. W and R: key waits, prompts
-  float SENTAKU = 0;  // the number chosen in a unit's sub-menu. W and R: sub_menu_loop
-
   // Fraction reduction (shell/fraction.h); the reduced text goes to A2_s.
   float DS = 0;  // the numerator in. W: shell/fraction, volume1/2 pages reducing one; R: shell/fraction
   float DB = 0;  // the denominator in. W and R: as DS
   float X3 = 0;  // the gcd out. W: shell/fraction; R: shell/fraction, volume1's even-b problems
-  // Where strip_markup found the marker it is deleting. W and R: shell/number_strings.
-  float TA1 = 0;  // of "^"
-  float TA2 = 0;  // of "ﾝ"
-  float TA3 = 0;  // of "ﾀ", then of "="
 
   // Arrays, sized once at start-up with these bounds and never resized.
   rt::Array<float> T{80};  // a problem's numbers. W: volume1/2 pages, step tables; R: the same, number strings
@@ -87,7 +80,6 @@ struct Lesson : typeset::State {
   // Square root k*sqrt(r) (shell/square_root.h).
   float R1A = 0;  // k out. W: shell/square_root; R: volume1's formula problems and rational-root page
   float R1B = 0;  // n in, r out. W: square_root, the same pages; R: square_root, formula problems
-  float R1I = 0;  // the trial root. W and R: shell/square_root
 
   // Directions (shell/directions.h).
   float PI = 0;   // 3.14159, stored by the direction routines. W: directions; R: directions, dotted arc
@@ -95,7 +87,6 @@ struct Lesson : typeset::State {
   float HH3 = 0;  // a corner's first ray direction. W: directions; R: directions, marks
   float HH4 = 0;  // its second ray direction. W: directions; R: directions, marks
   float HH5 = 0;  // the direction halving the turn between them. W and R: directions
-  float KAKKO1 = 0;  // KAKKO held across a width measurement. W and R: the angle label (directions)
 
   // Points and the loop counter of the dotted arc (shell/dotted_arc.h) and the marks.
   float ZX3 = 0;  // the dot before it is turned, x; a mark's first corner. W and R: dotted arc, marks
