@@ -35,11 +35,6 @@ void reset_label_inputs(Lesson& L) {
 }  // namespace
 
 void draw_dotted_arc(Lesson& L) {
-  if (L.TAKASA > 0 && L.TAKASA < 16) {
-    L.TAKASA *= 16;
-  } else if (L.TAKASA < 0) {
-    L.TAKASA = -L.TAKASA;
-  }
   // The chord's ends, given back as ZX1, ZY1 and ZX2, ZY2 once the arc is drawn.
   const float start_x = L.ZX0, start_y = L.ZY0;
   const float end_x = L.ZX1, end_y = L.ZY1;

@@ -73,7 +73,7 @@ struct Lesson : typeset::State {
   float ZY = 0;   // its y. W and R: as ZX
   float NAGASA = 0;  // label distance; arrow head size; one-shot. W: shell figures, applications; R: as ZX0, polygon
   float HOUKOU = 0;  // a dotted arc's side (kRightOfChord, kLeftOfChord). W: figure points; R: dotted arc
-  float TAKASA = 0;  // a dotted arc's bulge in pixels. W: figure points, dotted arc; R: dotted arc
+  float TAKASA = 0;  // a dotted arc's bulge in pixels. W: figure points; R: dotted arc
   float ITI = 0;  // kSwapRays: rays exchanged; a tick row's shift. W: shell figures, applications; R: directions, marks
   std::string AAA_s;  // a figure's label (markup); one-shot. W: shell figures, applications; R: angle label, arc, polygon
 
