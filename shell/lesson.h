@@ -1,5 +1,6 @@
-// The lesson context: the platform handles and every field that more than one folder
-// reads or that shell/ uses; one per run (start-up) or per test, nothing in C++ globals.
+// The lesson context: the platform handles and every field that several files share or that
+// more than one folder reads; one per run (start-up) or per test, nothing in C++ globals.
+// Scratch that one file alone uses is that file's own (a local or its own struct).
 //
 // Fields keep their short upper-case names; a string field ends in _s, an array is named
 // like its field (T, T_s, F, F_s). The arrays X() and Y() are X_a and Y_a here, because
