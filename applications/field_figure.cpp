@@ -32,7 +32,7 @@ void side_arc(shell::Lesson& L, float x0, float y0, float x1, float y1, float st
               std::string_view label, float label_dx) {
   L.AAAX = label_dx;
   shell::dotted_arc(L, x0, y0, x1, y1,
-                    {.side = shell::kRightOfChord, .bulge = 2, .step = step, .dots = 0, .label_colour = 3}, label);
+                    {.side = shell::kRightOfChord, .bulge = 32, .step = step, .dots = 0, .label_colour = 3}, label);
 }
 
 // Everything inside the land, after a slide: the land, both paths, the crossing boxed.

@@ -204,7 +204,7 @@ void slide_paths_by_keys(shell::Lesson& L) {
 // The sides of the planted block, marked from inside the land.
 void planted_block_arcs(shell::Lesson& L) {
   shell::dotted_arc_between(L, 1, 9,
-                            {.side = shell::kRightOfChord, .bulge = -25, .step = 5, .dots = 3, .label_colour = 3},
+                            {.side = shell::kRightOfChord, .bulge = 25, .step = 5, .dots = 3, .label_colour = 3},
                             "(16-x)m");
   shell::dotted_arc_between(L, 1, 5,
                             {.side = shell::kLeftOfChord, .bulge = 25, .step = 4, .dots = 3, .label_colour = 3},

@@ -88,27 +88,27 @@ struct Arc {
 // the sheet's left edge, downwards
 constexpr Arc kSheetLeft{
     .from_x = 11, .from_y = 11, .to_x = 11, .to_y = 14,
-    .style = {.side = shell::kRightOfChord, .bulge = 1, .step = 5, .dots = 5, .label_colour = 0},
+    .style = {.side = shell::kRightOfChord, .bulge = 16, .step = 5, .dots = 5, .label_colour = 0},
     .label = "x"};
 // the sheet's bottom edge, rightwards
 constexpr Arc kSheetBottom{
     .from_x = 11, .from_y = 14, .to_x = 14, .to_y = 14,
-    .style = {.side = shell::kRightOfChord, .bulge = 1, .step = 3, .dots = 5, .label_colour = 0},
+    .style = {.side = shell::kRightOfChord, .bulge = 16, .step = 3, .dots = 5, .label_colour = 0},
     .label = "x+2"};
 // the front's left edge
 constexpr Arc kFrontLeft{
     .from_x = 1, .from_y = 1, .to_x = 2, .to_y = 2,
-    .style = {.side = shell::kRightOfChord, .bulge = 1, .step = 7, .dots = 5, .label_colour = 3},
+    .style = {.side = shell::kRightOfChord, .bulge = 16, .step = 7, .dots = 5, .label_colour = 3},
     .label = "3"};
 // the receding top left edge, above it
 constexpr Arc kTopLeft{
     .from_x = 1, .from_y = 1, .to_x = 7, .to_y = 7,
-    .style = {.side = shell::kLeftOfChord, .bulge = 1, .step = 5, .dots = 5, .label_colour = 3},
+    .style = {.side = shell::kLeftOfChord, .bulge = 16, .step = 5, .dots = 5, .label_colour = 3},
     .label = "x-6"};
 // the front's bottom edge
 constexpr Arc kFrontBottom{
     .from_x = 2, .from_y = 2, .to_x = 4, .to_y = 4,
-    .style = {.side = shell::kRightOfChord, .bulge = 1, .step = 3, .dots = 5, .label_colour = 3},
+    .style = {.side = shell::kRightOfChord, .bulge = 16, .step = 3, .dots = 5, .label_colour = 3},
     .label = "x-4"};
 
 void dimension_arc(shell::Lesson& L, const Arc& a) {

@@ -7,21 +7,20 @@
 // worth 0 ("1/0", "5/", "/") is refused on Enter: the entry is emptied and reading goes on.
 #pragma once
 
+#include <string>
+
 #include "shell/lesson.h"
 
 namespace shell {
 
-// Reads one entry into AINP_s and wipes the whole field. Leaves Y = KAIY; CCC1 = 5 when a
-// key was echoed, else 0; X = KAIX - 16 when nothing was echoed, else XX at the last echo;
-// I_s = "\r"; AA_s = ""; XX, YY at the last pen position; bold on.
-void read_answer(Lesson& L);
+// Reads one entry, returns its text and wipes the whole field. Leaves Y = KAIY; CCC1 = 5
+// when a key was echoed, else 0; X = KAIX - 16 when nothing was echoed, else as the last
+// echo left it; I_s = "\r"; AA_s = ""; bold on.
+std::string read_answer(Lesson& L);
 
-// The key loop of read_answer: from the pen XX, YY and the entry AINP_s until Enter.
-void read_answer_keys(Lesson& L);
-
-// AINP = the value of AINP_s; a text with "/" is the value before the first "/" divided by
+// AINP = the value of `entry`; a text with "/" is the value before the first "/" divided by
 // the value after it (A_s and B_s hold the two parts). "" is 0. A zero denominator is
 // run-time error 11 (read_answer never submits one).
-void parse_answer(Lesson& L);
+void parse_answer(Lesson& L, const std::string& entry);
 
 }  // namespace shell

@@ -17,11 +17,12 @@ using platform::testing::LogEntry;
 struct Field {
   platform::Headless P;
   shell::Lesson L{P};
+  std::string entry;  // the text read_answer returned
   explicit Field(std::string keys) : P(std::move(keys)) {}
 
   void read() {
-    shell::read_answer(L);
-    shell::parse_answer(L);
+    entry = shell::read_answer(L);
+    shell::parse_answer(L, entry);
   }
   // The glyphs echoed in colour 5, as "glyph@x".
   std::vector<std::string> echoes() const {
@@ -43,7 +44,7 @@ TEST(AnswerField, DrawsLabelDotAndWipesTheWholeFieldAtTheEnd) {
   EXPECT_EQ(log[3], "key k=\"\\r\"");
   EXPECT_EQ(log[4], "disc x=1064 y=656 r=4 c=15 pen=3");
   EXPECT_EQ(log[5], "fill x1=1008 y1=640 x2=1248 y2=670 border=15 fill=15 pen=3");
-  EXPECT_EQ(f.L.AINP_s, "");
+  EXPECT_EQ(f.entry, "");
   EXPECT_EQ(f.L.AINP, 0);
   // Nothing echoed: the label's colour and end are left behind.
   EXPECT_EQ(f.L.CCC1, 0);
@@ -58,7 +59,7 @@ TEST(AnswerField, EchoesAcceptedKeysAndParsesTheEntry) {
     const char* entry;
     float value;
     std::vector<std::string> echoes;
-    float xx;  // pen after the last glyph
+    float pen;  // the cell after the last glyph, where the dot was last drawn
   };
   const Case cases[] = {
       {"12\r", "12", 12, {"１@1056", "２@1072"}, 1088},
@@ -76,19 +77,19 @@ TEST(AnswerField, EchoesAcceptedKeysAndParsesTheEntry) {
     SCOPED_TRACE(c.keys);
     Field f{c.keys};
     f.read();
-    EXPECT_EQ(f.L.AINP_s, c.entry);
+    EXPECT_EQ(f.entry, c.entry);
     EXPECT_FLOAT_EQ(f.L.AINP, c.value);
     EXPECT_EQ(f.echoes(), c.echoes);
-    EXPECT_EQ(f.L.XX, c.xx);
+    EXPECT_EQ(log_entries(f.P, "disc").back().num("x"), c.pen + 8);
     EXPECT_EQ(f.L.CCC1, 5);
-    EXPECT_EQ(f.L.X, f.L.XX - (c.entry[std::string(c.entry).size() - 1] == '.' ? 0 : 16));
+    EXPECT_EQ(f.L.X, c.pen - (c.entry[std::string(c.entry).size() - 1] == '.' ? 0 : 16));
   }
 }
 
 TEST(AnswerField, FullWidthKeyIsIgnored) {
   Field f{"０1\r"};
   f.read();
-  EXPECT_EQ(f.L.AINP_s, "1");
+  EXPECT_EQ(f.entry, "1");
 }
 
 TEST(AnswerField, SplitsAtTheFirstSlash) {
@@ -103,7 +104,7 @@ TEST(AnswerField, BackspaceAndCode12EmptyTheWholeEntry) {
     SCOPED_TRACE(keys);
     Field f{keys};
     f.read();
-    EXPECT_EQ(f.L.AINP_s, "3");
+    EXPECT_EQ(f.entry, "3");
     EXPECT_EQ(f.L.AINP, 3);
     EXPECT_EQ(f.echoes(), (std::vector<std::string>{"１@1056", "２@1072", "３@1056"}));
     auto fills = log_lines(f.P, "fill");
@@ -116,14 +117,14 @@ TEST(AnswerField, TenthCharacterIsShownAndTheNextKeyEmptiesTheEntry) {
   {
     Field f{"123456789\r"};
     f.read();
-    EXPECT_EQ(f.L.AINP_s, "123456789");
+    EXPECT_EQ(f.entry, "123456789");
     EXPECT_EQ(f.L.AINP, 123456789.0f);
   }
   {
     // The 11th key is Enter: used up in emptying; the entry goes on.
     Field f{"1234567890\r5\r"};
     f.read();
-    EXPECT_EQ(f.L.AINP_s, "5");
+    EXPECT_EQ(f.entry, "5");
     auto e = f.echoes();
     ASSERT_EQ(e.size(), 11u);
     EXPECT_EQ(e[9], "０@1200");
@@ -134,7 +135,7 @@ TEST(AnswerField, TenthCharacterIsShownAndTheNextKeyEmptiesTheEntry) {
     // An 11th digit is not shown either.
     Field f{"12345678901\r"};
     f.read();
-    EXPECT_EQ(f.L.AINP_s, "");
+    EXPECT_EQ(f.entry, "");
     EXPECT_EQ(f.echoes().size(), 10u);
   }
 }
@@ -145,7 +146,7 @@ TEST(AnswerField, ZeroDenominatorIsRefusedAndReadingGoesOn) {
     Field f{std::string(entry) + "\r4\r"};
     f.L.AINP = 99;
     f.read();
-    EXPECT_EQ(f.L.AINP_s, "4");
+    EXPECT_EQ(f.entry, "4");
     EXPECT_EQ(f.L.AINP, 4);
     // Refused like Backspace: the entry is wiped, the label stays, and "4" takes the first cell.
     EXPECT_EQ(f.echoes().back(), "４@1056");
@@ -156,10 +157,9 @@ TEST(AnswerField, ZeroDenominatorIsRefusedAndReadingGoesOn) {
 TEST(AnswerField, ParsingAZeroDenominatorIsADivisionError) {
   platform::Headless P;
   shell::Lesson L{P};
-  L.AINP_s = "5/0";
   L.AINP = 7;
   try {
-    shell::parse_answer(L);
+    shell::parse_answer(L, "5/0");
     FAIL() << "no error";
   } catch (const rt::Error& e) {
     EXPECT_EQ(e.number, rt::kDivisionByZero);

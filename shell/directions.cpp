@@ -43,9 +43,9 @@ void draw_angle_label(Lesson& L) {
   // Measuring draws the text off the page; a tall ")" in it would clear KAKKO before the
   // label itself is drawn, so KAKKO is held across the measurement.
   L.A_s = L.AAA_s;
-  L.KAKKO1 = L.KAKKO;
+  const float kakko = L.KAKKO;
   typeset::measure_text_width(L);
-  L.KAKKO = L.KAKKO1;
+  L.KAKKO = kakko;
 
   compute_ray_angles(L);
   // The label counts as a box LLT wide and 2*DY tall: 80 for a stacked fraction, else 44.

@@ -11,17 +11,16 @@ namespace shell {
 // quarter turn clockwise on the screen; kLeftOfChord: the other side. The dots take any
 // value above 0 as the right and any other as the left; the label is set with its rays
 // exchanged, beyond a left arc's apex, only for kLeftOfChord itself);
-// TAKASA (bulge in pixels; above 0 and below 16 counts in units of 16, a negative value
-// counts as its absolute value); HABA (step in degrees); CCC2 (dot colour); AAA_s (label,
+// TAKASA (the bulge: the apex's distance from the chord, in pixels); HABA (step in degrees); CCC2 (dot colour); AAA_s (label,
 // may be empty), CCC1 (label colour), AAAX, AAAY (one-shot label offsets).
 // Draws one disc of radius 0.5 per dot at the current pen width, then the label through
 // draw_angle_label.
 // Out: ZX0, ZY0 and ZX, ZY = the apex; ZX1, ZY1 = chord start; ZX2, ZY2 = chord end;
-// TAKASA = the bulge in pixels; AAA_s = "", AAAX = AAAY = NAGASA = ITI = 0; X, Y as the
-// label leaves them. HOUKOU, HABA, CCC1, CCC2 and the pen width unchanged.
+// AAA_s = "", AAAX = AAAY = NAGASA = ITI = 0; X, Y as the label leaves them. HOUKOU, TAKASA,
+// HABA, CCC1, CCC2 and the pen width unchanged.
 // A chord of length 0 draws nothing (the one-shot inputs are still reset); a step HABA of
 // 0 or less draws no dots.
-// Scratch: ZX11, ZY11, ZX12, ZY12, CX, CY, RR, H, D1, D2, II, HH, ZX3, ZY3, R, HHP, PI.
+// Overwrites: CX, CY, II, ZX3, ZY3, HHP, PI.
 void draw_dotted_arc(Lesson& L);
 
 }  // namespace shell

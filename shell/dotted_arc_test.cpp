@@ -48,7 +48,7 @@ TEST(DrawDottedArc, TheWorkedChord) {
   platform::Headless P;
   shell::Lesson L{P};
   P.set_pen_width(5);
-  set_arc(L, {704, 100, 704, 220, kRightOfChord, 1, 7, "x"});
+  set_arc(L, {704, 100, 704, 220, kRightOfChord, 16, 7, "x"});
   shell::draw_dotted_arc(L);
 
   const auto d = dots(P);
@@ -75,18 +75,18 @@ TEST(DrawDottedArc, TheWorkedChord) {
   ASSERT_FALSE(log_lines(P, "text").empty());
   for (const LogEntry& e : log_entries(P, "text")) EXPECT_EQ(e.num("c"), 3);
 
-  // The chord's ends, the scaled bulge, and the one-shot inputs reset.
+  // The chord's ends, and the one-shot inputs reset.
   EXPECT_EQ(L.ZX1, 704);
   EXPECT_EQ(L.ZY1, 100);
   EXPECT_EQ(L.ZX2, 704);
   EXPECT_EQ(L.ZY2, 220);
-  EXPECT_EQ(L.TAKASA, 16);
   EXPECT_EQ(L.AAA_s, "");
   EXPECT_EQ(L.AAAX, 0);
   EXPECT_EQ(L.AAAY, 0);
   EXPECT_EQ(L.NAGASA, 0);
   EXPECT_EQ(L.ITI, shell::kKeepRays);
   EXPECT_EQ(L.HOUKOU, kRightOfChord);
+  EXPECT_EQ(L.TAKASA, 16);
   EXPECT_EQ(L.HABA, 7);
   EXPECT_EQ(L.CCC1, 3);
   EXPECT_EQ(L.CCC2, 7);
@@ -135,22 +135,17 @@ TEST(DrawDottedArc, DotCountsAndEnds) {
   }
 }
 
-TEST(DrawDottedArc, BulgeScaling) {
-  struct Case {
-    float takasa, pixels;
-  };
-  const std::vector<Case> cases = {{1, 16},   {2, 32},  {15.5f, 248}, {16, 16},
-                                   {-25, 25}, {-2, 2},  {0, 0},       {60, 60}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.takasa);
+TEST(DrawDottedArc, TheBulgeIsInPixels) {
+  // Small bulges too: 2 is 2 pixels, not 2 of some larger unit.
+  for (float pixels : {0.0f, 1.0f, 2.0f, 15.5f, 16.0f, 25.0f, 60.0f}) {
+    SCOPED_TRACE(pixels);
     platform::Headless P;
     shell::Lesson L{P};
     // A rightward chord bulges downwards on its right.
-    set_arc(L, {100, 300, 300, 300, kRightOfChord, c.takasa, 10, ""});
+    set_arc(L, {100, 300, 300, 300, kRightOfChord, pixels, 10, ""});
     shell::draw_dotted_arc(L);
-    EXPECT_EQ(L.TAKASA, c.pixels);
     EXPECT_NEAR(L.ZX0, 200, 0.01);  // PI = 3.14159 tilts a tall bulge a little
-    EXPECT_NEAR(L.ZY0, 300 + c.pixels, 1e-3);
+    EXPECT_NEAR(L.ZY0, 300 + pixels, 1e-3);
   }
 }
 
@@ -213,7 +208,7 @@ TEST(DrawDottedArc, LabelStandsBeyondTheApexOnEitherSide) {
 TEST(DrawDottedArc, ChordOfLengthZeroDrawsNothing) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_arc(L, {200, 200, 200, 200, kRightOfChord, 1, 10, "x"});
+  set_arc(L, {200, 200, 200, 200, kRightOfChord, 16, 10, "x"});
   L.AAAX = 40;
   L.NAGASA = 5;
   L.ITI = shell::kSwapRays;

@@ -13,7 +13,7 @@ namespace shell {
 //   dotted_arc_between(L, 1, 4, {.side = kRightOfChord, .bulge = 0, .step = 10, .dots = 0}, "20cm");
 struct ArcStyle {
   float side = kRightOfChord;  // HOUKOU: kRightOfChord or kLeftOfChord of the chord's travel
-  float bulge = 0;             // TAKASA: in pixels; above 0 and below 16 in units of 16
+  float bulge = 0;             // TAKASA: the apex's distance from the chord, in pixels
   float step = 10;             // HABA: degrees between dots
   float dots = 0;              // CCC2: the dots' colour
   float label_colour = 0;      // CCC1

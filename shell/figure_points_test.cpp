@@ -32,13 +32,13 @@ TEST(FigurePoints, ArcOverChordTakesTheCallersLabelOffset) {
   platform::Headless direct_surface, chord_surface;
   shell::Lesson direct{direct_surface}, chord{chord_surface};
   direct.ZX0 = 800, direct.ZY0 = 80, direct.ZX1 = 800, direct.ZY1 = 430;
-  direct.HOUKOU = shell::kRightOfChord, direct.TAKASA = 2, direct.HABA = 4, direct.CCC2 = 0, direct.AAA_s = "15m";
+  direct.HOUKOU = shell::kRightOfChord, direct.TAKASA = 32, direct.HABA = 4, direct.CCC2 = 0, direct.AAA_s = "15m";
   direct.CCC1 = 3, direct.AAAX = 8;
   shell::draw_dotted_arc(direct);
 
   chord.AAAX = 8;
   shell::dotted_arc(chord, 800, 80, 800, 430,
-                    {.side = shell::kRightOfChord, .bulge = 2, .step = 4, .dots = 0, .label_colour = 3}, "15m");
+                    {.side = shell::kRightOfChord, .bulge = 32, .step = 4, .dots = 0, .label_colour = 3}, "15m");
   EXPECT_EQ(chord_surface.log(), direct_surface.log());
   EXPECT_EQ(chord.AAAX, 0);
 
@@ -46,7 +46,7 @@ TEST(FigurePoints, ArcOverChordTakesTheCallersLabelOffset) {
   platform::Headless plain_surface;
   shell::Lesson plain{plain_surface};
   shell::dotted_arc(plain, 800, 80, 800, 430,
-                    {.side = shell::kRightOfChord, .bulge = 2, .step = 4, .dots = 0, .label_colour = 3}, "15m");
+                    {.side = shell::kRightOfChord, .bulge = 32, .step = 4, .dots = 0, .label_colour = 3}, "15m");
   EXPECT_NE(plain_surface.log(), direct_surface.log());
 }
 

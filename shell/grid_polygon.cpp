@@ -59,38 +59,38 @@ void draw_labelled_polygon(Lesson& L) {
   const int colour = rt::to_int(L.CCC2);
   L.II = 1;
   do {
-    L.KJ1 = L.II == count ? 1 : L.II + 1;
+    const float next = L.II == count ? 1 : L.II + 1;
     L.P.set_pen_width(rt::to_int(L.SIZE1));
     L.P.line(rt::checked(L.G(L.II, 1)), rt::checked(L.G(L.II, 2)),
-             rt::checked(L.G(L.KJ1, 1)), rt::checked(L.G(L.KJ1, 2)), colour);
+             rt::checked(L.G(next, 1)), rt::checked(L.G(next, 2)), colour);
     L.II += 1;
   } while (L.II <= count);
-  L.NAGASA1 = L.NAGASA;
-  if (!L.AAA_s.empty()) label_vertices_with_letters(L);
+  if (!L.AAA_s.empty()) label_vertices_with_letters(L, L.NAGASA);
   L.AAA_s.clear();
   // The text drawer stores the width in force in DR whenever it draws, so after lettering
   // this is the outline width SIZE1, and the figure goes on at that width.
   L.P.set_pen_width(rt::to_int(L.DR));
 }
 
-void label_vertices_with_letters(Lesson& L) {
-  L.KJ3 = static_cast<float>(text::asc(L.AAA_s));
+void label_vertices_with_letters(Lesson& L, float distance) {
+  const float first_code = static_cast<float>(text::asc(L.AAA_s));
   const float count = L.KAKU;
   L.II = 1;
   do {
-    L.KJ1 = L.II + 1;
-    if (L.KJ1 > count) L.KJ1 -= count;
-    L.KJ2 = L.II + 2;
-    if (L.KJ2 > count) L.KJ2 -= count;
+    // The rows of the two vertices after this one, cyclic.
+    float next = L.II + 1;
+    if (next > count) next -= count;
+    float after_next = L.II + 2;
+    if (after_next > count) after_next -= count;
     L.ZX0 = L.G(L.II, 1);
     L.ZY0 = L.G(L.II, 2);
-    L.ZX1 = L.G(L.KJ1, 1);
-    L.ZY1 = L.G(L.KJ1, 2);
-    L.ZX2 = L.G(L.KJ2, 1);
-    L.ZY2 = L.G(L.KJ2, 2);
+    L.ZX1 = L.G(next, 1);
+    L.ZY1 = L.G(next, 2);
+    L.ZX2 = L.G(after_next, 1);
+    L.ZY2 = L.G(after_next, 2);
     L.ITI = kSwapRays;
-    L.NAGASA = L.NAGASA1;
-    L.AAA_s = text::chr(rt::to_int(L.KJ3 - 1 + L.II));
+    L.NAGASA = distance;
+    L.AAA_s = text::chr(rt::to_int(first_code - 1 + L.II));
     draw_angle_label(L);
     L.II += 1;
   } while (L.II <= count);

@@ -186,7 +186,6 @@ TEST(DrawLabelledPolygon, OutlineThenLettersAndThePenLeftAtTheOutlineWidth) {
   EXPECT_EQ(P.pen_width(), 5);  // SIZE1, not the 7 found on entry
   EXPECT_EQ(L.AAA_s, "");
   EXPECT_EQ(L.NAGASA, 0);
-  EXPECT_EQ(L.NAGASA1, 10);
   EXPECT_EQ(L.ITI, shell::kKeepRays);
   // The last letter's corner: vertex 3 with rays to vertices 1 and 2.
   EXPECT_EQ(L.ZX0, 400);

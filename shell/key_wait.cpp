@@ -13,7 +13,7 @@ void take_key(Lesson& L) {
 
 void answer_on_banner(Lesson& L, const Banner& b, void (*answer)(Lesson&)) {
   auto& P = L.P;
-  if (b.gives_back_colour) L.CCC0 = L.CCC1;
+  const float caller_colour = L.CCC1;
   L.DR = static_cast<float>(P.pen_width());
   P.set_pen_width(b.pen);
   P.fill(b.x1, b.y1, b.x2, b.y2, 13, b.fill);
@@ -22,7 +22,7 @@ void answer_on_banner(Lesson& L, const Banner& b, void (*answer)(Lesson&)) {
   L.Y = b.text_y;
   typeset::draw_status_text(L);
   answer(L);
-  if (b.gives_back_colour) L.CCC1 = L.CCC0;
+  if (b.gives_back_colour) L.CCC1 = caller_colour;
   P.set_pen_width(rt::to_int(L.DR));
 }
 

@@ -7,7 +7,7 @@ namespace shell {
 
 // Shows "何かキーを押して下さい。" on a banner (96, 657)-(400, 693) at the left of the
 // status band, waits for any key (left in I_s), wipes (0, 657)-(400, 693), and gives back
-// the caller's CCC1 and pen width (held in CCC0 and DR meanwhile). Leaves X = 320,
+// the caller's CCC1 and pen width (the width held in DR meanwhile). Leaves X = 320,
 // Y = 666, AA_s empty, bold on.
 void wait_for_key(Lesson& L);
 
@@ -21,7 +21,7 @@ struct Banner {
   int pen = 3;
   int fill = 4;
   float text_x = 0, text_y = 0;
-  bool gives_back_colour = true;  // the caller's CCC1, held in CCC0, is given back
+  bool gives_back_colour = true;  // the caller's CCC1 is given back
 };
 
 // Shows `b`, then `answer` takes the key or number and wipes what it must, still at the

@@ -1,5 +1,6 @@
-// The lesson context: the platform handles and every field that more than one folder
-// reads or that shell/ uses; one per run (start-up) or per test, nothing in C++ globals.
+// The lesson context: the platform handles and every field that several files share or that
+// more than one folder reads; one per run (start-up) or per test, nothing in C++ globals.
+// Scratch that one file alone uses is that file's own (a local or its own struct).
 //
 // Fields keep their short upper-case names; a string field ends in _s, an array is named
 // like its field (T, T_s, F, F_s). The arrays X() and Y() are X_a and Y_a here, because
@@ -44,21 +45,11 @@ struct Lesson : typeset::State {
   float KAIX = 1056;  // the field's x. W: start_program; R: answer field, prompts, wipes
   float KAIY = 648;   // the field's y. W: start_program; R: answer field, prompts, wipes
   float AINP = 0;  // the number typed. W: answer field, drill loop, moving points; R: menus, drill loop, pages
-  std::string AINP_s;  // the text typed. W and R: answer field
-  float XX = 0;  // the field's pen, x: the next glyph's cell. W and R: answer field
-  float YY = 0;  // the field's pen, y. W and R: answer field
-
-  float CCC0 = 0;     // the caller's text colour, held by the key waits. W and R: key waits, prompts
-  float SENTAKU = 0;  // the number chosen in a unit's sub-menu. W and R: sub_menu_loop
 
   // Fraction reduction (shell/fraction.h); the reduced text goes to A2_s.
   float DS = 0;  // the numerator in. W: shell/fraction, volume1/2 pages reducing one; R: shell/fraction
   float DB = 0;  // the denominator in. W and R: as DS
   float X3 = 0;  // the gcd out. W: shell/fraction; R: shell/fraction, volume1's even-b problems
-  // Where strip_markup found the marker it is deleting. W and R: shell/number_strings.
-  float TA1 = 0;  // of "^"
-  float TA2 = 0;  // of "ﾝ"
-  float TA3 = 0;  // of "ﾀ", then of "="
 
   // Arrays, sized once at start-up with these bounds and never resized.
   rt::Array<float> T{80};  // a problem's numbers. W: volume1/2 pages, step tables; R: the same, number strings
@@ -83,14 +74,13 @@ struct Lesson : typeset::State {
   float ZY = 0;   // its y. W and R: as ZX
   float NAGASA = 0;  // label distance; arrow head size; one-shot. W: shell figures, applications; R: as ZX0, polygon
   float HOUKOU = 0;  // a dotted arc's side (kRightOfChord, kLeftOfChord). W: figure points; R: dotted arc
-  float TAKASA = 0;  // a dotted arc's bulge in pixels. W: figure points, dotted arc; R: dotted arc
+  float TAKASA = 0;  // a dotted arc's bulge in pixels. W: figure points; R: dotted arc
   float ITI = 0;  // kSwapRays: rays exchanged; a tick row's shift. W: shell figures, applications; R: directions, marks
   std::string AAA_s;  // a figure's label (markup); one-shot. W: shell figures, applications; R: angle label, arc, polygon
 
   // Square root k*sqrt(r) (shell/square_root.h).
   float R1A = 0;  // k out. W: shell/square_root; R: volume1's formula problems and rational-root page
   float R1B = 0;  // n in, r out. W: square_root, the same pages; R: square_root, formula problems
-  float R1I = 0;  // the trial root. W and R: shell/square_root
 
   // Directions (shell/directions.h).
   float PI = 0;   // 3.14159, stored by the direction routines. W: directions; R: directions, dotted arc
@@ -98,26 +88,11 @@ struct Lesson : typeset::State {
   float HH3 = 0;  // a corner's first ray direction. W: directions; R: directions, marks
   float HH4 = 0;  // its second ray direction. W: directions; R: directions, marks
   float HH5 = 0;  // the direction halving the turn between them. W and R: directions
-  float KAKKO1 = 0;  // KAKKO held across a width measurement. W and R: the angle label (directions)
 
-  // Dotted arc (shell/dotted_arc.h); W and R: dotted arc unless said.
-  float ZX11 = 0;  // the chord's start kept, x
-  float ZY11 = 0;  // its y
-  float ZX12 = 0;  // the chord's end kept, x
-  float ZY12 = 0;  // its y
-  float RR = 0;    // the half chord
-  float H = 0;     // the chord's direction
-  float D1 = 0;    // the angle range's start
-  float D2 = 0;    // its end
-  float HH = 0;    // the angle of the dot being placed, in radians
-  float R = 0;     // that dot's distance from the chord's start
-  float ZX3 = 0;   // the dot before it is turned, x; a mark's first corner. W and R: dotted arc, marks
-  float ZY3 = 0;   // its y. W and R: as ZX3
-  float ZX4 = 0;   // a mark's second corner, x. W and R: marks
-  float ZY4 = 0;   // its y. W and R: marks
-  float ZX5 = 0;   // a mark's third corner, x. W and R: marks
-  float ZY5 = 0;   // its y. W and R: marks
-  float II = 0;    // loop counter. W and R: dotted arc, grid polygon, marks
+  // Points and the loop counter of the dotted arc (shell/dotted_arc.h) and the marks.
+  float ZX3 = 0;  // the dot before it is turned, x; a mark's first corner. W and R: dotted arc, marks
+  float ZY3 = 0;  // its y. W and R: as ZX3
+  float II = 0;   // loop counter. W and R: dotted arc, grid polygon, marks
 
   // Vector, length, unit direction and moved point. W and R: arrow, marks (CX, CY also the
   // dotted arc; DY also the angle label, as the half-height allowed for it).
@@ -143,10 +118,6 @@ struct Lesson : typeset::State {
   // Labelled polygon (shell/grid_polygon.h).
   float KAKU = 0;     // the vertex count. W: applications' figure frames; R: grid polygon
   float SIZE1 = 0;    // the outline's pen width. W: applications' figure frames; R: grid polygon
-  float NAGASA1 = 0;  // the labels' distance, kept while each label sets NAGASA. W and R: grid polygon
-  float KJ1 = 0;      // the row of the vertex after the one at hand. W and R: grid polygon
-  float KJ2 = 0;      // the row of the vertex after that. W and R: grid polygon
-  float KJ3 = 0;      // the first label's character code. W and R: grid polygon
 
   // Equal-length ticks (shell/marks.h).
   float AX = 0;     // the segment's start, x. W: applications (square in square); R: marks
@@ -155,11 +126,6 @@ struct Lesson : typeset::State {
   float BY = 0;     // its y. W and R: as AX
   float HONSU = 0;  // the tick count. W: applications (square in square), marks; R: marks
   float AIDA = 0;   // the spacing asked for. W and R: as HONSU
-  float AIDA1 = 0;  // the spacing in use. W and R: marks
-  float AX1 = 0;    // a tick's one end, x. W and R: marks
-  float AY1 = 0;    // its y. W and R: marks
-  float AX2 = 0;    // its other end, x. W and R: marks
-  float AY2 = 0;    // its y. W and R: marks
 
   // Arrow (shell/arrow.h).
   float MUKI = 0;  // which end gets the head (kHeadOn...). W: figure points; R and reset: arrow

@@ -12,7 +12,8 @@ namespace shell {
 // perpendicular) with sides NAGASA along both rays: one open polyline through the corner
 // on the second ray, the far corner and the corner on the first ray. Nothing is drawn
 // when a ray point equals the vertex. NAGASA, ITI, CCC2 are left as they were.
-// Out: HH3, HH4, HH5, HHP, PI (compute_ray_angles); ZX3..ZY5 the mark's corners.
+// Out: HH3, HH4, HH5, HHP, PI (compute_ray_angles); ZX3, ZY3 the mark's corner on the
+// first ray.
 void draw_right_angle_mark(Lesson& L);
 
 // In: segment AX, AY -> BX, BY; HONSU (tick count; below 0 or above 6 becomes 1); AIDA
@@ -21,8 +22,7 @@ void draw_right_angle_mark(Lesson& L);
 // CCC2 (colour). Tick k (k = 1 .. whole part of HONSU, at least 1) crosses the segment
 // at right angles, centred ITI + k*AIDA from the midpoint.
 // Out: AIDA = (n + 1) times the spacing, n ticks drawn; HONSU when it was out of range.
-// A segment of length 0 draws nothing. Scratch: CX, CY, D, DX, DY, EX, EY, AIDA1, II,
-// AX1, AY1, AX2, AY2.
+// A segment of length 0 draws nothing. Overwrites: CX, CY, D, DX, DY, EX, EY, II.
 void draw_equal_ticks(Lesson& L);
 
 }  // namespace shell

@@ -11,10 +11,9 @@ void fill_element(Lesson& L, rt::Array<float>& numbers, rt::Array<std::string>& 
   texts(L.I) = number_text(L, numbers(L.I));
 }
 
-// Deletes every `marker` (one byte) from A_s, keeping its position in `at` meanwhile.
-void delete_marker(Lesson& L, std::string_view marker, float& at) {
+// Deletes every `marker` (one byte) from A_s.
+void delete_marker(Lesson& L, std::string_view marker) {
   for (int p; (p = text::instr(1, L.A_s, marker)) != 0;) {
-    at = static_cast<float>(p);
     L.A_s = text::left(L.A_s, p - 1) + text::mid(L.A_s, p + 1);
   }
 }
@@ -32,10 +31,10 @@ void fill_number_strings(Lesson& L) {
 }
 
 void strip_markup(Lesson& L) {
-  delete_marker(L, "^", L.TA1);
-  delete_marker(L, "ﾝ", L.TA2);
-  delete_marker(L, "ﾀ", L.TA3);
-  delete_marker(L, "=", L.TA3);
+  delete_marker(L, "^");
+  delete_marker(L, "ﾝ");
+  delete_marker(L, "ﾀ");
+  delete_marker(L, "=");
 }
 
 }  // namespace shell

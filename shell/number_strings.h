@@ -15,8 +15,7 @@ std::string number_text(Lesson& L, float v);
 // as F_s(40)) and I (left at 41).
 void fill_number_strings(Lesson& L);
 
-// Deletes every "^", then every "ﾝ", "ﾀ" and "=" from A_s; the position of the marker being
-// deleted is kept in TA1 ("^"), TA2 ("ﾝ") or TA3 ("ﾀ", "=").
+// Deletes every "^", then every "ﾝ", "ﾀ" and "=" from A_s.
 void strip_markup(Lesson& L);
 
 }  // namespace shell

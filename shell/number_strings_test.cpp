@@ -65,20 +65,4 @@ TEST(NumberStrings, StripMarkupDeletesTheFourMarkers) {
   }
 }
 
-TEST(NumberStrings, StripMarkupKeepsMarkerPositionsOnlyOfWhatItDeleted) {
-  platform::Headless P;
-  shell::Lesson L{P};
-  L.TA1 = L.TA2 = L.TA3 = -1;
-  L.A_s = "12";
-  shell::strip_markup(L);
-  EXPECT_EQ(L.TA1, -1);
-  EXPECT_EQ(L.TA2, -1);
-  EXPECT_EQ(L.TA3, -1);
-  L.A_s = "x^2=ﾀ2/9ﾀ";
-  shell::strip_markup(L);
-  EXPECT_EQ(L.TA1, 2);  // byte positions, from 1
-  EXPECT_EQ(L.TA2, -1);
-  EXPECT_EQ(L.TA3, 3);  // the "=" of "x2=2/9"
-}
-
 }  // namespace

@@ -16,10 +16,7 @@ void draw_prompt_text(Lesson& L, float colour, float x, float y) {
   typeset::draw_status_text(L);
 }
 
-void read_number(Lesson& L) {
-  read_answer(L);
-  parse_answer(L);
-}
+void read_number(Lesson& L) { parse_answer(L, read_answer(L)); }
 
 }  // namespace
 

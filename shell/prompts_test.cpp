@@ -22,7 +22,10 @@ TEST(Prompts, MenuNumberAsksAtTheLeftOfTheFieldAndClearingWipesBoth) {
   Prompt p{"4/2\r"};
   shell::ask_menu_number(p.L);
   EXPECT_EQ(p.L.AINP, 2);
-  EXPECT_EQ(p.L.AINP_s, "4/2");
+  std::string echoed;  // the entry as the field echoed it, in colour 5
+  for (const auto& e : platform::testing::log_entries(p.P, "text"))
+    if (e.num("c") == 5) echoed += e.text;
+  EXPECT_EQ(echoed, "４÷２");
   EXPECT_EQ(p.P.log().front(),
             "text x=816 y=648 h=1 v=1 c=0 face=gothic size=16 bold=1 italic=0 s=\"番\"");
   p.P.clear_log();

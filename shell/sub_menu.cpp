@@ -9,9 +9,9 @@ int choose_sub_menu_item(Lesson& L, std::string_view line, int items) {
   for (;;) {
     L.AA_s = line;
     show_sub_menu(L);
-    L.SENTAKU = L.AINP;
+    const float chosen = L.AINP;
     wipe_status_band(L);
-    if (L.SENTAKU >= 1 && L.SENTAKU <= static_cast<float>(items)) return rt::select(L.SENTAKU, items);
+    if (chosen >= 1 && chosen <= static_cast<float>(items)) return rt::select(chosen, items);
   }
 }
 

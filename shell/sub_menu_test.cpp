@@ -15,7 +15,6 @@ int choose(const std::string& keys, int items, int* reads = nullptr) {
   platform::Headless P{keys};
   shell::Lesson L{P};
   int item = shell::choose_sub_menu_item(L, " ①a　②終了", items);
-  EXPECT_EQ(L.SENTAKU, L.AINP);
   if (reads) *reads = static_cast<int>(log_lines(P, "fill").size()) / 2;  // field + band per read
   return item;
 }

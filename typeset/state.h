@@ -41,7 +41,7 @@ struct State {
   // Drawing state shared by every routine.
   float X = 0;  // text x: the first cell's left. W: pages, shell, drawers (past the text); R: drawers, shell/page, pages
   float Y = 0;  // text y: the first cell's top. W: as X; R: drawers, shell/page, volume1 pages
-  float CCC1 = 0;  // text colour. W: pages, shell prompts, key waits; R: drawers, key waits, prompts (into CCC0)
+  float CCC1 = 0;  // text colour. W: pages, shell prompts, key waits; R: drawers, key waits, prompts
   float CCC2 = 0;  // box border colour; a figure's line colour. W: pages, shell; R: boxed text, figures
   float CCC3 = 0;  // box fill colour. W: pages, shell page helpers, polygon; R: boxed text, polygon
   float HABA = 0;  // box width; a dotted arc's step in degrees. W: pages, shell; R: boxed text, dotted arc

@@ -106,7 +106,7 @@ float draw_fraction_values(PelimarLesson& L) {
 void draw_square_figure(shell::Lesson& L, float x, float y, const std::string& area) {
   shell::boxed_text_cursor_kept(L, x, y, 160, 160, 3, 13, 0, area);
   shell::dotted_arc(L, x, y, x, y + 160,
-                    {.side = shell::kRightOfChord, .bulge = 1, .step = 5, .dots = 8, .label_colour = 0}, "x");
+                    {.side = shell::kRightOfChord, .bulge = 16, .step = 5, .dots = 8, .label_colour = 0}, "x");
 }
 
 void show_problem(PelimarLesson& L, const DrillLayout& d) {

@@ -36,7 +36,7 @@ void draw_square_figure(shell::Lesson& L, const RootFormProblem& p) {
   shell::wipe_area(L, L.X_a(31) - 112, L.Y_a(31), L.X_a(32) - L.X_a(31) + 112, L.Y_a(32) - L.Y_a(31));
   shell::boxed_text_cursor_kept(L, L.X_a(31), L.Y_a(31), 160, 160, 3, 13, 0, L.T_s(2));
   shell::dotted_arc(L, L.X_a(31), L.Y_a(31), L.X_a(31), L.Y_a(32),
-                    {.side = shell::kRightOfChord, .bulge = 1, .step = 5, .dots = 3, .label_colour = 3}, p.term);
+                    {.side = shell::kRightOfChord, .bulge = 16, .step = 5, .dots = 3, .label_colour = 3}, p.term);
 }
 
 // One problem in the drill's band: the problem, the answer line with its empty box, (drill

@@ -32,10 +32,10 @@ void move_halves(shell::Lesson& L) {
   box(L, X(31), Y(32), 120, 80, kRectangle);
   shell::wait_for_key(L);
   shell::dotted_arc(L, X(31), Y(32), X(31), Y(33),
-                    {.side = shell::kRightOfChord, .bulge = 1, .step = 9, .dots = 0, .label_colour = 0},
+                    {.side = shell::kRightOfChord, .bulge = 16, .step = 9, .dots = 0, .label_colour = 0},
                     "①");
   shell::dotted_arc(L, X(32), Y(31), X(33), Y(31),
-                    {.side = shell::kRightOfChord, .bulge = 1, .step = 9, .dots = 0, .label_colour = 0},
+                    {.side = shell::kRightOfChord, .bulge = 16, .step = 9, .dots = 0, .label_colour = 0},
                     "①");
 }
 
@@ -61,13 +61,13 @@ void draw_area_model(shell::Lesson& L, AreaFigure& fig) {
   box(L, X(32), Y(31), 160, 120, kRectangle, L.T_s(8) + "x");
   box(L, X(31), Y(31), 120, 120, kSquare, "x^2");
   shell::dotted_arc(L, X(31), Y(31), X(31), Y(32),
-                    {.side = shell::kRightOfChord, .bulge = 1, .step = 7, .dots = 0, .label_colour = 3},
+                    {.side = shell::kRightOfChord, .bulge = 16, .step = 7, .dots = 0, .label_colour = 3},
                     "x");
   shell::dotted_arc(L, X(31), Y(31), X(32), Y(31),
-                    {.side = shell::kLeftOfChord, .bulge = 1, .step = 6, .dots = 0, .label_colour = 3},
+                    {.side = shell::kLeftOfChord, .bulge = 16, .step = 6, .dots = 0, .label_colour = 3},
                     "x");
   shell::dotted_arc(L, X(32), Y(31), X(34), Y(31),
-                    {.side = shell::kLeftOfChord, .bulge = 1, .step = 6, .dots = 0, .label_colour = 3},
+                    {.side = shell::kLeftOfChord, .bulge = 16, .step = 6, .dots = 0, .label_colour = 3},
                     L.T_s(8));
 
   // (x+①)^2 in outline, its arcs inside it.
@@ -76,16 +76,16 @@ void draw_area_model(shell::Lesson& L, AreaFigure& fig) {
   box(L, X(32), Y(34), 80, 120, platform::kPageColour);
   box(L, X(32), Y(35), 80, 80, platform::kPageColour);
   shell::dotted_arc(L, X(31), Y(34), X(31), Y(35),
-                    {.side = shell::kLeftOfChord, .bulge = 1, .step = 7, .dots = 0, .label_colour = 0},
+                    {.side = shell::kLeftOfChord, .bulge = 16, .step = 7, .dots = 0, .label_colour = 0},
                     "x");
   shell::dotted_arc(L, X(31), Y(34), X(32), Y(34),
-                    {.side = shell::kRightOfChord, .bulge = 1, .step = 6, .dots = 0, .label_colour = 0},
+                    {.side = shell::kRightOfChord, .bulge = 16, .step = 6, .dots = 0, .label_colour = 0},
                     "x");
   shell::dotted_arc(L, X(32), Y(34), X(33), Y(34),
-                    {.side = shell::kRightOfChord, .bulge = 1, .step = 8, .dots = 0, .label_colour = 0},
+                    {.side = shell::kRightOfChord, .bulge = 16, .step = 8, .dots = 0, .label_colour = 0},
                     "①");
   shell::dotted_arc(L, X(31), Y(35), X(31), Y(35) + 80,
-                    {.side = shell::kLeftOfChord, .bulge = 1, .step = 8, .dots = 0, .label_colour = 0},
+                    {.side = shell::kLeftOfChord, .bulge = 16, .step = 8, .dots = 0, .label_colour = 0},
                     "①");
 
   if (fig.ATAI == 1) {
