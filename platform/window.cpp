@@ -79,15 +79,24 @@ std::string joined(const std::string& tried, const std::string& what) {
   return tried.empty() ? what : tried + ", " + what;
 }
 
+// Why a start-up step failed when the X connection broke during it; the second form names
+// the display, for a line that does not name it already.
+constexpr const char* kXConnectionLost = "the connection to the X server was lost";
+std::string x_connection_lost() {
+  return "the connection to the X server (" + env_or("DISPLAY", "DISPLAY not set") + ") was lost";
+}
+
 // SDL's video subsystem, started once; "" when it runs, else why not, in one line. A driver
 // the user names in SDL_VIDEODRIVER is used whatever it is; otherwise each driver that
 // shows a window is tried in SDL's order, and none that shows nothing. It is shut down by
 // run_window, never from an exit handler: when the display connection breaks, Xlib calls
-// exit(), and tearing SDL down from there would wait on the dead connection for ever.
-std::string start_video(const std::string& title) {
+// exit(), and tearing SDL down from there would wait on the dead connection for ever. Given
+// `x_failures`, it is told before each attempt what line ends a connection broken during it.
+std::string start_video(const std::string& title, XFailures* x_failures) {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return {};
   if (const char* named = std::getenv("SDL_VIDEODRIVER"); named && *named) {
     const std::string refused = "Cannot open a window with SDL_VIDEODRIVER=" + std::string(named) + ": ";
+    if (x_failures) x_failures->starting(refused + x_connection_lost());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return {};
     return refused + SDL_GetError();
   }
@@ -114,6 +123,7 @@ std::string start_video(const std::string& title) {
     const bool x11 = std::strcmp(driver, "x11") == 0;
     const char* x_display = std::getenv("DISPLAY");
     const bool retry = x11 && x_display && *x_display;
+    if (x_failures && x11) x_failures->starting(no_desktop(title, joined(tried, with_reason(what, kXConnectionLost))));
     std::string said;
     const bool started = with_stderr_caught(said, [&] {
       bool up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -288,11 +298,13 @@ void Window::handle(const SDL_Event& e) {
   }
 }
 
-std::unique_ptr<Window> start_window(const std::string& title, int width, int height, std::string& why) {
+std::unique_ptr<Window> start_window(const std::string& title, int width, int height, std::string& why,
+                                     XFailures* x_failures) {
   set_window_class(title);
-  why = start_video(title);
+  why = start_video(title, x_failures);
   if (!why.empty()) return nullptr;
   const std::string refused = "Cannot open a window: ";
+  if (x_failures) x_failures->starting(refused + x_connection_lost());
   auto w = std::make_unique<Window>(title, width, height);
   if (w->ok()) return w;
   why = refused + SDL_GetError();
@@ -307,10 +319,10 @@ int run_window(const std::string& title, const std::function<void(Surface&)>& pr
   }
   XFailures x_failures;  // before SDL's video starts (see x_failures.h)
   std::string why;
-  auto window = start_window(title, 0, 0, why);
+  auto window = start_window(title, 0, 0, why, &x_failures);
   if (!window) {
+    SDL_Quit();  // first: should the connection break as SDL closes it, that line is the one
     std::fprintf(stderr, "%s\n", why.c_str());
-    SDL_Quit();
     return 2;
   }
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") x_failures.watch(window->sdl_window());

@@ -16,6 +16,8 @@
 
 namespace platform {
 
+class XFailures;
+
 class Window final : public Surface {
  public:
   // A window of `width` x `height` (0 x 0: filling the first display); ok() tells whether it
@@ -60,7 +62,10 @@ class Window final : public Surface {
 };
 
 // Starts SDL's video and opens a window of `width` x `height` (0 x 0: filling the first
-// display); null, with why in one line in `why`, when either cannot be had.
-std::unique_ptr<Window> start_window(const std::string& title, int width, int height, std::string& why);
+// display); null, with why in one line in `why`, when either cannot be had. Given
+// `x_failures` (a program's own run), each step first tells it the line to end with should
+// the X connection break during it.
+std::unique_ptr<Window> start_window(const std::string& title, int width, int height, std::string& why,
+                                     XFailures* x_failures = nullptr);
 
 }  // namespace platform
