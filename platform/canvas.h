@@ -54,24 +54,22 @@ class Canvas {
   const unsigned char* pixels() const;
   int stride() const;
 
-  // The areas changed since the last take, in device pixels (a few rectangles). The area of
-  // the dot drawn last joins them only at settle(), and only when it changed.
-  const std::vector<DeviceRect>& damage() const { return damage_.rects(); }
   // Whether anything is to be sent: damage, or a dot not yet settled.
   bool changed() const { return !damage_.empty() || dot_.changed(); }
   // Adds the dot's area to the damage when its pixels differ from those it had at the last
   // take (what the screen shows, the damage taken then having been sent); else drops it.
   void settle();
-  // Settles, then gives the damage for sending, leaving none.
+  // Settles, then gives the damage for sending, leaving none: the areas changed since the
+  // last take, in device pixels (a few rectangles). The area of the dot drawn last joins them
+  // only when it changed.
   std::vector<DeviceRect> take_damage();
-
-  // How many calls are kept for painting the page anew.
-  std::size_t kept_calls() const { return log_.size(); }
 
   // The pixels of a rectangle, row by row.
   std::vector<std::uint32_t> read(const DeviceRect& r) const;
 
  private:
+  friend struct WindowTesting;  // window_testing.cpp: the calls kept
+
   void paint(const DrawCall& c);
   DeviceRect bounds(const DrawCall& c) const;
   DeviceRect device(float x0, float y0, float x1, float y1) const;

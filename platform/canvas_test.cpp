@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/painter.h"
+#include "platform/window_testing.h"
 
 namespace {
 
@@ -25,15 +26,15 @@ TEST(Canvas, KeepsOnlyTheCallsSinceTheLastWipeAndNoBlinks) {
   for (int i = 0; i < 50; ++i) c.draw(text(10, 10 + i, "前"));
   c.draw({.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 0, .x2 = 1760, .y2 = 1800, .colour = 15, .fill = 15, .pen = 3});
   c.draw(text(1008, 648, "入力"));
-  EXPECT_LE(c.kept_calls(), 2u);
+  EXPECT_LE(kept_calls(c), 2u);
   for (int i = 0; i < 1000; ++i) {
     c.draw(dot(5));
     c.draw(dot(15));
   }
-  EXPECT_LE(c.kept_calls(), 3u);
+  EXPECT_LE(kept_calls(c), 3u);
   // A fill that leaves part of the page uncovered is no wipe.
   c.draw({.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 54, .x2 = 1440, .y2 = 900, .colour = 15, .fill = 15, .pen = 3});
-  EXPECT_GE(c.kept_calls(), 3u);
+  EXPECT_GE(kept_calls(c), 3u);
 }
 
 // The screen is sent the dot's area only when it differs from what was sent there last: a
@@ -146,13 +147,12 @@ TEST(Canvas, AWipeSendsOnlyWhereSomethingWasDrawn) {
     c.take_damage();
     c.draw(wipe);
     long area = 0;
-    for (const auto& r : c.damage()) area += r.area();
+    for (const auto& r : c.take_damage()) area += r.area();
     EXPECT_GT(area, 0);
     EXPECT_LE(area, 2 * 64 * 64);
     // The drawing is gone: the next wipe has nothing left to change.
-    c.take_damage();
     c.draw(wipe);
-    EXPECT_TRUE(c.damage().empty());
+    EXPECT_FALSE(c.changed());
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/headless.h"
 #include "platform/log_query.h"
+#include "platform/window_testing.h"
 
 namespace {
 
@@ -84,10 +85,10 @@ TEST(RefusedCall, BothBackEndsDrawNothingForANonFiniteNumber) {
     for (std::size_t i = 0; i < with.size(); ++i) {
       if (i == 3) {
         a.take_damage();
-        const std::size_t kept = a.kept_calls();
+        const std::size_t kept = platform::kept_calls(a);
         a.draw(with[i]);
-        EXPECT_TRUE(a.damage().empty());
-        EXPECT_EQ(a.kept_calls(), kept);
+        EXPECT_FALSE(a.changed());
+        EXPECT_EQ(platform::kept_calls(a), kept);
       } else {
         a.draw(with[i]);
       }

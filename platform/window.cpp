@@ -1,38 +1,26 @@
 #include "platform/window.h"
-#include "platform/window_testing.h"
+#include "platform/window_impl.h"
 
 #include <SDL.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <cmath>
-#include <deque>
-#include <stdexcept>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "platform/canvas.h"
 #include "platform/fonts.h"
-#include "platform/presenter.h"
 #include "platform/text.h"
 #include "platform/x_failures.h"
 
 namespace platform {
 namespace {
 
-constexpr Uint32 kFrameMs = 16;   // present at most once per frame
-constexpr int kIdleWaitMs = 1000;  // longest sleep of a wait with nothing to do
+constexpr Uint32 kFrameMs = 16;  // present at most once per frame
 // Further attempts at an X display that turned the program away.
 constexpr int kDisplayRetries = 5;
-// How long resize_to waits for the new size before taking it as refused (a window manager
-// may refuse it); only a refusal ever takes this long.
-constexpr Uint32 kResizeGiveUpMs = 120000;
 
 // Drivers that SDL falls back to when no display can be opened: they show nothing, so a
 // program on them would run unseen and could never be closed.
@@ -76,16 +64,41 @@ std::string last_line(std::string text) {
   return text.substr(text.find_last_of("\r\n") + 1);  // npos + 1: from the start
 }
 
+// A driver as tried ("x11 (DISPLAY=:0)") with why it failed added in its parentheses.
+std::string with_reason(const std::string& what, const std::string& why) {
+  return what.back() == ')' ? what.substr(0, what.size() - 1) + "; " + why + ")" : what + " (" + why + ")";
+}
+
+// The one line of a program that found no display, given what it tried.
+std::string no_desktop(const std::string& title, const std::string& tried) {
+  return title + " needs a graphical desktop and none could be opened; tried: " +
+         (tried.empty() ? std::string("nothing (no display driver is built in)") : tried) + ".";
+}
+
+std::string joined(const std::string& tried, const std::string& what) {
+  return tried.empty() ? what : tried + ", " + what;
+}
+
+// Why a start-up step failed when the X connection broke during it; the second form names
+// the display, for a line that does not name it already.
+constexpr const char* kXConnectionLost = "the connection to the X server was lost";
+std::string x_connection_lost() {
+  return "the connection to the X server (" + env_or("DISPLAY", "DISPLAY not set") + ") was lost";
+}
+
 // SDL's video subsystem, started once; "" when it runs, else why not, in one line. A driver
 // the user names in SDL_VIDEODRIVER is used whatever it is; otherwise each driver that
 // shows a window is tried in SDL's order, and none that shows nothing. It is shut down by
 // run_window, never from an exit handler: when the display connection breaks, Xlib calls
-// exit(), and tearing SDL down from there would wait on the dead connection for ever.
-std::string start_video(const std::string& title) {
+// exit(), and tearing SDL down from there would wait on the dead connection for ever. Given
+// `x_failures`, it is told before each attempt what line ends a connection broken during it.
+std::string start_video(const std::string& title, XFailures* x_failures) {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return {};
   if (const char* named = std::getenv("SDL_VIDEODRIVER"); named && *named) {
+    const std::string refused = "Cannot open a window with SDL_VIDEODRIVER=" + std::string(named) + ": ";
+    if (x_failures) x_failures->starting(refused + x_connection_lost());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return {};
-    return "Cannot open a window with SDL_VIDEODRIVER=" + std::string(named) + ": " + SDL_GetError();
+    return refused + SDL_GetError();
   }
   std::string tried;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
@@ -98,7 +111,7 @@ std::string start_video(const std::string& title) {
       const char* runtime = std::getenv("XDG_RUNTIME_DIR");
       const char* display = std::getenv("WAYLAND_DISPLAY");
       if ((!runtime || !*runtime) && !(display && display[0] == '/')) {
-        tried += (tried.empty() ? "" : ", ") + what + " (XDG_RUNTIME_DIR not set)";
+        tried = joined(tried, what + " (XDG_RUNTIME_DIR not set)");
         continue;
       }
       what += " (" + env_or("WAYLAND_DISPLAY", "WAYLAND_DISPLAY not set") + ")";
@@ -107,8 +120,10 @@ std::string start_video(const std::string& title) {
     // A busy X server can turn a connection away for a moment (its queue of new clients
     // full); a display that is not there fails the same few times within a fraction of a
     // second.
+    const bool x11 = std::strcmp(driver, "x11") == 0;
     const char* x_display = std::getenv("DISPLAY");
-    const bool retry = std::strcmp(driver, "x11") == 0 && x_display && *x_display;
+    const bool retry = x11 && x_display && *x_display;
+    if (x_failures && x11) x_failures->starting(no_desktop(title, joined(tried, with_reason(what, kXConnectionLost))));
     std::string said;
     const bool started = with_stderr_caught(said, [&] {
       bool up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -120,12 +135,10 @@ std::string start_video(const std::string& title) {
     });
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (started) return {};
-    if (const std::string why = last_line(said); !why.empty())
-      what = what.back() == ')' ? what.substr(0, what.size() - 1) + "; " + why + ")" : what + " (" + why + ")";
-    tried += (tried.empty() ? "" : ", ") + what;
+    if (const std::string why = last_line(said); !why.empty()) what = with_reason(what, why);
+    tried = joined(tried, what);
   }
-  return title + " needs a graphical desktop and none could be opened; tried: " +
-         (tried.empty() ? std::string("nothing (no display driver is built in)") : tried) + ".";
+  return no_desktop(title, tried);
 }
 
 // The desktop ties a window to its desktop entry by the window's class (StartupWMClass):
@@ -140,227 +153,162 @@ void set_window_class(const std::string& title) {
 
 }  // namespace
 
-class Window final : public Surface {
- public:
-  Window(const std::string& title, int width, int height) {
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
-    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-    if (width <= 0 || height <= 0) {
-      // Fill the screen: a borderless window covering the first display, made at its size
-      // from the start so that it is right even where no window manager resizes it. (SDL's
-      // desktop full-screen mode would do the same but first waits a tenth of a second for a
-      // window manager to answer, for nothing where there is none.) Should a window manager
-      // give it another size, the page is painted anew at that size.
-      flags |= SDL_WINDOW_BORDERLESS;
-      SDL_Rect screen;
-      bool known = SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0;
-      x = known ? screen.x : SDL_WINDOWPOS_UNDEFINED;
-      y = known ? screen.y : SDL_WINDOWPOS_UNDEFINED;
-      width = known ? screen.w : kLogicalWidth;
-      height = known ? screen.h : kLogicalHeight;
-    }
-    window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
-    if (!window_) return;
-    presenter_ = Presenter::create(window_);
-    int w = 0, h = 0;
-    if (!presenter_ || !presenter_->size(w, h)) return;
-    canvas_ = std::make_unique<Canvas>(w, h, presenter_->pixels(), presenter_->stride());
-    whole_ = true;
-    SDL_StartTextInput();
+Window::Window(const std::string& title, int width, int height) {
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (width <= 0 || height <= 0) {
+    // Fill the screen: a borderless window covering the first display, made at its size
+    // from the start so that it is right even where no window manager resizes it. (SDL's
+    // desktop full-screen mode would do the same but first waits a tenth of a second for a
+    // window manager to answer, for nothing where there is none.) Should a window manager
+    // give it another size, the page is painted anew at that size.
+    flags |= SDL_WINDOW_BORDERLESS;
+    SDL_Rect screen;
+    bool known = SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0;
+    x = known ? screen.x : SDL_WINDOWPOS_UNDEFINED;
+    y = known ? screen.y : SDL_WINDOWPOS_UNDEFINED;
+    width = known ? screen.w : kLogicalWidth;
+    height = known ? screen.h : kLogicalHeight;
   }
-
-  ~Window() override {
-    canvas_.reset();  // it may paint into the window surface: gone first
-    presenter_.reset();
-    if (window_) SDL_DestroyWindow(window_);
-  }
-
-  bool ok() const { return canvas_ != nullptr; }
-  SDL_Window* sdl_window() const { return window_; }
-
-  void draw(const DrawCall& call) override { canvas_->draw(call); }
-
-  std::string poll_key() override {
-    if (keys_.empty()) {
-      // Nothing pending: handle what comes, sleeping until an event arrives or the next
-      // frame is due, so that a polling loop never spins a core.
-      pump(true);
-    } else {
-      present_if_due();
-    }
-    if (keys_.empty()) return {};
-    std::string k = keys_.front();
-    keys_.pop_front();
-    return k;
-  }
-
-  std::string clock() override {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", tm.tm_hour, tm.tm_min, tm.tm_sec);
-    return buf;
-  }
-
-  void halt(int, int) override {
-    for (;;) {
-      pump(true);
-      keys_.clear();  // the error screen reads no keys
-    }
-  }
-
-  // Shows what changed since the last present, whether or not a frame has passed.
-  void present() {
-    presenter_->present(*canvas_, canvas_->take_damage(), whole_ || expose_);
-    whole_ = expose_ = false;
-    last_present_ = SDL_GetTicks();
-  }
-
-  PresentCounts counts() const {
-    const PresentStats& s = presenter_->stats();
-    return {s.presents, s.last_rects, s.last_pixels, s.last_bounds.x0, s.last_bounds.y0, s.last_bounds.x1,
-            s.last_bounds.y1, presenter_->uses_window_surface()};
-  }
-
-  ShownPage shown() const {
-    ShownPage page{canvas_->width(), canvas_->height(), canvas_->read({0, 0, canvas_->width(), canvas_->height()})};
-    for (std::uint32_t& p : page.pixels) p &= 0xFFFFFF;
-    return page;
-  }
-
-  bool resize_to(int width, int height) {
-    SDL_SetWindowSize(window_, width, height);
-    Uint32 start = SDL_GetTicks();
-    while (canvas_->width() != width || canvas_->height() != height) {
-      if (SDL_GetTicks() - start > kResizeGiveUpMs) return false;
-      pump(true);
-    }
-    return true;
-  }
-
-  void set_idle_wait(int ms, std::function<void()> before_sleep) {
-    idle_wait_ms_ = ms;
-    before_idle_sleep_ = std::move(before_sleep);
-  }
-
- private:
-  // After the window changed size: SDL makes its surface anew (new pixels, maybe at the
-  // same address), so the page is painted anew into it at the size it now has.
-  void follow_size() {
-    int w = 0, h = 0;
-    if (!presenter_->size(w, h)) {
-      // No surface to paint into: the page goes on in an image of its own, unseen.
-      canvas_->resize(canvas_->width(), canvas_->height());
-      return;
-    }
-    canvas_->resize(w, h, presenter_->pixels(), presenter_->stride());
-    whole_ = true;
-  }
-
-  bool dirty() const { return whole_ || expose_ || canvas_->changed(); }
-
-  // Until the next present is due (0: now).
-  int frame_wait() const {
-    Uint32 since = SDL_GetTicks() - last_present_;
-    return since >= kFrameMs ? 0 : static_cast<int>(kFrameMs - since);
-  }
-
-  void present_if_due() {
-    canvas_->settle();  // a blink drawn and undrawn since the last present is nothing to send
-    if (!dirty() || SDL_GetTicks() - last_present_ < kFrameMs) return;
-    present();
-  }
-
-  // Presents when due, then handles every pending event; with `wait`, first sleeps until one
-  // arrives or the next present is due.
-  void pump(bool wait) {
-    present_if_due();
-    const bool idle = wait && !dirty();
-    const int wait_ms = !wait ? 0 : idle ? idle_wait_ms_ : frame_wait();
-    if (idle && before_idle_sleep_) before_idle_sleep_();
-    SDL_Event e;
-    bool got = wait_ms != 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e);
-    while (got) {
-      handle(e);
-      got = SDL_PollEvent(&e);
-    }
-    present_if_due();
-  }
-
-  void handle(const SDL_Event& e) {
-    switch (e.type) {
-      case SDL_QUIT:
-        throw Stop{Stop::Why::WindowClosed};
-      case SDL_SYSWMEVENT:
-        // Another client destroyed the window (as `xdotool windowclose` does): closed too.
-        if (x_window_destroyed(e, window_)) throw Stop{Stop::Why::WindowClosed};
-        break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw Stop{Stop::Why::WindowClosed};
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) follow_size();
-        expose_ = true;  // exposed, resized, restored: show the page again
-        break;
-      case SDL_KEYDOWN:
-        switch (e.key.keysym.sym) {
-          case SDLK_RETURN:
-          case SDLK_KP_ENTER: keys_.push_back("\r"); break;
-          case SDLK_BACKSPACE: keys_.push_back("\b"); break;
-          case SDLK_DELETE: keys_.push_back("\f"); break;
-          default: break;
-        }
-        break;
-      case SDL_TEXTINPUT: {
-        std::string_view s = e.text.text;
-        for (std::size_t i = 0; i < s.size();) {
-          const std::size_t n = text::char_size(s, i);
-          keys_.emplace_back(s.substr(i, n));
-          i += n;
-        }
-        break;
-      }
-      default: break;
-    }
-  }
-
-  SDL_Window* window_ = nullptr;
-  std::unique_ptr<Presenter> presenter_;
-  std::unique_ptr<Canvas> canvas_;
-  std::deque<std::string> keys_;
-  bool whole_ = true;    // the whole page is to be shown (new, or new size)
-  bool expose_ = true;   // the screen lost the window's pixels: show them again
-  Uint32 last_present_ = 0;
-  int idle_wait_ms_ = kIdleWaitMs;  // negative: until an event comes
-  std::function<void()> before_idle_sleep_;
-};
-
-namespace {
-
-Window* as_window(Surface& s) {
-  auto* w = dynamic_cast<Window*>(&s);
-  if (!w) throw std::invalid_argument("not a window surface");
-  return w;
+  window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
+  if (!window_) return;
+  presenter_ = Presenter::create(window_);
+  int w = 0, h = 0;
+  if (!presenter_ || !presenter_->size(w, h)) return;
+  canvas_ = std::make_unique<Canvas>(w, h, presenter_->pixels(), presenter_->stride());
+  whole_ = true;
+  SDL_StartTextInput();
 }
 
-}  // namespace
+Window::~Window() {
+  canvas_.reset();  // it may paint into the window surface: gone first
+  presenter_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+}
 
-namespace {
+std::string Window::poll_key() {
+  if (keys_.empty()) {
+    // Nothing pending: handle what comes, sleeping until an event arrives or the next
+    // frame is due, so that a polling loop never spins a core.
+    pump(true);
+  } else {
+    present_if_due();
+  }
+  if (keys_.empty()) return {};
+  std::string k = keys_.front();
+  keys_.pop_front();
+  return k;
+}
 
-std::unique_ptr<Window> open_window(const std::string& title, int width, int height, std::string& why) {
+std::string Window::clock() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", tm.tm_hour, tm.tm_min, tm.tm_sec);
+  return buf;
+}
+
+void Window::halt(int, int) {
+  for (;;) {
+    pump(true);
+    keys_.clear();  // the error screen reads no keys
+  }
+}
+
+void Window::present() {
+  presenter_->present(*canvas_, canvas_->take_damage(), whole_ || expose_);
+  whole_ = expose_ = false;
+  last_present_ = SDL_GetTicks();
+}
+
+// After the window changed size: SDL makes its surface anew (new pixels, maybe at the
+// same address), so the page is painted anew into it at the size it now has.
+void Window::follow_size() {
+  int w = 0, h = 0;
+  if (!presenter_->size(w, h)) {
+    // No surface to paint into: the page goes on in an image of its own, unseen.
+    canvas_->resize(canvas_->width(), canvas_->height());
+    return;
+  }
+  canvas_->resize(w, h, presenter_->pixels(), presenter_->stride());
+  whole_ = true;
+}
+
+// Until the next present is due (0: now).
+int Window::frame_wait() const {
+  Uint32 since = SDL_GetTicks() - last_present_;
+  return since >= kFrameMs ? 0 : static_cast<int>(kFrameMs - since);
+}
+
+void Window::present_if_due() {
+  canvas_->settle();  // a blink drawn and undrawn since the last present is nothing to send
+  if (!dirty() || SDL_GetTicks() - last_present_ < kFrameMs) return;
+  present();
+}
+
+// Presents when due, then handles every pending event; with `wait`, first sleeps until one
+// arrives or the next present is due.
+void Window::pump(bool wait) {
+  present_if_due();
+  const bool idle = wait && !dirty();
+  const int wait_ms = !wait ? 0 : idle ? idle_wait_ms_ : frame_wait();
+  if (idle && before_idle_sleep_) before_idle_sleep_();
+  SDL_Event e;
+  bool got = wait_ms != 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e);
+  while (got) {
+    handle(e);
+    got = SDL_PollEvent(&e);
+  }
+  present_if_due();
+}
+
+void Window::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      throw Stop{Stop::Why::WindowClosed};
+    case SDL_SYSWMEVENT:
+      // Another client destroyed the window (as `xdotool windowclose` does): closed too.
+      if (x_window_destroyed(e, window_)) throw Stop{Stop::Why::WindowClosed};
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw Stop{Stop::Why::WindowClosed};
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) follow_size();
+      expose_ = true;  // exposed, resized, restored: show the page again
+      break;
+    case SDL_KEYDOWN:
+      switch (e.key.keysym.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: keys_.push_back("\r"); break;
+        case SDLK_BACKSPACE: keys_.push_back("\b"); break;
+        case SDLK_DELETE: keys_.push_back("\f"); break;
+        default: break;
+      }
+      break;
+    case SDL_TEXTINPUT: {
+      std::string_view s = e.text.text;
+      for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = text::char_size(s, i);
+        keys_.emplace_back(s.substr(i, n));
+        i += n;
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+std::unique_ptr<Window> start_window(const std::string& title, int width, int height, std::string& why,
+                                     XFailures* x_failures) {
   set_window_class(title);
-  why = start_video(title);
+  why = start_video(title, x_failures);
   if (!why.empty()) return nullptr;
+  const std::string refused = "Cannot open a window: ";
+  if (x_failures) x_failures->starting(refused + x_connection_lost());
   auto w = std::make_unique<Window>(title, width, height);
   if (w->ok()) return w;
-  why = std::string("Cannot open a window: ") + SDL_GetError();
+  why = refused + SDL_GetError();
   return nullptr;
-}
-
-}  // namespace
-
-std::unique_ptr<Surface> open_window(const std::string& title, int width, int height) {
-  std::string why;
-  return open_window(title, width, height, why);
 }
 
 int run_window(const std::string& title, const std::function<void(Surface&)>& program) {
@@ -371,10 +319,10 @@ int run_window(const std::string& title, const std::function<void(Surface&)>& pr
   }
   XFailures x_failures;  // before SDL's video starts (see x_failures.h)
   std::string why;
-  auto window = open_window(title, 0, 0, why);
+  auto window = start_window(title, 0, 0, why, &x_failures);
   if (!window) {
+    SDL_Quit();  // first: should the connection break as SDL closes it, that line is the one
     std::fprintf(stderr, "%s\n", why.c_str());
-    SDL_Quit();
     return 2;
   }
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") x_failures.watch(window->sdl_window());
@@ -386,36 +334,6 @@ int run_window(const std::string& title, const std::function<void(Surface&)>& pr
   window.reset();
   SDL_Quit();
   return 0;
-}
-
-void push_test_key(const std::string& key) {
-  SDL_Event e{};
-  if (key == "\r" || key == "\b" || key == "\f") {
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = key == "\r" ? SDLK_RETURN : key == "\b" ? SDLK_BACKSPACE : SDLK_DELETE;
-  } else {
-    e.type = SDL_TEXTINPUT;
-    std::strncpy(e.text.text, key.c_str(), sizeof e.text.text - 1);
-  }
-  SDL_PushEvent(&e);
-}
-
-void push_test_quit() {
-  SDL_Event e{};
-  e.type = SDL_QUIT;
-  SDL_PushEvent(&e);
-}
-
-}  // namespace platform
-
-namespace platform {
-
-PresentCounts present_counts(Surface& window) { return as_window(window)->counts(); }
-void present_now(Surface& window) { as_window(window)->present(); }
-ShownPage shown_page(Surface& window) { return as_window(window)->shown(); }
-bool resize_window(Surface& window, int width, int height) { return as_window(window)->resize_to(width, height); }
-void set_idle_wait(Surface& window, int ms, std::function<void()> before_sleep) {
-  as_window(window)->set_idle_wait(ms, std::move(before_sleep));
 }
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 // For tests and benchmarks of the window back-end itself (platform/window.h is the programs'
 // entry): a window of a chosen size, keys and closing pushed through SDL's real event queue,
-// and what the window has shown.
+// and what the window has shown. In the library platform_window_testing, which no program
+// links.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,5 +48,9 @@ bool resize_window(Surface& window, int width, int height);
 // For tests of the wait itself: a poll with nothing to do then sleeps at most `ms` (negative:
 // until an event comes; normally about a second), calling `before_sleep` just before it sleeps.
 void set_idle_wait(Surface& window, int ms, std::function<void()> before_sleep = {});
+
+class Canvas;
+// How many calls a window's canvas keeps for painting the page anew.
+std::size_t kept_calls(const Canvas& canvas);
 
 }  // namespace platform

@@ -2,8 +2,11 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,10 +16,16 @@ namespace platform {
 namespace {
 
 std::atomic<unsigned long> own_window{0};
+std::atomic<bool> window_open{false};
 std::atomic<bool> closing{false};
+// What a connection broken before the window is open ends the program with (its line end
+// included).
+std::atomic<const std::string*> start_line{nullptr};
+// Where the lines go: the stderr the program started with, which is not where fd 2 points
+// while what SDL says as its video starts is being caught.
+int real_stderr = -1;
 XErrorHandler xlib_error_handler = nullptr;
 XIOErrorHandler xlib_io_error_handler = nullptr;
-bool io_handler_set = false;
 
 unsigned long x_window_of(SDL_Window* window) {
   SDL_SysWMinfo info;
@@ -40,33 +49,59 @@ std::string describe(Display* display, const XErrorEvent& e) {
   return std::string("X request failed: ") + error + " in " + request + " on resource " + resource;
 }
 
+void say(const std::string& line) {
+  const int fd = real_stderr >= 0 ? real_stderr : STDERR_FILENO;
+  for (std::size_t done = 0; done < line.size();) {
+    const ssize_t n = write(fd, line.data() + done, line.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
 // Xlib ends the process itself if an I/O-error handler returns, so it does not; nothing may
 // be torn down here either, since SDL's teardown would wait on the dead connection.
-int display_lost(Display*) { std::_Exit(0); }
+int display_lost(Display*) {
+  if (window_open) std::_Exit(0);
+  const std::string* line = start_line;
+  say(line ? *line : "The connection to the X server was lost while the window opened.\n");
+  std::_Exit(2);
+}
 
 int request_failed(Display* display, XErrorEvent* e) {
   if (x_error_ends_quietly(e->error_code, e->resourceid, own_window, closing)) std::_Exit(0);
-  std::fprintf(stderr, "%s\n", describe(display, *e).c_str());
+  say(describe(display, *e) + "\n");
   std::_Exit(1);
 }
 
 }  // namespace
 
-XFailures::XFailures() { xlib_error_handler = XSetErrorHandler(request_failed); }
+XFailures::XFailures() {
+  real_stderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  xlib_error_handler = XSetErrorHandler(request_failed);
+  xlib_io_error_handler = XSetIOErrorHandler(display_lost);
+}
 
 XFailures::~XFailures() {
   XSetErrorHandler(xlib_error_handler);
-  if (io_handler_set) XSetIOErrorHandler(xlib_io_error_handler);
-  io_handler_set = false;
+  XSetIOErrorHandler(xlib_io_error_handler);
   own_window = 0;
+  window_open = false;
   closing = false;
+  start_line = nullptr;
+  if (real_stderr >= 0) close(real_stderr);
+  real_stderr = -1;
+}
+
+void XFailures::starting(const std::string& line) {
+  lines_.push_front(line + "\n");
+  start_line = &lines_.front();
 }
 
 void XFailures::watch(SDL_Window* window) {
   own_window = x_window_of(window);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-  xlib_io_error_handler = XSetIOErrorHandler(display_lost);
-  io_handler_set = true;
+  window_open = true;
 }
 
 void XFailures::shutting_down() { closing = true; }

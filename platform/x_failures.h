@@ -4,19 +4,29 @@
 
 #include <SDL.h>
 
+#include <forward_list>
+#include <string>
+
 namespace platform {
 
 // Xlib's defaults for a broken connection or a failed request print several lines and exit
-// with status 1. While one of these lives (the program's own run), the program ends as
-// closing its window does, quietly with status 0, when the connection breaks (the server
+// with status 1. While one of these lives (the program's own run), a connection that breaks
+// while the window opens (the server gone) ends the program as a display that cannot be had
+// does: one line saying what was tried, status 2. Once the window is open, the program ends
+// as closing its window does, quietly with status 0, when the connection breaks (the server
 // gone, or the window killed as xkill does) or when a request fails on its own window once
 // that is destroyed (by another client, or by the program itself while it shuts down: a
 // request SDL sent before, to wake itself, may reach the server only after). Any other
-// failed request prints one line saying what failed and exits with status 1. Either way the
-// process ends at once without unwinding: SDL's teardown would wait on a dead connection.
+// failed request prints one line saying what failed and exits with status 1. Each line goes
+// to the stderr the program had when this was made, also while what SDL writes there as its
+// video starts is being caught. Either way the process ends at once without unwinding: SDL's
+// teardown would wait on a dead connection.
 //
-// Made before SDL's video starts: SDL puts back the error handler it found when it shuts
-// down, just before it closes its connections, which is where a late error arrives.
+// Made before SDL's video starts, so that every connection SDL opens is covered from its
+// first request (Xlib has one handler of each kind for all of a process's connections, and
+// keeps one that is set when it opens a connection); and SDL puts back the error handler it
+// found when it shuts down, just before it closes its connections, which is where a late
+// error arrives.
 class XFailures {
  public:
   XFailures();
@@ -24,11 +34,20 @@ class XFailures {
   XFailures(const XFailures&) = delete;
   XFailures& operator=(const XFailures&) = delete;
 
-  // `window` is the program's own from now on (and SDL reports the X window's destruction).
-  // Only on SDL's x11 driver; before this call no window is the program's own.
+  // Until watch(): the line (no line end) that a broken connection ends the program with,
+  // saying what was being tried.
+  void starting(const std::string& line);
+  // The window is open: `window` is the program's own from now on (and SDL reports the X
+  // window's destruction), and a broken connection ends the program quietly. Only on SDL's
+  // x11 driver; before this call no window is the program's own.
   void watch(SDL_Window* window);
   // The program is closing its window and the display.
   void shutting_down();
+
+ private:
+  // Every line given to starting(), kept while this lives: the handler reads the last one
+  // without a lock, from whichever thread Xlib finds the connection broken on.
+  std::forward_list<std::string> lines_;
 };
 
 // Whether a failed request ends the program quietly: one about the program's own window

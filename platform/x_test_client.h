@@ -1,10 +1,12 @@
 // For window tests: a second X client, on a connection of its own, that does to a program's
 // window what another program on the desktop could (destroy it, as `xdotool windowclose`
-// does), and grabs the server to hold the program's own requests back meanwhile.
+// does), grabs the server to hold the program's own requests back meanwhile, and reads what
+// a window shows.
 #pragma once
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -17,7 +19,8 @@ namespace platform::testing {
 
 class XTestClient {
  public:
-  XTestClient() : display_(XOpenDisplay(nullptr)) {
+  // On DISPLAY's server, or on the one `display` names.
+  explicit XTestClient(const char* display = nullptr) : display_(XOpenDisplay(display)) {
     if (!display_) throw std::runtime_error("cannot open the display");
   }
   ~XTestClient() { XCloseDisplay(display_); }
@@ -43,6 +46,24 @@ class XTestClient {
     }
     if (children) XFree(children);
     return found;
+  }
+
+  // The colour (0xRRGGBB, on a 24-bit screen) that window `w` shows at its centre; 0 (black)
+  // while it is not on the screen, or once it is gone.
+  unsigned long centre_pixel(::Window w) {
+    // Its owner may close it meanwhile: an error here only means there is nothing to read.
+    const XErrorHandler before = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    unsigned long p = 0;
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(display_, w, &a) && a.map_state == IsViewable) {
+      if (XImage* image = XGetImage(display_, w, a.width / 2, a.height / 2, 1, 1, AllPlanes, ZPixmap)) {
+        p = XGetPixel(image, 0, 0) & 0xFFFFFF;
+        XDestroyImage(image);
+      }
+    }
+    XSync(display_, False);
+    XSetErrorHandler(before);
+    return p;
   }
 
   // Each returns once the server has done it.

@@ -1,5 +1,6 @@
 // Running a built program in a test: its environment changed, its output (stdout and stderr
-// together) kept, and a wait for its end that turns a hang into a failure.
+// together) kept, and a wait for its end that turns a hang into a failure. run_child does it
+// all; start_child and finish_child let a test act on the program while it runs.
 #pragma once
 
 #include <poll.h>
@@ -27,8 +28,13 @@ struct ChildRun {
 // Variables to set, or (nullopt) to remove; the rest of the environment is kept.
 using EnvChanges = std::map<std::string, std::optional<std::string>>;
 
-inline ChildRun run_child(const std::string& path, const EnvChanges& changes,
-                          std::chrono::seconds bound = std::chrono::seconds(60)) {
+// A program started by start_child: its process, and the read end of its output.
+struct Child {
+  pid_t pid = -1;
+  int output = -1;
+};
+
+inline Child start_child(const std::string& path, const EnvChanges& changes) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string kv = *e;
@@ -42,11 +48,14 @@ inline ChildRun run_child(const std::string& path, const EnvChanges& changes,
   std::string arg0 = path;
   char* argv[] = {arg0.data(), nullptr};
 
-  ChildRun r;
   int out[2];
-  if (pipe(out) != 0) return r;
+  if (pipe(out) != 0) return {};
   const pid_t pid = fork();
-  if (pid < 0) return r;
+  if (pid < 0) {
+    close(out[0]);
+    close(out[1]);
+    return {};
+  }
   if (pid == 0) {
     dup2(out[1], 1);
     dup2(out[1], 2);
@@ -56,6 +65,14 @@ inline ChildRun run_child(const std::string& path, const EnvChanges& changes,
     _exit(127);
   }
   close(out[1]);
+  return {pid, out[0]};
+}
+
+// Keeps the child's output and waits for its end, both within `bound` from now.
+inline ChildRun finish_child(Child child, std::chrono::seconds bound = std::chrono::seconds(60)) {
+  ChildRun r;
+  if (child.pid < 0) return r;
+  const pid_t pid = child.pid;
   const auto deadline = std::chrono::steady_clock::now() + bound;
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -64,14 +81,14 @@ inline ChildRun run_child(const std::string& path, const EnvChanges& changes,
       kill(pid, SIGKILL);
       break;
     }
-    pollfd p{out[0], POLLIN, 0};
+    pollfd p{child.output, POLLIN, 0};
     if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
     char buf[4096];
-    const ssize_t n = read(out[0], buf, sizeof buf);
+    const ssize_t n = read(child.output, buf, sizeof buf);
     if (n <= 0) break;  // the output closed: the program ended (or closed it)
     r.output.append(buf, static_cast<std::size_t>(n));
   }
-  close(out[0]);
+  close(child.output);
   int status = 0;
   // The output closed; the end itself is waited for within the same bound.
   while (!r.hung && waitpid(pid, &status, WNOHANG) == 0) {
@@ -85,6 +102,11 @@ inline ChildRun run_child(const std::string& path, const EnvChanges& changes,
   if (r.hung) waitpid(pid, &status, 0);
   if (!r.hung && WIFEXITED(status)) r.code = WEXITSTATUS(status);
   return r;
+}
+
+inline ChildRun run_child(const std::string& path, const EnvChanges& changes,
+                          std::chrono::seconds bound = std::chrono::seconds(60)) {
+  return finish_child(start_child(path, changes), bound);
 }
 
 }  // namespace replay::testing

@@ -4,24 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/built_programs.h"
 #include "tools/child_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using replay::testing::EnvChanges;
-
-std::vector<std::string> program_binaries() {
-  std::vector<std::string> paths;
-  std::istringstream in(LESSON_PROGRAM_BINARIES);
-  for (std::string p; std::getline(in, p, '|');)
-    if (!p.empty()) paths.push_back(p);
-  return paths;
-}
 
 // A display number that no X server holds here (neither its lock nor its socket exists).
 std::string display_without_server() {
@@ -43,7 +35,7 @@ TEST(NoDisplay, EachProgramSaysItNeedsADesktopAndExitsWithCode2) {
       {"no display set", {{"DISPLAY", std::nullopt}}, "x11 (DISPLAY not set)"},
       {"a display with no server", {{"DISPLAY", display}}, "x11 (DISPLAY=" + display + ")"},
   };
-  const std::vector<std::string> programs = program_binaries();
+  const std::vector<std::string> programs = replay::testing::built_programs();
   ASSERT_FALSE(programs.empty());
   for (Case& c : cases) {
     c.env["WAYLAND_DISPLAY"] = std::nullopt;
