@@ -10,18 +10,26 @@
 //
 // Keys are escaped as for lesson-replay (\n is Enter). The clock is fixed (seed 5), so every
 // run draws the same problems. The window is the screen's size, as pelimar's own.
+//
+// Exit codes: 0 measured; 2 bad arguments (the usage in the line), a key file that cannot be
+// read (both before any window opens), or no fonts or display; 1 the walk stopped on the error
+// screen or took no step, the picture could not be written, or an X request failed. Each
+// failure is one line on stderr naming the bad value.
 #include <cairo.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/command_line.h"
+#include "platform/files.h"
 #include "platform/key_script.h"
 #include "platform/window.h"
 #include "platform/window_testing.h"
@@ -120,7 +128,8 @@ class Driven final : public platform::Surface {
   long presents_start_ = 0;
 };
 
-bool write_png(platform::Surface& window, const std::string& path) {
+// Writes the page as last shown; the reason it could not, empty when written.
+std::string write_png(platform::Surface& window, const std::string& path) {
   platform::ShownPage page = platform::shown_page(window);
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, page.width, page.height);
   unsigned char* data = cairo_image_surface_get_data(s);
@@ -129,14 +138,36 @@ bool write_png(platform::Surface& window, const std::string& path) {
     std::memcpy(data + static_cast<std::size_t>(y) * stride, page.pixels.data() + static_cast<std::size_t>(y) * page.width,
                 static_cast<std::size_t>(page.width) * 4);
   cairo_surface_mark_dirty(s);
-  bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  const std::string png = platform::png_bytes(s);
   cairo_surface_destroy(s);
-  return ok;
+  return png.empty() ? "the page could not be encoded" : platform::write_file(path, png);
 }
 
-int usage() {
-  std::fprintf(stderr, "usage: window_bench start [SINCE_NS] | walk KEYS_FILE | prompt KEYS SECONDS  [--png FILE]\n");
+// The refusal of a command line: one line naming what is wrong, with the usage.
+int usage(const std::string& why) {
+  std::fprintf(stderr,
+               "window_bench: %s (usage: window_bench start [SINCE_NS] | walk KEYS_FILE | prompt KEYS SECONDS"
+               " [--png FILE])\n",
+               why.c_str());
   return 2;
+}
+
+// SINCE_NS: digits only, a count of nanoseconds a long long holds.
+std::optional<long long> parse_since(const std::string& text) {
+  long long v = 0;
+  const char* end = text.data() + text.size();
+  const auto [p, ec] = std::from_chars(text.data(), end, v);
+  if (text.empty() || text[0] < '0' || text[0] > '9' || ec != std::errc() || p != end) return std::nullopt;
+  return v;
+}
+
+// SECONDS: a plain decimal number above 0 (no exponent, infinity or NaN).
+std::optional<double> parse_seconds(const std::string& text) {
+  double v = 0;
+  const char* end = text.data() + text.size();
+  const auto [p, ec] = std::from_chars(text.data(), end, v, std::chars_format::fixed);
+  if (ec != std::errc() || p != end || !std::isfinite(v) || !(v > 0)) return std::nullopt;
+  return v;
 }
 
 }  // namespace
@@ -146,45 +177,60 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string png;
   if (auto it = std::find(args.begin(), args.end(), "--png"); it != args.end()) {
-    if (it + 1 == args.end()) return usage();
+    if (it + 1 == args.end()) return usage("--png needs a value");
     png = *(it + 1);
+    if (png.empty()) return usage("--png '' names no file");
     args.erase(it, it + 2);
   }
-  if (args.empty()) return usage();
+  if (args.empty()) return usage("no mode");
   Mode mode;
   std::string keys;
   double wait_s = 0;
   if (args[0] == "start" && args.size() <= 2) {
     mode = Mode::Start;
-    if (args.size() == 2) since = std::stoll(args[1]);
+    if (args.size() == 2) {
+      const std::optional<long long> n = parse_since(args[1]);
+      if (!n) return usage("SINCE_NS " + platform::quoted(args[1]) + " is not a whole number of nanoseconds");
+      since = *n;
+    }
   } else if (args[0] == "walk" && args.size() == 2) {
     mode = Mode::Walk;
-    std::ifstream f(args[1]);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    keys = ss.str();
+    if (const std::string why = platform::read_file(args[1], keys); !why.empty()) {
+      std::fprintf(stderr, "window_bench: cannot read the key file %s: %s\n", platform::quoted(args[1]).c_str(),
+                   why.c_str());
+      return 2;
+    }
     while (!keys.empty() && (keys.back() == '\n' || keys.back() == ' ')) keys.pop_back();
   } else if (args[0] == "prompt" && args.size() == 3) {
     mode = Mode::Prompt;
     keys = args[1];
-    wait_s = std::stod(args[2]);
+    const std::optional<double> s = parse_seconds(args[2]);
+    if (!s) return usage("SECONDS " + platform::quoted(args[2]) + " is not a number of seconds above 0");
+    wait_s = *s;
+  } else if (args[0] == "start" || args[0] == "walk" || args[0] == "prompt") {
+    return usage("wrong number of arguments after " + args[0]);
   } else {
-    return usage();
+    return usage("no mode " + platform::quoted(args[0]));
   }
   keys = replay::decode_keys(keys);
 
   Results r;
+  std::string png_failure;
   int code = platform::run_window("Pelimar", [&](platform::Surface& window) {
     Driven d(window, mode, keys, wait_s, r);
     try {
       volume1::run_pelimar(d);
     } catch (const platform::Stop&) {
     }
-    if (!png.empty() && !write_png(window, png)) std::fprintf(stderr, "cannot write %s\n", png.c_str());
+    if (!png.empty()) png_failure = write_png(window, png);
   });
   if (code != 0) return code;
+  if (!png_failure.empty()) {
+    std::fprintf(stderr, "window_bench: cannot write %s: %s\n", platform::quoted(png).c_str(), png_failure.c_str());
+    return 1;
+  }
   if (!r.error.empty()) {
-    std::printf("stopped on the error screen: %s\n", r.error.c_str());
+    std::fprintf(stderr, "window_bench: stopped on the error screen: %s\n", r.error.c_str());
     return 1;
   }
   switch (mode) {
@@ -193,7 +239,10 @@ int main(int argc, char** argv) {
       break;
     case Mode::Walk: {
       std::vector<double> s = r.steps_ms;
-      if (s.empty()) return 1;
+      if (s.empty()) {
+        std::fprintf(stderr, "window_bench: the walk took no step: no keys in %s\n", platform::quoted(args[1]).c_str());
+        return 1;
+      }
       std::sort(s.begin(), s.end());
       auto over = [&](double limit) { return std::count_if(s.begin(), s.end(), [&](double v) { return v > limit; }); };
       std::printf("steps=%zu median_ms=%.2f p90_ms=%.2f max_ms=%.2f over_8ms=%ld over_16.7ms=%ld\n", s.size(),

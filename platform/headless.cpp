@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/files.h"
 #include "platform/painter.h"
 
 namespace platform {
@@ -53,10 +54,12 @@ std::uint32_t Headless::pixel(int x, int y) const {
   return v & 0xFFFFFF;
 }
 
-bool Headless::write_png(const std::string& path) const {
+std::string Headless::png() const {
   cairo_surface_t* s = painted().surface();
   cairo_surface_flush(s);
-  return cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  return png_bytes(s);
 }
+
+bool Headless::write_png(const std::string& path) const { return write_file(path, png()).empty(); }
 
 }  // namespace platform

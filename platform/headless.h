@@ -43,9 +43,11 @@ class Headless : public Surface {
   std::string log_text() const;  // every line, each ending in '\n'
   void clear_log() { log_.clear(); }
 
-  // The image: 0xRRGGBB of a logical pixel; a PNG of the whole page. Both paint what is
-  // still unpainted first.
+  // The image: 0xRRGGBB of a logical pixel; the whole page as a PNG file's bytes, or written
+  // as one (platform::write_file: false when it could not be). Each paints what is still
+  // unpainted first.
   std::uint32_t pixel(int x, int y) const;
+  std::string png() const;
   bool write_png(const std::string& path) const;
   // How many calls wait to be painted: those since the last call that covers the page.
   std::size_t unpainted_calls() const { return unpainted_.size(); }

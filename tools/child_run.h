@@ -1,6 +1,7 @@
-// Running a built program in a test: its environment changed, its output (stdout and stderr
-// together) kept, and a wait for its end that turns a hang into a failure. run_child does it
-// all; start_child and finish_child let a test act on the program while it runs.
+// Running a built program in a test: its arguments and environment given, its output kept
+// (stdout and stderr apart and together), and a wait for its end that turns a hang into a
+// failure. run_child does it all; start_child and finish_child let a test act on the program
+// while it runs.
 #pragma once
 
 #include <poll.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,19 +24,21 @@ namespace replay::testing {
 struct ChildRun {
   bool hung = false;  // still running at the bound: killed
   int code = -1;      // exit code (-1: ended by a signal)
-  std::string output;
+  std::string output;  // stdout and stderr as they came
+  std::string out, err;
 };
 
 // Variables to set, or (nullopt) to remove; the rest of the environment is kept.
 using EnvChanges = std::map<std::string, std::optional<std::string>>;
 
-// A program started by start_child: its process, and the read end of its output.
+// A program started by start_child: its process, and the read ends of its stdout and stderr.
 struct Child {
   pid_t pid = -1;
-  int output = -1;
+  int out = -1, err = -1;
 };
 
-inline Child start_child(const std::string& path, const EnvChanges& changes) {
+// Starts `command` (the program's path, then its arguments) with the environment changed.
+inline Child start_child(const std::vector<std::string>& command, const EnvChanges& changes) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string kv = *e;
@@ -45,27 +49,38 @@ inline Child start_child(const std::string& path, const EnvChanges& changes) {
   std::vector<char*> envp;
   for (std::string& kv : env) envp.push_back(kv.data());
   envp.push_back(nullptr);
-  std::string arg0 = path;
-  char* argv[] = {arg0.data(), nullptr};
+  std::vector<std::string> args = command;
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
 
-  int out[2];
+  int out[2], err[2];
   if (pipe(out) != 0) return {};
-  const pid_t pid = fork();
-  if (pid < 0) {
+  if (pipe(err) != 0) {
     close(out[0]);
     close(out[1]);
     return {};
   }
+  const pid_t pid = fork();
+  if (pid < 0) {
+    for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+    return {};
+  }
   if (pid == 0) {
     dup2(out[1], 1);
-    dup2(out[1], 2);
-    close(out[0]);
-    close(out[1]);
-    execve(path.c_str(), argv, envp.data());
+    dup2(err[1], 2);
+    for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   close(out[1]);
-  return {pid, out[0]};
+  close(err[1]);
+  return {pid, out[0], err[0]};
+}
+
+// The program at `path` started with no arguments.
+inline Child start_child(const std::string& path, const EnvChanges& changes) {
+  return start_child(std::vector<std::string>{path}, changes);
 }
 
 // Keeps the child's output and waits for its end, both within `bound` from now.
@@ -74,21 +89,31 @@ inline ChildRun finish_child(Child child, std::chrono::seconds bound = std::chro
   if (child.pid < 0) return r;
   const pid_t pid = child.pid;
   const auto deadline = std::chrono::steady_clock::now() + bound;
-  for (;;) {
+  pollfd fds[2] = {{child.out, POLLIN, 0}, {child.err, POLLIN, 0}};
+  std::string* kept[2] = {&r.out, &r.err};
+  for (int open = 2; open > 0;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       r.hung = true;
       kill(pid, SIGKILL);
       break;
     }
-    pollfd p{child.output, POLLIN, 0};
-    if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
-    char buf[4096];
-    const ssize_t n = read(child.output, buf, sizeof buf);
-    if (n <= 0) break;  // the output closed: the program ended (or closed it)
-    r.output.append(buf, static_cast<std::size_t>(n));
+    if (poll(fds, 2, static_cast<int>(left.count())) <= 0) continue;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buf[4096];
+      const ssize_t n = read(fds[i].fd, buf, sizeof buf);
+      if (n <= 0) {  // this stream closed: the program ended (or closed it)
+        fds[i].fd = -1;
+        --open;
+        continue;
+      }
+      kept[i]->append(buf, static_cast<std::size_t>(n));
+      r.output.append(buf, static_cast<std::size_t>(n));
+    }
   }
-  close(child.output);
+  close(child.out);
+  close(child.err);
   int status = 0;
   // The output closed; the end itself is waited for within the same bound.
   while (!r.hung && waitpid(pid, &status, WNOHANG) == 0) {
@@ -104,9 +129,25 @@ inline ChildRun finish_child(Child child, std::chrono::seconds bound = std::chro
   return r;
 }
 
+// Runs `command` (the program's path, then its arguments) with the environment changed.
+inline ChildRun run_child(const std::vector<std::string>& command, const EnvChanges& changes,
+                          std::chrono::seconds bound = std::chrono::seconds(60)) {
+  return finish_child(start_child(command, changes), bound);
+}
+
+// The program at `path` run with no arguments.
 inline ChildRun run_child(const std::string& path, const EnvChanges& changes,
                           std::chrono::seconds bound = std::chrono::seconds(60)) {
-  return finish_child(start_child(path, changes), bound);
+  return run_child(std::vector<std::string>{path}, changes, bound);
+}
+
+// A display number that no X server holds here (neither its lock nor its socket exists).
+inline std::string display_without_server() {
+  for (int n = 1000;; ++n) {
+    const std::string s = std::to_string(n);
+    if (!std::filesystem::exists("/tmp/.X" + s + "-lock") && !std::filesystem::exists("/tmp/.X11-unix/X" + s))
+      return ":" + s;
+  }
 }
 
 }  // namespace replay::testing

@@ -1,55 +1,70 @@
 // lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]
 //
 // Runs a lesson program headless from a key script, writes its drawing log and a PNG of the
-// page, and prints the state it stopped in. Exit code 0 (waiting or ended), 3 (error screen),
-// 2 (bad arguments or missing fonts).
+// page, and prints the state it stopped in. Exit codes:
+//   0  the program waits for a key after the script, or ended
+//   3  the program stopped on the error screen
+//   2  bad arguments, or a PNG asked for and the fonts cannot be had (nothing is run)
+//   1  the log, the picture or the state line could not be written
+// Each failure is one line on stderr naming the bad value, and for a file the system's reason.
+// A log or picture that could not be written whole leaves no file (an earlier one at its
+// place stays as it was).
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <map>
+#include <cstring>
 #include <string>
 
+#include "platform/command_line.h"
+#include "platform/files.h"
 #include "platform/fonts.h"
 #include "tools/programs.h"
 #include "tools/replay.h"
 
+namespace {
+
+constexpr const char* kUsage = "usage: lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]";
+
+int refuse(const std::string& why) {
+  std::fprintf(stderr, "lesson-replay: %s\n", why.c_str());
+  return 2;
+}
+
+// False, after its one line, when `bytes` could not be written as `path`.
+bool write_output(const std::string& path, std::string_view bytes) {
+  const std::string why = platform::write_file(path, bytes);
+  if (why.empty()) return true;
+  std::fprintf(stderr, "lesson-replay: cannot write %s: %s\n", platform::quoted(path).c_str(), why.c_str());
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const platform::FontScope fonts;  // outlives the page: the faces go with the run
-  const char* usage = "usage: lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]\n";
   if (argc < 2) {
-    std::fputs(usage, stderr);
+    std::fprintf(stderr, "%s\n", kUsage);
     return 2;
   }
   auto program = programs::find(argv[1]);
-  if (!program) {
-    std::fprintf(stderr, "lesson-replay: no program named '%s' (%s)\n", argv[1], programs::names().c_str());
-    return 2;
-  }
+  if (!program)
+    return refuse("no program named " + platform::quoted(argv[1]) + " (" + programs::names() + ")");
   std::string keys, log_path, png_path;
   int seed = -1;
   for (int i = 2; i < argc; ++i) {
-    std::string a = argv[i];
-    if (i + 1 >= argc) {
-      std::fputs(usage, stderr);
-      return 2;
-    }
-    std::string v = argv[++i];
-    if (a == "--keys") {
-      keys = replay::decode_keys(v);
-    } else if (a == "--seed") {
-      std::optional<int> n = replay::parse_seed(v);
-      if (!n) {
-        std::fputs("lesson-replay: --seed takes a whole number from 0 to 141\n", stderr);
-        return 2;
-      }
+    const std::string option = argv[i];
+    if (option != "--keys" && option != "--seed" && option != "--log" && option != "--png")
+      return refuse("unknown option " + platform::quoted(option) + " (" + kUsage + ")");
+    if (i + 1 >= argc) return refuse(option + " needs a value (" + kUsage + ")");
+    const std::string value = argv[++i];
+    if (option == "--keys") {
+      keys = replay::decode_keys(value);
+    } else if (option == "--seed") {
+      const std::optional<int> n = replay::parse_seed(value);
+      if (!n) return refuse("--seed " + platform::quoted(value) + ": not a whole number from 0 to 141");
       seed = *n;
-    } else if (a == "--log") {
-      log_path = v;
-    } else if (a == "--png") {
-      png_path = v;
     } else {
-      std::fputs(usage, stderr);
-      return 2;
+      if (value.empty()) return refuse(option + " '': no file named");
+      (option == "--log" ? log_path : png_path) = value;
     }
   }
   if (!png_path.empty()) {
@@ -59,13 +74,24 @@ int main(int argc, char** argv) {
     }
   }
   platform::Headless surface(keys, seed >= 0 ? replay::clock_for_seed(seed) : "12:34:56");
-  replay::Outcome o = replay::run(program, surface);
-  if (!log_path.empty()) {
-    std::ofstream(log_path) << surface.log_text();
-  }
-  if (!png_path.empty() && !surface.write_png(png_path)) {
-    std::fprintf(stderr, "lesson-replay: cannot write %s\n", png_path.c_str());
+  const replay::Outcome o = replay::run(program, surface);
+  bool written = true;
+  if (!log_path.empty()) written = write_output(log_path, surface.log_text());
+  if (!png_path.empty()) {
+    const std::string png = surface.png();
+    if (png.empty()) {
+      std::fprintf(stderr, "lesson-replay: cannot write %s: the page could not be encoded\n",
+                   platform::quoted(png_path).c_str());
+      written = false;
+    } else if (!write_output(png_path, png)) {
+      written = false;
+    }
   }
   std::printf("%s\n", replay::describe(o).c_str());
+  if (std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "lesson-replay: cannot write the standard output: %s\n", std::strerror(errno));
+    return 1;
+  }
+  if (!written) return 1;
   return o.state == replay::State::Error ? 3 : 0;
 }

@@ -15,18 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 using replay::testing::EnvChanges;
 
-// A display number that no X server holds here (neither its lock nor its socket exists).
-std::string display_without_server() {
-  for (int n = 1000;; ++n) {
-    const std::string s = std::to_string(n);
-    if (!fs::exists("/tmp/.X" + s + "-lock") && !fs::exists("/tmp/.X11-unix/X" + s)) return ":" + s;
-  }
-}
-
 TEST(NoDisplay, EachProgramSaysItNeedsADesktopAndExitsWithCode2) {
   const fs::path runtime = fs::path(testing::TempDir()) / ("no-display-" + std::to_string(getpid()));
   fs::create_directories(runtime);  // an empty runtime folder: no Wayland compositor in it
-  const std::string display = display_without_server();
+  const std::string display = replay::testing::display_without_server();
   struct Case {
     const char* what;
     EnvChanges env;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
@@ -12,10 +13,12 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/log_query.h"
 #include "platform/painter.h"
 #include "platform/runtime.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"
+#include "tools/child_run.h"
 
 namespace {
 
@@ -134,19 +137,17 @@ TEST(LessonReplay, LogAndPictureAgree) {
   // Every filled box of the log shows its fill colour at its centre in the picture, unless a
   // later fill covers that point.
   std::ifstream in(log);
-  std::vector<std::array<float, 5>> fills;
+  std::vector<platform::testing::LogEntry> fills;
   for (std::string line; std::getline(in, line);) {
-    std::array<float, 5> f{};
-    int border;
-    if (std::sscanf(line.c_str(), "fill x1=%f y1=%f x2=%f y2=%f border=%d fill=%f", &f[0], &f[1], &f[2], &f[3],
-                    &border, &f[4]) == 6)
-      fills.push_back(f);
+    platform::testing::LogEntry e = platform::testing::parse_entry(line);
+    if (e.kind == "fill") fills.push_back(std::move(e));
   }
   // The menu frame, drawn after the page clear and the wipe.
-  auto frame_at = std::find_if(fills.begin(), fills.end(),
-                               [](const std::array<float, 5>& f) { return f[0] == 22 && f[1] == 10; });
+  auto frame_at = std::find_if(fills.begin(), fills.end(), [](const platform::testing::LogEntry& f) {
+    return f.matches("fill", {{"x1", 22}, {"y1", 10}});
+  });
   ASSERT_NE(frame_at, fills.end());
-  const std::array<float, 5>& frame = *frame_at;
+  const int frame_fill = static_cast<int>(frame_at->num("fill"));
   cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
   ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
   const unsigned char* data = cairo_image_surface_get_data(image);
@@ -154,9 +155,90 @@ TEST(LessonReplay, LogAndPictureAgree) {
   for (auto [x, y] : {std::pair{30, 600}, std::pair{1330, 20}, std::pair{700, 100}}) {
     std::uint32_t px;
     std::memcpy(&px, data + y * stride + x * 4, 4);
-    EXPECT_EQ(px & 0xFFFFFF, platform::palette_rgb(static_cast<int>(frame[4]))) << x << "," << y;
+    EXPECT_EQ(px & 0xFFFFFF, platform::palette_rgb(frame_fill)) << x << "," << y;
   }
   cairo_surface_destroy(image);
+}
+
+// Run with `args` after the program's path; its streams apart.
+replay::testing::ChildRun run_replay(const std::vector<std::string>& args) {
+  std::vector<std::string> command = {LESSON_REPLAY};
+  command.insert(command.end(), args.begin(), args.end());
+  return replay::testing::run_child(command, {});
+}
+
+TEST(LessonReplay, RefusesABadCommandLineInOneLineNamingTheValue) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;
+  } cases[] = {
+      {{"pelimar", "--bogus", "x"}, "unknown option '--bogus' (usage: lesson-replay PROGRAM"},
+      {{"pelimar", "--keys", "1", "--log"}, "--log needs a value (usage: lesson-replay PROGRAM"},
+      {{"pelimar", "--seed", "1x"}, "--seed '1x': not a whole number from 0 to 141\n"},
+      {{"pelimar", "--png", ""}, "--png '': no file named\n"},
+      {{"no\x01such"}, "no program named 'no\\x01such' (pelimar, "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front() + " " + (c.args.size() > 1 ? c.args[1] : ""));
+    const replay::testing::ChildRun r = run_replay(c.args);
+    ASSERT_FALSE(r.hung);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.starts_with("lesson-replay: " + c.line)) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+// A log or picture that cannot be written: the state line still, one line naming the file
+// and the system's reason, exit 1, and no file left anywhere.
+TEST(LessonReplay, AnOutputThatCannotBeWrittenIsOneLineAndExit1) {
+  const std::filesystem::path dir = own_temp_dir() + "/unwritable";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "a-folder");
+  const std::string missing = (dir / "missing" / "page").string();
+  const std::string folder = (dir / "a-folder").string();
+  struct Case {
+    std::string option, path;
+    int error;
+  } cases[] = {
+      {"--log", missing + ".log", ENOENT}, {"--log", folder, EISDIR}, {"--log", "/dev/full", ENOSPC},
+      {"--png", missing + ".png", ENOENT}, {"--png", folder, EISDIR}, {"--png", "/dev/full", ENOSPC},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option + " " + c.path);
+    const replay::testing::ChildRun r = run_replay({"pelimar", c.option, c.path});
+    ASSERT_FALSE(r.hung);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "state=waiting\n");
+    EXPECT_EQ(r.err, "lesson-replay: cannot write '" + c.path + "': " + std::strerror(c.error) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+  }
+}
+
+// Written only in part (the file size limit cuts the write): the file written before stays
+// as it was, and no piece of the new one is left beside it.
+TEST(LessonReplay, AnOutputCutShortLeavesTheEarlierFileAndNoPiece) {
+  const std::filesystem::path dir = own_temp_dir() + "/cut-short";
+  for (const char* option : {"--log", "--png"}) {
+    SCOPED_TRACE(option);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "earlier").string();
+    std::ofstream(file) << "written before\n";
+    // A limit of one 512-byte block; the signal it sends ignored, so the write fails instead.
+    const replay::testing::ChildRun r = replay::testing::run_child(
+        {"/bin/sh", "-c", "ulimit -f 1 && trap '' XFSZ && exec \"$0\" pelimar \"$1\" \"$2\"", LESSON_REPLAY, option,
+         file},
+        {});
+    ASSERT_FALSE(r.hung);
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_EQ(r.err, "lesson-replay: cannot write '" + file + "': " + std::strerror(EFBIG) + "\n");
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "written before\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(LessonReplay, MissingFontsStopWithAClearMessage) {

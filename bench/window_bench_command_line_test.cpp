@@ -1,0 +1,57 @@
+// window_bench's command line: a bad number or mode is one line with the usage and exit 2, a
+// key file that cannot be read one line naming it and why, exit 2; both before any window
+// opens (a display is set that no server holds, whose failure would print another line).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/child_run.h"
+
+namespace {
+
+TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
+  const std::filesystem::path dir =
+      std::filesystem::path(testing::TempDir()) / ("window-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string missing = (dir / "no-such.keys").string();
+  const std::string usage =
+      " (usage: window_bench start [SINCE_NS] | walk KEYS_FILE | prompt KEYS SECONDS [--png FILE])\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;
+  } cases[] = {
+      {{"start", "abc"}, "SINCE_NS 'abc' is not a whole number of nanoseconds" + usage},
+      {{"start", "1" + std::string(23, '0')}, "SINCE_NS '1" + std::string(23, '0') + "' is not a whole number of nanoseconds" + usage},
+      {{"start", "-5"}, "SINCE_NS '-5' is not a whole number of nanoseconds" + usage},
+      {{"prompt", "1", "xyz"}, "SECONDS 'xyz' is not a number of seconds above 0" + usage},
+      {{"prompt", "1", "nan"}, "SECONDS 'nan' is not a number of seconds above 0" + usage},
+      {{"prompt", "1", "0"}, "SECONDS '0' is not a number of seconds above 0" + usage},
+      {{"walk", "a", "b"}, "wrong number of arguments after walk" + usage},
+      {{"stop"}, "no mode 'stop'" + usage},
+      {{"start", "--png"}, "--png needs a value" + usage},
+      {{"walk", missing}, "cannot read the key file '" + missing + "': " + std::strerror(ENOENT) + "\n"},
+      {{"walk", dir.string()}, "cannot read the key file '" + dir.string() + "': " + std::strerror(EISDIR) + "\n"},
+  };
+  const replay::testing::EnvChanges no_display = {{"DISPLAY", replay::testing::display_without_server()},
+                                                  {"WAYLAND_DISPLAY", std::nullopt},
+                                                  {"SDL_VIDEODRIVER", std::nullopt}};
+  for (const Case& c : cases) {
+    std::vector<std::string> command = {WINDOW_BENCH};
+    command.insert(command.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(c.line);
+    const replay::testing::ChildRun r = replay::testing::run_child(command, no_display);
+    ASSERT_FALSE(r.hung) << r.output;
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "window_bench: " + c.line);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// Command lines: a value named safely in a tool's one-line message, and the lesson programs'
+// own arguments (none; --help prints what the program is).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// How many characters of a value a message shows before cutting it.
+inline constexpr int kQuotedChars = 64;
+
+// `value` in single quotes, as a one-line message names it: printable UTF-8 kept; a byte that
+// is no valid UTF-8, a control character, a line or paragraph separator or a direction mark
+// written as \xNN for each of its bytes, a backslash as \\; past kQuotedChars characters cut
+// with "..." and followed by the whole length, " (N bytes)".
+std::string quoted(std::string_view value);
+
+// A lesson program's command line (`name` its executable, `title` its window title), read
+// before the fonts or a display are looked for. Nullopt: no arguments, so the program runs.
+// Otherwise the exit code to return: 0 when --help printed the usage on stdout (1 when that
+// could not be written), 2 after one line on stderr naming the first other argument.
+std::optional<int> program_command_line(std::string_view name, std::string_view title, int argc,
+                                        const char* const* argv);
+
+}  // namespace platform
