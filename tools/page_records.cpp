@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/log_query.h"
 #include "tools/programs.h"
@@ -32,12 +33,12 @@ std::optional<std::vector<std::string>> read_lines(const std::string& path) {
   return lines;
 }
 
-bool write_lines(const std::string& path, const std::vector<std::string>& lines) {
+std::string write_lines(const std::string& path, const std::vector<std::string>& lines) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  std::ofstream out(path);
-  for (const std::string& l : lines) out << l << '\n';
-  return static_cast<bool>(out);
+  std::string text;
+  for (const std::string& l : lines) text.append(l).push_back('\n');
+  return platform::write_file(path, text);
 }
 
 std::optional<Difference> first_difference(const std::vector<std::string>& expected,

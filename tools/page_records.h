@@ -20,8 +20,9 @@ Played play(const Run& run);
 
 // Lines of a file, or nothing when it cannot be read.
 std::optional<std::vector<std::string>> read_lines(const std::string& path);
-// Writes every line, each ending in '\n' (making the folders it needs).
-bool write_lines(const std::string& path, const std::vector<std::string>& lines);
+// Writes every line, each ending in '\n' (making the folders it needs), whole or not at all
+// (platform::write_file). Returns why it could not, empty when written.
+std::string write_lines(const std::string& path, const std::vector<std::string>& lines);
 
 // The first place where two logs differ (entries compared within 1e-3 px), with the number of
 // `key` entries before it: the key after which the drawing went another way.

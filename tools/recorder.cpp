@@ -47,8 +47,8 @@ int record_pages(const std::string& dir, const std::vector<std::string>& names, 
     const std::string path = dir + "/" + run->name + ".log";
     const auto old_log = read_lines(path);
     if (old_log && *old_log == p.log) continue;
-    if (!write_lines(path, p.log)) {
-      std::fprintf(err, "record-pages: %s: cannot write %s\n", run->name.c_str(), path.c_str());
+    if (const std::string why = write_lines(path, p.log); !why.empty()) {
+      std::fprintf(err, "record-pages: %s: cannot write %s: %s\n", run->name.c_str(), path.c_str(), why.c_str());
       ++failed;
       continue;
     }

@@ -5,7 +5,9 @@
 #include <stdio.h>  // open_memstream
 #include <stdlib.h>  // mkdtemp
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -109,7 +111,7 @@ TEST_F(RecordPages, WritesANewRecordThenListsTheCallsThatChanged) {
   // The record with its third call changed: only that call is listed.
   std::vector<std::string> old = *log;
   old[2] = "text x=1 s=\"old\"";
-  records::write_lines(path, old);
+  ASSERT_EQ(records::write_lines(path, old), "");
   const Recorded changed = record({"pelimar/"});
   EXPECT_EQ(changed.code, 0);
   EXPECT_EQ(changed.out, "pelimar/menu: changed, state=exit\n"
@@ -119,6 +121,21 @@ TEST_F(RecordPages, WritesANewRecordThenListsTheCallsThatChanged) {
                          "  + " + (*log)[2] + "\n"
                          "1 runs played, 1 records written\n");
   EXPECT_EQ(records::read_lines(path), log);
+}
+
+// A record that cannot be written (its place is taken by a folder): one line with the
+// system's reason, exit 1, and the other runs still recorded.
+TEST_F(RecordPages, ARecordItCannotWriteIsOneLineAndExitCode1) {
+  write_run_list(kRun + "\npelimar/other pelimar 0 8\\n\n");
+  fs::create_directories(dir_ / "pelimar/menu.log");
+  const Recorded r = record();
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "record-pages: pelimar/menu: cannot write " + (dir_ / "pelimar/menu.log").string() + ": " +
+                       std::strerror(EISDIR) + "\n");
+  EXPECT_TRUE(fs::is_directory(dir_ / "pelimar/menu.log"));
+  EXPECT_TRUE(fs::is_regular_file(dir_ / "pelimar/other.log"));
+  for (const auto& f : fs::directory_iterator(dir_ / "pelimar"))  // no temporary file left beside them
+    EXPECT_TRUE(f.path().filename() == "menu.log" || f.path().filename() == "other.log") << f.path();
 }
 
 }  // namespace

@@ -42,16 +42,19 @@ TEST_P(PageRecord, DrawsAsRecorded) {
   const records::Played played = records::play(run);
   ASSERT_FALSE(played.log.empty()) << about << ": " << played.state;
   const std::string actual_path = kActual + "/" + run.name + ".log";
+  // Where the new log went, for the failure message.
+  const auto keep_actual = [&] {
+    const std::string why = records::write_lines(actual_path, played.log);
+    return why.empty() ? actual_path : "not written to " + actual_path + " (" + why + ")";
+  };
   if (!expected) {
-    records::write_lines(actual_path, played.log);
-    FAIL() << about << ": no record " << run.name << ".log; its log is in " << actual_path
+    FAIL() << about << ": no record " << run.name << ".log; its log: " << keep_actual()
            << "; record it with build/tools/record-pages " << run.name;
   }
   if (const auto d = records::first_difference(*expected, played.log)) {
-    records::write_lines(actual_path, played.log);
     FAIL() << about << ": drawing differs after key " << d->keys_before << ", at call " << d->entry + 1
            << "\n  expected: " << d->expected << "\n  actual:   " << d->actual
-           << "\n  the new log: " << actual_path;
+           << "\n  the new log: " << keep_actual();
   }
 }
 
