@@ -30,13 +30,14 @@ float direction_between(Lesson& L, float x0, float y0, float x1, float y1) {
 
 void compute_direction(Lesson& L) { direction_between(L, L.ZX0, L.ZY0, L.ZX1, L.ZY1); }
 
-void compute_ray_angles(Lesson& L) {
+float compute_ray_angles(Lesson& L) {
   L.PI = kPi;
   L.HH3 = direction_between(L, L.ZX0, L.ZY0, L.ZX1, L.ZY1);
   L.HH4 = direction_between(L, L.ZX0, L.ZY0, L.ZX2, L.ZY2);
   if (L.ITI == kSwapRays) std::swap(L.HH3, L.HH4);
-  L.HH5 = (L.HH3 + L.HH4) / 2;
-  if (L.HH4 < L.HH3) L.HH5 += L.PI;
+  float halfway = (L.HH3 + L.HH4) / 2;
+  if (L.HH4 < L.HH3) halfway += L.PI;
+  return halfway;
 }
 
 void draw_angle_label(Lesson& L) {
@@ -47,11 +48,11 @@ void draw_angle_label(Lesson& L) {
   typeset::measure_text_width(L);
   L.KAKKO = kakko;
 
-  compute_ray_angles(L);
+  const float halfway = compute_ray_angles(L);
   // The label counts as a box LLT wide and 2*DY tall: 80 for a stacked fraction, else 44.
   L.DY = text::kinstr(L.AAA_s, "ﾀ") > 0 ? 40.0f : 22.0f;
-  const float s = std::sin(L.HH5);
-  const float c = std::cos(L.HH5);
+  const float s = std::sin(halfway);
+  const float c = std::cos(halfway);
   // The box's centre lies at the anchor + (c*LLT/2, -s*DY): the anchor is the point of the
   // ellipse inscribed in the box that faces the vertex.
   L.Y = rt::checked(L.ZY0 - L.NAGASA * s - 2 * L.DY * (s / 2 + 0.5f) + L.AAAY);

@@ -20,14 +20,14 @@ void compute_direction(Lesson& L);
 
 // In: the corner: vertex ZX0, ZY0, ray points ZX1, ZY1 and ZX2, ZY2; ITI exactly
 // kSwapRays exchanges the rays. Out: HH3, HH4 (ray directions, exchanged when ITI is
-// kSwapRays), HH5 (the direction halfway along the counter-clockwise turn from HH3 to HH4;
-// may exceed 2*PI), PI; HHP overwritten. ITI is left as it was.
-void compute_ray_angles(Lesson& L);
+// kSwapRays), PI; HHP overwritten. ITI is left as it was. Returns the direction halfway
+// along the counter-clockwise turn from HH3 to HH4 (it may exceed 2*PI).
+float compute_ray_angles(Lesson& L);
 
 // Draws AAA_s (formula markup) in colour CCC1 just outside the corner, on the direction
-// HH5, its box (LLT wide, 44 tall, 80 when it holds a stacked fraction) touching the point
+// halfway between its rays (compute_ray_angles), its box (LLT wide, 44 tall, 80 when it holds a stacked fraction) touching the point
 // NAGASA pixels from the vertex, then moved by AAAX, AAAY.
-// Out: X just past the label, Y its top, LLT its width, DY its half-height; HH3..HH5, HHP,
+// Out: X just past the label, Y its top, LLT its width, DY its half-height; HH3, HH4, HHP,
 // PI as compute_ray_angles leaves them. One-shot inputs reset: ITI, AAAX, AAAY,
 // NAGASA = 0, AAA_s = "". KAKKO is kept across the width measurement.
 void draw_angle_label(Lesson& L);

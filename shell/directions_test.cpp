@@ -77,10 +77,10 @@ TEST(ComputeRayAngles, RaysAndTheDirectionHalvingTheirTurn) {
     L.ZX2 = c.x2;
     L.ZY2 = c.y2;
     L.ITI = c.iti;
-    shell::compute_ray_angles(L);
+    const float halfway = shell::compute_ray_angles(L);
     EXPECT_NEAR(L.HH3, c.hh3, 5e-7);
     EXPECT_NEAR(L.HH4, c.hh4, 5e-7);
-    EXPECT_NEAR(L.HH5, c.hh5, 5e-7);
+    EXPECT_NEAR(halfway, c.hh5, 5e-7);
     EXPECT_EQ(L.PI, kPi);
     EXPECT_EQ(L.ITI, c.iti);  // left as it was
   }

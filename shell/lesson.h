@@ -87,7 +87,6 @@ struct Lesson : typeset::State {
   float HHP = 0;  // the last direction computed. W: directions; R: directions, dotted arc
   float HH3 = 0;  // a corner's first ray direction. W: directions; R: directions, marks
   float HH4 = 0;  // its second ray direction. W: directions; R: directions, marks
-  float HH5 = 0;  // the direction halving the turn between them. W and R: directions
 
   // Points and the loop counter of the dotted arc (shell/dotted_arc.h) and the marks.
   float ZX3 = 0;  // the dot before it is turned, x; a mark's first corner. W and R: dotted arc, marks

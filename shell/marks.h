@@ -12,7 +12,7 @@ namespace shell {
 // perpendicular) with sides NAGASA along both rays: one open polyline through the corner
 // on the second ray, the far corner and the corner on the first ray. Nothing is drawn
 // when a ray point equals the vertex. NAGASA, ITI, CCC2 are left as they were.
-// Out: HH3, HH4, HH5, HHP, PI (compute_ray_angles); ZX3, ZY3 the mark's corner on the
+// Out: HH3, HH4, HHP, PI (compute_ray_angles); ZX3, ZY3 the mark's corner on the
 // first ray.
 void draw_right_angle_mark(Lesson& L);
 
