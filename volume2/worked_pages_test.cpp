@@ -99,19 +99,12 @@ TEST(WorkedPages, WipeTheirAreasBetweenTheirKeys) {
   }
 }
 
-// True when, after the last glyph of the page, the sub-menu line was drawn again from
-// (16, 666), left of where the key-wait banner's text begins: the page returned to its
-// sub-menu.
-bool back_at_sub_menu(const platform::Headless& P) {
-  bool after = false;
-  for (const platform::testing::LogEntry& e : platform::testing::log_entries(P, "text")) {
-    if (!e.matches("text", {{"h", 1}, {"v", 1}})) {
-      after = false;
-    } else if (e.num("y") == 666 && e.num("x") < 128) {
-      after = true;
-    }
-  }
-  return after;
+// True when the page went back to its sub-menu: the run drew the unit's sub-menu line once
+// more than entering the unit alone does.
+bool back_at_sub_menu(const platform::Headless& P, const std::string& unit) {
+  platform::Headless entered{unit + "\r"};
+  replay::run(volume2::run_halvoric, entered);
+  return shell::testing::sub_menu_lines(P) > shell::testing::sub_menu_lines(entered);
 }
 
 // Each page through the whole program: the unit and item that open it, the keys it takes,
@@ -146,7 +139,7 @@ TEST(WorkedPages, OpenFromTheirSubMenusTakeTheirKeysAndEndOnTheirLastText) {
     const std::string open = std::string(c.unit) + "\r" + c.item + "\r";
     platform::Headless P{open + keys(c.keys)};
     EXPECT_EQ(replay::run(volume2::run_halvoric, P).state, replay::State::Waiting);
-    EXPECT_TRUE(back_at_sub_menu(P));
+    EXPECT_TRUE(back_at_sub_menu(P, c.unit));
     Glyph last;
     EXPECT_TRUE(pages::last_text(P, &last).ends_with(c.last)) << pages::last_text(P);
     EXPECT_EQ(last.colour, c.colour);
@@ -155,7 +148,7 @@ TEST(WorkedPages, OpenFromTheirSubMenusTakeTheirKeysAndEndOnTheirLastText) {
     if (c.keys == 0) continue;
     platform::Headless short_of_one{open + keys(c.keys - 1)};
     replay::run(volume2::run_halvoric, short_of_one);
-    EXPECT_FALSE(back_at_sub_menu(short_of_one)) << "the page needs its last key";
+    EXPECT_FALSE(back_at_sub_menu(short_of_one, c.unit)) << "the page needs its last key";
   }
 }
 
