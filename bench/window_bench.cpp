@@ -12,8 +12,8 @@
 // run draws the same problems. The window is the screen's size, as pelimar's own.
 //
 // Exit codes: 0 measured; 2 bad arguments (the usage in the line), a key file that cannot be
-// read (both before any window opens), or no fonts or display; 1 the walk stopped on the error
-// screen or took no step, the picture could not be written, or an X request failed. Each
+// read (both before any window opens), or no fonts or display; 1 the run stopped on the error
+// screen or the walk took no step, the picture could not be written, or an X request failed. Each
 // failure is one line on stderr naming the bad value.
 #include <cairo.h>
 #include <sys/resource.h>
