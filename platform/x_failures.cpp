@@ -3,6 +3,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -26,6 +27,7 @@ std::atomic<const std::string*> start_line{nullptr};
 int real_stderr = -1;
 XErrorHandler xlib_error_handler = nullptr;
 XIOErrorHandler xlib_io_error_handler = nullptr;
+struct sigaction sigpipe_before {};
 
 unsigned long x_window_of(SDL_Window* window) {
   SDL_SysWMinfo info;
@@ -80,11 +82,18 @@ XFailures::XFailures() {
   real_stderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
   xlib_error_handler = XSetErrorHandler(request_failed);
   xlib_io_error_handler = XSetIOErrorHandler(display_lost);
+  // A write to a connection the server has closed would otherwise kill the process with
+  // SIGPIPE before Xlib sees the error: silently, whatever the state of the window.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, &sigpipe_before);
 }
 
 XFailures::~XFailures() {
   XSetErrorHandler(xlib_error_handler);
   XSetIOErrorHandler(xlib_io_error_handler);
+  sigaction(SIGPIPE, &sigpipe_before, nullptr);
   own_window = 0;
   window_open = false;
   closing = false;

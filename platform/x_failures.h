@@ -22,6 +22,10 @@ namespace platform {
 // video starts is being caught. Either way the process ends at once without unwinding: SDL's
 // teardown would wait on a dead connection.
 //
+// SIGPIPE is ignored while this lives, so that a write to a connection the server has closed
+// comes back to Xlib as an error, which its handler turns into the end above, instead of
+// killing the process silently.
+//
 // Made before SDL's video starts, so that every connection SDL opens is covered from its
 // first request (Xlib has one handler of each kind for all of a process's connections, and
 // keeps one that is set when it opens a connection); and SDL puts back the error handler it

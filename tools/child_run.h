@@ -24,6 +24,7 @@ namespace replay::testing {
 struct ChildRun {
   bool hung = false;  // still running at the bound: killed
   int code = -1;      // exit code (-1: ended by a signal)
+  int signal = 0;     // the signal that ended it, if one did
   std::string output;  // stdout and stderr as they came
   std::string out, err;
 };
@@ -126,6 +127,7 @@ inline ChildRun finish_child(Child child, std::chrono::seconds bound = std::chro
   }
   if (r.hung) waitpid(pid, &status, 0);
   if (!r.hung && WIFEXITED(status)) r.code = WEXITSTATUS(status);
+  if (!r.hung && WIFSIGNALED(status)) r.signal = WTERMSIG(status);
   return r;
 }
 

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -181,7 +182,8 @@ TEST(XServerLoss, WhileTheWindowOpensOneLineAndCode2OnceOpenQuietly) {
       SCOPED_TRACE(std::string("when the server ended, the window was ") +
                    (seen.page ? "showing the page" : seen.window ? "made" : "not made yet"));
       ASSERT_FALSE(r.hung) << "still running after 60 s; its output:\n" << r.output;
-      ASSERT_NE(r.code, -1) << "ended by a signal; its output:\n" << r.output;
+      ASSERT_NE(r.code, -1) << "ended by signal " << r.signal << " (" << strsignal(r.signal) << "); its output:\n"
+                            << r.output;
       const bool said_one_line = r.code == 2 && std::count(r.output.begin(), r.output.end(), '\n') == 1 &&
                                  r.output.ends_with("\n") &&
                                  r.output.find("DISPLAY=" + server.display()) != std::string::npos;
