@@ -1,12 +1,9 @@
 #include "tools/run_list.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <map>
-#include <memory>
 
+#include "platform/files.h"
 #include "tools/programs.h"
 #include "tools/replay.h"
 
@@ -85,19 +82,12 @@ RunList parse_run_list(std::string_view text, const std::string& source) {
 }
 
 RunList read_run_list(const std::string& path) {
-  const auto unreadable = [&](int error) {
-    RunList list;
-    list.unreadable = "cannot read " + path + ": " + std::strerror(error);
-    return list;
-  };
-  errno = 0;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) return unreadable(errno);
   std::string text;
-  char buf[65536];
-  std::size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, file.get())) > 0) text.append(buf, n);
-  if (std::ferror(file.get())) return unreadable(errno);  // a folder opens, but reading it fails (EISDIR)
+  if (const std::string why = platform::read_file(path, text); !why.empty()) {
+    RunList list;
+    list.unreadable = "cannot read " + path + ": " + why;
+    return list;
+  }
   return parse_run_list(text, path);
 }
 
