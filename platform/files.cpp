@@ -15,19 +15,6 @@ namespace {
 
 std::string last_reason() { return std::strerror(errno); }
 
-// Every byte to `fd`; false with errno set when a write fails.
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 // Closes `fd`; the reason of the first failure of the two, `why` (of the writes) or the close.
 std::string close_keeping(int fd, std::string why) {
   if (::close(fd) != 0 && why.empty()) why = last_reason();
@@ -43,6 +30,18 @@ std::string write_in_place(const std::string& path, std::string_view bytes) {
 }
 
 }  // namespace
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
 
 std::string read_file(const std::string& path, std::string& text) {
   text.clear();

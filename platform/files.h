@@ -10,6 +10,10 @@
 
 namespace platform {
 
+// Writes every byte of `bytes` to `fd`, again after an interruption; false, with errno set,
+// when a write fails. Only write(2): safe where a process ends from a signal or X's handlers.
+bool write_all(int fd, std::string_view bytes);
+
 // Reads the whole file at `path` into `text`. Returns the reason it could not, empty when read.
 std::string read_file(const std::string& path, std::string& text);
 

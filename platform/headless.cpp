@@ -60,6 +60,9 @@ std::string Headless::png() const {
   return png_bytes(s);
 }
 
-bool Headless::write_png(const std::string& path) const { return write_file(path, png()).empty(); }
+bool Headless::write_png(const std::string& path) const {
+  const std::string bytes = png();
+  return !bytes.empty() && write_file(path, bytes).empty();  // a page Cairo could not encode is no picture
+}
 
 }  // namespace platform

@@ -7,10 +7,11 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "platform/files.h"
 
 namespace platform {
 
@@ -51,15 +52,7 @@ std::string describe(Display* display, const XErrorEvent& e) {
   return std::string("X request failed: ") + error + " in " + request + " on resource " + resource;
 }
 
-void say(const std::string& line) {
-  const int fd = real_stderr >= 0 ? real_stderr : STDERR_FILENO;
-  for (std::size_t done = 0; done < line.size();) {
-    const ssize_t n = write(fd, line.data() + done, line.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
-}
+void say(const std::string& line) { write_all(real_stderr >= 0 ? real_stderr : STDERR_FILENO, line); }
 
 // Xlib ends the process itself if an I/O-error handler returns, so it does not; nothing may
 // be torn down here either, since SDL's teardown would wait on the dead connection.
