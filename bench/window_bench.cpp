@@ -140,7 +140,7 @@ std::string write_png(platform::Surface& window, const std::string& path) {
   cairo_surface_mark_dirty(s);
   const std::string png = platform::png_bytes(s);
   cairo_surface_destroy(s);
-  return png.empty() ? "the page could not be encoded" : platform::write_file(path, png);
+  return png.empty() ? "the page could not be encoded" : platform::write_output(path, png);
 }
 
 // The refusal of a command line: one line naming what is wrong, with the usage.

@@ -7,8 +7,9 @@
 //   2  bad arguments, or a PNG asked for and the fonts cannot be had (nothing is run)
 //   1  the log, the picture or the state line could not be written
 // Each failure is one line on stderr naming the bad value, and for a file the system's reason.
-// A log or picture that could not be written whole leaves no file (an earlier one at its
-// place stays as it was).
+// The log and the picture are written as the shell's `>` writes a file (platform::write_output:
+// /dev/stdout after `>>` is appended to); one that could not be written whole leaves no file,
+// or an empty one where a file was.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,7 +32,7 @@ int refuse(const std::string& why) {
 
 // False, after its one line, when `bytes` could not be written as `path`.
 bool write_output(const std::string& path, std::string_view bytes) {
-  const std::string why = platform::write_file(path, bytes);
+  const std::string why = platform::write_output(path, bytes);
   if (why.empty()) return true;
   std::fprintf(stderr, "lesson-replay: cannot write %s: %s\n", platform::quoted(path).c_str(), why.c_str());
   return false;
@@ -41,6 +42,7 @@ bool write_output(const std::string& path, std::string_view bytes) {
 
 int main(int argc, char** argv) {
   const platform::FontScope fonts;  // outlives the page: the faces go with the run
+  platform::ignore_file_size_signal();  // the state line too may go to a file past the limit
   if (argc < 2) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;

@@ -216,31 +216,6 @@ TEST(LessonReplay, AnOutputThatCannotBeWrittenIsOneLineAndExit1) {
   }
 }
 
-// Written only in part (the file size limit cuts the write): the file written before stays
-// as it was, and no piece of the new one is left beside it.
-TEST(LessonReplay, AnOutputCutShortLeavesTheEarlierFileAndNoPiece) {
-  const std::filesystem::path dir = own_temp_dir() + "/cut-short";
-  for (const char* option : {"--log", "--png"}) {
-    SCOPED_TRACE(option);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / "earlier").string();
-    std::ofstream(file) << "written before\n";
-    // A limit of one 512-byte block; the signal it sends ignored, so the write fails instead.
-    const replay::testing::ChildRun r = replay::testing::run_child(
-        {"/bin/sh", "-c", "ulimit -f 1 && trap '' XFSZ && exec \"$0\" pelimar \"$1\" \"$2\"", LESSON_REPLAY, option,
-         file},
-        {});
-    ASSERT_FALSE(r.hung);
-    EXPECT_EQ(r.code, 1) << r.output;
-    EXPECT_EQ(r.err, "lesson-replay: cannot write '" + file + "': " + std::strerror(EFBIG) + "\n");
-    std::ifstream in(file);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "written before\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
-  }
-  std::filesystem::remove_all(dir);
-}
-
 TEST(LessonReplay, MissingFontsStopWithAClearMessage) {
   std::string dir = own_temp_dir();
   std::string conf = dir + "/empty-fonts.conf";
