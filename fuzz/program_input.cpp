@@ -6,9 +6,6 @@
 namespace fuzz {
 namespace {
 
-// Every key a user can press; the order only matters to bytes that are not keys themselves.
-constexpr std::string_view kKeys = "0123456789-./\r\b\fxya ";
-
 char key_for(unsigned char b) {
   if (b == '\n') return '\r';
   if (b == 0x7F) return '\f';
@@ -21,7 +18,7 @@ char key_for(unsigned char b) {
 ProgramInput read_program_input(std::string_view bytes) {
   ProgramInput in;
   if (bytes.empty()) return in;
-  in.seed = static_cast<unsigned char>(bytes[0]) % 142;
+  in.seed = static_cast<unsigned char>(bytes[0]) % (replay::kLastSeed + 1);
   bytes.remove_prefix(1);
   if (bytes.size() > kMaxKeys) bytes = bytes.substr(0, kMaxKeys);
   for (char b : bytes) in.keys += key_for(static_cast<unsigned char>(b));

@@ -16,13 +16,17 @@ namespace fuzz {
 // At most this many keys are taken from one input; the rest is ignored.
 inline constexpr std::size_t kMaxKeys = 300;
 
+// Every key a user can press; the order only matters to bytes that are not keys themselves.
+// fuzz/make_seeds.py reads the program seeds' keys from here.
+inline constexpr std::string_view kKeys = "0123456789-./\r\b\fxya ";
+
 struct ProgramInput {
-  int seed = 0;      // 0..141
+  int seed = 0;      // 0..replay::kLastSeed
   std::string keys;  // the key script, one key per character
 };
 
-// Reads an input. A byte that is itself one of the keys (a digit, "-", ".", "/", "\r",
-// "\b", "\f", "x", "y", "a", " ") stands for that key, "\n" and 0x7F for Enter and Delete;
+// Reads an input: the first byte's value modulo the seed count is the seed. A byte that is
+// itself one of kKeys stands for that key, "\n" and 0x7F for Enter and Delete;
 // any other byte picks a key by its value, so that every byte is some key and a saved input
 // stays readable.
 ProgramInput read_program_input(std::string_view bytes);

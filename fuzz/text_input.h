@@ -9,7 +9,8 @@
 
 namespace fuzz {
 
-// The drawers, in the order the first byte picks them (its value modulo their count).
+// The drawers, in the order the first byte picks them (its value modulo their count);
+// fuzz/make_seeds.py reads them from here.
 enum class TextDrawer { Markup, Width, Status, Boxed, BoxedOnLine, BoxedTwoLines, Count };
 
 // Longest text taken from one input; the rest is ignored.

@@ -1,7 +1,8 @@
 # Sourced by ./run and ./test: installs the Debian packages the build needs when any is
 # missing (as root), or prints the exact apt-get line and stops. `ensure_packages test`
 # adds what only the tests need: clang 14 with its fuzzer library, the desktop-entry checker,
-# the X tools that read a window's class and Python (fuzz/make_seeds.py --check).
+# the X tools that read a window's class and Python (fuzz/make_seeds.py, which writes the
+# seeds that the fuzz tests and targets start from).
 LESSON_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libx11-dev libcairo2-dev libfontconfig-dev
 libfreetype-dev libgtest-dev libbenchmark-dev fonts-ipafont-gothic fonts-liberation xvfb xauth"
 LESSON_TEST_PACKAGES="clang clang-14 libclang-rt-14-dev desktop-file-utils x11-utils python3"
