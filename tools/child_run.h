@@ -1,15 +1,18 @@
 // Running a built program in a test: its arguments and environment given, its output kept
 // (stdout and stderr apart and together), and a wait for its end that turns a hang into a
 // failure. run_child does it all; start_child and finish_child let a test act on the program
-// while it runs.
+// while it runs. Below them, the X display numbers a test takes (hold_display).
 #pragma once
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -143,13 +146,35 @@ inline ChildRun run_child(const std::string& path, const EnvChanges& changes,
   return run_child(std::vector<std::string>{path}, changes, bound);
 }
 
-// A display number that no X server holds here (neither its lock nor its socket exists).
+// Display numbers are taken as Xvfb -displayfd takes one: the first whose socket name (in
+// the abstract namespace, /tmp/.X11-unix/X<n>) can be bound. hold_display binds that name,
+// not listening, for display `n`: while the descriptor it returns (-1: it could not) is
+// open, no Xvfb choosing its own number takes `n`, and a client connecting there is refused.
+inline int hold_display(int n) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  const std::string name = "/tmp/.X11-unix/X" + std::to_string(n);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  name.copy(address.sun_path + 1, sizeof address.sun_path - 1);  // sun_path[0] stays 0: abstract
+  const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  if (bind(fd, reinterpret_cast<const sockaddr*>(&address), size) == 0) return fd;
+  close(fd);
+  return -1;
+}
+
+// A display that no X server holds here, nor takes while this process runs: the first
+// whose name can be held (neither a lock nor a socket file there either), held to the end.
 inline std::string display_without_server() {
-  for (int n = 1000;; ++n) {
-    const std::string s = std::to_string(n);
-    if (!std::filesystem::exists("/tmp/.X" + s + "-lock") && !std::filesystem::exists("/tmp/.X11-unix/X" + s))
-      return ":" + s;
-  }
+  static const int number = [] {
+    for (int n = 0;; ++n) {
+      const std::string s = std::to_string(n);
+      if (std::filesystem::exists("/tmp/.X" + s + "-lock") || std::filesystem::exists("/tmp/.X11-unix/X" + s))
+        continue;
+      if (hold_display(n) >= 0) return n;  // never closed: held while the process runs
+    }
+  }();
+  return ":" + std::to_string(number);
 }
 
 }  // namespace replay::testing

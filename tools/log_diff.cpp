@@ -15,58 +15,63 @@ struct Match {
   std::size_t x, y, length;
 };
 
-// Myers' greedy search for the shortest edit script of a against b, then back along the saved
-// frontiers to the runs of equal lines it keeps, in order; nothing when more than `max_edits`
-// lines are removed and added. The frontier of each step is kept (about max_edits² numbers at
-// the bound).
-std::optional<std::vector<Match>> matches(const Lines& a, const Lines& b, std::size_t max_edits) {
-  using Index = std::int64_t;
+using Index = std::int64_t;
+
+// The furthest x reached on each diagonal k in [-d-1, d+1] before step d, at k + d + 1.
+using Frontier = std::vector<Index>;
+
+// Whether step d of the search reaches diagonal k from k + 1 (a line of b added) rather than
+// from k - 1 (a line of a removed), judged by the frontier before that step.
+bool goes_down(Index k, Index d, const Frontier& f) {
+  const auto x_on = [&](Index diagonal) { return f[static_cast<std::size_t>(diagonal + d + 1)]; };
+  return k == -d || (k != d && x_on(k - 1) < x_on(k + 1));
+}
+
+// Myers' greedy search for the shortest edit script of a against b: the frontier before each
+// step, up to the step that reaches the end of both (so one more than the lines removed and
+// added); nothing when more than `max_edits` are. About max_edits² numbers at the bound.
+std::optional<std::vector<Frontier>> search(const Lines& a, const Lines& b, std::size_t max_edits) {
   const Index n = static_cast<Index>(a.size()), m = static_cast<Index>(b.size());
   const Index bound = std::min<Index>(n + m, static_cast<Index>(max_edits));
   const Index offset = bound + 1;
-  std::vector<Index> v(static_cast<std::size_t>(2 * bound + 3), 0);
-  const auto at = [&](std::vector<Index>& w, Index k) -> Index& { return w[static_cast<std::size_t>(k + offset)]; };
-  const auto snake = [&](Index x, Index y) {
-    while (x < n && y < m && a[static_cast<std::size_t>(x)] == b[static_cast<std::size_t>(y)]) ++x, ++y;
-    return x;
-  };
-  // frontiers[d]: the furthest x on each diagonal k in [-d-1, d+1] before step d.
-  std::vector<std::vector<Index>> frontiers;
+  Frontier v(static_cast<std::size_t>(2 * bound + 3), 0);  // the furthest x on diagonal k, at k + offset
+  const auto x_on = [&](Index k) -> Index& { return v[static_cast<std::size_t>(k + offset)]; };
+  std::vector<Frontier> frontiers;
   for (Index d = 0; d <= bound; ++d) {
     frontiers.emplace_back(v.begin() + (offset - d - 1), v.begin() + (offset + d + 2));
     for (Index k = -d; k <= d; k += 2) {
-      const bool down = k == -d || (k != d && at(v, k - 1) < at(v, k + 1));
-      const Index x0 = down ? at(v, k + 1) : at(v, k - 1) + 1;
-      const Index x = snake(x0, x0 - k);
-      at(v, k) = x;
-      if (x < n || x - k < m) continue;
-      // Back from (n, m): each step is one edit followed by a run of equal lines.
-      std::vector<Match> runs;
-      Index cx = n, cy = m;
-      for (Index e = d; e >= 0; --e) {
-        const std::vector<Index>& f = frontiers[static_cast<std::size_t>(e)];
-        const auto before = [&](Index kk) { return f[static_cast<std::size_t>(kk + e + 1)]; };
-        const Index ck = cx - cy;
-        Index sx = 0, sy = 0;  // where this step's run of equal lines starts
-        Index px = 0, py = 0;  // where the step started
-        if (e == 0) {
-          sx = sy = 0;
-        } else {
-          const bool went_down = ck == -e || (ck != e && before(ck - 1) < before(ck + 1));
-          const Index pk = went_down ? ck + 1 : ck - 1;
-          px = before(pk), py = px - pk;
-          sx = went_down ? px : px + 1;
-          sy = sx - ck;
-        }
-        if (cx > sx) runs.push_back({static_cast<std::size_t>(sx), static_cast<std::size_t>(sy),
-                                     static_cast<std::size_t>(cx - sx)});
-        cx = px, cy = py;
-      }
-      std::reverse(runs.begin(), runs.end());
-      return runs;
+      Index x = goes_down(k, d, frontiers.back()) ? x_on(k + 1) : x_on(k - 1) + 1;
+      while (x < n && x - k < m && a[static_cast<std::size_t>(x)] == b[static_cast<std::size_t>(x - k)]) ++x;
+      x_on(k) = x;
+      if (x >= n && x - k >= m) return frontiers;
     }
   }
   return std::nullopt;
+}
+
+// Back from the end of both logs (n lines of a, m of b) along the search's frontiers: each step
+// is one edit followed by a run of equal lines; the runs, in order.
+std::vector<Match> trace_back(const std::vector<Frontier>& frontiers, Index n, Index m) {
+  std::vector<Match> runs;
+  Index cx = n, cy = m;
+  for (Index e = static_cast<Index>(frontiers.size()) - 1; e >= 0; --e) {
+    const Frontier& f = frontiers[static_cast<std::size_t>(e)];
+    const Index ck = cx - cy;
+    Index sx = 0, sy = 0;  // where this step's run of equal lines starts
+    Index px = 0, py = 0;  // where the step started
+    if (e > 0) {
+      const bool went_down = goes_down(ck, e, f);
+      const Index pk = went_down ? ck + 1 : ck - 1;
+      px = f[static_cast<std::size_t>(pk + e + 1)], py = px - pk;
+      sx = went_down ? px : px + 1;
+      sy = sx - ck;
+    }
+    if (cx > sx)
+      runs.push_back({static_cast<std::size_t>(sx), static_cast<std::size_t>(sy), static_cast<std::size_t>(cx - sx)});
+    cx = px, cy = py;
+  }
+  std::reverse(runs.begin(), runs.end());
+  return runs;
 }
 
 }  // namespace
@@ -82,8 +87,8 @@ LogDiff diff_logs(const Lines& before, const Lines& after, std::size_t max_edits
   const Lines b(after.begin() + static_cast<std::ptrdiff_t>(head), after.end() - static_cast<std::ptrdiff_t>(tail));
   LogDiff diff;
   if (a.empty() && b.empty()) return diff;
-  const std::optional<std::vector<Match>> kept = matches(a, b, max_edits);
-  if (!kept) {
+  const std::optional<std::vector<Frontier>> frontiers = search(a, b, max_edits);
+  if (!frontiers) {
     diff.over_bound = true;
     diff.stretches.push_back({head, a.size(), head, b.size()});
     return diff;
@@ -93,7 +98,7 @@ LogDiff diff_logs(const Lines& before, const Lines& after, std::size_t max_edits
   const auto gap_to = [&](std::size_t to_x, std::size_t to_y) {
     if (to_x > x || to_y > y) diff.stretches.push_back({head + x, to_x - x, head + y, to_y - y});
   };
-  for (const Match& r : *kept) {
+  for (const Match& r : trace_back(*frontiers, static_cast<Index>(a.size()), static_cast<Index>(b.size()))) {
     gap_to(r.x, r.y);
     x = r.x + r.length, y = r.y + r.length;
   }

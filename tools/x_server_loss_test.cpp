@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -45,22 +47,39 @@ bool on_path(const std::string& name) {
   return false;
 }
 
-// An Xvfb of the test's own on the first free display from :140 up, taking clients once made
-// (number() is 0 if none could be started). Its root is black, as a window is before its
-// program paints it.
+// Xvfb's display number, which it writes to `fd` (-displayfd) once it takes clients; -1 if it
+// closes it unwritten (it could not start) or says nothing within the bound.
+int display_number_said(int fd, std::chrono::seconds bound) {
+  const auto deadline = std::chrono::steady_clock::now() + bound;
+  std::string said;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd p{fd, POLLIN, 0};
+    char c;
+    if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0 || read(fd, &c, 1) != 1) return -1;
+    if (c == '\n') break;
+    said += c;
+  }
+  return !said.empty() && said.find_first_not_of("0123456789") == std::string::npos ? std::stoi(said) : -1;
+}
+
+// An Xvfb of the test's own on a display it chose itself, taking clients once made (started()
+// is false if none could be). Its root is black, as a window is before its program paints it.
+// It never resets (-noreset): by default a server whose last client leaves starts anew and
+// drops every connection still opening, the program's or the test's. Once ended, its number
+// stays held until this is destroyed, so that no other server takes it meanwhile and a
+// program that tries its display again finds none.
 class OwnServer {
  public:
-  OwnServer() {
-    for (int n = 140; n < 240 && pid_ < 0; ++n) {
-      const std::string s = std::to_string(n);
-      if (!fs::exists("/tmp/.X" + s + "-lock") && !fs::exists("/tmp/.X11-unix/X" + s)) start(n);
-    }
+  OwnServer() { start(); }
+  ~OwnServer() {
+    stop();
+    if (held_ >= 0) close(held_);
   }
-  ~OwnServer() { stop(); }
   OwnServer(const OwnServer&) = delete;
   OwnServer& operator=(const OwnServer&) = delete;
 
-  int number() const { return number_; }
+  bool started() const { return number_ >= 0; }
   std::string display() const { return ":" + std::to_string(number_); }
 
   // Ends the server and waits until it is gone; its clients' connections break.
@@ -69,6 +88,7 @@ class OwnServer {
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
+    if (number_ >= 0) held_ = replay::testing::hold_display(number_);
   }
 
   // How many clients are connected: the server's end of each connection bears the path of
@@ -89,9 +109,7 @@ class OwnServer {
   }
 
  private:
-  // Xvfb writes its display number to the descriptor -displayfd names once it takes
-  // clients, and closes it unwritten if it cannot start (say, another took the number).
-  void start(int n) {
+  void start() {
     int ready[2];
     if (pipe2(ready, O_CLOEXEC) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -99,8 +117,8 @@ class OwnServer {
     posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<std::string> args = {"Xvfb", ":" + std::to_string(n), "-displayfd", "3", "-screen", "0",
-                                     "1366x768x24", "-nolisten", "tcp", "-br"};
+    std::vector<std::string> args = {"Xvfb", "-displayfd", "3", "-screen", "0", "1366x768x24",
+                                     "-nolisten", "tcp", "-br", "-noreset"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -108,21 +126,17 @@ class OwnServer {
     const bool spawned = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(ready[1]);
-    std::string said;
-    char c;
-    while (spawned && read(ready[0], &c, 1) == 1 && c != '\n') said += c;
-    close(ready[0]);
-    if (spawned && said == std::to_string(n)) {
+    if (spawned) {
       pid_ = pid;
-      number_ = n;
-    } else if (spawned) {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
+      number_ = display_number_said(ready[0], platform::testing::kHangBound);
+      if (number_ < 0) stop();
     }
+    close(ready[0]);
   }
 
   pid_t pid_ = -1;
-  int number_ = 0;
+  int number_ = -1;
+  int held_ = -1;
 };
 
 // Whether the child has ended (left to be waited for).
@@ -136,22 +150,36 @@ bool ended(pid_t pid) {
 struct Seen {
   bool window = false, page = false;
 };
-Seen look(const OwnServer& server, pid_t pid) {
-  XTestClient client(server.display().c_str());
-  const ::Window w = client.window_of(pid);
-  return {w != 0, w != 0 && client.centre_pixel(w) != 0};
-}
+
+// What the test sees of one program on its server, through one connection of the test's own,
+// opened at the first look (so not there while the steps that count connections wait) and
+// kept, instead of one opened and closed every poll.
+class Watch {
+ public:
+  Watch(const OwnServer& server, pid_t pid) : server_(server), pid_(pid) {}
+  const OwnServer& server() const { return server_; }
+  Seen look() {
+    if (!client_) client_.emplace(server_.display().c_str());
+    const ::Window w = client_->window_of(pid_);
+    return {w != 0, w != 0 && client_->centre_pixel(w) != 0};
+  }
+
+ private:
+  const OwnServer& server_;
+  pid_t pid_;
+  std::optional<XTestClient> client_;
+};
 
 struct Step {
   const char* what;
-  std::function<bool(const OwnServer&, pid_t)> reached;
+  std::function<bool(Watch&)> reached;
 };
 
 const Step kSteps[] = {
-    {"connected", [](const OwnServer& s, pid_t) { return s.clients() >= 1; }},
-    {"connected twice", [](const OwnServer& s, pid_t) { return s.clients() >= 2; }},
-    {"its window made", [](const OwnServer& s, pid_t pid) { return look(s, pid).window; }},
-    {"its page on the screen", [](const OwnServer& s, pid_t pid) { return look(s, pid).page; }},
+    {"connected", [](Watch& w) { return w.server().clients() >= 1; }},
+    {"connected twice", [](Watch& w) { return w.server().clients() >= 2; }},
+    {"its window made", [](Watch& w) { return w.look().window; }},
+    {"its page on the screen", [](Watch& w) { return w.look().page; }},
 };
 
 TEST(XServerLoss, WhileTheWindowOpensOneLineAndCode2OnceOpenQuietly) {
@@ -162,19 +190,20 @@ TEST(XServerLoss, WhileTheWindowOpensOneLineAndCode2OnceOpenQuietly) {
     for (const Step& step : kSteps) {
       SCOPED_TRACE(program + ", the server ended with the program " + step.what);
       OwnServer server;
-      ASSERT_NE(server.number(), 0) << "no Xvfb could be started";
+      ASSERT_TRUE(server.started()) << "no Xvfb could be started";
       const replay::testing::Child child = replay::testing::start_child(
           program, {{"DISPLAY", server.display()}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}});
       ASSERT_GT(child.pid, 0);
       Seen seen;
       {
         platform::testing::HangGuard guard(program + " never got " + step.what);
-        while (!step.reached(server, child.pid) && !ended(child.pid))
+        Watch watch(server, child.pid);  // its connection closed before the server ends
+        while (!step.reached(watch) && !ended(child.pid))
           std::this_thread::sleep_for(std::chrono::milliseconds(1));  // polls; the guard bounds it
         kill(child.pid, SIGSTOP);
         siginfo_t info{};
         waitid(P_PID, static_cast<id_t>(child.pid), &info, WSTOPPED | WEXITED | WNOWAIT);
-        if (info.si_code == CLD_STOPPED) seen = look(server, child.pid);
+        if (info.si_code == CLD_STOPPED) seen = watch.look();
       }
       server.stop();
       kill(child.pid, SIGCONT);
