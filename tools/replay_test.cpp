@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <optional>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/log_query.h"
 #include "platform/painter.h"
@@ -19,6 +17,7 @@
 #include "shell/main_menu.h"
 #include "shell/startup.h"
 #include "tools/child_run.h"
+#include "tools/temp_folder.h"
 
 namespace {
 
@@ -83,57 +82,43 @@ TEST(Run, ReportsWaitingExitAndError) {
   }
 }
 
-struct Result {
-  int code;
-  std::string out;
-};
-
-Result run_command(const std::string& cmd) {
-  Result r{0, {}};
-  FILE* f = popen((cmd + " 2>&1").c_str(), "r");
-  std::array<char, 512> buf{};
-  while (fgets(buf.data(), buf.size(), f)) r.out += buf.data();
-  int status = pclose(f);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+// Run with `args` after the program's path; its streams apart.
+replay::testing::ChildRun run_replay(const std::vector<std::string>& args, const replay::testing::EnvChanges& env = {}) {
+  std::vector<std::string> command = {LESSON_REPLAY};
+  command.insert(command.end(), args.begin(), args.end());
+  return replay::testing::run_child(command, env);
 }
-
-std::string replay_command(const std::string& args) { return std::string(LESSON_REPLAY) + " " + args; }
 
 TEST(LessonReplay, PrintsItsStateAndExitCode) {
   struct Case {
-    std::string args;
+    std::vector<std::string> args;
     int code;
     std::string last;
   } cases[] = {
-      {"pelimar", 0, "state=waiting\n"},
-      {"pelimar --keys '8\\n'", 0, "state=exit\n"},
-      {"pelimar --keys '9\\n' --seed 141", 0, "state=waiting\n"},
-      {"pelimar --seed 142", 2, ""},
-      {"nosuch", 2, ""},
-      {"", 2, ""},
+      {{"pelimar"}, 0, "state=waiting\n"},
+      {{"pelimar", "--keys", "8\\n"}, 0, "state=exit\n"},
+      {{"pelimar", "--keys", "8\\r"}, 0, "state=exit\n"},
+      {{"pelimar", "--keys", "9\\n", "--seed", "141"}, 0, "state=waiting\n"},
+      {{"pelimar", "--seed", "142"}, 2, ""},
+      {{"nosuch"}, 2, ""},
+      {{}, 2, ""},
   };
   for (const Case& c : cases) {
-    Result r = run_command(replay_command(c.args));
-    EXPECT_EQ(r.code, c.code) << c.args << ": " << r.out;
+    SCOPED_TRACE(c.args.empty() ? "(no arguments)" : c.args.back());
+    const replay::testing::ChildRun r = run_replay(c.args);
+    ASSERT_FALSE(r.hung);
+    EXPECT_EQ(r.code, c.code) << r.output;
     if (!c.last.empty()) {
-      EXPECT_EQ(r.out, c.last) << c.args;
+      EXPECT_EQ(r.output, c.last);
     }
   }
 }
 
-// A folder of this process's own: two builds may run the same test at the same time.
-std::string own_temp_dir() {
-  std::string dir = testing::TempDir() + "/replay-test-" + std::to_string(getpid());
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 TEST(LessonReplay, LogAndPictureAgree) {
-  std::string dir = own_temp_dir();
-  std::string log = dir + "/menu.log", png = dir + "/menu.png";
-  Result r = run_command(replay_command("pelimar --log " + log + " --png " + png));
-  ASSERT_EQ(r.code, 0) << r.out;
+  const replay::testing::TempFolder dir("replay-test");
+  const std::string log = dir.file("menu.log"), png = dir.file("menu.png");
+  const replay::testing::ChildRun r = run_replay({"pelimar", "--log", log, "--png", png});
+  ASSERT_EQ(r.code, 0) << r.output;
   // Every filled box of the log shows its fill colour at its centre in the picture, unless a
   // later fill covers that point.
   std::ifstream in(log);
@@ -158,13 +143,6 @@ TEST(LessonReplay, LogAndPictureAgree) {
     EXPECT_EQ(px & 0xFFFFFF, platform::palette_rgb(frame_fill)) << x << "," << y;
   }
   cairo_surface_destroy(image);
-}
-
-// Run with `args` after the program's path; its streams apart.
-replay::testing::ChildRun run_replay(const std::vector<std::string>& args) {
-  std::vector<std::string> command = {LESSON_REPLAY};
-  command.insert(command.end(), args.begin(), args.end());
-  return replay::testing::run_child(command, {});
 }
 
 TEST(LessonReplay, RefusesABadCommandLineInOneLineNamingTheValue) {
@@ -192,8 +170,8 @@ TEST(LessonReplay, RefusesABadCommandLineInOneLineNamingTheValue) {
 // A log or picture that cannot be written: the state line still, one line naming the file
 // and the system's reason, exit 1, and no file left anywhere.
 TEST(LessonReplay, AnOutputThatCannotBeWrittenIsOneLineAndExit1) {
-  const std::filesystem::path dir = own_temp_dir() + "/unwritable";
-  std::filesystem::remove_all(dir);
+  const replay::testing::TempFolder temp("replay-test");
+  const std::filesystem::path& dir = temp.path();
   std::filesystem::create_directories(dir / "a-folder");
   const std::string missing = (dir / "missing" / "page").string();
   const std::string folder = (dir / "a-folder").string();
@@ -219,7 +197,8 @@ TEST(LessonReplay, AnOutputThatCannotBeWrittenIsOneLineAndExit1) {
 // Written only in part (the file size limit cuts the write): the file written before stays
 // as it was, and no piece of the new one is left beside it.
 TEST(LessonReplay, AnOutputCutShortLeavesTheEarlierFileAndNoPiece) {
-  const std::filesystem::path dir = own_temp_dir() + "/cut-short";
+  const replay::testing::TempFolder temp("replay-test");
+  const std::filesystem::path dir = temp.path() / "cut-short";
   for (const char* option : {"--log", "--png"}) {
     SCOPED_TRACE(option);
     std::filesystem::remove_all(dir);
@@ -238,17 +217,17 @@ TEST(LessonReplay, AnOutputCutShortLeavesTheEarlierFileAndNoPiece) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "written before\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(LessonReplay, MissingFontsStopWithAClearMessage) {
-  std::string dir = own_temp_dir();
-  std::string conf = dir + "/empty-fonts.conf";
-  std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << dir << "/no-fonts</dir>"
-                      << "<cachedir>" << dir << "/no-fonts-cache</cachedir></fontconfig>\n";
-  Result r = run_command("FONTCONFIG_FILE=" + conf + " " + replay_command("pelimar --png " + dir + "/x.png"));
+  const replay::testing::TempFolder dir("replay-test");
+  const std::string conf = dir.file("empty-fonts.conf");
+  std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << dir.file("no-fonts") << "</dir>"
+                      << "<cachedir>" << dir.file("no-fonts-cache") << "</cachedir></fontconfig>\n";
+  const replay::testing::ChildRun r = run_replay({"pelimar", "--png", dir.file("x.png")}, {{"FONTCONFIG_FILE", conf}});
+  ASSERT_FALSE(r.hung);
   EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.out.find("apt-get install fonts-ipafont-gothic"), std::string::npos) << r.out;
+  EXPECT_NE(r.output.find("apt-get install fonts-ipafont-gothic"), std::string::npos) << r.output;
 }
 
 }  // namespace
