@@ -21,7 +21,12 @@ Played play(const Run& run) {
     p.state = "no program named " + platform::quoted(run.program);
     return p;
   }
-  platform::Headless surface(replay::decode_keys(run.keys), replay::clock_for_seed(run.seed));
+  const replay::DecodedKeys keys = replay::decode_keys(run.keys);
+  if (!keys.refused.empty()) {
+    p.state = "keys: " + keys.refused;
+    return p;
+  }
+  platform::Headless surface(keys.keys, replay::clock_for_seed(run.seed));
   p.state = replay::describe(replay::run(program, surface));
   p.log = surface.log();
   return p;

@@ -15,6 +15,8 @@ using records::RunList;
 
 const std::string kForm = " (a line is NAME PROGRAM SEED KEYS)";
 
+const std::string kEscapes = " (escapes: \\n or \\r Enter, \\b Backspace, \\f Delete, \\\\ a backslash)";
+
 const std::string kNameRule =
     "a name is words of letters, digits, '-', '_' and '.' joined by '/' (no empty, '.' or '..' word)";
 
@@ -40,6 +42,9 @@ TEST(RunListReader, RefusesALineItCannotPlayAsWrittenNamingItsNumberAndRun) {
       {"pelimar/./x pelimar 0 1\\n", "'pelimar/./x': " + kNameRule},
       {"pelimar/x* pelimar 0 1\\n", "'pelimar/x*': " + kNameRule},
       {"pelimar/a halvoric 3 2\\n", "'pelimar/a': the name of line 3 again (one record a name)"},
+      {"pelimar/x pelimar 0 1\\q", "'pelimar/x': keys: '\\\\q' at byte 2 is not an escape" + kEscapes},
+      {"pelimar/x pelimar 0 1\\", "'pelimar/x': keys: '\\\\' at byte 2 has no escape after it" + kEscapes},
+      {"pelimar/x pelimar 0 1\xFF", "'pelimar/x': keys: '\\xFF' at byte 2 is not UTF-8"},
       {"pelimar/x\x1B[31m pelimar 0 1", "'pelimar/x\\x1B[31m': " + kNameRule},
       {"pelimar/x pelimar 0\x1B 1", "'pelimar/x': seed '0\\x1B' is not a whole number from 0 to 141"},
       {"pelimar/x pel\x1Bimar 0 1", "'pelimar/x': no program named 'pel\\x1Bimar' (" + programs::names() + ")"},
