@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/temp_folder.h"
 #include "tools/built_programs.h"
 #include "tools/child_run.h"
-#include "tools/temp_folder.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using replay::testing::EnvChanges;
 
 TEST(NoDisplay, EachProgramSaysItNeedsADesktopAndExitsWithCode2) {
   // An empty runtime folder: no Wayland compositor in it.
-  const replay::testing::TempFolder runtime("no-display");
+  const platform::testing::TempFolder runtime("no-display");
   const std::string display = replay::testing::display_without_server();
   struct Case {
     const char* what;

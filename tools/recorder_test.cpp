@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/temp_folder.h"
 #include "tools/child_run.h"
 #include "tools/page_records.h"
 #include "tools/recorder.h"
-#include "tools/temp_folder.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ class RecordPages : public ::testing::Test {
     return false;
   }
 
-  replay::testing::TempFolder dir_{"record-pages"};
+  platform::testing::TempFolder dir_{"record-pages"};
 };
 
 TEST_F(RecordPages, RefusesARunListItCannotTakeWithOneLineAndWritesNothing) {

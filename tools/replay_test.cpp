@@ -15,10 +15,10 @@
 #include "platform/log_query.h"
 #include "platform/painter.h"
 #include "platform/runtime.h"
+#include "platform/temp_folder.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"
 #include "tools/child_run.h"
-#include "tools/temp_folder.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ TEST(LessonReplay, PrintsItsStateAndExitCode) {
 }
 
 TEST(LessonReplay, LogAndPictureAgree) {
-  const replay::testing::TempFolder dir("replay-test");
+  const platform::testing::TempFolder dir("replay-test");
   const std::string log = dir.file("menu.log"), png = dir.file("menu.png");
   const replay::testing::ChildRun r = run_replay({"pelimar", "--log", log, "--png", png});
   ASSERT_EQ(r.code, 0) << r.output;
@@ -205,7 +205,7 @@ TEST(LessonReplay, RefusesABadCommandLineInOneLineNamingTheValue) {
 // A log or picture that cannot be written: the state line still, one line naming the file
 // and the system's reason, exit 1, and no file left anywhere.
 TEST(LessonReplay, AnOutputThatCannotBeWrittenIsOneLineAndExit1) {
-  const replay::testing::TempFolder temp("replay-test");
+  const platform::testing::TempFolder temp("replay-test");
   const std::filesystem::path& dir = temp.path();
   std::filesystem::create_directories(dir / "a-folder");
   const std::string missing = (dir / "missing" / "page").string();
@@ -232,7 +232,7 @@ TEST(LessonReplay, AnOutputThatCannotBeWrittenIsOneLineAndExit1) {
 // Written only in part (the file size limit cuts the write): the file written before stays
 // as it was, and no piece of the new one is left beside it.
 TEST(LessonReplay, AnOutputCutShortLeavesTheEarlierFileAndNoPiece) {
-  const replay::testing::TempFolder temp("replay-test");
+  const platform::testing::TempFolder temp("replay-test");
   const std::filesystem::path dir = temp.path() / "cut-short";
   for (const char* option : {"--log", "--png"}) {
     SCOPED_TRACE(option);
@@ -255,7 +255,7 @@ TEST(LessonReplay, AnOutputCutShortLeavesTheEarlierFileAndNoPiece) {
 }
 
 TEST(LessonReplay, MissingFontsStopWithAClearMessage) {
-  const replay::testing::TempFolder dir("replay-test");
+  const platform::testing::TempFolder dir("replay-test");
   const std::string conf = dir.file("empty-fonts.conf");
   std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << dir.file("no-fonts") << "</dir>"
                       << "<cachedir>" << dir.file("no-fonts-cache") << "</cachedir></fontconfig>\n";

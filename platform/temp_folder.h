@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-namespace replay::testing {
+namespace platform::testing {
 
 class TempFolder {
  public:
@@ -35,4 +35,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace replay::testing
+}  // namespace platform::testing
