@@ -212,7 +212,14 @@ int main(int argc, char** argv) {
   } else {
     return usage("no mode " + platform::quoted(args[0]));
   }
-  keys = replay::decode_keys(keys);
+  const replay::DecodedKeys decoded = replay::decode_keys(keys);
+  if (!decoded.refused.empty()) {
+    const std::string source = mode == Mode::Walk ? "the key file " : "KEYS ";
+    std::fprintf(stderr, "window_bench: %s%s: %s\n", source.c_str(), platform::quoted(args[1]).c_str(),
+                 decoded.refused.c_str());
+    return 2;
+  }
+  keys = decoded.keys;
 
   Results r;
   std::string png_failure;

@@ -1,6 +1,7 @@
 // Keys from a script, for the back-ends that run without a keyboard (headless, fuzz, bench):
 // one key per UTF-8 character, a multi-byte character kept whole (a byte that is no valid
-// UTF-8 is a key of its own).
+// UTF-8 is a key of its own: the fuzz targets type any bytes; a script written by hand is
+// checked first by the tools' decoder, replay::decode_keys, which refuses such bytes).
 #pragma once
 
 #include <string>

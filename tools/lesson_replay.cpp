@@ -1,7 +1,9 @@
 // lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]
 //
 // Runs a lesson program headless from a key script, writes its drawing log and a PNG of the
-// page, and prints the state it stopped in. Exit codes:
+// page, and prints the state it stopped in. TEXT is the keys, one per character, with the
+// escapes \n or \r (Enter), \b (Backspace), \f (Delete) and \\ (a backslash); any other
+// escape, a lone backslash or bytes that are not UTF-8 are refused. Exit codes:
 //   0  the program waits for a key after the script, or ended
 //   3  the program stopped on the error screen
 //   2  bad arguments, or a PNG asked for and the fonts cannot be had (nothing is run)
@@ -59,7 +61,9 @@ int main(int argc, char** argv) {
     if (i + 1 >= argc) return refuse(option + " needs a value (" + kUsage + ")");
     const std::string value = argv[++i];
     if (option == "--keys") {
-      keys = replay::decode_keys(value);
+      const replay::DecodedKeys decoded = replay::decode_keys(value);
+      if (!decoded.refused.empty()) return refuse("--keys " + platform::quoted(value) + ": " + decoded.refused);
+      keys = decoded.keys;
     } else if (option == "--seed") {
       const std::optional<int> n = replay::parse_seed(value);
       if (!n) return refuse("--seed " + platform::quoted(value) + ": not a whole number from 0 to 141");

@@ -3,21 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/temp_folder.h"
 #include "tools/built_programs.h"
 #include "tools/child_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using replay::testing::EnvChanges;
 
 TEST(NoDisplay, EachProgramSaysItNeedsADesktopAndExitsWithCode2) {
-  const fs::path runtime = fs::path(testing::TempDir()) / ("no-display-" + std::to_string(getpid()));
-  fs::create_directories(runtime);  // an empty runtime folder: no Wayland compositor in it
+  // An empty runtime folder: no Wayland compositor in it.
+  const platform::testing::TempFolder runtime("no-display");
   const std::string display = replay::testing::display_without_server();
   struct Case {
     const char* what;
@@ -32,7 +31,7 @@ TEST(NoDisplay, EachProgramSaysItNeedsADesktopAndExitsWithCode2) {
   for (Case& c : cases) {
     c.env["WAYLAND_DISPLAY"] = std::nullopt;
     c.env["SDL_VIDEODRIVER"] = std::nullopt;
-    c.env["XDG_RUNTIME_DIR"] = runtime.string();
+    c.env["XDG_RUNTIME_DIR"] = runtime.path().string();
     for (const std::string& program : programs) {
       SCOPED_TRACE(std::string(c.what) + ": " + program);
       const replay::testing::ChildRun r = replay::testing::run_child(program, c.env);
@@ -45,7 +44,6 @@ TEST(NoDisplay, EachProgramSaysItNeedsADesktopAndExitsWithCode2) {
           << r.output;
     }
   }
-  fs::remove_all(runtime);
 }
 
 }  // namespace

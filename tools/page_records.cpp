@@ -1,8 +1,11 @@
 #include "tools/page_records.h"
 
-#include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/command_line.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/log_query.h"
@@ -15,22 +18,37 @@ Played play(const Run& run) {
   Played p;
   const programs::Program program = programs::find(run.program);
   if (!program) {
-    p.state = "no program named '" + run.program + "'";
+    p.state = "no program named " + platform::quoted(run.program);
     return p;
   }
-  platform::Headless surface(replay::decode_keys(run.keys), replay::clock_for_seed(run.seed));
+  const replay::DecodedKeys keys = replay::decode_keys(run.keys);
+  if (!keys.refused.empty()) {
+    p.state = "keys: " + keys.refused;
+    return p;
+  }
+  platform::Headless surface(keys.keys, replay::clock_for_seed(run.seed));
   p.state = replay::describe(replay::run(program, surface));
   p.log = surface.log();
   return p;
 }
 
-std::optional<std::vector<std::string>> read_lines(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
+Record read_record(const std::string& path) {
+  Record r;
+  std::string text;
+  if (std::string why = platform::read_file(path, text); !why.empty()) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
+      r.missing = true;
+    else
+      r.unreadable = std::move(why);
+    return r;
+  }
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    r.lines.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return r;
 }
 
 std::string write_lines(const std::string& path, const std::vector<std::string>& lines) {

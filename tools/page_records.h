@@ -18,8 +18,15 @@ struct Played {
 };
 Played play(const Run& run);
 
-// Lines of a file, or nothing when it cannot be read.
-std::optional<std::vector<std::string>> read_lines(const std::string& path);
+// A record as found at its place: its lines, each without its '\n'; or nothing there
+// (`missing`); or, when what is there cannot be read (a folder, a file this user may not
+// read, a link to nothing), the system's reason (`unreadable`).
+struct Record {
+  std::vector<std::string> lines;
+  bool missing = false;
+  std::string unreadable;
+};
+Record read_record(const std::string& path);
 // Writes every line, each ending in '\n' (making the folders it needs), whole or not at all
 // (platform::write_file). Returns why it could not, empty when written.
 std::string write_lines(const std::string& path, const std::vector<std::string>& lines);

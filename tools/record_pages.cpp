@@ -5,9 +5,10 @@
 // printing for each the calls removed and added. The only way a record is made; see the
 // README. Exit codes:
 //   0  every chosen run played, its record written where it changed;
-//   1  a run could not be played or its record not written;
+//   1  a run could not be played, or its record not read (it is left as it is) or not written;
 //   2  records/runs.txt cannot be read or has a line it refuses (its number, run name and
-//      what is wrong are printed), or no run matches the names; nothing is written.
+//      what is wrong are printed), or a name matches no run (every such name is printed);
+//      nothing is written.
 // Each failure is one line on stderr.
 #include <cstdio>
 #include <string>

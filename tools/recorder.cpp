@@ -1,5 +1,8 @@
 #include "tools/recorder.h"
 
+#include <algorithm>
+
+#include "platform/command_line.h"
 #include "tools/log_diff.h"
 #include "tools/page_records.h"
 
@@ -7,11 +10,25 @@ namespace records {
 
 namespace {
 
+bool matches(const Run& r, const std::string& name) {
+  return r.name == name || (name.ends_with('/') && r.name.starts_with(name));
+}
+
 bool chosen(const Run& r, const std::vector<std::string>& names) {
   if (names.empty()) return true;
   for (const std::string& n : names)
-    if (r.name == n || (n.ends_with('/') && r.name.starts_with(n))) return true;
+    if (matches(r, n)) return true;
   return false;
+}
+
+// The names no run of `runs` matches, each quoted, joined by ", "; empty when every name matches.
+std::string unmatched(const std::vector<Run>& runs, const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& n : names) {
+    if (std::any_of(runs.begin(), runs.end(), [&](const Run& r) { return matches(r, n); })) continue;
+    list += (list.empty() ? "" : ", ") + platform::quoted(n);
+  }
+  return list;
 }
 
 }  // namespace
@@ -29,35 +46,48 @@ int record_pages(const std::string& dir, const std::vector<std::string>& names, 
     std::fprintf(err, "record-pages: %s%s\n", list.refused.front().c_str(), others.c_str());
     return 2;
   }
+  const std::string run_list = platform::quoted(dir + "/runs.txt");
+  if (const std::string names_unmatched = unmatched(list.runs, names); !names_unmatched.empty()) {
+    std::fprintf(err, "record-pages: no run of %s matches %s\n", run_list.c_str(), names_unmatched.c_str());
+    return 2;
+  }
   std::vector<const Run*> runs;
   for (const Run& run : list.runs)
     if (chosen(run, names)) runs.push_back(&run);
   if (runs.empty()) {
-    std::fprintf(err, "record-pages: no run of %s/runs.txt matches\n", dir.c_str());
+    std::fprintf(err, "record-pages: no run in %s\n", run_list.c_str());
     return 2;
   }
   int changed = 0, failed = 0;
   for (const Run* run : runs) {
+    const std::string name = platform::quoted(run->name);
     const Played p = play(*run);
     if (p.log.empty()) {
-      std::fprintf(err, "record-pages: %s: not played: %s\n", run->name.c_str(), p.state.c_str());
+      std::fprintf(err, "record-pages: %s: not played: %s\n", name.c_str(), p.state.c_str());
       ++failed;
       continue;
     }
     const std::string path = dir + "/" + run->name + ".log";
-    const auto old_log = read_lines(path);
-    if (old_log && *old_log == p.log) continue;
+    const Record old = read_record(path);
+    if (!old.unreadable.empty()) {  // never replaced unseen
+      std::fprintf(err, "record-pages: %s: cannot read %s: %s\n", name.c_str(), platform::quoted(path).c_str(),
+                   old.unreadable.c_str());
+      ++failed;
+      continue;
+    }
+    if (!old.missing && old.lines == p.log) continue;
     if (const std::string why = write_lines(path, p.log); !why.empty()) {
-      std::fprintf(err, "record-pages: %s: cannot write %s: %s\n", run->name.c_str(), path.c_str(), why.c_str());
+      std::fprintf(err, "record-pages: %s: cannot write %s: %s\n", name.c_str(), platform::quoted(path).c_str(),
+                   why.c_str());
       ++failed;
       continue;
     }
     ++changed;
-    if (!old_log) {
+    if (old.missing) {
       std::fprintf(out, "%s: new record, %zu calls, %s\n", run->name.c_str(), p.log.size(), p.state.c_str());
     } else {
       std::fprintf(out, "%s: changed, %s\n", run->name.c_str(), p.state.c_str());
-      for (const std::string& line : describe_diff(*old_log, p.log)) std::fprintf(out, "%s\n", line.c_str());
+      for (const std::string& line : describe_diff(old.lines, p.log)) std::fprintf(out, "%s\n", line.c_str());
     }
   }
   std::fprintf(out, "%zu runs played, %d records written\n", runs.size(), changed);

@@ -1,9 +1,10 @@
-// record-pages' work (tools/recorder.h) on a records folder of the test's own: its exit codes,
-// its one line on stderr for each failure, and what it writes and prints.
+// record-pages' work (tools/recorder.h) on a records folder of the test's own, run in a child
+// process as record-pages runs it: its exit codes, its one line on stderr for each failure,
+// and what it writes and prints.
+#include <grp.h>  // setgroups
 #include <gtest/gtest.h>
-
-#include <stdio.h>  // open_memstream
-#include <stdlib.h>  // mkdtemp
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -13,55 +14,77 @@
 #include <string>
 #include <vector>
 
+#include "platform/temp_folder.h"
+#include "tools/child_run.h"
 #include "tools/page_records.h"
 #include "tools/recorder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using replay::testing::ChildRun;
 
 // A short run: the main menu, an item without a unit, then the exit.
 const std::string kRun = "pelimar/menu pelimar 0 7\\n8\\n";
 
-struct Recorded {
-  int code = -1;
-  std::string out, err;
-};
+// Who a child runs as when it must be an ordinary user: the system's "nobody".
+constexpr uid_t kOrdinaryUser = 65534;
+constexpr int kCannotBecomeOrdinary = 125;  // the child's exit code when it could not
 
 class RecordPages : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "record-pages-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+  void write_run_list(const std::string& text) { std::ofstream(dir_.path() / "runs.txt") << text; }
+
+  // record_pages on the folder, in a child process of its own with its two streams; with
+  // `as_ordinary_user`, a test run as root drops to an ordinary user in the child first, so
+  // that a file's permissions hold for it.
+  ChildRun record(const std::vector<std::string>& names = {}, bool as_ordinary_user = false) {
+    int out[2], err[2];
+    if (pipe(out) != 0) return {};
+    if (pipe(err) != 0) {
+      close(out[0]);
+      close(out[1]);
+      return {};
+    }
+    std::fflush(nullptr);  // nothing of this process's buffers is written twice
+    const pid_t pid = fork();
+    if (pid == 0) {
+      dup2(out[1], 1);
+      dup2(err[1], 2);
+      for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+      if (as_ordinary_user && geteuid() == 0 &&
+          (setgroups(0, nullptr) != 0 || setgid(kOrdinaryUser) != 0 || setuid(kOrdinaryUser) != 0)) {
+        std::fprintf(stderr, "cannot become user %d: %s\n", static_cast<int>(kOrdinaryUser), std::strerror(errno));
+        std::fflush(stderr);
+        _exit(kCannotBecomeOrdinary);
+      }
+      const int code = records::record_pages(dir_.path().string(), names, stdout, stderr);
+      std::fflush(nullptr);
+      _exit(code);
+    }
+    close(out[1]);
+    close(err[1]);
+    if (pid < 0) {
+      close(out[0]);
+      close(err[0]);
+      return {};
+    }
+    return replay::testing::finish_child({pid, out[0], err[0]});
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
-  void write_run_list(const std::string& text) { std::ofstream(dir_ / "runs.txt") << text; }
-
-  Recorded record(const std::vector<std::string>& names = {}) {
-    char *out_text = nullptr, *err_text = nullptr;
-    std::size_t out_size = 0, err_size = 0;
-    std::FILE* out = open_memstream(&out_text, &out_size);
-    std::FILE* err = open_memstream(&err_text, &err_size);
-    Recorded r;
-    r.code = records::record_pages(dir_.string(), names, out, err);
-    std::fclose(out);
-    std::fclose(err);
-    r.out.assign(out_text, out_size);
-    r.err.assign(err_text, err_size);
-    std::free(out_text);
-    std::free(err_text);
-    return r;
+  // `text` with each "DIR" the folder.
+  std::string in_dir(std::string text) const {
+    for (std::size_t at; (at = text.find("DIR")) != std::string::npos;) text.replace(at, 3, dir_.path().string());
+    return text;
   }
 
   bool has_records() const {
-    for (const auto& f : fs::recursive_directory_iterator(dir_))
+    for (const auto& f : fs::recursive_directory_iterator(dir_.path()))
       if (f.path().extension() == ".log") return true;
     return false;
   }
 
-  fs::path dir_;
+  platform::testing::TempFolder dir_{"record-pages"};
 };
 
 TEST_F(RecordPages, RefusesARunListItCannotTakeWithOneLineAndWritesNothing) {
@@ -70,72 +93,147 @@ TEST_F(RecordPages, RefusesARunListItCannotTakeWithOneLineAndWritesNothing) {
     std::string run_list;  // empty: no runs.txt
     std::string err;       // with DIR for the folder
   } cases[] = {
-      {"no run list", "", "record-pages: cannot read DIR/runs.txt: No such file or directory\n"},
+      {"no run list", "", "record-pages: cannot read 'DIR/runs.txt': No such file or directory\n"},
       {"a bad seed", kRun + "\npelimar/bad pelimar xyz 1\\n\n",
-       "record-pages: DIR/runs.txt:2: pelimar/bad: seed 'xyz' is not a whole number from 0 to 141\n"},
+       "record-pages: 'DIR/runs.txt':2: 'pelimar/bad': seed 'xyz' is not a whole number from 0 to 141\n"},
       {"two bad lines", kRun + "\npelimar/short pelimar 0\npelimar/bad pelimar -5 1\\n\n",
-       "record-pages: DIR/runs.txt:2: pelimar/short: no keys (a line is NAME PROGRAM SEED KEYS) (1 more line "
+       "record-pages: 'DIR/runs.txt':2: 'pelimar/short': no keys (a line is NAME PROGRAM SEED KEYS) (1 more line "
        "refused)\n"},
-      {"no run chosen", "# nothing\n", "record-pages: no run of DIR/runs.txt matches\n"},
+      {"an escape byte in a field", kRun + "\npelimar/bad\x1B[2J pelimar 0 1\\n\n",
+       "record-pages: 'DIR/runs.txt':2: 'pelimar/bad\\x1B[2J': a name is words of letters, digits, '-', '_' and '.' "
+       "joined by '/' (no empty, '.' or '..' word)\n"},
+      {"no run", "# nothing\n", "record-pages: no run in 'DIR/runs.txt'\n"},
   };
   for (const auto& c : cases) {
-    fs::remove(dir_ / "runs.txt");
+    SCOPED_TRACE(c.what);
+    fs::remove(dir_.path() / "runs.txt");
     if (!c.run_list.empty()) write_run_list(c.run_list);
-    const Recorded r = record();
-    std::string err = c.err;
-    err.replace(err.find("DIR"), 3, dir_.string());
-    EXPECT_EQ(r.code, 2) << c.what;
-    EXPECT_EQ(r.err, err) << c.what;
-    EXPECT_EQ(r.out, "") << c.what;
-    EXPECT_FALSE(has_records()) << c.what;
+    const ChildRun r = record();
+    ASSERT_FALSE(r.hung);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, in_dir(c.err));
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(has_records());
   }
-  write_run_list(kRun);
-  const Recorded r = record({"pelimar/other"});
-  EXPECT_EQ(r.code, 2);
-  EXPECT_FALSE(has_records());
+}
+
+// Names that match no run are all named in one line, and no run is played, not even those
+// that the other names match.
+TEST_F(RecordPages, NamesThatMatchNoRunAreNamedInOneLineAndNothingIsWritten) {
+  write_run_list(kRun + "\nhalvoric/menu halvoric 0 8\\n\n");
+  const struct {
+    std::vector<std::string> names;
+    std::string err;  // with DIR for the folder
+  } cases[] = {
+      {{"pelimar/other"}, "record-pages: no run of 'DIR/runs.txt' matches 'pelimar/other'\n"},
+      {{"pelimar/menu", "pelimr/"}, "record-pages: no run of 'DIR/runs.txt' matches 'pelimr/'\n"},
+      {{"pelimr/", "halvoric/", "pelimar", "x\x1B"},
+       "record-pages: no run of 'DIR/runs.txt' matches 'pelimr/', 'pelimar', 'x\\x1B'\n"},
+      {{"pelimar/menu/"}, "record-pages: no run of 'DIR/runs.txt' matches 'pelimar/menu/'\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.names.back());
+    const ChildRun r = record(c.names);
+    ASSERT_FALSE(r.hung);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, in_dir(c.err));
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(has_records());
+  }
 }
 
 TEST_F(RecordPages, WritesANewRecordThenListsTheCallsThatChanged) {
   write_run_list(kRun);
-  const Recorded made = record();
+  const ChildRun made = record();
   EXPECT_EQ(made.code, 0);
   EXPECT_EQ(made.err, "");
   EXPECT_TRUE(made.out.starts_with("pelimar/menu: new record, ")) << made.out;
-  const std::string path = (dir_ / "pelimar/menu.log").string();
-  const auto log = records::read_lines(path);
-  ASSERT_TRUE(log && log->size() > 4) << path;
-  EXPECT_EQ(*log, records::play(records::parse_run_list(kRun, "t").runs.at(0)).log);
+  const std::string path = dir_.file("pelimar/menu.log");
+  const records::Record log = records::read_record(path);
+  ASSERT_TRUE(log.unreadable.empty() && !log.missing && log.lines.size() > 4) << path;
+  EXPECT_EQ(log.lines, records::play(records::parse_run_list(kRun, "t").runs.at(0)).log);
 
   EXPECT_EQ(record().out, "1 runs played, 0 records written\n");
 
   // The record with its third call changed: only that call is listed.
-  std::vector<std::string> old = *log;
+  std::vector<std::string> old = log.lines;
   old[2] = "text x=1 s=\"old\"";
   ASSERT_EQ(records::write_lines(path, old), "");
-  const Recorded changed = record({"pelimar/"});
+  const ChildRun changed = record({"pelimar/"});
   EXPECT_EQ(changed.code, 0);
   EXPECT_EQ(changed.out, "pelimar/menu: changed, state=exit\n"
                          "  1 removed, 1 added, in 1 place\n"
                          "  at call 3 (3 in the new log): 1 removed, 1 added\n"
                          "  - text x=1 s=\"old\"\n"
-                         "  + " + (*log)[2] + "\n"
+                         "  + " + log.lines[2] + "\n"
                          "1 runs played, 1 records written\n");
-  EXPECT_EQ(records::read_lines(path), log);
+  EXPECT_EQ(records::read_record(path).lines, log.lines);
 }
 
-// A record that cannot be written (its place is taken by a folder): one line with the
+// A record that cannot be written (a file where its folder should be): one line with the
 // system's reason, exit 1, and the other runs still recorded.
 TEST_F(RecordPages, ARecordItCannotWriteIsOneLineAndExitCode1) {
-  write_run_list(kRun + "\npelimar/other pelimar 0 8\\n\n");
-  fs::create_directories(dir_ / "pelimar/menu.log");
-  const Recorded r = record();
+  write_run_list(kRun + "\nother pelimar 0 8\\n\n");
+  std::ofstream(dir_.path() / "pelimar") << "not a folder\n";
+  const ChildRun r = record();
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err, "record-pages: pelimar/menu: cannot write " + (dir_ / "pelimar/menu.log").string() + ": " +
-                       std::strerror(EISDIR) + "\n");
-  EXPECT_TRUE(fs::is_directory(dir_ / "pelimar/menu.log"));
-  EXPECT_TRUE(fs::is_regular_file(dir_ / "pelimar/other.log"));
-  for (const auto& f : fs::directory_iterator(dir_ / "pelimar"))  // no temporary file left beside them
-    EXPECT_TRUE(f.path().filename() == "menu.log" || f.path().filename() == "other.log") << f.path();
+  EXPECT_EQ(r.err, in_dir("record-pages: 'pelimar/menu': cannot write 'DIR/pelimar/menu.log': ") +
+                       std::strerror(ENOTDIR) + "\n");
+  std::ifstream kept(dir_.path() / "pelimar");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a folder\n");
+  EXPECT_TRUE(fs::is_regular_file(dir_.path() / "other.log"));
+  for (const auto& f : fs::directory_iterator(dir_.path()))  // no temporary file left beside them
+    EXPECT_TRUE(f.path().filename() == "runs.txt" || f.path().filename() == "pelimar" ||
+                f.path().filename() == "other.log")
+        << f.path();
+}
+
+// A record that is there but cannot be read is named with the system's reason and left as it
+// is, never taken for a new one and written over; the other runs are still recorded.
+TEST_F(RecordPages, ARecordItCannotReadIsNamedAndLeftAsItIs) {
+  const fs::path record_path = dir_.path() / "pelimar/menu.log";
+  const struct {
+    const char* what;
+    void (*make)(const fs::path&);
+    int error;
+    bool as_ordinary_user;  // a test run as root reads it as another user
+  } cases[] = {
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, EISDIR, false},
+      {"a link to nothing", [](const fs::path& p) { fs::create_symlink("nowhere.log", p); }, ENOENT, false},
+      {"a file no one may read",
+       [](const fs::path& p) {
+         std::ofstream(p) << "kept\n";
+         fs::permissions(p, fs::perms::none);
+       },
+       EACCES, true},
+  };
+  // What is at a place: the same node, unchanged, as long as this stays the same.
+  const auto node = [](const fs::path& p) {
+    struct stat st {};
+    EXPECT_EQ(lstat(p.c_str(), &st), 0) << p;
+    return std::vector<long long>{static_cast<long long>(st.st_ino), st.st_mode, st.st_size, st.st_mtim.tv_sec,
+                                  st.st_mtim.tv_nsec};
+  };
+  write_run_list(kRun + "\nother pelimar 0 8\\n\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_.path() / "pelimar");
+    fs::remove(dir_.path() / "other.log");
+    fs::create_directory(dir_.path() / "pelimar");
+    for (const fs::path& folder : {dir_.path(), dir_.path() / "pelimar"})  // the other user writes there
+      fs::permissions(folder, fs::perms::all);
+    c.make(record_path);
+    const std::vector<long long> made = node(record_path);
+    const ChildRun r = record({}, c.as_ordinary_user);
+    ASSERT_NE(r.code, kCannotBecomeOrdinary) << r.err;
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, in_dir("record-pages: 'pelimar/menu': cannot read 'DIR/pelimar/menu.log': ") +
+                         std::strerror(c.error) + "\n");
+    EXPECT_TRUE(r.out.starts_with("other: new record, ")) << r.out;
+    EXPECT_EQ(r.out.find("pelimar/menu"), std::string::npos) << r.out;
+    EXPECT_EQ(node(record_path), made);
+    EXPECT_TRUE(fs::is_regular_file(dir_.path() / "other.log"));
+  }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_P(PageRecord, DrawsAsRecorded) {
   const records::Run& run = GetParam();
   const std::string about = run.name + " (program " + run.program + ", seed " + std::to_string(run.seed) +
                             ", keys " + run.keys + ")";
-  const auto expected = records::read_lines(kRecords + "/" + run.name + ".log");
+  const records::Record expected = records::read_record(kRecords + "/" + run.name + ".log");
   const records::Played played = records::play(run);
   ASSERT_FALSE(played.log.empty()) << about << ": " << played.state;
   const std::string actual_path = kActual + "/" + run.name + ".log";
@@ -47,11 +47,12 @@ TEST_P(PageRecord, DrawsAsRecorded) {
     const std::string why = records::write_lines(actual_path, played.log);
     return why.empty() ? actual_path : "not written to " + actual_path + " (" + why + ")";
   };
-  if (!expected) {
+  if (expected.missing) {
     FAIL() << about << ": no record " << run.name << ".log; its log: " << keep_actual()
            << "; record it with build/tools/record-pages " << run.name;
   }
-  if (const auto d = records::first_difference(*expected, played.log)) {
+  ASSERT_EQ(expected.unreadable, "") << about << ": its record cannot be read";
+  if (const auto d = records::first_difference(expected.lines, played.log)) {
     FAIL() << about << ": drawing differs after key " << d->keys_before << ", at call " << d->entry + 1
            << "\n  expected: " << d->expected << "\n  actual:   " << d->actual
            << "\n  the new log: " << keep_actual();

@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <optional>
-#include <sstream>
+#include <string>
+#include <vector>
 
+#include "platform/command_line.h"
 #include "platform/log_query.h"
 #include "platform/painter.h"
 #include "platform/runtime.h"
+#include "platform/temp_folder.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"
 #include "tools/child_run.h"
@@ -27,9 +27,40 @@ TEST(DecodeKeys, EscapesAndPlainCharacters) {
     const char* in;
     std::string out;
   } cases[] = {
-      {"1\\n", "1\r"}, {"\\b\\f", "\b\f"}, {"\\\\", "\\"}, {"2/2\\n", "2/2\r"}, {"", ""}, {"a\\", "a\\"},
+      {"1\\n", "1\r"}, {"\\b\\f", "\b\f"}, {"\\\\", "\\"}, {"2/2\\n", "2/2\r"}, {"", ""},
+      {"8\\r", "8\r"}, {"\\\\q", "\\q"}, {"二\\nｱ", "二\rｱ"},
   };
-  for (const Case& c : cases) EXPECT_EQ(replay::decode_keys(c.in), c.out) << c.in;
+  for (const Case& c : cases) {
+    const replay::DecodedKeys d = replay::decode_keys(c.in);
+    EXPECT_EQ(d.keys, c.out) << c.in;
+    EXPECT_EQ(d.refused, "") << c.in;
+  }
+}
+
+// An escape it does not know, a backslash with nothing after it and a byte that is no UTF-8
+// are refused, named as platform::quoted shows them, with their byte; no keys are kept.
+TEST(DecodeKeys, RefusesWhatIsNoKeyNamingItAndItsByte) {
+  const std::string escapes = " (escapes: \\n or \\r Enter, \\b Backspace, \\f Delete, \\\\ a backslash)";
+  struct Case {
+    std::string in;
+    std::string refused;
+  } cases[] = {
+      {"1\\q", "'\\\\q' at byte 2 is not an escape" + escapes},
+      {"\\n\\N", "'\\\\N' at byte 3 is not an escape" + escapes},
+      {"\\二", "'\\\\二' at byte 1 is not an escape" + escapes},
+      {"a\\", "'\\\\' at byte 2 has no escape after it" + escapes},
+      {"\\\\\\", "'\\\\' at byte 3 has no escape after it" + escapes},
+      {"\xFF", "'\\xFF' at byte 1 is not UTF-8"},
+      {"1\\n二\xE4\xBA", "'\\xE4' at byte 7 is not UTF-8"},  // cut short
+      {"\xC0\x80", "'\\xC0' at byte 1 is not UTF-8"},         // overlong
+      {"\xED\xA0\x80", "'\\xED' at byte 1 is not UTF-8"},     // a surrogate
+      {"\\\xFF", "'\\\\\\xFF' at byte 1 is not an escape" + escapes},
+  };
+  for (const Case& c : cases) {
+    const replay::DecodedKeys d = replay::decode_keys(c.in);
+    EXPECT_EQ(d.refused, c.refused) << platform::quoted(c.in);
+    EXPECT_EQ(d.keys, "") << platform::quoted(c.in);
+  }
 }
 
 TEST(ParseSeed, TakesOnlyAPlainWholeNumberFromZeroTo141) {
@@ -83,57 +114,43 @@ TEST(Run, ReportsWaitingExitAndError) {
   }
 }
 
-struct Result {
-  int code;
-  std::string out;
-};
-
-Result run_command(const std::string& cmd) {
-  Result r{0, {}};
-  FILE* f = popen((cmd + " 2>&1").c_str(), "r");
-  std::array<char, 512> buf{};
-  while (fgets(buf.data(), buf.size(), f)) r.out += buf.data();
-  int status = pclose(f);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+// Run with `args` after the program's path; its streams apart.
+replay::testing::ChildRun run_replay(const std::vector<std::string>& args, const replay::testing::EnvChanges& env = {}) {
+  std::vector<std::string> command = {LESSON_REPLAY};
+  command.insert(command.end(), args.begin(), args.end());
+  return replay::testing::run_child(command, env);
 }
-
-std::string replay_command(const std::string& args) { return std::string(LESSON_REPLAY) + " " + args; }
 
 TEST(LessonReplay, PrintsItsStateAndExitCode) {
   struct Case {
-    std::string args;
+    std::vector<std::string> args;
     int code;
     std::string last;
   } cases[] = {
-      {"pelimar", 0, "state=waiting\n"},
-      {"pelimar --keys '8\\n'", 0, "state=exit\n"},
-      {"pelimar --keys '9\\n' --seed 141", 0, "state=waiting\n"},
-      {"pelimar --seed 142", 2, ""},
-      {"nosuch", 2, ""},
-      {"", 2, ""},
+      {{"pelimar"}, 0, "state=waiting\n"},
+      {{"pelimar", "--keys", "8\\n"}, 0, "state=exit\n"},
+      {{"pelimar", "--keys", "8\\r"}, 0, "state=exit\n"},
+      {{"pelimar", "--keys", "9\\n", "--seed", "141"}, 0, "state=waiting\n"},
+      {{"pelimar", "--seed", "142"}, 2, ""},
+      {{"nosuch"}, 2, ""},
+      {{}, 2, ""},
   };
   for (const Case& c : cases) {
-    Result r = run_command(replay_command(c.args));
-    EXPECT_EQ(r.code, c.code) << c.args << ": " << r.out;
+    SCOPED_TRACE(c.args.empty() ? "(no arguments)" : c.args.back());
+    const replay::testing::ChildRun r = run_replay(c.args);
+    ASSERT_FALSE(r.hung);
+    EXPECT_EQ(r.code, c.code) << r.output;
     if (!c.last.empty()) {
-      EXPECT_EQ(r.out, c.last) << c.args;
+      EXPECT_EQ(r.output, c.last);
     }
   }
 }
 
-// A folder of this process's own: two builds may run the same test at the same time.
-std::string own_temp_dir() {
-  std::string dir = testing::TempDir() + "/replay-test-" + std::to_string(getpid());
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 TEST(LessonReplay, LogAndPictureAgree) {
-  std::string dir = own_temp_dir();
-  std::string log = dir + "/menu.log", png = dir + "/menu.png";
-  Result r = run_command(replay_command("pelimar --log " + log + " --png " + png));
-  ASSERT_EQ(r.code, 0) << r.out;
+  const platform::testing::TempFolder dir("replay-test");
+  const std::string log = dir.file("menu.log"), png = dir.file("menu.png");
+  const replay::testing::ChildRun r = run_replay({"pelimar", "--log", log, "--png", png});
+  ASSERT_EQ(r.code, 0) << r.output;
   // Every filled box of the log shows its fill colour at its centre in the picture, unless a
   // later fill covers that point.
   std::ifstream in(log);
@@ -160,13 +177,6 @@ TEST(LessonReplay, LogAndPictureAgree) {
   cairo_surface_destroy(image);
 }
 
-// Run with `args` after the program's path; its streams apart.
-replay::testing::ChildRun run_replay(const std::vector<std::string>& args) {
-  std::vector<std::string> command = {LESSON_REPLAY};
-  command.insert(command.end(), args.begin(), args.end());
-  return replay::testing::run_child(command, {});
-}
-
 TEST(LessonReplay, RefusesABadCommandLineInOneLineNamingTheValue) {
   struct Case {
     std::vector<std::string> args;
@@ -177,6 +187,9 @@ TEST(LessonReplay, RefusesABadCommandLineInOneLineNamingTheValue) {
       {{"pelimar", "--seed", "1x"}, "--seed '1x': not a whole number from 0 to 141\n"},
       {{"pelimar", "--png", ""}, "--png '': no file named\n"},
       {{"no\x01such"}, "no program named 'no\\x01such' (pelimar, "},
+      {{"pelimar", "--keys", "1\\q"}, "--keys '1\\\\q': '\\\\q' at byte 2 is not an escape (escapes: "},
+      {{"pelimar", "--keys", "1\\n\\"}, "--keys '1\\\\n\\\\': '\\\\' at byte 4 has no escape after it (escapes: "},
+      {{"pelimar", "--keys", "\xFF"}, "--keys '\\xFF': '\\xFF' at byte 1 is not UTF-8\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + " " + (c.args.size() > 1 ? c.args[1] : ""));
@@ -192,8 +205,8 @@ TEST(LessonReplay, RefusesABadCommandLineInOneLineNamingTheValue) {
 // A log or picture that cannot be written: the state line still, one line naming the file
 // and the system's reason, exit 1, and no file left anywhere.
 TEST(LessonReplay, AnOutputThatCannotBeWrittenIsOneLineAndExit1) {
-  const std::filesystem::path dir = own_temp_dir() + "/unwritable";
-  std::filesystem::remove_all(dir);
+  const platform::testing::TempFolder temp("replay-test");
+  const std::filesystem::path& dir = temp.path();
   std::filesystem::create_directories(dir / "a-folder");
   const std::string missing = (dir / "missing" / "page").string();
   const std::string folder = (dir / "a-folder").string();
@@ -217,13 +230,14 @@ TEST(LessonReplay, AnOutputThatCannotBeWrittenIsOneLineAndExit1) {
 }
 
 TEST(LessonReplay, MissingFontsStopWithAClearMessage) {
-  std::string dir = own_temp_dir();
-  std::string conf = dir + "/empty-fonts.conf";
-  std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << dir << "/no-fonts</dir>"
-                      << "<cachedir>" << dir << "/no-fonts-cache</cachedir></fontconfig>\n";
-  Result r = run_command("FONTCONFIG_FILE=" + conf + " " + replay_command("pelimar --png " + dir + "/x.png"));
+  const platform::testing::TempFolder dir("replay-test");
+  const std::string conf = dir.file("empty-fonts.conf");
+  std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << dir.file("no-fonts") << "</dir>"
+                      << "<cachedir>" << dir.file("no-fonts-cache") << "</cachedir></fontconfig>\n";
+  const replay::testing::ChildRun r = run_replay({"pelimar", "--png", dir.file("x.png")}, {{"FONTCONFIG_FILE", conf}});
+  ASSERT_FALSE(r.hung);
   EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.out.find("apt-get install fonts-ipafont-gothic"), std::string::npos) << r.out;
+  EXPECT_NE(r.output.find("apt-get install fonts-ipafont-gothic"), std::string::npos) << r.output;
 }
 
 }  // namespace

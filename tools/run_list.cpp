@@ -3,6 +3,7 @@
 #include <cctype>
 #include <map>
 
+#include "platform/command_line.h"
 #include "platform/files.h"
 #include "tools/programs.h"
 #include "tools/replay.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
 constexpr const char* kFields = "(a line is NAME PROGRAM SEED KEYS)";
+// What an editor may put before the first line of a UTF-8 file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::vector<std::string_view> split_fields(std::string_view line) {
   std::vector<std::string_view> fields;
@@ -44,13 +47,14 @@ bool safe_name(std::string_view name) {
 std::string fault(const std::vector<std::string_view>& f) {
   static constexpr const char* kMissing[] = {"", "no program", "no seed", "no keys"};
   if (f.size() < 4) return std::string(kMissing[f.size()]) + " " + kFields;
-  if (f.size() > 4) return "'" + std::string(f[4]) + "' after the keys " + kFields;
+  if (f.size() > 4) return platform::quoted(f[4]) + " after the keys " + kFields;
   if (!safe_name(f[0]))
     return "a name is words of letters, digits, '-', '_' and '.' joined by '/' (no empty, '.' or '..' word)";
   if (!programs::find(std::string(f[1])))
-    return "no program named '" + std::string(f[1]) + "' (" + programs::names() + ")";
+    return "no program named " + platform::quoted(f[1]) + " (" + programs::names() + ")";
   if (!replay::parse_seed(f[2]))
-    return "seed '" + std::string(f[2]) + "' is not a whole number from 0 to " + std::to_string(replay::kLastSeed);
+    return "seed " + platform::quoted(f[2]) + " is not a whole number from 0 to " + std::to_string(replay::kLastSeed);
+  if (const std::string why = replay::decode_keys(f[3]).refused; !why.empty()) return "keys: " + why;
   return "";
 }
 
@@ -60,6 +64,7 @@ RunList parse_run_list(std::string_view text, const std::string& source) {
   RunList list;
   std::map<std::string, int, std::less<>> first_line;  // each name's line, for repeats
   int number = 0;
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
     const std::string_view line = text.substr(0, end);
@@ -73,7 +78,8 @@ RunList parse_run_list(std::string_view text, const std::string& source) {
       if (!first) why = "the name of line " + std::to_string(at->second) + " again (one record a name)";
     }
     if (!why.empty()) {
-      list.refused.push_back(source + ":" + std::to_string(number) + ": " + std::string(f[0]) + ": " + why);
+      list.refused.push_back(platform::quoted(source) + ":" + std::to_string(number) + ": " + platform::quoted(f[0]) +
+                             ": " + why);
       continue;
     }
     list.runs.push_back(Run{std::string(f[0]), std::string(f[1]), *replay::parse_seed(f[2]), std::string(f[3])});
@@ -85,7 +91,7 @@ RunList read_run_list(const std::string& path) {
   std::string text;
   if (const std::string why = platform::read_file(path, text); !why.empty()) {
     RunList list;
-    list.unreadable = "cannot read " + path + ": " + why;
+    list.unreadable = "cannot read " + platform::quoted(path) + ": " + why;
     return list;
   }
   return parse_run_list(text, path);

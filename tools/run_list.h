@@ -10,7 +10,7 @@ namespace records {
 
 // One line of the table: `name program seed keys`, e.g.
 //   pelimar/u5-p03-seed7  pelimar  7  5\n3\nkkkkk
-// The keys are written as lesson-replay's --keys takes them (\n is Enter).
+// The keys are written as lesson-replay's --keys takes them (replay::decode_keys: \n is Enter).
 struct Run {
   std::string name;
   std::string program;
@@ -19,9 +19,9 @@ struct Run {
 };
 
 // What a run list holds: the runs of the lines it took, and one message for each line it
-// refused ("PATH:LINE: NAME: what is wrong"), of which no run is made. `unreadable` says why
-// the file could not be read ("cannot read PATH: No such file or directory"); then there is
-// nothing else.
+// refused ("'PATH':LINE: 'NAME': what is wrong", each value through platform::quoted), of
+// which no run is made. `unreadable` says why the file could not be read ("cannot read 'PATH':
+// No such file or directory"); then there is nothing else.
 struct RunList {
   std::vector<Run> runs;
   std::vector<std::string> refused;
@@ -30,10 +30,11 @@ struct RunList {
   bool ok() const { return unreadable.empty() && refused.empty(); }
 };
 
-// Reads the table's text, `source` naming it in messages. Blank lines and lines whose first
-// non-blank character is '#' are skipped. A line is refused when it has fewer or more than
-// four fields, a name that could reach outside records/ or repeats an earlier line's, names
-// no known program, or has a seed that is not a whole number from 0 to replay::kLastSeed.
+// Reads the table's text, `source` naming it in messages. A UTF-8 byte order mark before the
+// first line, blank lines and lines whose first non-blank character is '#' are skipped. A
+// line is refused when it has fewer or more than four fields, a name that could reach outside
+// records/ or repeats an earlier line's, names no known program, has a seed that is not a
+// whole number from 0 to replay::kLastSeed, or keys that replay::decode_keys refuses.
 RunList parse_run_list(std::string_view text, const std::string& source);
 
 // The same, for the file at `path`.
