@@ -1,11 +1,14 @@
-// window_bench's command line: a bad number or mode is one line with the usage and exit 2, a
-// key file that cannot be read one line naming it and why, exit 2; both before any window
-// opens (a display is set that no server holds, whose failure would print another line).
+// window_bench's command line: a bad number or mode is one line with the usage and exit 2 (a
+// number it could not honour too: SINCE_NS not in the hour before it started, SECONDS not from
+// 0.001 to 86400), a key file that cannot be read one line naming it and why, exit 2; both
+// before any window opens (a display is set that no server holds, whose failure would print
+// another line).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -22,6 +25,12 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
   const std::string missing = (dir / "no-such.keys").string();
   const std::string usage =
       " (usage: window_bench start [SINCE_NS] | walk KEYS_FILE | prompt KEYS SECONDS [--png FILE])\n";
+  const auto now_ns = [] {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  const std::string two_hours_ago = std::to_string(now_ns() - 7200LL * 1000000000LL);
+  const std::string in_a_minute = std::to_string(now_ns() + 60LL * 1000000000LL);
   struct Case {
     std::vector<std::string> args;
     std::string line;
@@ -29,9 +38,19 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
       {{"start", "abc"}, "SINCE_NS 'abc' is not a whole number of nanoseconds" + usage},
       {{"start", "1" + std::string(23, '0')}, "SINCE_NS '1" + std::string(23, '0') + "' is not a whole number of nanoseconds" + usage},
       {{"start", "-5"}, "SINCE_NS '-5' is not a whole number of nanoseconds" + usage},
-      {{"prompt", "1", "xyz"}, "SECONDS 'xyz' is not a number of seconds above 0" + usage},
-      {{"prompt", "1", "nan"}, "SECONDS 'nan' is not a number of seconds above 0" + usage},
-      {{"prompt", "1", "0"}, "SECONDS '0' is not a number of seconds above 0" + usage},
+      {{"start", "0"}, "SINCE_NS '0' is not a time in the hour before window_bench started" + usage},
+      {{"start", two_hours_ago}, "SINCE_NS '" + two_hours_ago + "' is not a time in the hour before window_bench started" + usage},
+      {{"start", in_a_minute}, "SINCE_NS '" + in_a_minute + "' is not a time in the hour before window_bench started" + usage},
+      {{"start", "9223372036854775807"},
+       "SINCE_NS '9223372036854775807' is not a time in the hour before window_bench started" + usage},
+      {{"prompt", "1", "xyz"}, "SECONDS 'xyz' is not a number of seconds from 0.001 to 86400" + usage},
+      {{"prompt", "1", "nan"}, "SECONDS 'nan' is not a number of seconds from 0.001 to 86400" + usage},
+      {{"prompt", "1", "0"}, "SECONDS '0' is not a number of seconds from 0.001 to 86400" + usage},
+      {{"prompt", "1", "0.0009"}, "SECONDS '0.0009' is not a number of seconds from 0.001 to 86400" + usage},
+      {{"prompt", "1", "86400.5"}, "SECONDS '86400.5' is not a number of seconds from 0.001 to 86400" + usage},
+      {{"prompt", "1", "18446744073709551616"},
+       "SECONDS '18446744073709551616' is not a number of seconds from 0.001 to 86400" + usage},
+      {{"prompt", "1", "1e3"}, "SECONDS '1e3' is not a number of seconds from 0.001 to 86400" + usage},
       {{"walk", "a", "b"}, "wrong number of arguments after walk" + usage},
       {{"stop"}, "no mode 'stop'" + usage},
       {{"start", "--png"}, "--png needs a value" + usage},
