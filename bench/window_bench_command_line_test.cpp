@@ -1,13 +1,18 @@
-// window_bench's command line: a bad number or mode is one line with the usage and exit 2, a
-// key file that cannot be read one line naming it and why, exit 2; both before any window
-// opens (a display is set that no server holds, whose failure would print another line).
+// window_bench's command line: a bad number or mode is one line with the usage and exit 2 (a
+// number it could not honour too: SINCE_NS not in the hour before it started, SECONDS not from
+// 0.001 to 86400), a key file that cannot be read or keys refused one line naming them and
+// why, exit 2; both
+// before any window opens (a display is set that no server holds, whose failure would print
+// another line).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,8 +25,17 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
       std::filesystem::path(testing::TempDir()) / ("window-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::string missing = (dir / "no-such.keys").string();
+  const std::string refused = (dir / "refused.keys").string();
+  std::ofstream(refused) << "1\\n\r\n2\\q\n";  // bytes counted without the line end: \q is the 5th
+  const std::string escapes = " (escapes: \\n or \\r Enter, \\b Backspace, \\f Delete, \\\\ a backslash)\n";
   const std::string usage =
       " (usage: window_bench start [SINCE_NS] | walk KEYS_FILE | prompt KEYS SECONDS [--png FILE])\n";
+  const auto now_ns = [] {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  const std::string two_hours_ago = std::to_string(now_ns() - 7200LL * 1000000000LL);
+  const std::string in_a_minute = std::to_string(now_ns() + 60LL * 1000000000LL);
   struct Case {
     std::vector<std::string> args;
     std::string line;
@@ -29,14 +43,27 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
       {{"start", "abc"}, "SINCE_NS 'abc' is not a whole number of nanoseconds" + usage},
       {{"start", "1" + std::string(23, '0')}, "SINCE_NS '1" + std::string(23, '0') + "' is not a whole number of nanoseconds" + usage},
       {{"start", "-5"}, "SINCE_NS '-5' is not a whole number of nanoseconds" + usage},
-      {{"prompt", "1", "xyz"}, "SECONDS 'xyz' is not a number of seconds above 0" + usage},
-      {{"prompt", "1", "nan"}, "SECONDS 'nan' is not a number of seconds above 0" + usage},
-      {{"prompt", "1", "0"}, "SECONDS '0' is not a number of seconds above 0" + usage},
+      {{"start", "0"}, "SINCE_NS '0' is not a time in the hour before window_bench started" + usage},
+      {{"start", two_hours_ago}, "SINCE_NS '" + two_hours_ago + "' is not a time in the hour before window_bench started" + usage},
+      {{"start", in_a_minute}, "SINCE_NS '" + in_a_minute + "' is not a time in the hour before window_bench started" + usage},
+      {{"start", "9223372036854775807"},
+       "SINCE_NS '9223372036854775807' is not a time in the hour before window_bench started" + usage},
+      {{"prompt", "1", "xyz"}, "SECONDS 'xyz' is not a number of seconds from 0.001 to 86400" + usage},
+      {{"prompt", "1", "nan"}, "SECONDS 'nan' is not a number of seconds from 0.001 to 86400" + usage},
+      {{"prompt", "1", "0"}, "SECONDS '0' is not a number of seconds from 0.001 to 86400" + usage},
+      {{"prompt", "1", "0.0009"}, "SECONDS '0.0009' is not a number of seconds from 0.001 to 86400" + usage},
+      {{"prompt", "1", "86400.5"}, "SECONDS '86400.5' is not a number of seconds from 0.001 to 86400" + usage},
+      {{"prompt", "1", "18446744073709551616"},
+       "SECONDS '18446744073709551616' is not a number of seconds from 0.001 to 86400" + usage},
+      {{"prompt", "1", "1e3"}, "SECONDS '1e3' is not a number of seconds from 0.001 to 86400" + usage},
       {{"walk", "a", "b"}, "wrong number of arguments after walk" + usage},
       {{"stop"}, "no mode 'stop'" + usage},
       {{"start", "--png"}, "--png needs a value" + usage},
       {{"walk", missing}, "cannot read the key file '" + missing + "': " + std::strerror(ENOENT) + "\n"},
       {{"walk", dir.string()}, "cannot read the key file '" + dir.string() + "': " + std::strerror(EISDIR) + "\n"},
+      {{"walk", refused}, "the key file '" + refused + "': '\\\\q' at byte 5 is not an escape" + escapes},
+      {{"prompt", "1\\", "1"}, "KEYS '1\\\\': '\\\\' at byte 2 has no escape after it" + escapes},
+      {{"prompt", "\xff", "1"}, "KEYS '\\xFF': '\\xFF' at byte 1 is not UTF-8\n"},
   };
   const replay::testing::EnvChanges no_display = {{"DISPLAY", replay::testing::display_without_server()},
                                                   {"WAYLAND_DISPLAY", std::nullopt},

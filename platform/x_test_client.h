@@ -84,9 +84,10 @@ class XTestClient {
   Display* display_;
 };
 
-// Whether thread `tid` of this process is asleep in poll(), as SDL's wait for events is.
-inline bool asleep_in_poll(pid_t tid) {
-  std::ifstream f("/proc/self/task/" + std::to_string(tid) + "/syscall");
+// Whether thread `tid` of process `pid` (this one unless given) is asleep in poll(), as SDL's
+// wait for events is.
+inline bool asleep_in_poll(pid_t tid, pid_t pid = getpid()) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) + "/syscall");
   long call = -1;
   f >> call;
 #ifdef SYS_poll

@@ -8,12 +8,12 @@
 
 namespace replay {
 
-DecodedKeys decode_keys(std::string_view escaped) {
+DecodedKeys decode_keys(std::string_view escaped, std::size_t first) {
   static constexpr const char* kEscapes = "(escapes: \\n or \\r Enter, \\b Backspace, \\f Delete, \\\\ a backslash)";
   DecodedKeys d;
   const auto refuse = [&](std::size_t at, std::size_t n, const std::string& what) {
     d.keys.clear();
-    d.refused = platform::quoted(escaped.substr(at, n)) + " at byte " + std::to_string(at + 1) + what;
+    d.refused = platform::quoted(escaped.substr(at, n)) + " at byte " + std::to_string(at + first) + what;
     return d;
   };
   for (std::size_t i = 0; i < escaped.size();) {

@@ -30,7 +30,9 @@ struct DecodedKeys {
   std::string keys;     // what the script types, when taken
   std::string refused;  // why it is not taken; empty when it is
 };
-DecodedKeys decode_keys(std::string_view escaped);
+// `first` is the number a refusal gives the first byte of `escaped` (a piece of a longer text
+// gives where it starts).
+DecodedKeys decode_keys(std::string_view escaped, std::size_t first = 1);
 
 // The seeds a run can be given: the clock's hours + minutes + seconds, 0 to 141.
 inline constexpr int kLastSeed = 141;

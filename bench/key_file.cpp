@@ -1,0 +1,132 @@
+#include "bench/key_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "tools/replay.h"
+
+namespace bench {
+
+namespace {
+
+bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Where `text` may be cut with both parts decoded as the whole would be: before a character
+// (never inside an escape or a multi-byte character); 0 when nowhere.
+std::size_t last_cut(const std::string& text) {
+  std::size_t cut = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    i += text[i] == '\\' ? 2 : 1;
+    if (i < text.size() && !continuation(text[i])) cut = i;
+  }
+  return cut;
+}
+
+}  // namespace
+
+KeyFile::KeyFile(const std::string& path) {
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) {
+    error_ = std::strerror(errno);
+    ended_ = true;
+    return;
+  }
+  refill();
+}
+
+KeyFile::~KeyFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int KeyFile::byte() {
+  if (at_ == got_ && !ended_) {
+    at_ = got_ = 0;
+    for (;;) {
+      const ssize_t n = ::read(fd_, buf_, sizeof buf_);
+      if (n > 0) {
+        got_ = static_cast<std::size_t>(n);
+        break;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error_ = std::strerror(errno);
+      ended_ = true;
+      break;
+    }
+  }
+  return at_ < got_ ? static_cast<unsigned char>(buf_[at_++]) : -1;
+}
+
+// One character of the file, line ends already taken out.
+void KeyFile::take(char c) {
+  if (c == ' ') {
+    ++blanks_held_;
+    return;
+  }
+  blanks_due_ = blanks_held_;
+  blanks_held_ = 0;
+  if (blanks_due_ == 0) {
+    text_ += c;
+  } else {
+    after_blanks_ = c;
+  }
+}
+
+// Decodes the next piece of the file into keys_ (none at its end).
+void KeyFile::refill() {
+  while (text_.size() < kPiece) {
+    if (blanks_due_ > 0) {
+      const std::size_t n = std::min(blanks_due_, kPiece - text_.size());
+      text_.append(n, ' ');
+      blanks_due_ -= n;
+      continue;
+    }
+    if (after_blanks_) {
+      text_ += *after_blanks_;
+      after_blanks_.reset();
+      continue;
+    }
+    const int b = byte();
+    if (b < 0) {
+      if (cr_held_) take('\r');  // a CR last in the file, no line end after it
+      cr_held_ = false;
+      if (blanks_due_ == 0 && !after_blanks_) break;
+      continue;
+    }
+    if (cr_held_) {
+      cr_held_ = false;
+      if (b == '\n') continue;  // CR LF: one line end
+      take('\r');
+    }
+    if (b == '\r') {
+      cr_held_ = true;
+    } else if (b != '\n') {
+      take(static_cast<char>(b));
+    }
+  }
+  std::size_t cut = drained() ? text_.size() : last_cut(text_);
+  if (cut == 0) cut = text_.size();  // nothing but an escape or bytes that are no character
+  const replay::DecodedKeys piece = replay::decode_keys(std::string_view(text_).substr(0, cut), decoded_ + 1);
+  refused_ = piece.refused;
+  keys_ = platform::KeyScript(piece.keys);
+  decoded_ += cut;
+  text_.erase(0, cut);
+}
+
+// Whether every character of the file is in text_ or dropped.
+bool KeyFile::drained() const {
+  return ended_ && at_ == got_ && !cr_held_ && blanks_due_ == 0 && !after_blanks_;
+}
+
+std::optional<std::string> KeyFile::next() {
+  while (!keys_.keys_left()) {
+    if (!refused_.empty() || (text_.empty() && drained())) return std::nullopt;
+    refill();
+  }
+  return keys_.next();
+}
+
+}  // namespace bench

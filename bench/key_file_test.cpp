@@ -1,0 +1,84 @@
+// The walk's key file: line ends (LF or CR LF) and the blanks ending the file are no keys, and
+// a file read in many pieces gives the keys its text gives read whole, whatever falls on the
+// edge of a piece (an escape, a multi-byte character).
+#include "bench/key_file.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/key_script.h"
+#include "tools/replay.h"
+
+namespace {
+
+std::string temp_file(const std::string& bytes) {
+  const std::filesystem::path path =
+      std::filesystem::path(testing::TempDir()) / ("key-file-" + std::to_string(getpid()) + ".keys");
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path.string();
+}
+
+std::vector<std::string> keys_of_file(const std::string& bytes) {
+  const std::string path = temp_file(bytes);
+  bench::KeyFile file(path);
+  EXPECT_EQ(file.error(), "");
+  std::vector<std::string> keys;
+  while (std::optional<std::string> k = file.next()) keys.push_back(*k);
+  std::filesystem::remove(path);
+  return keys;
+}
+
+std::vector<std::string> keys_of_script(const std::string& escaped) {
+  platform::KeyScript script(replay::decode_keys(escaped));
+  std::vector<std::string> keys;
+  while (script.keys_left()) keys.push_back(script.next());
+  return keys;
+}
+
+TEST(KeyFile, LineEndsAndTheLastBlanksAreNoKeys) {
+  struct Case {
+    std::string file, keys;  // the keys as escaped on a command line
+  } cases[] = {
+      {"1\\n2\\n\n", "1\\n2\\n"},
+      {"1\\n2\\n\r\n", "1\\n2\\n"},
+      {"1\\n\r\n2\\n\r\n\r\n", "1\\n2\\n"},
+      {"1\\n\n2\\n\n", "1\\n2\\n"},
+      {"1 \r\n 2  \n \r\n  ", "1  2"},
+      {"1\r2\r", "1\\n2\\n"},      // a CR with no LF after it is the key Enter
+      {"\r\n\n  \r\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.file));
+    EXPECT_EQ(keys_of_file(c.file), keys_of_script(c.keys));
+  }
+}
+
+TEST(KeyFile, ReadInPiecesGivesTheKeysOfTheWholeText) {
+  // 7 bytes a round (an escape, a three-byte character, an escaped backslash) over more than
+  // three pieces: every kind of key falls on a piece's edge at some point.
+  std::string text;
+  while (text.size() < 3 * bench::KeyFile::kPiece + 100) text += "\\n\xE3\x81\x82\\\\";
+  text += "x";
+  EXPECT_EQ(keys_of_file(text), keys_of_script(text));
+  // and with the text cut into lines, and an escape cut by a line end
+  std::string lines;
+  for (std::size_t i = 0; i < text.size(); i += 1000) lines += text.substr(i, 1000) + "\r\n";
+  EXPECT_EQ(keys_of_file(lines), keys_of_script(text));
+}
+
+TEST(KeyFile, SaysWhyItCannotBeRead) {
+  bench::KeyFile file(std::string(testing::TempDir()) + "/no-such-dir/none.keys");
+  EXPECT_EQ(file.error(), std::strerror(ENOENT));
+  EXPECT_EQ(file.next(), std::nullopt);
+}
+
+}  // namespace
