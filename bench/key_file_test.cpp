@@ -38,7 +38,7 @@ std::vector<std::string> keys_of_file(const std::string& bytes) {
 }
 
 std::vector<std::string> keys_of_script(const std::string& escaped) {
-  platform::KeyScript script(replay::decode_keys(escaped));
+  platform::KeyScript script(replay::decode_keys(escaped).keys);
   std::vector<std::string> keys;
   while (script.keys_left()) keys.push_back(script.next());
   return keys;
@@ -73,6 +73,19 @@ TEST(KeyFile, ReadInPiecesGivesTheKeysOfTheWholeText) {
   std::string lines;
   for (std::size_t i = 0; i < text.size(); i += 1000) lines += text.substr(i, 1000) + "\r\n";
   EXPECT_EQ(keys_of_file(lines), keys_of_script(text));
+}
+
+TEST(KeyFile, RefusesWhatTheScriptRefusesCountingBytesPastEveryPiece) {
+  // The bad escape in the file's third piece, after line ends that the count leaves out.
+  const std::string text = std::string(2 * bench::KeyFile::kPiece + 9, 'a');
+  const std::string path = temp_file(text.substr(0, 10) + "\r\n" + text.substr(10) + "\\q");
+  bench::KeyFile file(path);
+  while (file.next()) {
+  }
+  std::filesystem::remove(path);
+  EXPECT_EQ(file.error(), "");
+  EXPECT_EQ(file.refused(), replay::decode_keys(text + "\\q").refused);
+  EXPECT_NE(file.refused(), "");
 }
 
 TEST(KeyFile, SaysWhyItCannotBeRead) {
