@@ -7,12 +7,6 @@
 namespace platform {
 namespace {
 
-// A fill all in the page colour that Cairo paints as asked (within_reach): every pixel it
-// covers ends up exactly the page colour, antialiased edges included.
-bool page_colour_fill(const DrawCall& c) {
-  return c.op == DrawCall::Op::Fill && c.colour == kPageColour && c.fill == kPageColour && within_reach(c);
-}
-
 // A clear or a page-colour fill: on a page that is nothing but that colour it changes no
 // pixel (white over white stays exactly white).
 bool blanks(const DrawCall& c) { return c.op == DrawCall::Op::Clear || page_colour_fill(c); }
@@ -42,8 +36,8 @@ void Canvas::resize(int width, int height, unsigned char* pixels, int stride) {
   page_ = {std::max(a.x0, 0), std::max(a.y0, 0), std::min(a.x1, width), std::min(a.y1, height)};
   ink_.reset(width, height);
   if (!page_.empty()) page_word_ = read({page_.x0, page_.y0, page_.x0 + 1, page_.y0 + 1})[0];  // painted white
-  for (const KeptCall& k : log_.calls()) {
-    const DrawCall c = k.call();
+  for (const ResizeLog::Kept& k : log_.calls()) {
+    const DrawCall c = k.call.call();
     paint(c);
     ink_.mark(bounds(c));
   }
@@ -63,6 +57,10 @@ void Canvas::draw(const DrawCall& call) {
   // Refused before anything else: a NaN would make no rectangle of damage or ink, and Cairo
   // would paint nothing (or at random) for it. As if it had not been made.
   if (!paintable(call)) return;
+  // The call drawn just before, again: it would change nothing but darken antialiased edges,
+  // which a page painted anew, keeping it once, could not show.
+  if (last_ && same_call(last_->call(), call)) return;
+  last_.emplace(call);
   if (undo_dot(call)) return;
   if (blank_ && blanks(call)) {
     // Pages start with a wipe or two over a page that is blank already: nothing to paint.
@@ -70,7 +68,7 @@ void Canvas::draw(const DrawCall& call) {
     return;
   }
   DeviceRect r = bounds(call);
-  log_.start_page_if_covered(call);
+  log_.drop_hidden_by(call, exact_from());
   blank_ = false;
   if (call.op == DrawCall::Op::Disc) {
     dot_.disc_drawn(call, r, read(r));
@@ -92,7 +90,7 @@ void Canvas::draw(const DrawCall& call) {
     blank_ = true;  // a wiped page: the same as a new one, nothing to keep
     return;
   }
-  log_.keep(call);
+  log_.keep(call, exact_from());
 }
 
 // A dot's off phase: the disc in the page colour right over the disc drawn just before. The
@@ -108,7 +106,7 @@ bool Canvas::undo_dot(const DrawCall& c) {
   log_.drop_last();  // the dot's own call: nothing of it is left to paint again
   if (!dot_.off_repeats(c)) {
     paint(c);
-    log_.keep(c);
+    log_.keep(c, exact_from());
     dot_.off_painted(c, r, read(r));
   }
   dot_.other_drawn();
@@ -127,12 +125,10 @@ std::vector<DeviceRect> Canvas::take_damage() {
   return damage_.take();
 }
 
-// The device box a page-colour fill paints: both corners included, widened by half the pen
-// (see Painter::fill).
+// The device box a page-colour fill paints (fill_box, painter.h).
 Canvas::Box Canvas::painted_box(const DrawCall& c) const {
-  const double e = c.pen > 1 ? std::ceil(c.pen / 2.0) : 0;
-  return {(std::min(c.x1, c.x2) - e) * scale_ + dx_, (std::min(c.y1, c.y2) - e) * scale_ + dy_,
-          (std::max(c.x1, c.x2) + 1 + e) * scale_ + dx_, (std::max(c.y1, c.y2) + 1 + e) * scale_ + dy_};
+  const LogicalBox b = fill_box(c);
+  return {b.l * scale_ + dx_, b.t * scale_ + dy_, b.r * scale_ + dx_, b.b * scale_ + dy_};
 }
 
 // A clear, or a fill in the page colour reaching past every edge of the page: every page

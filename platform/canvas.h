@@ -3,7 +3,8 @@
 //   draw     Canvas::draw paints a call on the page image at the window's resolution
 //            (painter.h), keeps it in the ResizeLog (resize_log.h) so that the page can be
 //            painted anew at another size, and marks the InkTiles (ink_tiles.h) it touched,
-//            so that a wipe in the page colour paints only where something was drawn.
+//            so that a wipe in the page colour paints only where something was drawn. The
+//            call drawn just before, drawn again, is neither painted nor kept.
 //   damage   what a call may have changed goes to the DamageList (damage_list.h), a few
 //            DeviceRects (device_rect.h).
 //   settle   the blinking dot (BlinkDot, blink_dot.h): its off phase gives back exactly the
@@ -17,8 +18,10 @@
 // (a NaN or an infinity, surface.h) is refused before the first: it changes nothing.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,7 +48,9 @@ class Canvas {
   // that is not paintable() is refused.
   void draw(const DrawCall& call);
 
-  // Paints the page anew at another size from the calls kept; all of it is damage.
+  // Paints the page anew at another size from the calls kept; all of it is damage. It shows
+  // what painting every call (a repeat once, see draw) would at that size, if its scale is
+  // at least exact_from() as it was when each call dropped from the log was dropped.
   void resize(int width, int height, unsigned char* pixels = nullptr, int stride = 0);
 
   int width() const { return painter_->width(); }
@@ -70,6 +75,10 @@ class Canvas {
  private:
   friend struct WindowTesting;  // window_testing.cpp: the calls kept
 
+  // The smallest scale at which a call dropped from the resize log now must be hidden: the
+  // page's own (1:1), or the window's when it is smaller. Below that a wipe's antialiased
+  // edge could show a trace of what it wiped, which a page painted anew would not.
+  double exact_from() const { return std::min(scale_, 1.0); }
   void paint(const DrawCall& c);
   DeviceRect bounds(const DrawCall& c) const;
   DeviceRect device(float x0, float y0, float x1, float y1) const;
@@ -88,6 +97,7 @@ class Canvas {
   double scale_ = 1, dx_ = 0, dy_ = 0;
   ResizeLog log_;
   bool blank_ = true;  // the page is all page colour, with no call kept
+  std::optional<KeptCall> last_;  // the call drawn last
   DeviceRect page_;    // the page's device pixels on the image
   InkTiles ink_;
   std::uint32_t page_word_ = 0;  // the pixel word of the page colour

@@ -7,6 +7,7 @@
 // back-end that keeps a call keeps a KeptCall, which owns copies of them.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,15 @@ struct DrawCall {
 
 // The operation's name as the drawing log writes it ("line", "polygon", ...).
 const char* op_name(DrawCall::Op op);
+
+// Whether two calls paint exactly the same: every field, and the points and text they view.
+inline bool same_call(const DrawCall& a, const DrawCall& b) {
+  return a.op == b.op && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.colour == b.colour &&
+         a.fill == b.fill && a.pen == b.pen && a.style == b.style && a.face == b.face && a.size == b.size &&
+         a.bold == b.bold && a.italic == b.italic && a.text == b.text &&
+         std::equal(a.pts.begin(), a.pts.end(), b.pts.begin(), b.pts.end(),
+                    [](const Point& p, const Point& q) { return p.x == q.x && p.y == q.y; });
+}
 
 // A call kept past the drawing call that made it: its points and text copied.
 class KeptCall {

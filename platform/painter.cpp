@@ -16,6 +16,78 @@ namespace {
 // draws nothing more, so such a character is left blank.
 bool noncharacter(char32_t cp) { return (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE; }
 
+// Calls f(character, left) for each character of a text call that shows ink (not a blank,
+// an invalid byte or a noncharacter), `left` the left edge of its cell: `cell` wide for a
+// double-byte character, half that for a one-byte one.
+template <class F>
+void for_each_shown(std::string_view s, double x, double cell, F f) {
+  double left = x;
+  for (std::size_t i = 0; i < s.size();) {
+    char32_t cp;
+    const std::size_t n = text::decode(s, i, cp);
+    const std::string ch(s.substr(i, n));
+    const bool invalid = (n == 1 && cp >= 0x80) || noncharacter(cp);
+    if (!invalid && ch != " " && ch != "　") f(ch, left);
+    left += text::sjis_width(s, i) == 2 ? cell : cell / 2;
+    i += n;
+  }
+}
+
+// How far beyond the box ink_of gives a shape's painting may reach, in device pixels: Cairo
+// flattens curves to within a tenth of a pixel and holds coordinates in 1/256 of one.
+constexpr double kShapeReach = 0.5;
+// The same for text: hinting moves a glyph's outline by up to about a pixel, and a glyph's
+// place is rounded to whole pixels.
+constexpr double kTextReach = 1.5;
+
+// Ink that may be anywhere: a call nothing hides but a wipe of the whole page.
+constexpr Ink kAnywhere{.box = {-1e30, -1e30, 1e30, 1e30}, .reach = 0};
+
+LogicalBox unite(const LogicalBox& a, const LogicalBox& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.l, b.l), std::min(a.t, b.t), std::max(a.r, b.r), std::max(a.b, b.b)};
+}
+
+LogicalBox around(double x0, double y0, double x1, double y1, double margin) {
+  return {std::min(x0, x1) - margin, std::min(y0, y1) - margin, std::max(x0, x1) + margin, std::max(y0, y1) + margin};
+}
+
+// The glyphs' outlines as Cairo gives them unhinted, as Painter::text places them; a
+// synthetic bold face grows its outlines at the size a glyph is rendered at, which the
+// extents taken here follow only in part: by up to a 24th of the em, a 12th when the
+// glyphs are stretched.
+Ink text_ink(const DrawCall& c) {
+  Ink ink{.box = {}, .reach = kTextReach};
+  if (c.text.empty() || c.size * c.x2 == 0 || c.size * c.y2 == 0) return ink;  // Painter::text paints nothing
+  cairo_font_face_t* ff = font_face(c.face, c.bold, c.italic);
+  if (!ff) return kAnywhere;
+  cairo_matrix_t font, device;
+  cairo_matrix_init_scale(&font, c.size * c.x2 * em_width_share(c.face), c.size * c.y2);
+  cairo_matrix_init_identity(&device);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_scaled_font_t* font_at = cairo_scaled_font_create(ff, &font, &device, options);
+  cairo_font_options_destroy(options);
+  if (cairo_scaled_font_status(font_at) != CAIRO_STATUS_SUCCESS) {
+    ink = kAnywhere;
+  } else {
+    const double h = std::fabs(c.x2), v = std::fabs(c.y2);
+    const double grow = c.bold ? c.size * std::max(h, v) / (h == v ? 24.0 : 12.0) : 0;
+    const double baseline = c.y1 + baseline_share(c.face) * c.size * c.y2;
+    for_each_shown(c.text, c.x1, c.size * c.x2, [&](const std::string& ch, double left) {
+      cairo_text_extents_t e;
+      cairo_scaled_font_text_extents(font_at, ch.c_str(), &e);
+      if (e.width <= 0 || e.height <= 0) return;  // a glyph with no ink
+      const double x = left + e.x_bearing, y = baseline + e.y_bearing;
+      ink.box = unite(ink.box, {x - grow, y - grow, x + e.width + grow, y + e.height + grow});
+    });
+  }
+  cairo_scaled_font_destroy(font_at);
+  return ink;
+}
+
 }  // namespace
 
 std::uint32_t palette_rgb(int index) {
@@ -181,22 +253,11 @@ void Painter::text(float x, float y, float h, float v, int colour, Face face, fl
   cairo_matrix_t m;
   cairo_matrix_init_scale(&m, size * h * em_width_share(face), size * v);
   cairo_set_font_matrix(cr_, &m);
-  double baseline = y + baseline_share(face) * size * v;
-  double pen_x = x;
-  for (std::size_t i = 0; i < s.size();) {
-    char32_t cp;
-    const std::size_t n = text::decode(s, i, cp);
-    int w = text::sjis_width(s, i);
-    std::string ch(s.substr(i, n));
-    double cell = size * h * (w == 2 ? 1.0 : 0.5);
-    bool invalid = (n == 1 && cp >= 0x80) || noncharacter(cp);
-    if (!invalid && ch != " " && ch != "　") {
-      cairo_move_to(cr_, pen_x, baseline);
-      cairo_show_text(cr_, ch.c_str());
-    }
-    pen_x += cell;
-    i += n;
-  }
+  const double baseline = y + baseline_share(face) * size * v;
+  for_each_shown(s, x, size * h, [&](const std::string& ch, double left) {
+    cairo_move_to(cr_, left, baseline);
+    cairo_show_text(cr_, ch.c_str());
+  });
   cairo_new_path(cr_);
 }
 
@@ -214,6 +275,44 @@ void paint_call(Painter& p, const DrawCall& c) {
       p.text(c.x1, c.y1, c.x2, c.y2, c.colour, c.face, c.size, c.bold, c.italic, c.text);
       break;
   }
+}
+
+// Reckoned as Painter::fill reckons its rectangles.
+LogicalBox fill_box(const DrawCall& c) {
+  const double l = std::min(c.x1, c.x2), t = std::min(c.y1, c.y2);
+  const double w = std::fabs(c.x2 - c.x1), h = std::fabs(c.y2 - c.y1);
+  const double e = c.colour == c.fill && c.pen > 1 ? std::ceil(c.pen / 2.0) : 0;
+  return {l - e, t - e, l + w + 1 + e, t + h + 1 + e};
+}
+
+// From how Painter paints each operation: a stroke runs through pixel centres (+0.5) and
+// reaches half the pen to each side (butt caps, round joins, a box's square corners), a
+// disc's radius grows by half the pen less one.
+Ink ink_of(const DrawCall& c) {
+  const double half = c.pen / 2.0;
+  switch (c.op) {
+    case DrawCall::Op::Clear: return kAnywhere;
+    case DrawCall::Op::Line:
+    case DrawCall::Op::Box:
+      return {.box = around(c.x1 + 0.5, c.y1 + 0.5, c.x2 + 0.5, c.y2 + 0.5, half), .reach = kShapeReach};
+    case DrawCall::Op::Fill: {
+      const LogicalBox border =
+          c.colour == c.fill ? LogicalBox{} : around(c.x1 + 0.5, c.y1 + 0.5, c.x2 + 0.5, c.y2 + 0.5, half);
+      return {.box = unite(fill_box(c), border), .reach = kShapeReach};
+    }
+    case DrawCall::Op::Disc: {
+      const double radius = std::fabs(c.x2) + (c.pen - 1) / 2.0;
+      return {.box = around(c.x1 + 0.5, c.y1 + 0.5, c.x1 + 0.5, c.y1 + 0.5, radius), .reach = kShapeReach};
+    }
+    case DrawCall::Op::Poly:
+    case DrawCall::Op::Polygon: {
+      LogicalBox box;
+      for (const Point& p : c.pts) box = unite(box, around(p.x + 0.5, p.y + 0.5, p.x + 0.5, p.y + 0.5, half));
+      return {.box = box, .reach = kShapeReach};
+    }
+    case DrawCall::Op::Text: return text_ink(c);
+  }
+  return kAnywhere;
 }
 
 }  // namespace platform

@@ -64,4 +64,26 @@ class Painter {
 // Paints one call as it is, onto any painter; a call that is not paintable() paints nothing.
 void paint_call(Painter& painter, const DrawCall& call);
 
+// A box in logical coordinates, l <= x <= r, t <= y <= b; empty when l > r.
+struct LogicalBox {
+  double l = 0, t = 0, r = -1, b = -1;
+  bool empty() const { return l > r || t > b; }
+};
+
+// Where painting a call may leave ink, at every scale s and shift d the page is shown at:
+// only on device pixels that meet `box` scaled and shifted (x * s + d), widened by `reach`
+// device pixels on every side (Cairo's curves and hinting stray that far). An empty box:
+// the call paints nothing.
+struct Ink {
+  LogicalBox box;
+  double reach = 0;
+};
+Ink ink_of(const DrawCall& call);
+
+// The box a fill paints in its fill colour, both corners included, and for a border in the
+// fill colour wider by half the pen in whole pixels (see Painter::fill). A device pixel
+// wholly inside it ends up that colour, whatever was there before (and the border of
+// another colour is painted over that colour alone).
+LogicalBox fill_box(const DrawCall& fill);
+
 }  // namespace platform

@@ -36,6 +36,10 @@ bool within_reach(const DrawCall& c) {
   return true;
 }
 
+bool page_colour_fill(const DrawCall& c) {
+  return c.op == DrawCall::Op::Fill && c.colour == kPageColour && c.fill == kPageColour && within_reach(c);
+}
+
 bool covers_page(const DrawCall& c) {
   if (c.op == DrawCall::Op::Clear) return true;
   if (c.op != DrawCall::Op::Fill || !within_reach(c)) return false;

@@ -37,6 +37,10 @@ bool paintable(const DrawCall& c);
 // Whether a fill's corners, its pen added, lie within kPaintReach (false when not finite).
 bool within_reach(const DrawCall& c);
 
+// Whether a call is a fill all in the page colour (border and inside) within reach: where it
+// paints over the page colour alone it changes no pixel, antialiased edges and all.
+bool page_colour_fill(const DrawCall& c);
+
 // Whether a call paints over every pixel of the page (a clear, or a fill within reach
 // reaching past every edge), so that nothing drawn before it can show.
 bool covers_page(const DrawCall& c);
