@@ -30,23 +30,16 @@ for i in $(seq 10); do
   echo $(( (e - s) / 1000000 ))
 done | median | sed 's/^/  /; s/$/ ms/'
 
-xvfb=""
-stop_display() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null; xvfb=""; }
+. "$here/../tools/virtual_display.sh"
+stop_display() {
+  [ -n "$virtual_display_pid" ] && kill "$virtual_display_pid" 2>/dev/null && wait "$virtual_display_pid" 2>/dev/null
+  virtual_display_pid=""
+}
 trap stop_display EXIT
 
-# Starts Xvfb with a screen of $1 on a free display and exports DISPLAY.
+# Starts Xvfb with a screen of $1 and exports DISPLAY.
 start_display() {
-  for n in $(seq 150 199); do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${1}x24" -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 50); do
-      [ -S "/tmp/.X11-unix/X$n" ] && { export DISPLAY=":$n"; return 0; }
-      kill -0 "$xvfb" 2>/dev/null || break
-      sleep 0.1
-    done
-    stop_display
-  done
+  start_virtual_display "$1" && return 0
   echo "no virtual display could be started" >&2
   exit 2
 }
