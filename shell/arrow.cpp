@@ -19,18 +19,19 @@ void exchange_points(Lesson& L) {
 void draw_shaft_and_head(Lesson& L) {
   const int colour = rt::to_int(L.CCC2);
   L.P.line(L.ZX, L.ZY, L.ZX0, L.ZY0, colour);
-  L.CX = L.ZX0 - L.ZX;
-  L.CY = L.ZY0 - L.ZY;
-  L.D = std::sqrt(L.CX * L.CX + L.CY * L.CY);
-  L.DX = L.CX / L.D;
-  L.DY = L.CY / L.D;
-  L.EX = L.ZX0 - L.NAGASA * L.DX;
-  L.EY = L.ZY0 - L.NAGASA * L.DY;
+  const float cx = L.ZX0 - L.ZX;
+  const float cy = L.ZY0 - L.ZY;
+  const float length = std::sqrt(cx * cx + cy * cy);
+  // The unit direction towards the tip, and the point NAGASA back from the tip.
+  const float dx = cx / length;
+  const float dy = cy / length;
+  const float ex = L.ZX0 - L.NAGASA * dx;
+  const float ey = L.ZY0 - L.NAGASA * dy;
   const float half = L.NAGASA / 2;
-  L.ZX1 = rt::checked(L.EX - half * L.DY);
-  L.ZY1 = rt::checked(L.EY + half * L.DX);
-  L.ZX2 = rt::checked(L.EX + half * L.DY);
-  L.ZY2 = rt::checked(L.EY - half * L.DX);
+  L.ZX1 = rt::checked(ex - half * dy);
+  L.ZY1 = rt::checked(ey + half * dx);
+  L.ZX2 = rt::checked(ex + half * dy);
+  L.ZY2 = rt::checked(ey - half * dx);
   L.P.line(L.ZX1, L.ZY1, L.ZX0, L.ZY0, colour);
   L.P.line(L.ZX2, L.ZY2, L.ZX0, L.ZY0, colour);
 }

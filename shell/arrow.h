@@ -12,7 +12,7 @@ namespace shell {
 // Each pass draws three lines at the current pen width: the shaft, then the two barbs.
 // Out: MUKI = kHeadOnEnd, YA = kOnePass when it was kSecondPass. The points come back
 // exchanged by each pass that did not have kHeadOnStart (a double arrow leaves the end point
-// in ZX0, ZY0). CX, CY, D, DX, DY, EX, EY, ZX1..ZY2 describe the last head drawn. Two equal
+// in ZX0, ZY0). ZX1, ZY1 and ZX2, ZY2 are the barb ends of the last head drawn. Two equal
 // points draw nothing.
 void draw_arrow(Lesson& L);
 

@@ -95,13 +95,20 @@ TEST(DrawArrow, DoubleArrowLeavesTheLastHeadInTheFields) {
   EXPECT_EQ(L.ZY1, 204);
   EXPECT_EQ(L.ZX2, 127);
   EXPECT_EQ(L.ZY2, 196);
-  EXPECT_EQ(L.CX, 35);
-  EXPECT_EQ(L.CY, 0);
-  EXPECT_EQ(L.D, 35);
-  EXPECT_EQ(L.DX, 1);
-  EXPECT_EQ(L.DY, 0);
-  EXPECT_EQ(L.EX, 127);
-  EXPECT_EQ(L.EY, 200);
+  // The last head drawn: its shaft the vector (35, 0), its barbs from the barb ends in the
+  // fields to the tip, their ends NAGASA/2 either side of the point NAGASA back from the tip.
+  const auto got = log_segments(P);
+  ASSERT_EQ(got.size(), 6u);
+  EXPECT_EQ(got[3].x2 - got[3].x1, 35);
+  EXPECT_EQ(got[3].y2 - got[3].y1, 0);
+  for (std::size_t i : {4u, 5u}) {
+    EXPECT_EQ(got[i].x2, 135);
+    EXPECT_EQ(got[i].y2, 200);
+  }
+  EXPECT_EQ(got[4].x1, L.ZX1);
+  EXPECT_EQ(got[4].y1, L.ZY1);
+  EXPECT_EQ(got[5].x1, L.ZX2);
+  EXPECT_EQ(got[5].y1, L.ZY2);
 }
 
 TEST(DrawArrow, OneHeadLeavesYaAsItWas) {

@@ -30,6 +30,7 @@ TEST(ComputeDirection, FromOnePointToAnother) {
       {0, 0, 2.356193f},            // up and left
       {200, 200, 5.497783f},        // down and right, below 2*PI
   };
+  EXPECT_EQ(shell::kPi, kPi);  // the half turn the figures' worked numbers depend on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "to (" << c.x1 << ", " << c.y1 << ")");
     platform::Headless P;
@@ -38,9 +39,7 @@ TEST(ComputeDirection, FromOnePointToAnother) {
     L.ZY0 = 100;
     L.ZX1 = c.x1;
     L.ZY1 = c.y1;
-    shell::compute_direction(L);
-    EXPECT_NEAR(L.HHP, c.want, 5e-7);  // tighter than the gap between PI and pi
-    EXPECT_EQ(L.PI, kPi);
+    EXPECT_NEAR(shell::compute_direction(L), c.want, 5e-7);  // tighter than the gap between PI and pi
     EXPECT_EQ(L.ZX0, 100);  // the points are only read
     EXPECT_EQ(L.ZX1, c.x1);
   }
@@ -48,7 +47,7 @@ TEST(ComputeDirection, FromOnePointToAnother) {
 
 struct Rays {
   float x1, y1, x2, y2, iti;
-  float hh3, hh4, hh5;
+  float first, second, halfway;
 };
 
 TEST(ComputeRayAngles, RaysAndTheDirectionHalvingTheirTurn) {
@@ -77,11 +76,10 @@ TEST(ComputeRayAngles, RaysAndTheDirectionHalvingTheirTurn) {
     L.ZX2 = c.x2;
     L.ZY2 = c.y2;
     L.ITI = c.iti;
-    const float halfway = shell::compute_ray_angles(L);
-    EXPECT_NEAR(L.HH3, c.hh3, 5e-7);
-    EXPECT_NEAR(L.HH4, c.hh4, 5e-7);
-    EXPECT_NEAR(halfway, c.hh5, 5e-7);
-    EXPECT_EQ(L.PI, kPi);
+    const shell::RayAngles rays = shell::compute_ray_angles(L);
+    EXPECT_NEAR(rays.first, c.first, 5e-7);
+    EXPECT_NEAR(rays.second, c.second, 5e-7);
+    EXPECT_NEAR(rays.halfway, c.halfway, 5e-7);
     EXPECT_EQ(L.ITI, c.iti);  // left as it was
   }
 }

@@ -9,19 +9,18 @@ namespace shell {
 
 namespace {
 
-// The point of the half-ellipse at angle II (degrees), laid along +x from the chord start
-// and then turned about the chord start by the chord's direction. Leaves it in ZX, ZY.
-void place_on_arc(Lesson& L, float half_chord, float direction) {
-  const float angle = L.II * L.PI / 180;
-  L.ZX3 = L.ZX2 + half_chord * std::cos(angle);
-  L.ZY3 = L.ZY2 - L.TAKASA / half_chord * half_chord * std::sin(angle);
-  L.ZX1 = L.ZX3;
-  L.ZY1 = L.ZY3;
-  compute_direction(L);
-  const float ex = L.ZX3 - L.ZX0, ey = L.ZY3 - L.ZY0;
+// The point of the half-ellipse at `degrees`, laid along +x from the chord start (the
+// ellipse's centre is ZX2, ZY2) and then turned about the chord start by the chord's
+// direction. Leaves it in ZX, ZY.
+void place_on_arc(Lesson& L, float degrees, float half_chord, float direction) {
+  const float angle = degrees * kPi / 180;
+  const float x = L.ZX2 + half_chord * std::cos(angle);
+  const float y = L.ZY2 - L.TAKASA / half_chord * half_chord * std::sin(angle);
+  const float turn = direction_between(L.ZX0, L.ZY0, x, y);
+  const float ex = x - L.ZX0, ey = y - L.ZY0;
   const float distance = std::sqrt(ex * ex + ey * ey);
-  L.ZX = rt::checked(L.ZX0 + distance * std::cos(direction + L.HHP));
-  L.ZY = rt::checked(L.ZY0 - distance * std::sin(direction + L.HHP));
+  L.ZX = rt::checked(L.ZX0 + distance * std::cos(direction + turn));
+  L.ZY = rt::checked(L.ZY0 - distance * std::sin(direction + turn));
 }
 
 void reset_label_inputs(Lesson& L) {
@@ -38,9 +37,9 @@ void draw_dotted_arc(Lesson& L) {
   // The chord's ends, given back as ZX1, ZY1 and ZX2, ZY2 once the arc is drawn.
   const float start_x = L.ZX0, start_y = L.ZY0;
   const float end_x = L.ZX1, end_y = L.ZY1;
-  L.CX = L.ZX1 - L.ZX0;
-  L.CY = L.ZY1 - L.ZY0;
-  const float half_chord = rt::checked(std::sqrt(L.CX * L.CX + L.CY * L.CY) / 2);
+  const float cx = L.ZX1 - L.ZX0;
+  const float cy = L.ZY1 - L.ZY0;
+  const float half_chord = rt::checked(std::sqrt(cx * cx + cy * cy) / 2);
   L.ZX2 = L.ZX0 + half_chord;
   L.ZY2 = L.ZY0;
 
@@ -55,8 +54,7 @@ void draw_dotted_arc(Lesson& L) {
     return;
   }
 
-  compute_direction(L);
-  const float direction = L.HHP;
+  const float direction = compute_direction(L);
   // The angle range of the half drawn; the sign picks it: kRightOfChord, and any other
   // value above 0, on the right.
   const float first = L.HOUKOU > 0 ? 180 : 0;
@@ -67,16 +65,15 @@ void draw_dotted_arc(Lesson& L) {
   // draws no dots.
   if (L.HABA > 0 && first + L.HABA != first) {
     const int colour = rt::to_int(L.CCC2);
-    for (L.II = first; L.II <= last; L.II += L.HABA) {
-      place_on_arc(L, half_chord, direction);
+    for (float degrees = first; degrees <= last; degrees += L.HABA) {
+      place_on_arc(L, degrees, half_chord, direction);
       L.P.disc(L.ZX, L.ZY, 0.5f, colour);
-      if (L.II + L.HABA == L.II) break;
+      if (degrees + L.HABA == degrees) break;
     }
   }
 
   // The apex, at the middle angle, and the label beyond it.
-  L.II = (first + last) / 2;
-  place_on_arc(L, half_chord, direction);
+  place_on_arc(L, (first + last) / 2, half_chord, direction);
   L.ZX0 = L.ZX;
   L.ZY0 = L.ZY;
   L.ZX1 = start_x;

@@ -20,7 +20,6 @@ namespace shell {
 // HABA, CCC1, CCC2 and the pen width unchanged.
 // A chord of length 0 draws nothing (the one-shot inputs are still reset); a step HABA of
 // 0 or less draws no dots.
-// Overwrites: CX, CY, II, ZX3, ZY3, HHP, PI.
 void draw_dotted_arc(Lesson& L);
 
 }  // namespace shell

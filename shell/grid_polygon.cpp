@@ -9,9 +9,9 @@ namespace shell {
 
 namespace {
 
-// One grid line: every fifth one from the left or bottom edge heavy, the others thin.
-void draw_grid_line(Lesson& L, float x1, float y1, float x2, float y2) {
-  if (rt::mod(L.II, 5) == 0) {
+// Grid line `n` (0 at the left or bottom edge): every fifth one heavy, the others thin.
+void draw_grid_line(Lesson& L, float n, float x1, float y1, float x2, float y2) {
+  if (rt::mod(n, 5) == 0) {
     L.P.set_pen_width(3);
     L.P.line(x1, y1, x2, y2, rt::to_int(L.CCC3));
   } else {
@@ -37,19 +37,19 @@ void draw_grid(Lesson& L) {
   // Each count's bound is taken once, before its first line; every count draws at least
   // its first line. A count that stops growing (past 2^24) ends the loop.
   const float columns = L.YOKO;
-  L.II = 0;
+  float n = 0;
   do {
-    const float x = rt::checked(L.GX1 + L.SIZE * L.II);
-    draw_grid_line(L, x, L.GY1, x, L.GY2);
-    L.II += 1;
-  } while (L.II <= columns && L.II + 1 != L.II);
+    const float x = rt::checked(L.GX1 + L.SIZE * n);
+    draw_grid_line(L, n, x, L.GY1, x, L.GY2);
+    n += 1;
+  } while (n <= columns && n + 1 != n);
   const float rows = L.TATE;
-  L.II = 0;
+  n = 0;
   do {
-    const float y = rt::checked(L.GY2 - L.SIZE * L.II);
-    draw_grid_line(L, L.GX1, y, L.GX2, y);
-    L.II += 1;
-  } while (L.II <= rows && L.II + 1 != L.II);
+    const float y = rt::checked(L.GY2 - L.SIZE * n);
+    draw_grid_line(L, n, L.GX1, y, L.GX2, y);
+    n += 1;
+  } while (n <= rows && n + 1 != n);
   L.P.set_pen_width(rt::to_int(L.DR));
 }
 
@@ -57,14 +57,14 @@ void draw_labelled_polygon(Lesson& L) {
   L.DR = static_cast<float>(L.P.pen_width());
   const float count = L.KAKU;
   const int colour = rt::to_int(L.CCC2);
-  L.II = 1;
+  float vertex = 1;
   do {
-    const float next = L.II == count ? 1 : L.II + 1;
+    const float next = vertex == count ? 1 : vertex + 1;
     L.P.set_pen_width(rt::to_int(L.SIZE1));
-    L.P.line(rt::checked(L.G(L.II, 1)), rt::checked(L.G(L.II, 2)),
+    L.P.line(rt::checked(L.G(vertex, 1)), rt::checked(L.G(vertex, 2)),
              rt::checked(L.G(next, 1)), rt::checked(L.G(next, 2)), colour);
-    L.II += 1;
-  } while (L.II <= count);
+    vertex += 1;
+  } while (vertex <= count);
   if (!L.AAA_s.empty()) label_vertices_with_letters(L, L.NAGASA);
   L.AAA_s.clear();
   // The text drawer stores the width in force in DR whenever it draws, so after lettering
@@ -75,25 +75,25 @@ void draw_labelled_polygon(Lesson& L) {
 void label_vertices_with_letters(Lesson& L, float distance) {
   const float first_code = static_cast<float>(text::asc(L.AAA_s));
   const float count = L.KAKU;
-  L.II = 1;
+  float vertex = 1;
   do {
     // The rows of the two vertices after this one, cyclic.
-    float next = L.II + 1;
+    float next = vertex + 1;
     if (next > count) next -= count;
-    float after_next = L.II + 2;
+    float after_next = vertex + 2;
     if (after_next > count) after_next -= count;
-    L.ZX0 = L.G(L.II, 1);
-    L.ZY0 = L.G(L.II, 2);
+    L.ZX0 = L.G(vertex, 1);
+    L.ZY0 = L.G(vertex, 2);
     L.ZX1 = L.G(next, 1);
     L.ZY1 = L.G(next, 2);
     L.ZX2 = L.G(after_next, 1);
     L.ZY2 = L.G(after_next, 2);
     L.ITI = kSwapRays;
     L.NAGASA = distance;
-    L.AAA_s = text::chr(rt::to_int(first_code - 1 + L.II));
+    L.AAA_s = text::chr(rt::to_int(first_code - 1 + vertex));
     draw_angle_label(L);
-    L.II += 1;
-  } while (L.II <= count);
+    vertex += 1;
+  } while (vertex <= count);
 }
 
 }  // namespace shell

@@ -12,7 +12,7 @@ namespace shell {
 // Unless CCC2 is the page colour it draws the grid: vertical lines left to right, then
 // horizontal ones bottom to top; every fifth line from the left and bottom edges heavy (pen 3,
 // colour CCC3 = 14), the others thin (pen 1, CCC2). The pen width comes back as it was.
-// Overwrites: II, DR.
+// Overwrites: DR.
 void draw_grid(Lesson& L);
 
 // In: G(i, 1), G(i, 2) = vertex i (1 <= i <= KAKU, pixels), KAKU, SIZE1 (outline pen
@@ -22,7 +22,7 @@ void draw_grid(Lesson& L);
 // Out: AAA_s = ""; the pen width is the entry width without letters and SIZE1 after
 // lettering (the text drawer leaves its width in the save DR); after lettering, what the
 // last angle label leaves. A KAKU beyond G's rows is error 9.
-// Overwrites: II, DR.
+// Overwrites: DR.
 void draw_labelled_polygon(Lesson& L);
 
 // In: G, KAKU, AAA_s (not ""), CCC1; `distance`, each letter's NAGASA. Letters vertex i
@@ -30,7 +30,7 @@ void draw_labelled_polygon(Lesson& L);
 // draw_angle_label on the corner (vertex i, vertex i+1, vertex i+2, cyclic) with
 // ITI = kSwapRays and NAGASA = distance, which puts the letters outside a polygon listed
 // counter-clockwise on the screen.
-// Overwrites: II, and what draw_angle_label changes.
+// Overwrites what draw_angle_label changes.
 void label_vertices_with_letters(Lesson& L, float distance);
 
 }  // namespace shell

@@ -1,6 +1,6 @@
 // The lesson context: the platform handles and every field that several files share or that
 // more than one folder reads; one per run (start-up) or per test, nothing in C++ globals.
-// Scratch that one file alone uses is that file's own (a local or its own struct).
+// Scratch is the routine's own (a local, an argument or its file's own struct).
 //
 // Fields keep their short upper-case names; a string field ends in _s, an array is named
 // like its field (T, T_s, F, F_s). The arrays X() and Y() are X_a and Y_a here, because
@@ -81,27 +81,6 @@ struct Lesson : typeset::State {
   // Square root k*sqrt(r) (shell/square_root.h).
   float R1A = 0;  // k out. W: shell/square_root; R: volume1's formula problems and rational-root page
   float R1B = 0;  // n in, r out. W: square_root, the same pages; R: square_root, formula problems
-
-  // Directions (shell/directions.h).
-  float PI = 0;   // 3.14159, stored by the direction routines. W: directions; R: directions, dotted arc
-  float HHP = 0;  // the last direction computed. W: directions; R: directions, dotted arc
-  float HH3 = 0;  // a corner's first ray direction. W: directions; R: directions, marks
-  float HH4 = 0;  // its second ray direction. W: directions; R: directions, marks
-
-  // Points and the loop counter of the dotted arc (shell/dotted_arc.h) and the marks.
-  float ZX3 = 0;  // the dot before it is turned, x; a mark's first corner. W and R: dotted arc, marks
-  float ZY3 = 0;  // its y. W and R: as ZX3
-  float II = 0;   // loop counter. W and R: dotted arc, grid polygon, marks
-
-  // Vector, length, unit direction and moved point. W and R: arrow, marks (CX, CY also the
-  // dotted arc; DY also the angle label, as the half-height allowed for it).
-  float CX = 0;  // the vector's x
-  float CY = 0;  // its y
-  float D = 0;   // its length
-  float DX = 0;  // the unit direction's x
-  float DY = 0;  // its y
-  float EX = 0;  // the moved point's x
-  float EY = 0;  // its y
 
   // Grid frame (shell/grid_polygon.h).
   float GGX = 0;   // the frame's corner, x. W: applications' figure frames; R: grid polygon

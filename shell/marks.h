@@ -11,9 +11,7 @@ namespace shell {
 // Draws the two outer sides of the square (a parallelogram for rays that are not
 // perpendicular) with sides NAGASA along both rays: one open polyline through the corner
 // on the second ray, the far corner and the corner on the first ray. Nothing is drawn
-// when a ray point equals the vertex. NAGASA, ITI, CCC2 are left as they were.
-// Out: HH3, HH4, HHP, PI (compute_ray_angles); ZX3, ZY3 the mark's corner on the
-// first ray.
+// when a ray point equals the vertex. Changes no field.
 void draw_right_angle_mark(Lesson& L);
 
 // In: segment AX, AY -> BX, BY; HONSU (tick count; below 0 or above 6 becomes 1); AIDA
@@ -22,7 +20,7 @@ void draw_right_angle_mark(Lesson& L);
 // CCC2 (colour). Tick k (k = 1 .. whole part of HONSU, at least 1) crosses the segment
 // at right angles, centred ITI + k*AIDA from the midpoint.
 // Out: AIDA = (n + 1) times the spacing, n ticks drawn; HONSU when it was out of range.
-// A segment of length 0 draws nothing. Overwrites: CX, CY, D, DX, DY, EX, EY, II.
+// A segment of length 0 draws nothing.
 void draw_equal_ticks(Lesson& L);
 
 }  // namespace shell

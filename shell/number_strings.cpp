@@ -6,11 +6,6 @@ namespace shell {
 
 namespace {
 
-// Element I of `numbers` as text, through A_s, with its blanks removed.
-void fill_element(Lesson& L, rt::Array<float>& numbers, rt::Array<std::string>& texts) {
-  texts(L.I) = number_text(L, numbers(L.I));
-}
-
 // Deletes every `marker` (one byte) from A_s.
 void delete_marker(Lesson& L, std::string_view marker) {
   for (int p; (p = text::instr(1, L.A_s, marker)) != 0;) {
@@ -26,8 +21,8 @@ std::string number_text(Lesson& L, float v) {
 }
 
 void fill_number_strings(Lesson& L) {
-  for (L.I = 1; L.I <= 80; ++L.I) fill_element(L, L.T, L.T_s);
-  for (L.I = 1; L.I <= 40; ++L.I) fill_element(L, L.F, L.F_s);
+  for (float i = 1; i <= 80; ++i) L.T_s(i) = number_text(L, L.T(i));
+  for (float i = 1; i <= 40; ++i) L.F_s(i) = number_text(L, L.F(i));
 }
 
 void strip_markup(Lesson& L) {

@@ -12,7 +12,7 @@ std::string number_text(Lesson& L, float v);
 
 // T_s(i) = the text of T(i) without blanks for i = 1..80, then F_s(i) from F(i) for
 // i = 1..40 ("12", "-7", "0"). Element 0 of each array is left alone. Overwrites A_s (left
-// as F_s(40)) and I (left at 41).
+// as F_s(40)).
 void fill_number_strings(Lesson& L);
 
 // Deletes every "^", then every "ﾝ", "ﾀ" and "=" from A_s.

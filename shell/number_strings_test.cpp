@@ -29,8 +29,7 @@ TEST(NumberStrings, EveryElementFromOneGetsItsTextWithoutBlanks) {
   EXPECT_EQ(L.F_s(40), "42");
   EXPECT_EQ(L.T_s(0), "例2");
   EXPECT_EQ(L.F_s(0), "keep");
-  EXPECT_EQ(L.A_s, "42");
-  EXPECT_EQ(L.I, 41);
+  EXPECT_EQ(L.A_s, "42");  // F_s(40), the last element filled
 }
 
 // A whole number's text begins with a blank where a minus sign would stand; the bare text

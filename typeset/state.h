@@ -53,8 +53,7 @@ struct State {
   float LLT = 0;   // measured width. W: measure_text_width; R: boxed text, fractions, angle labels
   float AAAX = 0;  // one-shot x offset of a label or boxed text. W: pages, figures; R and reset: the same
   float AAAY = 0;  // one-shot y offset, as AAAX. W: figures, boxed text; R and reset: the same
-  float I = 0;       // loop counter of the number strings. W and R: shell/number_strings
-  std::string I_s;   // the key a wait took. W: key waits, answer field; R: the same, the moving-points page
+  std::string I_s;  // the key a wait took. W: key waits, answer field; R: the same, the moving-points page
 
   // Markup mode state, kept from call to call (values: the constants above).
   float BUN = 0;    // fraction-part style. W: fractions, a page drawing parts itself; R: glyph table, run
