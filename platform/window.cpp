@@ -251,9 +251,7 @@ void Window::present_if_due() {
 // arrives or the next present is due.
 void Window::pump(bool wait) {
   present_if_due();
-  const bool idle = wait && !dirty();
-  const int wait_ms = !wait ? 0 : idle ? idle_wait_ms_ : frame_wait();
-  if (idle && before_idle_sleep_) before_idle_sleep_();
+  const int wait_ms = !wait ? 0 : dirty() ? frame_wait() : kIdleWaitMs;
   SDL_Event e;
   bool got = wait_ms != 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e);
   while (got) {
