@@ -270,9 +270,16 @@ void Window::handle(const SDL_Event& e) {
       if (x_window_destroyed(e, window_)) throw Stop{Stop::Why::WindowClosed};
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw Stop{Stop::Why::WindowClosed};
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) follow_size();
-      expose_ = true;  // exposed, resized, restored: show the page again
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: throw Stop{Stop::Why::WindowClosed};
+        case SDL_WINDOWEVENT_SIZE_CHANGED: follow_size(); break;
+        // The screen may have lost the window's pixels: show them again. Focus, the pointer
+        // or a move loses none.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED: expose_ = true; break;
+        default: break;
+      }
       break;
     case SDL_KEYDOWN:
       switch (e.key.keysym.sym) {

@@ -288,6 +288,53 @@ TEST(WindowResize, PaintsThePageAnewAsIfDrawnAtTheNewSize) {
   EXPECT_TRUE(got.pixels == want.pixels) << "the resized page differs from one drawn at that size";
 }
 
+// Marks the window events a test puts in SDL's queue; while a HeldBack lives, every other
+// window event is dropped, so that what the desktop does meanwhile (another test's window
+// uncovering this one) cannot pass for one of them.
+constexpr Sint32 kTestEventMark = 0x7e57;
+struct HeldBack {
+  HeldBack() {
+    SDL_SetEventFilter(
+        [](void*, SDL_Event* e) { return e->type != SDL_WINDOWEVENT || e->window.data2 == kTestEventMark ? 1 : 0; },
+        nullptr);
+  }
+  ~HeldBack() { SDL_SetEventFilter(nullptr, nullptr); }
+};
+
+// The whole page is shown again only after an event that may have cost the window its
+// pixels on the screen; focus, the pointer crossing it or a move costs none, and sends nothing.
+TEST(WindowPresent, OnlyAWindowThatMayHaveLostItsPixelsIsShownWhole) {
+  if (!have_display()) GTEST_SKIP() << "no display";
+  auto w = platform::open_window("Pelimar", 683, 360);
+  ASSERT_NE(w, nullptr);
+  const HeldBack held_back;
+  draw_page(*w);
+  struct Case {
+    const char* what;
+    SDL_WindowEventID event;
+    bool whole;
+  } cases[] = {
+      {"focus gained", SDL_WINDOWEVENT_FOCUS_GAINED, false}, {"focus lost", SDL_WINDOWEVENT_FOCUS_LOST, false},
+      {"pointer entered", SDL_WINDOWEVENT_ENTER, false},    {"pointer left", SDL_WINDOWEVENT_LEAVE, false},
+      {"moved", SDL_WINDOWEVENT_MOVED, false},              {"exposed", SDL_WINDOWEVENT_EXPOSED, true},
+      {"shown", SDL_WINDOWEVENT_SHOWN, true},               {"restored", SDL_WINDOWEVENT_RESTORED, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::present_now(*w);  // nothing left to show
+    const long presents = platform::present_counts(*w).presents;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(c.event);
+    e.window.data2 = kTestEventMark;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    EXPECT_EQ(w->poll_key(), "");  // takes the event, waiting in the queue
+    platform::present_now(*w);
+    // Nothing was drawn: a present now can only be the whole window's.
+    EXPECT_EQ(platform::present_counts(*w).presents, presents + (c.whole ? 1 : 0));
+  }
+}
+
 TEST(WindowPresent, SendsOnlyTheRectanglesThatChanged) {
   if (!have_display()) GTEST_SKIP() << "no display";
   auto w = platform::open_window("Pelimar", 683, 360);  // half scale: device = logical / 2
