@@ -75,7 +75,7 @@ void wait_until_waiting(const std::string& display, pid_t pid) {
   platform::testing::XTestClient client(display.c_str());
   for (;;) {
     const ::Window w = client.window_of(pid);
-    if (w != 0 && client.centre_pixel(w) != 0 && platform::testing::asleep_in_poll(pid, pid)) return;
+    if (w != 0 && client.centre_pixel(w) != 0 && platform::testing::asleep_in_poll(pid, 1, pid)) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));  // polls; the guard bounds it
   }
 }

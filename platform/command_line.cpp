@@ -18,13 +18,12 @@ bool unprintable(char32_t cp) {
          cp == 0x2029 || (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF;
 }
 
-}  // namespace
-
-std::string quoted(std::string_view value) {
-  std::string out = "'";
+// Appends `value` to `out` with the escapes quoted() makes, at most `max_chars` characters
+// of it; returns how many of its bytes it took.
+std::size_t append_escaped(std::string& out, std::string_view value, int max_chars) {
   int shown = 0;
   std::size_t i = 0;
-  for (; i < value.size() && shown < kQuotedChars; ++shown) {
+  for (; i < value.size() && shown < max_chars; ++shown) {
     char32_t cp = 0;
     const std::size_t n = text::decode(value, i, cp);
     const bool invalid = n == 1 && static_cast<unsigned char>(value[i]) >= 0x80;
@@ -41,8 +40,22 @@ std::string quoted(std::string_view value) {
     }
     i += n;
   }
+  return i;
+}
+
+}  // namespace
+
+std::string quoted(std::string_view value) {
+  std::string out = "'";
+  const std::size_t i = append_escaped(out, value, kQuotedChars);
   out += '\'';
   if (i < value.size()) out += "... (" + std::to_string(value.size()) + " bytes)";
+  return out;
+}
+
+std::string printable(std::string_view text) {
+  std::string out;
+  append_escaped(out, text, static_cast<int>(text.size()));
   return out;
 }
 

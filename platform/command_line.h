@@ -16,6 +16,9 @@ inline constexpr int kQuotedChars = 64;
 // written as \xNN for each of its bytes, a backslash as \\; past kQuotedChars characters cut
 // with "..." and followed by the whole length, " (N bytes)".
 std::string quoted(std::string_view value);
+// `text` (what a library said, such as SDL's error) with the same escapes, neither quoted nor
+// cut, so that a line that shows it stays one line.
+std::string printable(std::string_view text);
 
 // A lesson program's command line (`name` its executable, `title` its window title), read
 // before the fonts or a display are looked for. Nullopt: no arguments, so the program runs.

@@ -43,4 +43,17 @@ TEST(Quoted, NamesAnyValueOnOneShortLine) {
   for (const Case& c : cases) EXPECT_EQ(platform::quoted(c.value), c.shown) << c.what;
 }
 
+// What a library said, shown inside a line: the same escapes, no quotes, nothing cut.
+TEST(Printable, KeepsAMessageOnOneLineWhole) {
+  struct Case {
+    const char* what;
+    std::string text, shown;
+  } cases[] = {
+      {"plain", "x11 not available", "x11 not available"},
+      {"a value with a line break and an escape in it", "x\n\x1b[31m not available", "x\\x0A\\x1B[31m not available"},
+      {"longer than a quoted value", std::string(300, 'a') + "\t", std::string(300, 'a') + "\\x09"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::printable(c.text), c.shown) << c.what;
+}
+
 }  // namespace

@@ -7,10 +7,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <string_view>
 
+#include "platform/command_line.h"
 #include "platform/fonts.h"
 #include "platform/text.h"
 #include "platform/x_failures.h"
@@ -21,19 +21,29 @@ namespace {
 constexpr Uint32 kFrameMs = 16;  // present at most once per frame
 // Further attempts at an X display that turned the program away.
 constexpr int kDisplayRetries = 5;
+// Why a start-up step failed when the X connection broke during it.
+constexpr const char* kXConnectionLost = "the connection to the X server was lost";
 
 // Drivers that SDL falls back to when no display can be opened: they show nothing, so a
 // program on them would run unseen and could never be closed.
-bool shows_nothing(const char* driver) {
-  for (const char* d : {"offscreen", "dummy", "evdev"})
-    if (std::strcmp(driver, d) == 0) return true;
-  return false;
+bool shows_nothing(std::string_view driver) {
+  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
-std::string env_or(const char* name, const char* otherwise) {
+// An environment variable's value; null when it is not set or empty.
+const char* env_value(const char* name) {
   const char* v = std::getenv(name);
-  return v && *v ? std::string(name) + "=" + v : otherwise;
+  return v && *v ? v : nullptr;
 }
+
+// A variable as a line names it: "DISPLAY=':0'", or "DISPLAY not set".
+std::string env_named(const char* name) {
+  const char* v = env_value(name);
+  return std::string(name) + (v ? "=" + quoted(v) : " not set");
+}
+
+// The X display as a line names it after what was tried on it: " (DISPLAY=':0')".
+std::string on_x_display() { return " (" + env_named("DISPLAY") + ")"; }
 
 // Runs `attempt` with what it writes to stderr caught in `said` instead of shown: a driver
 // that cannot start may say why itself, and on every try (Xlib prints the X server's refusal,
@@ -64,9 +74,13 @@ std::string last_line(std::string text) {
   return text.substr(text.find_last_of("\r\n") + 1);  // npos + 1: from the start
 }
 
-// A driver as tried ("x11 (DISPLAY=:0)") with why it failed added in its parentheses.
+// A driver as tried ("x11 (DISPLAY=':0')") with why it failed added in its parentheses.
 std::string with_reason(const std::string& what, const std::string& why) {
   return what.back() == ')' ? what.substr(0, what.size() - 1) + "; " + why + ")" : what + " (" + why + ")";
+}
+
+std::string joined(const std::string& tried, const std::string& what) {
+  return tried.empty() ? what : tried + ", " + what;
 }
 
 // The one line of a program that found no display, given what it tried.
@@ -75,68 +89,73 @@ std::string no_desktop(const std::string& title, const std::string& tried) {
          (tried.empty() ? std::string("nothing (no display driver is built in)") : tried) + ".";
 }
 
-std::string joined(const std::string& tried, const std::string& what) {
-  return tried.empty() ? what : tried + ", " + what;
+// Without a runtime folder libwayland cannot connect (and says so on stderr itself), unless
+// WAYLAND_DISPLAY names its socket by a whole path.
+bool wayland_reachable() {
+  const char* display = env_value("WAYLAND_DISPLAY");
+  return env_value("XDG_RUNTIME_DIR") || (display && display[0] == '/');
 }
 
-// Why a start-up step failed when the X connection broke during it; the second form names
-// the display, for a line that does not name it already.
-constexpr const char* kXConnectionLost = "the connection to the X server was lost";
-std::string x_connection_lost() {
-  return "the connection to the X server (" + env_or("DISPLAY", "DISPLAY not set") + ") was lost";
+// Starts SDL's video on the driver its hint names. A busy X server can turn a connection
+// away for a moment (its queue of new clients full), so on X that is tried again a few times;
+// a display that is not there fails the same way within a fraction of a second.
+bool init_video(bool x11) {
+  bool up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  for (int again = 0; !up && x11 && env_value("DISPLAY") && again < kDisplayRetries; ++again) {
+    SDL_Delay(50);
+    up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  return up;
+}
+
+// Starts SDL's video on `driver`, with what it says on stderr caught: true when it runs, else
+// false with why in `why` (the last line it said; "" when it said nothing).
+bool try_driver(const std::string& driver, bool x11, std::string& why) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+  std::string said;
+  const bool started = with_stderr_caught(said, [x11] { return init_video(x11); });
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  why = printable(last_line(said));
+  return started;
+}
+
+// The driver the user names in SDL_VIDEODRIVER, whatever it is: "" when it starts, else why
+// not. Given `x_failures`, it is told the line that ends a connection broken meanwhile.
+std::string start_named_driver(XFailures* x_failures) {
+  const std::string refused = "Cannot open a window with " + env_named("SDL_VIDEODRIVER") + ": ";
+  if (x_failures) x_failures->starting(refused + kXConnectionLost + on_x_display());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return {};
+  return refused + printable(SDL_GetError());
 }
 
 // SDL's video subsystem, started once; "" when it runs, else why not, in one line. A driver
 // the user names in SDL_VIDEODRIVER is used whatever it is; otherwise each driver that
-// shows a window is tried in SDL's order, and none that shows nothing. It is shut down by
-// run_window, never from an exit handler: when the display connection breaks, Xlib calls
-// exit(), and tearing SDL down from there would wait on the dead connection for ever. Given
-// `x_failures`, it is told before each attempt what line ends a connection broken during it.
+// shows a window is tried in SDL's order, and none that shows nothing, what each says on
+// stderr caught for the line. It is shut down by run_window, never from an exit handler:
+// when the display connection breaks, Xlib calls exit(), and tearing SDL down from there
+// would wait on the dead connection for ever. Given `x_failures`, it is told before each X
+// attempt what line ends a connection broken during it.
 std::string start_video(const std::string& title, XFailures* x_failures) {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return {};
-  if (const char* named = std::getenv("SDL_VIDEODRIVER"); named && *named) {
-    const std::string refused = "Cannot open a window with SDL_VIDEODRIVER=" + std::string(named) + ": ";
-    if (x_failures) x_failures->starting(refused + x_connection_lost());
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return {};
-    return refused + SDL_GetError();
-  }
+  if (env_value("SDL_VIDEODRIVER")) return start_named_driver(x_failures);
   std::string tried;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-    const char* driver = SDL_GetVideoDriver(i);
+    const std::string driver = SDL_GetVideoDriver(i);
     if (shows_nothing(driver)) continue;
+    const bool x11 = driver == "x11";
     std::string what = driver;
-    if (what == "x11") what += " (" + env_or("DISPLAY", "DISPLAY not set") + ")";
-    if (what == "wayland") {
-      // Without a runtime folder libwayland cannot connect, and says so on stderr itself.
-      const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-      const char* display = std::getenv("WAYLAND_DISPLAY");
-      if ((!runtime || !*runtime) && !(display && display[0] == '/')) {
-        tried = joined(tried, what + " (XDG_RUNTIME_DIR not set)");
+    if (x11) what += on_x_display();
+    if (driver == "wayland") {
+      if (!wayland_reachable()) {
+        tried = joined(tried, with_reason(what, "XDG_RUNTIME_DIR not set"));
         continue;
       }
-      what += " (" + env_or("WAYLAND_DISPLAY", "WAYLAND_DISPLAY not set") + ")";
+      what += " (" + env_named("WAYLAND_DISPLAY") + ")";
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
-    // A busy X server can turn a connection away for a moment (its queue of new clients
-    // full); a display that is not there fails the same few times within a fraction of a
-    // second.
-    const bool x11 = std::strcmp(driver, "x11") == 0;
-    const char* x_display = std::getenv("DISPLAY");
-    const bool retry = x11 && x_display && *x_display;
     if (x_failures && x11) x_failures->starting(no_desktop(title, joined(tried, with_reason(what, kXConnectionLost))));
-    std::string said;
-    const bool started = with_stderr_caught(said, [&] {
-      bool up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-      for (int again = 0; !up && retry && again < kDisplayRetries; ++again) {
-        SDL_Delay(50);
-        up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-      }
-      return up;
-    });
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (started) return {};
-    if (const std::string why = last_line(said); !why.empty()) what = with_reason(what, why);
-    tried = joined(tried, what);
+    std::string why;
+    if (try_driver(driver, x11, why)) return {};
+    tried = joined(tried, why.empty() ? what : with_reason(what, why));
   }
   return no_desktop(title, tried);
 }
@@ -251,9 +270,7 @@ void Window::present_if_due() {
 // arrives or the next present is due.
 void Window::pump(bool wait) {
   present_if_due();
-  const bool idle = wait && !dirty();
-  const int wait_ms = !wait ? 0 : idle ? idle_wait_ms_ : frame_wait();
-  if (idle && before_idle_sleep_) before_idle_sleep_();
+  const int wait_ms = !wait ? 0 : dirty() ? frame_wait() : kIdleWaitMs;
   SDL_Event e;
   bool got = wait_ms != 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e);
   while (got) {
@@ -272,9 +289,16 @@ void Window::handle(const SDL_Event& e) {
       if (x_window_destroyed(e, window_)) throw Stop{Stop::Why::WindowClosed};
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw Stop{Stop::Why::WindowClosed};
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) follow_size();
-      expose_ = true;  // exposed, resized, restored: show the page again
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: throw Stop{Stop::Why::WindowClosed};
+        case SDL_WINDOWEVENT_SIZE_CHANGED: follow_size(); break;
+        // The screen may have lost the window's pixels: show them again. Focus, the pointer
+        // or a move loses none.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED: expose_ = true; break;
+        default: break;
+      }
       break;
     case SDL_KEYDOWN:
       switch (e.key.keysym.sym) {
@@ -304,10 +328,10 @@ std::unique_ptr<Window> start_window(const std::string& title, int width, int he
   why = start_video(title, x_failures);
   if (!why.empty()) return nullptr;
   const std::string refused = "Cannot open a window: ";
-  if (x_failures) x_failures->starting(refused + x_connection_lost());
+  if (x_failures) x_failures->starting(refused + kXConnectionLost + on_x_display());
   auto w = std::make_unique<Window>(title, width, height);
   if (w->ok()) return w;
-  why = refused + SDL_GetError();
+  why = refused + printable(SDL_GetError());
   return nullptr;
 }
 

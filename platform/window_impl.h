@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,10 +34,11 @@ class Window final : public Surface {
 
   // Shows what changed since the last present, whether or not a frame has passed.
   void present();
+  // The page as drawn, and what has been sent to the screen.
+  const Canvas& canvas() const { return *canvas_; }
+  const Presenter& presenter() const { return *presenter_; }
 
  private:
-  friend struct WindowTesting;  // window_testing.cpp
-
   static constexpr int kIdleWaitMs = 1000;  // longest sleep of a wait with nothing to do
 
   void follow_size();
@@ -55,10 +55,6 @@ class Window final : public Surface {
   bool whole_ = true;    // the whole page is to be shown (new, or new size)
   bool expose_ = true;   // the screen lost the window's pixels: show them again
   Uint32 last_present_ = 0;
-  // The idle sleep, which only tests change (negative: until an event comes), and what they
-  // have called just before it.
-  int idle_wait_ms_ = kIdleWaitMs;
-  std::function<void()> before_idle_sleep_;
 };
 
 // Starts SDL's video and opens a window of `width` x `height` (0 x 0: filling the first

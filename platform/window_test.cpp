@@ -7,9 +7,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
 #include <thread>
 
 #include <sys/syscall.h>
@@ -36,7 +34,7 @@ SDL_Window* sdl_window_of(::Window x) {
 }
 
 std::string next_key(platform::Surface& w) {
-  // Keys pushed into SDL's queue arrive within a few polls; never loop for ever.
+  // A key the server has sent arrives within a few polls; never loop for ever.
   for (int i = 0; i < 50; ++i) {
     std::string k = w.poll_key();
     if (!k.empty()) return k;
@@ -44,6 +42,11 @@ std::string next_key(platform::Surface& w) {
   return "<none>";
 }
 
+// A poll's sleep with nothing to do, as told from outside: asleep in poll() for longer than a
+// frame (16 ms) lasts.
+constexpr int kLongerThanAFrameMs = 100;
+
+// Keys and closing come as a user's do, from the X server (sent by a second client).
 TEST(Window, DrawsReadsRealKeysAndEndsWhenClosed) {
   if (!have_display()) GTEST_SKIP() << "no display";
   auto w = platform::open_window("Pelimar", 683, 360);
@@ -51,8 +54,11 @@ TEST(Window, DrawsReadsRealKeysAndEndsWhenClosed) {
   w->clear();
   w->fill(22, 10, 1342, 610, 15, 10);
   w->text(264, 30, 2, 3, 15, "＜Pelimar　メニュー＞");
+  platform::testing::XTestClient user;
+  const ::Window window = user.window_of(getpid());
+  ASSERT_NE(window, 0u);
   for (const char* k : {"1", "\r", "\b", "\f", "-"}) {
-    platform::push_test_key(k);
+    user.press_key(window, k);
     EXPECT_EQ(next_key(*w), k);
   }
   // With nothing pending a poll answers "" after a while.
@@ -60,50 +66,48 @@ TEST(Window, DrawsReadsRealKeysAndEndsWhenClosed) {
     platform::testing::HangGuard guard("an idle poll never came back");
     EXPECT_EQ(w->poll_key(), "");
   }
-  platform::push_test_quit();
+  user.ask_to_close(window);
   EXPECT_THROW(
       for (int i = 0; i < 50; ++i) w->poll_key(), platform::Stop);
 }
 
-// A poll with nothing to do sleeps until something happens: a key that comes meanwhile is
-// what the poll returns, and closing the window ends it. The sleep is made endless here, so
-// a poll that slept through the key would hang (and the guard fail the test) instead of
-// answering late, which only a clock could tell.
-TEST(Window, AKeyOrClosingEndsAnIdlePollAtOnce) {
+// A poll with nothing to do sleeps until something happens: a key pressed meanwhile is what
+// the poll returns, and closing the window ends it. Both come through the X server, sent by
+// a second client once the polling thread is seen asleep in a wait longer than a frame (the
+// idle one); a poll that slept anywhere else (or spun) would never be seen so, and the guard
+// fails the test.
+TEST(Window, AKeyOrClosingEndsAnIdlePoll) {
   if (!have_display()) GTEST_SKIP() << "no display";
   for (bool close : {false, true}) {
     SCOPED_TRACE(close ? "closing the window" : "a key");
     auto w = platform::open_window("Pelimar", 683, 360);
     ASSERT_NE(w, nullptr);
-    std::mutex m;
-    std::condition_variable cv;
-    bool asleep = false;
-    platform::set_idle_wait(*w, -1, [&] {
-      std::lock_guard lock(m);
-      asleep = true;
-      cv.notify_one();
-    });
+    platform::testing::XTestClient user;
+    const ::Window window = user.window_of(getpid());
+    ASSERT_NE(window, 0u);
     const pid_t polling = static_cast<pid_t>(syscall(SYS_gettid));
+    std::atomic<bool> polled{false};
     std::thread other([&] {
-      std::unique_lock lock(m);
-      cv.wait(lock, [&] { return asleep; });
-      // Until the poll is really asleep, so that the key or the closing is what wakes it.
-      while (!platform::testing::asleep_in_poll(polling)) std::this_thread::yield();
+      while (!platform::testing::asleep_in_poll(polling, kLongerThanAFrameMs)) {
+        if (polled) return;  // the polls ended without it: the checks below fail
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
       if (close) {
-        platform::push_test_quit();
+        user.ask_to_close(window);
       } else {
-        platform::push_test_key("7");
+        user.press_key(window, "7");
       }
     });
     platform::testing::HangGuard guard("an idle poll slept through a key or the window's closing");
     std::string got;
     bool stopped = false;
     try {
-      // Window events (shown, exposed) may end a poll first; the key ends the idle one.
+      // Window events (shown, exposed) and the idle wait's end may end a poll first.
       while (got.empty()) got = w->poll_key();
     } catch (const platform::Stop& s) {
       stopped = s.why == platform::Stop::Why::WindowClosed;
     }
+    polled = true;
     other.join();
     EXPECT_EQ(stopped, close);
     EXPECT_EQ(got, close ? "" : "7");
@@ -179,11 +183,10 @@ TEST(WindowLoss, AWakeUpReachingTheServerAfterTheWindowIsGoneEndsQuietly) {
           // whose error would come before the shutdown.
           SDL_HideWindow(sdl_window_of(window));
           const pid_t waiting = static_cast<pid_t>(syscall(SYS_gettid));
-          std::atomic<bool> idle{false};
-          platform::set_idle_wait(s, -1, [&] { idle = true; });
           std::jthread closer([&] {
             // Until the program sleeps in SDL's wait, where a new event makes SDL send the request.
-            while (!idle || !platform::testing::asleep_in_poll(waiting)) std::this_thread::yield();
+            while (!platform::testing::asleep_in_poll(waiting, kLongerThanAFrameMs))
+              std::this_thread::sleep_for(std::chrono::milliseconds(1));
             other.grab_server();
             platform::push_test_quit();  // sends the request, which the server holds
             other.destroy(window);
@@ -283,6 +286,53 @@ TEST(WindowResize, PaintsThePageAnewAsIfDrawnAtTheNewSize) {
   ASSERT_EQ(got.width, want.width);
   ASSERT_EQ(got.height, want.height);
   EXPECT_TRUE(got.pixels == want.pixels) << "the resized page differs from one drawn at that size";
+}
+
+// Marks the window events a test puts in SDL's queue; while a HeldBack lives, every other
+// window event is dropped, so that what the desktop does meanwhile (another test's window
+// uncovering this one) cannot pass for one of them.
+constexpr Sint32 kTestEventMark = 0x7e57;
+struct HeldBack {
+  HeldBack() {
+    SDL_SetEventFilter(
+        [](void*, SDL_Event* e) { return e->type != SDL_WINDOWEVENT || e->window.data2 == kTestEventMark ? 1 : 0; },
+        nullptr);
+  }
+  ~HeldBack() { SDL_SetEventFilter(nullptr, nullptr); }
+};
+
+// The whole page is shown again only after an event that may have cost the window its
+// pixels on the screen; focus, the pointer crossing it or a move costs none, and sends nothing.
+TEST(WindowPresent, OnlyAWindowThatMayHaveLostItsPixelsIsShownWhole) {
+  if (!have_display()) GTEST_SKIP() << "no display";
+  auto w = platform::open_window("Pelimar", 683, 360);
+  ASSERT_NE(w, nullptr);
+  const HeldBack held_back;
+  draw_page(*w);
+  struct Case {
+    const char* what;
+    SDL_WindowEventID event;
+    bool whole;
+  } cases[] = {
+      {"focus gained", SDL_WINDOWEVENT_FOCUS_GAINED, false}, {"focus lost", SDL_WINDOWEVENT_FOCUS_LOST, false},
+      {"pointer entered", SDL_WINDOWEVENT_ENTER, false},    {"pointer left", SDL_WINDOWEVENT_LEAVE, false},
+      {"moved", SDL_WINDOWEVENT_MOVED, false},              {"exposed", SDL_WINDOWEVENT_EXPOSED, true},
+      {"shown", SDL_WINDOWEVENT_SHOWN, true},               {"restored", SDL_WINDOWEVENT_RESTORED, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::present_now(*w);  // nothing left to show
+    const long presents = platform::present_counts(*w).presents;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(c.event);
+    e.window.data2 = kTestEventMark;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    EXPECT_EQ(w->poll_key(), "");  // takes the event, waiting in the queue
+    platform::present_now(*w);
+    // Nothing was drawn: a present now can only be the whole window's.
+    EXPECT_EQ(platform::present_counts(*w).presents, presents + (c.whole ? 1 : 0));
+  }
 }
 
 TEST(WindowPresent, SendsOnlyTheRectanglesThatChanged) {

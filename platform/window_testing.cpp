@@ -6,60 +6,35 @@
 
 #include <cstring>
 #include <stdexcept>
-#include <utility>
 
 #include "platform/canvas.h"
 #include "platform/window_impl.h"
 
 namespace platform {
 
-// Reaches the state of the window and its canvas that only tests read or change.
+namespace {
+
+// How long resize_window waits for the new size before taking it as refused (a window
+// manager may refuse it); only a refusal ever takes this long.
+constexpr Uint32 kResizeGiveUpMs = 120000;
+
+Window& window_of(Surface& s) {
+  auto* w = dynamic_cast<Window*>(&s);
+  if (!w) throw std::invalid_argument("not a window surface");
+  return *w;
+}
+
+}  // namespace
+
+// Reads the calls a canvas keeps, which only tests read.
 struct WindowTesting {
-  // How long resize_window waits for the new size before taking it as refused (a window
-  // manager may refuse it); only a refusal ever takes this long.
-  static constexpr Uint32 kResizeGiveUpMs = 120000;
-
-  static Window& of(Surface& s) {
-    auto* w = dynamic_cast<Window*>(&s);
-    if (!w) throw std::invalid_argument("not a window surface");
-    return *w;
-  }
-
-  static PresentCounts counts(Surface& s) {
-    const Window& w = of(s);
-    const PresentStats& st = w.presenter_->stats();
-    return {st.presents,         st.last_rects,       st.last_pixels, st.last_bounds.x0,
-            st.last_bounds.y0,   st.last_bounds.x1,   st.last_bounds.y1, w.presenter_->uses_window_surface()};
-  }
-
-  static ShownPage shown(Surface& s) {
-    const Canvas& c = *of(s).canvas_;
-    ShownPage page{c.width(), c.height(), c.read({0, 0, c.width(), c.height()})};
-    for (std::uint32_t& p : page.pixels) p &= 0xFFFFFF;
-    return page;
-  }
-
-  static bool resize(Surface& s, int width, int height) {
-    Window& w = of(s);
-    SDL_SetWindowSize(w.window_, width, height);
-    const Uint32 start = SDL_GetTicks();
-    while (w.canvas_->width() != width || w.canvas_->height() != height) {
-      if (SDL_GetTicks() - start > kResizeGiveUpMs) return false;
-      w.pump(true);
-    }
-    return true;
-  }
-
-  static void idle_wait(Surface& s, int ms, std::function<void()> before_sleep) {
-    Window& w = of(s);
-    w.idle_wait_ms_ = ms;
-    w.before_idle_sleep_ = std::move(before_sleep);
-  }
-
   static std::size_t kept_calls(const Canvas& c) { return c.log_.size(); }
 };
 
 std::unique_ptr<Surface> open_window(const std::string& title, int width, int height) {
+  // Nothing an earlier window left in SDL's queue (the quit that followed its closing) is
+  // this one's.
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   std::string why;
   return start_window(title, width, height, why);
 }
@@ -82,13 +57,33 @@ void push_test_quit() {
   SDL_PushEvent(&e);
 }
 
-PresentCounts present_counts(Surface& window) { return WindowTesting::counts(window); }
-void present_now(Surface& window) { WindowTesting::of(window).present(); }
-ShownPage shown_page(Surface& window) { return WindowTesting::shown(window); }
-bool resize_window(Surface& window, int width, int height) { return WindowTesting::resize(window, width, height); }
-void set_idle_wait(Surface& window, int ms, std::function<void()> before_sleep) {
-  WindowTesting::idle_wait(window, ms, std::move(before_sleep));
+PresentCounts present_counts(Surface& window) {
+  const Presenter& p = window_of(window).presenter();
+  const PresentStats& st = p.stats();
+  const DeviceRect& b = st.last_bounds;
+  return {st.presents, st.last_rects, st.last_pixels, b.x0, b.y0, b.x1, b.y1, p.uses_window_surface()};
 }
+
+void present_now(Surface& window) { window_of(window).present(); }
+
+ShownPage shown_page(Surface& window) {
+  const Canvas& c = window_of(window).canvas();
+  ShownPage page{c.width(), c.height(), c.read({0, 0, c.width(), c.height()})};
+  for (std::uint32_t& p : page.pixels) p &= 0xFFFFFF;
+  return page;
+}
+
+bool resize_window(Surface& window, int width, int height) {
+  Window& w = window_of(window);
+  SDL_SetWindowSize(w.sdl_window(), width, height);
+  const Uint32 start = SDL_GetTicks();
+  while (w.canvas().width() != width || w.canvas().height() != height) {
+    if (SDL_GetTicks() - start > kResizeGiveUpMs) return false;
+    w.poll_key();  // services the window: its new size comes as an event
+  }
+  return true;
+}
+
 std::size_t kept_calls(const Canvas& canvas) { return WindowTesting::kept_calls(canvas); }
 
 }  // namespace platform

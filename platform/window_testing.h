@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,9 +44,6 @@ ShownPage shown_page(Surface& window);
 // Asks for a new window size and services the window until the page has that size; false
 // if it never came (refused: after two minutes).
 bool resize_window(Surface& window, int width, int height);
-// For tests of the wait itself: a poll with nothing to do then sleeps at most `ms` (negative:
-// until an event comes; normally about a second), calling `before_sleep` just before it sleeps.
-void set_idle_wait(Surface& window, int ms, std::function<void()> before_sleep = {});
 
 class Canvas;
 // How many calls a window's canvas keeps for painting the page anew.

@@ -215,7 +215,7 @@ TEST(XServerLoss, WhileTheWindowOpensOneLineAndCode2OnceOpenQuietly) {
                             << r.output;
       const bool said_one_line = r.code == 2 && std::count(r.output.begin(), r.output.end(), '\n') == 1 &&
                                  r.output.ends_with("\n") &&
-                                 r.output.find("DISPLAY=" + server.display()) != std::string::npos;
+                                 r.output.find("DISPLAY='" + server.display() + "'") != std::string::npos;
       const bool quiet = r.code == 0 && r.output.empty();
       if (!seen.window) {
         EXPECT_TRUE(said_one_line) << "exit code " << r.code << ", output:\n" << r.output;
