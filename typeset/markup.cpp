@@ -53,9 +53,11 @@ void draw_markup_text(State& S) {
       const int close = text::kinstr(S.AA_s, "ﾀ");
       if (close == 0) continue;
       S.A_s = text::kleft(S.AA_s, close - 1);
-      S.AA_A_s = text::kmid(S.AA_s, close + 1);
+      // The rest of the line, held aside: measuring the fraction's parts runs this drawer
+      // again on AA_s.
+      const std::string rest = text::kmid(S.AA_s, close + 1);
       draw_fraction(S);
-      S.AA_s = S.AA_A_s;
+      S.AA_s = rest;
     } else if (ch == "#") {
       draw_tall_radical(S);
       S.HROOT = kTallRoot;

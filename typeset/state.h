@@ -66,10 +66,6 @@ struct State {
   // The formula run's working pen.
   float TX = 0;  // its x, advancing glyph by glyph. W and R: markup run, glyph table
   float TY = 0;  // the run's line. W: markup run; R: markup run, glyph table
-  // The rest of a formula line, held aside while one of its fractions is drawn (measuring
-  // the fraction's parts runs the drawer again, which uses AA_s). W and R: markup text.
-  std::string AA_A_s;
-
   // The two lines of a two-line box.
   std::string A1_s;  // the first line. W: pages (applications); R: draw_boxed_two_lines
   std::string A2_s;  // the second; a reduced fraction. W: pages, shell/fraction; R: draw_boxed_two_lines, volume1/2 pages
