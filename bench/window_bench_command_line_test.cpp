@@ -6,27 +6,24 @@
 // another line).
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/temp_folder.h"
 #include "tools/child_run.h"
 
 namespace {
 
 TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
-  const std::filesystem::path dir =
-      std::filesystem::path(testing::TempDir()) / ("window-bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string missing = (dir / "no-such.keys").string();
-  const std::string refused = (dir / "refused.keys").string();
-  std::ofstream(refused) << "1\\n\r\n2\\q\n";  // bytes counted without the line end: \q is the 5th
+  const platform::testing::TempFolder folder("window-bench");
+  const std::filesystem::path& dir = folder.path();
+  const std::string missing = folder.file("no-such.keys");
+  // bytes counted without the line end: \q is the 5th
+  const std::string refused = folder.write("refused.keys", "1\\n\r\n2\\q\n");
   const std::string escapes = " (escapes: \\n or \\r Enter, \\b Backspace, \\f Delete, \\\\ a backslash)\n";
   const std::string usage =
       " (usage: window_bench start [SINCE_NS] | walk KEYS_FILE | prompt KEYS SECONDS [--png FILE])\n";
@@ -78,7 +75,6 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "window_bench: " + c.line);
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
