@@ -62,9 +62,8 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
       {{"prompt", "1\\", "1"}, "KEYS '1\\\\': '\\\\' at byte 2 has no escape after it" + escapes},
       {{"prompt", "\xff", "1"}, "KEYS '\\xFF': '\\xFF' at byte 1 is not UTF-8\n"},
   };
-  const replay::testing::EnvChanges no_display = {{"DISPLAY", replay::testing::display_without_server()},
-                                                  {"WAYLAND_DISPLAY", std::nullopt},
-                                                  {"SDL_VIDEODRIVER", std::nullopt}};
+  const replay::testing::EnvChanges no_display =
+      replay::testing::on_x_display(replay::testing::display_without_server());
   for (const Case& c : cases) {
     std::vector<std::string> command = {WINDOW_BENCH};
     command.insert(command.end(), c.args.begin(), c.args.end());

@@ -24,6 +24,7 @@
 namespace {
 
 using replay::testing::ChildRun;
+using replay::testing::on_x_display;
 using replay::testing::OwnServer;
 
 // Once `pid` shows its page on `display` and sleeps in its wait.
@@ -35,10 +36,6 @@ void wait_until_waiting(const std::string& display, pid_t pid) {
     if (w != 0 && client.centre_pixel(w) != 0 && platform::testing::asleep_in_poll(pid, 1, pid)) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));  // polls; the guard bounds it
   }
-}
-
-replay::testing::EnvChanges on(const OwnServer& server) {
-  return {{"DISPLAY", server.display()}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
 }
 
 constexpr const char* kPromptKeys = "2\\n1\\n\\n";  // unit 2, first page: its first prompt
@@ -68,7 +65,7 @@ TEST_F(WindowBenchRun, KeysThatEndTheProgramGiveNoFigures) {
     SCOPED_TRACE(c.args[1]);
     std::vector<std::string> command = {WINDOW_BENCH};
     command.insert(command.end(), c.args.begin(), c.args.end());
-    const ChildRun r = replay::testing::run_child(command, on(server));
+    const ChildRun r = replay::testing::run_child(command, on_x_display(server.display()));
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, 3);
     EXPECT_EQ(r.out, "");
@@ -100,7 +97,7 @@ TEST_F(WindowBenchRun, EndedWhileThePromptWaitsGivesNoFigures) {
     ASSERT_TRUE(server.started()) << "no Xvfb could be started";
     // An hour's wait: only what the case does ends it within the bound.
     const replay::testing::Child child =
-        replay::testing::start_child({WINDOW_BENCH, "prompt", kPromptKeys, "3600"}, on(server));
+        replay::testing::start_child({WINDOW_BENCH, "prompt", kPromptKeys, "3600"}, on_x_display(server.display()));
     ASSERT_GT(child.pid, 0);
     wait_until_waiting(server.display(), child.pid);
     c.end(server, child.pid);
@@ -118,12 +115,12 @@ TEST_F(WindowBenchRun, FiguresOfAKeyFileWithCrLfLineEndsAndOfAWaitInTenths) {
   ASSERT_TRUE(server.started()) << "no Xvfb could be started";
   // three steps: unit 1's menu, its first page and its next step
   const std::string walk = key_file("1\\n\r\n\\n\r\n\r\n");
-  ChildRun r = replay::testing::run_child({WINDOW_BENCH, "walk", walk}, on(server));
+  ChildRun r = replay::testing::run_child({WINDOW_BENCH, "walk", walk}, on_x_display(server.display()));
   ASSERT_FALSE(r.hung) << r.output;
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.out.starts_with("steps=3 ")) << r.out;
 
-  r = replay::testing::run_child({WINDOW_BENCH, "prompt", kPromptKeys, ".5"}, on(server));
+  r = replay::testing::run_child({WINDOW_BENCH, "prompt", kPromptKeys, ".5"}, on_x_display(server.display()));
   ASSERT_FALSE(r.hung) << r.output;
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.out.starts_with("prompt_cpu_s=") && r.out.find(" over_s=0.5 presents=") != std::string::npos) << r.out;

@@ -30,6 +30,12 @@ using platform::testing::finish_child;
 // Variables to set, or (nullopt) to remove; the rest of the environment is kept.
 using EnvChanges = std::map<std::string, std::optional<std::string>>;
 
+// The environment changed so that a program may try X display `display` and no other way to
+// a screen: no Wayland display, no video driver chosen.
+inline EnvChanges on_x_display(const std::string& display) {
+  return {{"DISPLAY", display}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
+}
+
 // Starts `command` (the program's path, then its arguments) with the environment changed.
 inline Child start_child(const std::vector<std::string>& command, const EnvChanges& changes) {
   std::vector<std::string> env;

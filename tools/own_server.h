@@ -41,8 +41,8 @@ class OwnServer {
   OwnServer() {
     const std::string xvfb = xvfb_path();
     if (xvfb.empty()) return;
-    child_ = start_child({xvfb, "-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp", "-br", "-noreset"},
-                         {});
+    child_ = start_child(
+        {xvfb, "-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp", "-br", "-noreset"}, {});
     if (child_.pid < 0) return;
     number_ = display_number_said(platform::testing::kHangBound);
     if (number_ < 0) stop();

@@ -84,8 +84,8 @@ TEST(XServerLoss, WhileTheWindowOpensOneLineAndCode2OnceOpenQuietly) {
       SCOPED_TRACE(program + ", the server ended with the program " + step.what);
       OwnServer server;
       ASSERT_TRUE(server.started()) << "no Xvfb could be started";
-      const replay::testing::Child child = replay::testing::start_child(
-          program, {{"DISPLAY", server.display()}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}});
+      const replay::testing::Child child =
+          replay::testing::start_child(program, replay::testing::on_x_display(server.display()));
       ASSERT_GT(child.pid, 0);
       Seen seen;
       {
