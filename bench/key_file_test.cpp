@@ -5,35 +5,24 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/key_script.h"
+#include "platform/temp_folder.h"
 #include "tools/replay.h"
 
 namespace {
 
-std::string temp_file(const std::string& bytes) {
-  const std::filesystem::path path =
-      std::filesystem::path(testing::TempDir()) / ("key-file-" + std::to_string(getpid()) + ".keys");
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path.string();
-}
-
 std::vector<std::string> keys_of_file(const std::string& bytes) {
-  const std::string path = temp_file(bytes);
-  bench::KeyFile file(path);
+  const platform::testing::TempFolder folder("key-file");
+  bench::KeyFile file(folder.write("walk.keys", bytes));
   EXPECT_EQ(file.error(), "");
   std::vector<std::string> keys;
   while (std::optional<std::string> k = file.next()) keys.push_back(*k);
-  std::filesystem::remove(path);
   return keys;
 }
 
@@ -78,18 +67,18 @@ TEST(KeyFile, ReadInPiecesGivesTheKeysOfTheWholeText) {
 TEST(KeyFile, RefusesWhatTheScriptRefusesCountingBytesPastEveryPiece) {
   // The bad escape in the file's third piece, after line ends that the count leaves out.
   const std::string text = std::string(2 * bench::KeyFile::kPiece + 9, 'a');
-  const std::string path = temp_file(text.substr(0, 10) + "\r\n" + text.substr(10) + "\\q");
-  bench::KeyFile file(path);
+  const platform::testing::TempFolder folder("key-file");
+  bench::KeyFile file(folder.write("walk.keys", text.substr(0, 10) + "\r\n" + text.substr(10) + "\\q"));
   while (file.next()) {
   }
-  std::filesystem::remove(path);
   EXPECT_EQ(file.error(), "");
   EXPECT_EQ(file.refused(), replay::decode_keys(text + "\\q").refused);
   EXPECT_NE(file.refused(), "");
 }
 
 TEST(KeyFile, SaysWhyItCannotBeRead) {
-  bench::KeyFile file(std::string(testing::TempDir()) + "/no-such-dir/none.keys");
+  const platform::testing::TempFolder folder("key-file");
+  bench::KeyFile file(folder.file("no-such-dir/none.keys"));
   EXPECT_EQ(file.error(), std::strerror(ENOENT));
   EXPECT_EQ(file.next(), std::nullopt);
 }

@@ -6,27 +6,24 @@
 // another line).
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/temp_folder.h"
 #include "tools/child_run.h"
 
 namespace {
 
 TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
-  const std::filesystem::path dir =
-      std::filesystem::path(testing::TempDir()) / ("window-bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string missing = (dir / "no-such.keys").string();
-  const std::string refused = (dir / "refused.keys").string();
-  std::ofstream(refused) << "1\\n\r\n2\\q\n";  // bytes counted without the line end: \q is the 5th
+  const platform::testing::TempFolder folder("window-bench");
+  const std::filesystem::path& dir = folder.path();
+  const std::string missing = folder.file("no-such.keys");
+  // bytes counted without the line end: \q is the 5th
+  const std::string refused = folder.write("refused.keys", "1\\n\r\n2\\q\n");
   const std::string escapes = " (escapes: \\n or \\r Enter, \\b Backspace, \\f Delete, \\\\ a backslash)\n";
   const std::string usage =
       " (usage: window_bench start [SINCE_NS] | walk KEYS_FILE | prompt KEYS SECONDS [--png FILE])\n";
@@ -65,9 +62,8 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
       {{"prompt", "1\\", "1"}, "KEYS '1\\\\': '\\\\' at byte 2 has no escape after it" + escapes},
       {{"prompt", "\xff", "1"}, "KEYS '\\xFF': '\\xFF' at byte 1 is not UTF-8\n"},
   };
-  const replay::testing::EnvChanges no_display = {{"DISPLAY", replay::testing::display_without_server()},
-                                                  {"WAYLAND_DISPLAY", std::nullopt},
-                                                  {"SDL_VIDEODRIVER", std::nullopt}};
+  const replay::testing::EnvChanges no_display =
+      replay::testing::on_x_display(replay::testing::display_without_server());
   for (const Case& c : cases) {
     std::vector<std::string> command = {WINDOW_BENCH};
     command.insert(command.end(), c.args.begin(), c.args.end());
@@ -78,7 +74,6 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "window_bench: " + c.line);
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -5,69 +5,27 @@
 // to do. And a key file's CR LF line ends are line ends, not keys.
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/hang_guard.h"
+#include "platform/temp_folder.h"
 #include "tools/child_run.h"
+#include "tools/own_server.h"
 // After gtest, whose names X.h would clobber.
 #include "platform/x_test_client.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using replay::testing::ChildRun;
-
-std::string on_path(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::istringstream dirs(path ? path : "");
-  for (std::string dir; std::getline(dirs, dir, ':');)
-    if (!dir.empty() && access((fs::path(dir) / name).c_str(), X_OK) == 0) return (fs::path(dir) / name).string();
-  return {};
-}
-
-// An Xvfb on a display it finds free itself (its number written to -displayfd once it takes
-// clients), which goes on as it is when its last client leaves; display() is "" if it could
-// not start.
-class OwnServer {
- public:
-  explicit OwnServer(const std::string& xvfb)
-      : child_(replay::testing::start_child(
-            {xvfb, "-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp", "-br", "-noreset"}, {})) {
-    std::string number;
-    pollfd fd{child_.out, POLLIN, 0};
-    char c = 0;
-    while (child_.pid > 0 && poll(&fd, 1, 60000) == 1 && read(child_.out, &c, 1) == 1 && c != '\n') number += c;
-    if (!number.empty()) display_ = ":" + number;
-  }
-  ~OwnServer() { stop(); }
-  OwnServer(const OwnServer&) = delete;
-  OwnServer& operator=(const OwnServer&) = delete;
-
-  const std::string& display() const { return display_; }
-  // Ends the server and waits until it is gone; its clients' connections break.
-  void stop() {
-    if (child_.pid <= 0) return;
-    kill(child_.pid, SIGTERM);
-    replay::testing::finish_child(child_);
-    child_.pid = -1;
-  }
-
- private:
-  replay::testing::Child child_;
-  std::string display_;
-};
+using replay::testing::on_x_display;
+using replay::testing::OwnServer;
 
 // Once `pid` shows its page on `display` and sleeps in its wait.
 void wait_until_waiting(const std::string& display, pid_t pid) {
@@ -80,29 +38,21 @@ void wait_until_waiting(const std::string& display, pid_t pid) {
   }
 }
 
-replay::testing::EnvChanges on(const OwnServer& server) {
-  return {{"DISPLAY", server.display()}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
-}
-
-std::string key_file(const std::string& bytes) {
-  const fs::path path = fs::path(testing::TempDir()) / ("window-bench-run-" + std::to_string(getpid()) + ".keys");
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path.string();
-}
-
 constexpr const char* kPromptKeys = "2\\n1\\n\\n";  // unit 2, first page: its first prompt
 
 class WindowBenchRun : public testing::Test {
  protected:
   void SetUp() override {
-    if (xvfb_.empty()) GTEST_SKIP() << "no Xvfb";
+    if (replay::testing::xvfb_path().empty()) GTEST_SKIP() << "no Xvfb";
   }
-  const std::string xvfb_ = on_path("Xvfb");
+  // The key file of a walk.
+  std::string key_file(const std::string& bytes) const { return folder_.write("walk.keys", bytes); }
+  const platform::testing::TempFolder folder_{"window-bench-run"};
 };
 
 TEST_F(WindowBenchRun, KeysThatEndTheProgramGiveNoFigures) {
-  OwnServer server(xvfb_);
-  ASSERT_NE(server.display(), "") << "no Xvfb could be started";
+  OwnServer server;
+  ASSERT_TRUE(server.started()) << "no Xvfb could be started";
   const std::string walk = key_file("8\\n1\\n\n");
   struct Case {
     std::vector<std::string> args;
@@ -115,13 +65,12 @@ TEST_F(WindowBenchRun, KeysThatEndTheProgramGiveNoFigures) {
     SCOPED_TRACE(c.args[1]);
     std::vector<std::string> command = {WINDOW_BENCH};
     command.insert(command.end(), c.args.begin(), c.args.end());
-    const ChildRun r = replay::testing::run_child(command, on(server));
+    const ChildRun r = replay::testing::run_child(command, on_x_display(server.display()));
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, 3);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "window_bench: " + c.line + "\n");
   }
-  fs::remove(walk);
 }
 
 TEST_F(WindowBenchRun, EndedWhileThePromptWaitsGivesNoFigures) {
@@ -144,11 +93,11 @@ TEST_F(WindowBenchRun, EndedWhileThePromptWaitsGivesNoFigures) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    OwnServer server(xvfb_);
-    ASSERT_NE(server.display(), "") << "no Xvfb could be started";
+    OwnServer server;
+    ASSERT_TRUE(server.started()) << "no Xvfb could be started";
     // An hour's wait: only what the case does ends it within the bound.
     const replay::testing::Child child =
-        replay::testing::start_child({WINDOW_BENCH, "prompt", kPromptKeys, "3600"}, on(server));
+        replay::testing::start_child({WINDOW_BENCH, "prompt", kPromptKeys, "3600"}, on_x_display(server.display()));
     ASSERT_GT(child.pid, 0);
     wait_until_waiting(server.display(), child.pid);
     c.end(server, child.pid);
@@ -162,17 +111,16 @@ TEST_F(WindowBenchRun, EndedWhileThePromptWaitsGivesNoFigures) {
 }
 
 TEST_F(WindowBenchRun, FiguresOfAKeyFileWithCrLfLineEndsAndOfAWaitInTenths) {
-  OwnServer server(xvfb_);
-  ASSERT_NE(server.display(), "") << "no Xvfb could be started";
+  OwnServer server;
+  ASSERT_TRUE(server.started()) << "no Xvfb could be started";
   // three steps: unit 1's menu, its first page and its next step
   const std::string walk = key_file("1\\n\r\n\\n\r\n\r\n");
-  ChildRun r = replay::testing::run_child({WINDOW_BENCH, "walk", walk}, on(server));
+  ChildRun r = replay::testing::run_child({WINDOW_BENCH, "walk", walk}, on_x_display(server.display()));
   ASSERT_FALSE(r.hung) << r.output;
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.out.starts_with("steps=3 ")) << r.out;
-  fs::remove(walk);
 
-  r = replay::testing::run_child({WINDOW_BENCH, "prompt", kPromptKeys, ".5"}, on(server));
+  r = replay::testing::run_child({WINDOW_BENCH, "prompt", kPromptKeys, ".5"}, on_x_display(server.display()));
   ASSERT_FALSE(r.hung) << r.output;
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.out.starts_with("prompt_cpu_s=") && r.out.find(" over_s=0.5 presents=") != std::string::npos) << r.out;

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -71,10 +72,10 @@ class Canvas {
 
   // The pixels of a rectangle, row by row.
   std::vector<std::uint32_t> read(const DeviceRect& r) const;
+  // How many calls it keeps for painting the page anew at another size.
+  std::size_t kept_calls() const { return log_.size(); }
 
  private:
-  friend struct WindowTesting;  // window_testing.cpp: the calls kept
-
   // The smallest scale at which a call dropped from the resize log now must be hidden: the
   // page's own (1:1), or the window's when it is smaller. Below that a wipe's antialiased
   // edge could show a trace of what it wiped, which a page painted anew would not.

@@ -13,7 +13,6 @@
 
 #include "platform/draw_log.h"
 #include "platform/painter.h"
-#include "platform/window_testing.h"
 
 namespace {
 
@@ -32,18 +31,18 @@ TEST(Canvas, KeepsOnlyTheCallsSinceTheLastWipeAndNoBlinks) {
   for (int i = 0; i < 50; ++i) c.draw(text(10, 10 + i, "前"));
   c.draw({.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 0, .x2 = 1760, .y2 = 1800, .colour = 15, .fill = 15, .pen = 3});
   c.draw(text(1008, 648, "入力"));
-  EXPECT_LE(kept_calls(c), 2u);
+  EXPECT_LE(c.kept_calls(), 2u);
   for (int i = 0; i < 1000; ++i) {
     c.draw(dot(5));
     c.draw(dot(15));
   }
-  EXPECT_LE(kept_calls(c), 3u);
+  EXPECT_LE(c.kept_calls(), 3u);
   // A fill that leaves part of the page uncovered drops only what it hides (the prompt), and
   // is kept for what it paints over and does not hide (a line reaching out of it).
   c.draw(text(10, 20, "上"));
   c.draw({.op = DrawCall::Op::Line, .x1 = 100, .y1 = 30, .x2 = 100, .y2 = 80, .colour = 0, .pen = 1});
   c.draw({.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 54, .x2 = 1440, .y2 = 900, .colour = 15, .fill = 15, .pen = 3});
-  EXPECT_EQ(kept_calls(c), 3u);
+  EXPECT_EQ(c.kept_calls(), 3u);
 }
 
 // A prompt taking keys for hours keeps no more calls than it shows, whether its keys are
@@ -76,9 +75,9 @@ TEST(Canvas, KeepsNoMoreCallsTheMoreKeysAPromptTakes) {
           for (const DrawCall& call : prompt.each_key) c.draw(call);
       };
       keys(3);
-      const std::size_t kept = kept_calls(c);
+      const std::size_t kept = c.kept_calls();
       keys(1000);
-      EXPECT_EQ(kept_calls(c), kept);
+      EXPECT_EQ(c.kept_calls(), kept);
     }
   }
 }
@@ -345,7 +344,7 @@ TEST(Canvas, PaintsThePageAnewAsPaintingEveryCallAtTheNewSize) {
     }
     EXPECT_TRUE(same_pixels(*plain, c)) << "as drawn";
     drawn += page.calls().size();
-    kept += kept_calls(c);
+    kept += c.kept_calls();
     c.resize(w2, h2);
     EXPECT_TRUE(same_pixels(*plain2, c)) << "painted anew";
   }

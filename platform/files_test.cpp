@@ -6,11 +6,9 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -23,40 +21,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/child_process.h"
+#include "platform/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 using Writer = std::string (*)(const std::string&, std::string_view);
-constexpr uid_t kNobody = 65534;
+using platform::testing::contents;
+using platform::testing::kOrdinaryUser;
 
 // A fresh folder that any user may write in, removed at the end.
-class Folder {
- public:
-  Folder() {
-    static int n = 0;
-    path_ = fs::path(testing::TempDir()) / ("files-" + std::to_string(getpid()) + "-" + std::to_string(++n));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-    fs::permissions(path_, fs::perms::all);
-  }
-  ~Folder() {
-    std::error_code ec;
-    for (const auto& e : fs::recursive_directory_iterator(path_, ec))
-      if (e.is_directory(ec) && !e.is_symlink(ec)) fs::permissions(e.path(), fs::perms::all, ec);
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
+struct Folder : platform::testing::TempFolder {
+  Folder() : TempFolder("files", Writers::everyone) {}
 };
-
-std::string contents(const fs::path& path) {
-  std::string text;
-  const std::string why = platform::read_file(path.string(), text);
-  return why.empty() ? text : "(unreadable: " + why + ")";
-}
 
 void make(const fs::path& path, const std::string& text, fs::perms mode = fs::perms(0644)) {
   fs::create_directories(path.parent_path());
@@ -109,12 +88,8 @@ Child with_stream(int fd, const fs::path& file, int flags) {
 
 // Runs `write` in a child process set up as `how`; what it returned, or how the child ended.
 std::string in_child(const Child& how, const std::function<std::string()>& write) {
-  int pipe_fds[2];
-  if (pipe(pipe_fds) != 0) return "(no pipe)";
-  std::fflush(nullptr);  // nothing buffered here is written again by the child
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(pipe_fds[0]);
+  const platform::testing::ChildRun r = platform::testing::finish_child(platform::testing::start_in_child([&] {
+    const int result_fd = dup(1);  // kept apart from the stream the child's stdout may become
     std::string result;
     signal(SIGXFSZ, SIG_DFL);  // as a program starts: the writer must see to it itself
     if (how.stream_fd >= 0) {
@@ -122,23 +97,16 @@ std::string in_child(const Child& how, const std::function<std::string()>& write
       if (fd < 0 || dup2(fd, how.stream_fd) < 0) result = "(stream not opened)";
       if (fd != how.stream_fd) close(fd);
     }
-    if (how.as_user && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
-      result = "(user not changed)";
+    if (how.as_user && !platform::testing::become_ordinary_user()) result = "(user not changed)";
     const rlimit limit{how.size_limit, how.size_limit};
     if (how.size_limit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0) result = "(no size limit)";
     if (result.empty()) result = write();
-    platform::write_all(pipe_fds[1], result);
-    _exit(0);
-  }
-  close(pipe_fds[1]);
-  std::string result;
-  char buf[256];
-  for (ssize_t n; (n = read(pipe_fds[0], buf, sizeof buf)) > 0;) result.append(buf, static_cast<std::size_t>(n));
-  close(pipe_fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFSIGNALED(status)) return "(ended by signal " + std::to_string(WTERMSIG(status)) + ")";
-  return result;
+    return result_fd >= 0 && platform::write_all(result_fd, result) ? 0 : 1;
+  }));
+  if (r.hung) return "(hung)";
+  if (r.signal != 0) return "(ended by signal " + std::to_string(r.signal) + ")";
+  if (r.code != 0) return "(result not passed on)";
+  return r.out;
 }
 
 std::string write_in_child(Writer writer, const std::string& name, const std::string& bytes, const Child& how = {}) {
@@ -217,7 +185,7 @@ TEST(WriteOutput, KeepsTheFileItself) {
        [root](const fs::path& d) {
          make(d / "f", "old\n", fs::perms(0666));
          if (root) {
-           ASSERT_EQ(chown((d / "f").c_str(), kNobody, kNobody), 0);
+           ASSERT_EQ(chown((d / "f").c_str(), kOrdinaryUser, kOrdinaryUser), 0);
          }
        }},
       {"a second name", [](const fs::path& d) {
@@ -384,9 +352,7 @@ TEST(Files, AFailedWriteLeavesNoHalfFile) {
         EXPECT_EQ(after.st_ino, before.st_ino);
       }
     }
-    std::vector<std::string> left;
-    for (const auto& e : fs::directory_iterator(folder.path())) left.push_back(e.path().filename().string());
-    EXPECT_EQ(left, c.after ? std::vector<std::string>{"f"} : std::vector<std::string>{});
+    EXPECT_EQ(folder.names(), c.after ? std::vector<std::string>{"f"} : std::vector<std::string>{});
   }
 }
 

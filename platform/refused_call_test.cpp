@@ -9,7 +9,6 @@
 #include "platform/canvas.h"
 #include "platform/headless.h"
 #include "platform/log_query.h"
-#include "platform/window_testing.h"
 
 namespace {
 
@@ -85,10 +84,10 @@ TEST(RefusedCall, BothBackEndsDrawNothingForANonFiniteNumber) {
     for (std::size_t i = 0; i < with.size(); ++i) {
       if (i == 3) {
         a.take_damage();
-        const std::size_t kept = platform::kept_calls(a);
+        const std::size_t kept = a.kept_calls();
         a.draw(with[i]);
         EXPECT_FALSE(a.changed());
-        EXPECT_EQ(platform::kept_calls(a), kept);
+        EXPECT_EQ(a.kept_calls(), kept);
       } else {
         a.draw(with[i]);
       }

@@ -26,11 +26,6 @@ Window& window_of(Surface& s) {
 
 }  // namespace
 
-// Reads the calls a canvas keeps, which only tests read.
-struct WindowTesting {
-  static std::size_t kept_calls(const Canvas& c) { return c.log_.size(); }
-};
-
 std::unique_ptr<Surface> open_window(const std::string& title, int width, int height) {
   // Nothing an earlier window left in SDL's queue (the quit that followed its closing) is
   // this one's.
@@ -83,7 +78,5 @@ bool resize_window(Surface& window, int width, int height) {
   }
   return true;
 }
-
-std::size_t kept_calls(const Canvas& canvas) { return WindowTesting::kept_calls(canvas); }
 
 }  // namespace platform

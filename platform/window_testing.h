@@ -45,8 +45,4 @@ ShownPage shown_page(Surface& window);
 // if it never came (refused: after two minutes).
 bool resize_window(Surface& window, int width, int height);
 
-class Canvas;
-// How many calls a window's canvas keeps for painting the page anew.
-std::size_t kept_calls(const Canvas& canvas);
-
 }  // namespace platform

@@ -1,14 +1,12 @@
 // Running a built program in a test: its arguments and environment given, its output kept
 // (stdout and stderr apart and together), and a wait for its end that turns a hang into a
-// failure. run_child does it all; start_child and finish_child let a test act on the program
-// while it runs. Below them, the X display numbers a test takes (hold_display).
+// failure (platform/child_process.h). run_child does it all; start_child and finish_child let
+// a test act on the program while it runs. Below them, the X display numbers a test takes
+// (hold_display).
 #pragma once
 
-#include <poll.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,29 +15,26 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "platform/child_process.h"
 
 extern char** environ;
 
 namespace replay::testing {
 
-struct ChildRun {
-  bool hung = false;  // still running at the bound: killed
-  int code = -1;      // exit code (-1: ended by a signal)
-  int signal = 0;     // the signal that ended it, if one did
-  std::string output;  // stdout and stderr as they came
-  std::string out, err;
-};
+using platform::testing::Child;
+using platform::testing::ChildRun;
+using platform::testing::finish_child;
 
 // Variables to set, or (nullopt) to remove; the rest of the environment is kept.
 using EnvChanges = std::map<std::string, std::optional<std::string>>;
 
-// A program started by start_child: its process, and the read ends of its stdout and stderr.
-struct Child {
-  pid_t pid = -1;
-  int out = -1, err = -1;
-};
+// The environment changed so that a program may try X display `display` and no other way to
+// a screen: no Wayland display, no video driver chosen.
+inline EnvChanges on_x_display(const std::string& display) {
+  return {{"DISPLAY", display}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
+}
 
 // Starts `command` (the program's path, then its arguments) with the environment changed.
 inline Child start_child(const std::vector<std::string>& command, const EnvChanges& changes) {
@@ -58,80 +53,15 @@ inline Child start_child(const std::vector<std::string>& command, const EnvChang
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
 
-  int out[2], err[2];
-  if (pipe(out) != 0) return {};
-  if (pipe(err) != 0) {
-    close(out[0]);
-    close(out[1]);
-    return {};
-  }
-  const pid_t pid = fork();
-  if (pid < 0) {
-    for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
-    return {};
-  }
-  if (pid == 0) {
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+  return platform::testing::start_in_child([&] {
     execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
-  close(out[1]);
-  close(err[1]);
-  return {pid, out[0], err[0]};
+    return 127;
+  });
 }
 
 // The program at `path` started with no arguments.
 inline Child start_child(const std::string& path, const EnvChanges& changes) {
   return start_child(std::vector<std::string>{path}, changes);
-}
-
-// Keeps the child's output and waits for its end, both within `bound` from now.
-inline ChildRun finish_child(Child child, std::chrono::seconds bound = std::chrono::seconds(60)) {
-  ChildRun r;
-  if (child.pid < 0) return r;
-  const pid_t pid = child.pid;
-  const auto deadline = std::chrono::steady_clock::now() + bound;
-  pollfd fds[2] = {{child.out, POLLIN, 0}, {child.err, POLLIN, 0}};
-  std::string* kept[2] = {&r.out, &r.err};
-  for (int open = 2; open > 0;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) {
-      r.hung = true;
-      kill(pid, SIGKILL);
-      break;
-    }
-    if (poll(fds, 2, static_cast<int>(left.count())) <= 0) continue;
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-      char buf[4096];
-      const ssize_t n = read(fds[i].fd, buf, sizeof buf);
-      if (n <= 0) {  // this stream closed: the program ended (or closed it)
-        fds[i].fd = -1;
-        --open;
-        continue;
-      }
-      kept[i]->append(buf, static_cast<std::size_t>(n));
-      r.output.append(buf, static_cast<std::size_t>(n));
-    }
-  }
-  close(child.out);
-  close(child.err);
-  int status = 0;
-  // The output closed; the end itself is waited for within the same bound.
-  while (!r.hung && waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() >= deadline) {
-      r.hung = true;
-      kill(pid, SIGKILL);
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
-  if (r.hung) waitpid(pid, &status, 0);
-  if (!r.hung && WIFEXITED(status)) r.code = WEXITSTATUS(status);
-  if (!r.hung && WIFSIGNALED(status)) r.signal = WTERMSIG(status);
-  return r;
 }
 
 // Runs `command` (the program's path, then its arguments) with the environment changed.

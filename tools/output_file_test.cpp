@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/temp_folder.h"
 #include "tools/child_run.h"
 
 namespace {
@@ -20,28 +20,12 @@ using replay::testing::ChildRun;
 
 const std::string kKeys = "1\\n";  // the first unit's sub-menu
 
-// A fresh folder for one case, removed at the end.
-struct Folder {
-  fs::path path;
-  Folder() {
-    static int n = 0;
-    path = fs::path(testing::TempDir()) / ("output-file-" + std::to_string(getpid()) + "-" + std::to_string(++n));
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~Folder() { fs::remove_all(path); }
-  std::vector<std::string> names() const {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(path)) out.push_back(e.path().filename().string());
-    return out;
-  }
-};
+using platform::testing::contents;
 
-std::string contents(const fs::path& path) {
-  std::string text;
-  const std::string why = platform::read_file(path.string(), text);
-  return why.empty() ? text : "(unreadable: " + why + ")";
-}
+// A fresh folder for one case, removed at the end.
+struct Folder : platform::testing::TempFolder {
+  Folder() : TempFolder("output-file") {}
+};
 
 // Empty when the two are equal; else the place where they part, with some of each from there
 // (a whole log in a failure says nothing).
@@ -64,9 +48,9 @@ ChildRun shell(const std::string& script, const std::vector<std::string>& args) 
 std::string plain_log() {
   const Folder folder;
   const ChildRun r = replay::testing::run_child(
-      {LESSON_REPLAY, "pelimar", "--keys", kKeys, "--log", (folder.path / "plain.log").string()}, {});
+      {LESSON_REPLAY, "pelimar", "--keys", kKeys, "--log", (folder.path() / "plain.log").string()}, {});
   EXPECT_EQ(r.code, 0) << r.output;
-  return contents(folder.path / "plain.log");
+  return contents(folder.path() / "plain.log");
 }
 
 TEST(OutputFile, AStreamTheShellOpenedToAppendIsAppendedTo) {
@@ -89,9 +73,9 @@ TEST(OutputFile, AStreamTheShellOpenedToAppendIsAppendedTo) {
   for (Case& c : cases) {
     SCOPED_TRACE(c.script);
     const Folder folder;
-    const fs::path all = folder.path / "all.log";
-    if (const auto at = c.expected.find("{}"); at != std::string::npos) c.expected.replace(at, 2, folder.path.string());
-    const ChildRun r = shell(c.script, {all.string(), kKeys, folder.path.string()});
+    const fs::path all = folder.path() / "all.log";
+    if (const auto at = c.expected.find("{}"); at != std::string::npos) c.expected.replace(at, 2, folder.path().string());
+    const ChildRun r = shell(c.script, {all.string(), kKeys, folder.path().string()});
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, c.code) << r.output;
     EXPECT_EQ(parting(contents(all), c.expected), "");
@@ -107,7 +91,7 @@ TEST(OutputFile, AWritePastTheSizeLimitIsOneLineAndNoHalfFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.option) + (c.existing ? " over a file" : " as a new file"));
     const Folder folder;
-    const fs::path out = folder.path / "out";
+    const fs::path out = folder.path() / "out";
     if (c.existing) {
       std::ofstream(out) << "an earlier file\n";
     }
@@ -128,7 +112,7 @@ TEST(OutputFile, AWritePastTheSizeLimitIsOneLineAndNoHalfFile) {
 
 TEST(OutputFile, ANameLeadingToAClosedStdoutIsRefusedAndTheLinkKept) {
   const Folder folder;
-  const fs::path link = folder.path / "out";
+  const fs::path link = folder.path() / "out";
   fs::create_symlink("/proc/self/fd/1", link);
   const ChildRun r = shell(R"(exec "$0" pelimar --keys "$1" --log "$2" >&-)", {kKeys, link.string()});
   ASSERT_FALSE(r.hung) << r.output;

@@ -38,9 +38,7 @@ std::vector<Built> built_programs() {
 // A display the program would fail to reach, and no other: trying it would print the
 // no-display line instead.
 EnvChanges no_display() {
-  return {{"DISPLAY", replay::testing::display_without_server()},
-          {"WAYLAND_DISPLAY", std::nullopt},
-          {"SDL_VIDEODRIVER", std::nullopt}};
+  return replay::testing::on_x_display(replay::testing::display_without_server());
 }
 
 TEST(ProgramCommandLine, HelpPrintsWhatTheProgramIsAndHowToLeaveItWithoutADisplay) {
@@ -62,28 +60,16 @@ TEST(ProgramCommandLine, HelpPrintsWhatTheProgramIsAndHowToLeaveItWithoutADispla
 // Starts `path --help` with its stdout on `out` (-1: closed) and SIGPIPE at its default, as a
 // shell leaves it; its stderr is kept (the Child's stdout reads nothing).
 replay::testing::Child start_help(const std::string& path, int out) {
-  int err[2], none[2];
-  if (pipe2(err, O_CLOEXEC) != 0) return {};
-  if (pipe2(none, O_CLOEXEC) != 0) {
-    close(err[0]);
-    close(err[1]);
-    return {};
-  }
-  const pid_t pid = fork();
-  if (pid == 0) {
+  return platform::testing::start_in_child([&] {
     signal(SIGPIPE, SIG_DFL);
     if (out >= 0) {
       dup2(out, STDOUT_FILENO);
     } else {
       close(STDOUT_FILENO);
     }
-    dup2(err[1], STDERR_FILENO);
     execl(path.c_str(), path.c_str(), "--help", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(err[1]);
-  close(none[1]);
-  return {pid, none[0], err[0]};
+    return 127;
+  });
 }
 
 // Where the usage cannot go: one line and exit 1; into a pipe whose reader has gone, the end

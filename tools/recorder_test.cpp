@@ -1,10 +1,8 @@
 // record-pages' work (tools/recorder.h) on a records folder of the test's own, run in a child
 // process as record-pages runs it: its exit codes, its one line on stderr for each failure,
 // and what it writes and prints.
-#include <grp.h>  // setgroups
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/child_process.h"
 #include "platform/temp_folder.h"
 #include "tools/child_run.h"
 #include "tools/page_records.h"
@@ -27,9 +26,7 @@ using replay::testing::ChildRun;
 // A short run: the main menu, an item without a unit, then the exit.
 const std::string kRun = "pelimar/menu pelimar 0 7\\n8\\n";
 
-// Who a child runs as when it must be an ordinary user: the system's "nobody".
-constexpr uid_t kOrdinaryUser = 65534;
-constexpr int kCannotBecomeOrdinary = 125;  // the child's exit code when it could not
+constexpr int kCannotBecomeOrdinary = 125;  // the child's exit code when it cannot become an ordinary user
 
 class RecordPages : public ::testing::Test {
  protected:
@@ -39,43 +36,30 @@ class RecordPages : public ::testing::Test {
   // `as_ordinary_user`, a test run as root drops to an ordinary user in the child first, so
   // that a file's permissions hold for it.
   ChildRun record(const std::vector<std::string>& names = {}, bool as_ordinary_user = false) {
-    int out[2], err[2];
-    if (pipe(out) != 0) return {};
-    if (pipe(err) != 0) {
-      close(out[0]);
-      close(out[1]);
-      return {};
-    }
-    std::fflush(nullptr);  // nothing of this process's buffers is written twice
-    const pid_t pid = fork();
-    if (pid == 0) {
-      dup2(out[1], 1);
-      dup2(err[1], 2);
-      for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
-      if (as_ordinary_user && geteuid() == 0 &&
-          (setgroups(0, nullptr) != 0 || setgid(kOrdinaryUser) != 0 || setuid(kOrdinaryUser) != 0)) {
-        std::fprintf(stderr, "cannot become user %d: %s\n", static_cast<int>(kOrdinaryUser), std::strerror(errno));
-        std::fflush(stderr);
-        _exit(kCannotBecomeOrdinary);
+    return replay::testing::finish_child(platform::testing::start_in_child([&] {
+      if (as_ordinary_user && !platform::testing::become_ordinary_user()) {
+        std::fprintf(stderr, "cannot become user %d: %s\n", static_cast<int>(platform::testing::kOrdinaryUser),
+                     std::strerror(errno));
+        return kCannotBecomeOrdinary;
       }
-      const int code = records::record_pages(dir_.path().string(), names, stdout, stderr);
-      std::fflush(nullptr);
-      _exit(code);
-    }
-    close(out[1]);
-    close(err[1]);
-    if (pid < 0) {
-      close(out[0]);
-      close(err[0]);
-      return {};
-    }
-    return replay::testing::finish_child({pid, out[0], err[0]});
+      return records::record_pages(dir_.path().string(), names, stdout, stderr);
+    }));
   }
 
   // `text` with each "DIR" the folder.
   std::string in_dir(std::string text) const {
     for (std::size_t at; (at = text.find("DIR")) != std::string::npos;) text.replace(at, 3, dir_.path().string());
     return text;
+  }
+
+  // A run refused before any run is played: exit 2 and `err` (with DIR for the folder), nothing
+  // printed and no record written.
+  void expect_refused(const ChildRun& r, const std::string& err) const {
+    ASSERT_FALSE(r.hung);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, in_dir(err));
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(has_records());
   }
 
   bool has_records() const {
@@ -108,12 +92,7 @@ TEST_F(RecordPages, RefusesARunListItCannotTakeWithOneLineAndWritesNothing) {
     SCOPED_TRACE(c.what);
     fs::remove(dir_.path() / "runs.txt");
     if (!c.run_list.empty()) write_run_list(c.run_list);
-    const ChildRun r = record();
-    ASSERT_FALSE(r.hung);
-    EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.err, in_dir(c.err));
-    EXPECT_EQ(r.out, "");
-    EXPECT_FALSE(has_records());
+    expect_refused(record(), c.err);
   }
 }
 
@@ -133,12 +112,7 @@ TEST_F(RecordPages, NamesThatMatchNoRunAreNamedInOneLineAndNothingIsWritten) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.names.back());
-    const ChildRun r = record(c.names);
-    ASSERT_FALSE(r.hung);
-    EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.err, in_dir(c.err));
-    EXPECT_EQ(r.out, "");
-    EXPECT_FALSE(has_records());
+    expect_refused(record(c.names), c.err);
   }
 }
 

@@ -7,21 +7,15 @@
 // with code 0 and nothing printed; never a silent failure, a crash or a hang.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,115 +23,14 @@
 #include "platform/hang_guard.h"
 #include "tools/built_programs.h"
 #include "tools/child_run.h"
+#include "tools/own_server.h"
 // After gtest, whose names X.h would clobber.
 #include "platform/x_test_client.h"
 
-extern char** environ;
-
 namespace {
 
-namespace fs = std::filesystem;
 using platform::testing::XTestClient;
-
-bool on_path(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::istringstream dirs(path ? path : "");
-  for (std::string dir; std::getline(dirs, dir, ':');)
-    if (!dir.empty() && access((fs::path(dir) / name).c_str(), X_OK) == 0) return true;
-  return false;
-}
-
-// Xvfb's display number, which it writes to `fd` (-displayfd) once it takes clients; -1 if it
-// closes it unwritten (it could not start) or says nothing within the bound.
-int display_number_said(int fd, std::chrono::seconds bound) {
-  const auto deadline = std::chrono::steady_clock::now() + bound;
-  std::string said;
-  for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    pollfd p{fd, POLLIN, 0};
-    char c;
-    if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0 || read(fd, &c, 1) != 1) return -1;
-    if (c == '\n') break;
-    said += c;
-  }
-  return !said.empty() && said.find_first_not_of("0123456789") == std::string::npos ? std::stoi(said) : -1;
-}
-
-// An Xvfb of the test's own on a display it chose itself, taking clients once made (started()
-// is false if none could be). Its root is black, as a window is before its program paints it.
-// It never resets (-noreset): by default a server whose last client leaves starts anew and
-// drops every connection still opening, the program's or the test's. Once ended, its number
-// stays held until this is destroyed, so that no other server takes it meanwhile and a
-// program that tries its display again finds none.
-class OwnServer {
- public:
-  OwnServer() { start(); }
-  ~OwnServer() {
-    stop();
-    if (held_ >= 0) close(held_);
-  }
-  OwnServer(const OwnServer&) = delete;
-  OwnServer& operator=(const OwnServer&) = delete;
-
-  bool started() const { return number_ >= 0; }
-  std::string display() const { return ":" + std::to_string(number_); }
-
-  // Ends the server and waits until it is gone; its clients' connections break.
-  void stop() {
-    if (pid_ < 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-    if (number_ >= 0) held_ = replay::testing::hold_display(number_);
-  }
-
-  // How many clients are connected: the server's end of each connection bears the path of
-  // the socket it listens on (in the kernel's table of Unix sockets, state 03: connected).
-  int clients() const {
-    const std::string path = "/tmp/.X11-unix/X" + std::to_string(number_);
-    std::ifstream table("/proc/net/unix");
-    std::string line;
-    std::getline(table, line);  // the heading
-    int n = 0;
-    while (std::getline(table, line)) {
-      std::istringstream fields(line);
-      std::string num, refs, protocol, flags, type, state, inode, name;
-      fields >> num >> refs >> protocol >> flags >> type >> state >> inode >> name;
-      if (state == "03" && (name == path || name == "@" + path)) ++n;
-    }
-    return n;
-  }
-
- private:
-  void start() {
-    int ready[2];
-    if (pipe2(ready, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<std::string> args = {"Xvfb", "-displayfd", "3", "-screen", "0", "1366x768x24",
-                                     "-nolisten", "tcp", "-br", "-noreset"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    const bool spawned = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(ready[1]);
-    if (spawned) {
-      pid_ = pid;
-      number_ = display_number_said(ready[0], platform::testing::kHangBound);
-      if (number_ < 0) stop();
-    }
-    close(ready[0]);
-  }
-
-  pid_t pid_ = -1;
-  int number_ = -1;
-  int held_ = -1;
-};
+using replay::testing::OwnServer;
 
 // Whether the child has ended (left to be waited for).
 bool ended(pid_t pid) {
@@ -183,7 +76,7 @@ const Step kSteps[] = {
 };
 
 TEST(XServerLoss, WhileTheWindowOpensOneLineAndCode2OnceOpenQuietly) {
-  if (!on_path("Xvfb")) GTEST_SKIP() << "no Xvfb";
+  if (replay::testing::xvfb_path().empty()) GTEST_SKIP() << "no Xvfb";
   const std::vector<std::string> programs = replay::testing::built_programs();
   ASSERT_FALSE(programs.empty());
   for (const std::string& program : programs) {
@@ -191,8 +84,8 @@ TEST(XServerLoss, WhileTheWindowOpensOneLineAndCode2OnceOpenQuietly) {
       SCOPED_TRACE(program + ", the server ended with the program " + step.what);
       OwnServer server;
       ASSERT_TRUE(server.started()) << "no Xvfb could be started";
-      const replay::testing::Child child = replay::testing::start_child(
-          program, {{"DISPLAY", server.display()}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}});
+      const replay::testing::Child child =
+          replay::testing::start_child(program, replay::testing::on_x_display(server.display()));
       ASSERT_GT(child.pid, 0);
       Seen seen;
       {
