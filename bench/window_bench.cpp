@@ -18,11 +18,12 @@
 // pelimar's own.
 //
 // Exit codes: 0 measured; 2 bad arguments (the usage in the line), a key file that cannot be
-// read or keys refused (both before any window opens), or no fonts or display; 1 the run stopped on the error
-// screen or the walk took no step, the picture could not be written, or an X request failed;
-// 3 the run ended before its figures were measured: the keys ended the program, the window
-// was closed or destroyed, the connection to the X server was lost, or the key file could not
-// be read to its end. SIGTERM or SIGINT ends any mode at once, by the same signal re-raised (a
+// opened, or keys refused in KEYS or a regular key file (all before any window opens), or no
+// fonts or display; 1 the run stopped on the error screen or the walk took no step, the
+// picture could not be written, or an X request failed; 3 the run ended before its figures
+// were measured: the keys ended the program, the window was closed or destroyed, the
+// connection to the X server was lost, or the key file could not be read to its end or, read
+// from a pipe, held keys refused. SIGTERM or SIGINT ends any mode at once, by the same signal re-raised (a
 // shell sees 128 + N). Each failure is one line on stderr naming the bad value or what ended
 // the run.
 #include <SDL.h>
