@@ -18,8 +18,9 @@
 // pelimar's own.
 //
 // Exit codes: 0 measured; 2 bad arguments (the usage in the line), a key file that cannot be
-// read or keys refused (both before any window opens), or no fonts or display; 1 the run stopped on the error
-// screen or the walk took no step, the picture could not be written, or an X request failed;
+// read or keys refused (both before any window opens), or no fonts or display; 1 the run
+// stopped on the error screen or the walk took no step, the picture or the figures could not
+// be written, or an X request failed;
 // 3 the run ended before its figures were measured: the keys ended the program, the window
 // was closed or destroyed, the connection to the X server was lost, or the key file could not
 // be read to its end. SIGTERM or SIGINT ends any mode at once, by the same signal re-raised (a
@@ -31,6 +32,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -382,8 +384,13 @@ int main(int argc, char** argv) {
     if (!png.empty()) png_failure = write_png(window, png);
     code = finish(mode, r, measured, program_ended, key_file.get(), mode == Mode::Walk ? args[1] : "", png,
                   png_failure);
-    if (code == 0) print_figures(mode, r, since, wait_s);
-    std::fflush(stdout);
+    if (code == 0) {
+      print_figures(mode, r, since, wait_s);
+      if (std::fflush(stdout) != 0) {  // figures lost are no measurement
+        std::fprintf(stderr, "window_bench: cannot write the figures: %s\n", std::strerror(errno));
+        code = 1;
+      }
+    }
     std::fflush(stderr);
     bench::settled(code);
   });
