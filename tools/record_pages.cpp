@@ -5,17 +5,25 @@
 // printing for each the calls removed and added. The only way a record is made; see the
 // README. Exit codes:
 //   0  every chosen run played, its record written where it changed;
-//   1  a run could not be played, or its record not read (it is left as it is) or not written;
+//   1  a run could not be played, or its record not read (it is left as it is) or not written,
+//      or what it prints could not be written;
 //   2  records/runs.txt cannot be read or has a line it refuses (its number, run name and
 //      what is wrong are printed), or a name matches no run (every such name is printed);
 //      nothing is written.
 // Each failure is one line on stderr.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "tools/recorder.h"
 
 int main(int argc, char** argv) {
-  return records::record_pages(RECORDS_DIR, std::vector<std::string>(argv + 1, argv + argc), stdout, stderr);
+  const int code = records::record_pages(RECORDS_DIR, std::vector<std::string>(argv + 1, argv + argc), stdout, stderr);
+  if (std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "record-pages: cannot write the standard output: %s\n", std::strerror(errno));
+    return code == 0 ? 1 : code;
+  }
+  return code;
 }
