@@ -296,6 +296,7 @@ void print_figures(Mode mode, const Results& r, long long since, double wait_s) 
 int main(int argc, char** argv) {
   const long long started = realtime_ns();
   long long since = started;
+  platform::ignore_file_size_signal();  // the figures too may go to a file past the limit
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string png;
   if (auto it = std::find(args.begin(), args.end(), "--png"); it != args.end()) {

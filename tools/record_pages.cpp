@@ -17,9 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "tools/recorder.h"
 
 int main(int argc, char** argv) {
+  platform::ignore_file_size_signal();  // its report too may go to a file past the limit
   const int code = records::record_pages(RECORDS_DIR, std::vector<std::string>(argv + 1, argv + argc), stdout, stderr);
   if (std::fflush(stdout) != 0) {
     std::fprintf(stderr, "record-pages: cannot write the standard output: %s\n", std::strerror(errno));
