@@ -11,9 +11,7 @@
 //      what is wrong are printed), or a name matches no run (every such name is printed);
 //      nothing is written.
 // Each failure is one line on stderr.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,10 +20,5 @@
 
 int main(int argc, char** argv) {
   platform::ignore_file_size_signal();  // its report too may go to a file past the limit
-  const int code = records::record_pages(RECORDS_DIR, std::vector<std::string>(argv + 1, argv + argc), stdout, stderr);
-  if (std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "record-pages: cannot write the standard output: %s\n", std::strerror(errno));
-    return code == 0 ? 1 : code;
-  }
-  return code;
+  return records::record_pages(RECORDS_DIR, std::vector<std::string>(argv + 1, argv + argc), stdout, stderr);
 }
