@@ -20,18 +20,19 @@
 // Exit codes: 0 measured; 2 bad arguments (the usage in the line), a key file that cannot be
 // opened, or keys refused in KEYS or a regular key file (all before any window opens), or no
 // fonts or display; 1 the run stopped on the error screen or the walk took no step, the
-// picture could not be written, or an X request failed; 3 the run ended before its figures
-// were measured: the keys ended the program, the window was closed or destroyed, the
-// connection to the X server was lost, or the key file could not be read to its end or, read
-// from a pipe, held keys refused. SIGTERM or SIGINT ends any mode at once, by the same signal re-raised (a
-// shell sees 128 + N). Each failure is one line on stderr naming the bad value or what ended
-// the run.
+// picture or the figures could not be written, or an X request failed; 3 the run ended before
+// its figures were measured: the keys ended the program, the window was closed or destroyed,
+// the connection to the X server was lost, or the key file could not be read to its end or,
+// read from a pipe, held keys refused. SIGTERM or SIGINT ends any mode at once, by the same
+// signal re-raised (a shell sees 128 + N). Each failure is one line on stderr naming the bad
+// value or what ended the run.
 #include <SDL.h>
 #include <cairo.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -295,6 +296,7 @@ void print_figures(Mode mode, const Results& r, long long since, double wait_s) 
 int main(int argc, char** argv) {
   const long long started = realtime_ns();
   long long since = started;
+  platform::ignore_file_size_signal();  // the figures too may go to a file past the limit
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string png;
   if (auto it = std::find(args.begin(), args.end(), "--png"); it != args.end()) {
@@ -383,8 +385,13 @@ int main(int argc, char** argv) {
     if (!png.empty()) png_failure = write_png(window, png);
     code = finish(mode, r, measured, program_ended, key_file.get(), mode == Mode::Walk ? args[1] : "", png,
                   png_failure);
-    if (code == 0) print_figures(mode, r, since, wait_s);
-    std::fflush(stdout);
+    if (code == 0) {
+      print_figures(mode, r, since, wait_s);
+      if (std::fflush(stdout) != 0) {  // figures lost are no measurement
+        std::fprintf(stderr, "window_bench: cannot write the figures: %s\n", std::strerror(errno));
+        code = 1;
+      }
+    }
     std::fflush(stderr);
     bench::settled(code);
   });

@@ -24,7 +24,8 @@ std::atomic<bool> closing{false};
 // included).
 std::atomic<const std::string*> start_line{nullptr};
 // Where the lines go: the stderr the program started with, which is not where fd 2 points
-// while what SDL says as its video starts is being caught.
+// while what SDL says as its video starts is being caught. Its copy is kept above 2: on a
+// closed stdout it would take fd 1, and what the program prints there would go to stderr.
 int real_stderr = -1;
 XErrorHandler xlib_error_handler = nullptr;
 XIOErrorHandler xlib_io_error_handler = nullptr;
@@ -72,7 +73,7 @@ int request_failed(Display* display, XErrorEvent* e) {
 }  // namespace
 
 XFailures::XFailures() {
-  real_stderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  real_stderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
   xlib_error_handler = XSetErrorHandler(request_failed);
   xlib_io_error_handler = XSetIOErrorHandler(display_lost);
   // A write to a connection the server has closed would otherwise kill the process with

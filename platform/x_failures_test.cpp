@@ -1,6 +1,9 @@
 #include "platform/x_failures.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 // After gtest, whose names X.h would clobber.
 #include <X11/X.h>
 
@@ -26,6 +29,21 @@ TEST(XFailures, OnlyAnErrorAboutTheOwnWindowGoneOrWhileClosingEndsQuietly) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(platform::x_error_ends_quietly(c.error, c.resource, c.own, c.closing), c.quiet) << c.what;
+}
+
+TEST(XFailures, KeepsItsStderrOffAClosedStandardStream) {
+  // Started with stdout closed, the program's own copy of stderr must not become fd 1: what
+  // it prints on stdout would go to stderr instead of failing as a closed stream does.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(STDOUT_FILENO);
+    const platform::XFailures failures;
+    _exit(fcntl(STDOUT_FILENO, F_GETFD) == -1 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "fd 1 was taken";
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // printing for each the calls removed and added. The only way a record is made; see the
 // README. Exit codes:
 //   0  every chosen run played, its record written where it changed;
-//   1  a run could not be played, or its record not read (it is left as it is) or not written;
+//   1  a run could not be played, or its record not read (it is left as it is) or not written,
+//      or what it prints could not be written;
 //   2  records/runs.txt cannot be read or has a line it refuses (its number, run name and
 //      what is wrong are printed), or a name matches no run (every such name is printed);
 //      nothing is written.
@@ -14,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "tools/recorder.h"
 
 int main(int argc, char** argv) {
+  platform::ignore_file_size_signal();  // its report too may go to a file past the limit
   return records::record_pages(RECORDS_DIR, std::vector<std::string>(argv + 1, argv + argc), stdout, stderr);
 }

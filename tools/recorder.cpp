@@ -1,6 +1,8 @@
 #include "tools/recorder.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/command_line.h"
 #include "tools/log_diff.h"
@@ -91,6 +93,10 @@ int record_pages(const std::string& dir, const std::vector<std::string>& names, 
     }
   }
   std::fprintf(out, "%zu runs played, %d records written\n", runs.size(), changed);
+  if (std::fflush(out) != 0) {
+    std::fprintf(err, "record-pages: cannot write the standard output: %s\n", std::strerror(errno));
+    return 1;
+  }
   return failed ? 1 : 0;
 }
 

@@ -14,8 +14,8 @@ namespace records {
 // (tools/log_diff.h). A record that is there but cannot be read is never written over.
 // Returns record-pages' exit code:
 //   0  every chosen run played, its record written where it changed;
-//   1  a run could not be played, or its record not read or not written (one line on `err`
-//      each);
+//   1  a run could not be played, or its record not read or not written, or `out` could not
+//      be written (one line on `err` each);
 //   2  the run list cannot be read or has a line it refuses, or it has no run, or a name
 //      matches none of its runs (one line on `err`, naming every such name; nothing is
 //      played or written).
