@@ -8,7 +8,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
@@ -124,6 +126,33 @@ TEST_F(WindowBenchRun, FiguresOfAKeyFileWithCrLfLineEndsAndOfAWaitInTenths) {
   ASSERT_FALSE(r.hung) << r.output;
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.out.starts_with("prompt_cpu_s=") && r.out.find(" over_s=0.5 presents=") != std::string::npos) << r.out;
+}
+
+// Figures measured but not written are no figures: one line on stderr and 1, not 0, and never
+// a death by the size limit's signal.
+TEST_F(WindowBenchRun, FiguresThatCannotBeWrittenAreOneLineAndCode1) {
+  OwnServer server;
+  ASSERT_TRUE(server.started()) << "no Xvfb could be started";
+  struct Case {
+    const char* how;  // what the shell does to the bench's stdout
+    int error;
+  } cases[] = {
+      {"exec >/dev/full", ENOSPC},
+      {"exec >&-", EBADF},
+      {"ulimit -f 0; exec >\"$1\"", EFBIG},
+  };
+  const platform::testing::TempFolder dir("window-bench-figures");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    const ChildRun r = replay::testing::run_child(
+        {"/bin/sh", "-c", std::string(c.how) + "; exec \"$0\" prompt \"$2\" 0.1", WINDOW_BENCH,
+         (dir.path() / "figures").string(), kPromptKeys},
+        on_x_display(server.display()));
+    ASSERT_FALSE(r.hung) << r.output;
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "window_bench: cannot write the figures: " + std::string(std::strerror(c.error)) + "\n");
+  }
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ std::string quoted(std::string_view value) {
 
 std::string printable(std::string_view text) {
   std::string out;
-  append_escaped(out, text, static_cast<int>(text.size()));
+  const std::size_t i = append_escaped(out, text, kPrintableChars);
+  if (i < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
   return out;
 }
 

@@ -16,8 +16,12 @@ inline constexpr int kQuotedChars = 64;
 // written as \xNN for each of its bytes, a backslash as \\; past kQuotedChars characters cut
 // with "..." and followed by the whole length, " (N bytes)".
 std::string quoted(std::string_view value);
-// `text` (what a library said, such as SDL's error) with the same escapes, neither quoted nor
-// cut, so that a line that shows it stays one line.
+// How many characters of what a library said a message shows before cutting it.
+inline constexpr int kPrintableChars = 160;
+
+// `text` (what a library said, such as SDL's error, which may repeat a value it was given)
+// with the same escapes, not quoted, past kPrintableChars characters cut as quoted() cuts,
+// so that a line that shows it stays one short line.
 std::string printable(std::string_view text);
 
 // A lesson program's command line (`name` its executable, `title` its window title), read

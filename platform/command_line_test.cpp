@@ -43,15 +43,22 @@ TEST(Quoted, NamesAnyValueOnOneShortLine) {
   for (const Case& c : cases) EXPECT_EQ(platform::quoted(c.value), c.shown) << c.what;
 }
 
-// What a library said, shown inside a line: the same escapes, no quotes, nothing cut.
-TEST(Printable, KeepsAMessageOnOneLineWhole) {
+// What a library said, shown inside a line: the same escapes, no quotes, cut only when it
+// is longer than any message of its own (it repeats a value it was given).
+TEST(Printable, KeepsAMessageOnOneShortLine) {
   struct Case {
     const char* what;
     std::string text, shown;
   } cases[] = {
       {"plain", "x11 not available", "x11 not available"},
       {"a value with a line break and an escape in it", "x\n\x1b[31m not available", "x\\x0A\\x1B[31m not available"},
-      {"longer than a quoted value", std::string(300, 'a') + "\t", std::string(300, 'a') + "\\x09"},
+      {"longer than a quoted value", std::string(150, 'a') + "\t", std::string(150, 'a') + "\\x09"},
+      {"repeating a long value", "no driver " + std::string(100000, '\x1b'),
+       "no driver " + [] {
+         std::string s;
+         for (int i = 0; i < 150; ++i) s += "\\x1B";
+         return s;
+       }() + "... (100010 bytes)"},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::printable(c.text), c.shown) << c.what;
 }

@@ -144,6 +144,18 @@ TEST_F(RecordPages, WritesANewRecordThenListsTheCallsThatChanged) {
   EXPECT_EQ(records::read_record(path).lines, log.lines);
 }
 
+// What it prints that cannot be written: the records still written, one line on stderr and 1.
+TEST_F(RecordPages, AReportItCannotWriteIsOneLineAndExitCode1) {
+  write_run_list(kRun);
+  const ChildRun r = replay::testing::finish_child(platform::testing::start_in_child([&] {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    return full ? records::record_pages(dir_.path().string(), {}, full, stderr) : 125;
+  }));
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "record-pages: cannot write the standard output: " + std::string(std::strerror(ENOSPC)) + "\n");
+  EXPECT_TRUE(has_records());
+}
+
 // A record that cannot be written (a file where its folder should be): one line with the
 // system's reason, exit 1, and the other runs still recorded.
 TEST_F(RecordPages, ARecordItCannotWriteIsOneLineAndExitCode1) {
