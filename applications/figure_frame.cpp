@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/core/surface.h"
 #include "shell/grid_polygon.h"
 
 namespace applications {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "applications/pages.h"
-#include "platform/headless.h"
-#include "platform/log_query.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/log_query.h"
 #include "shell/test_pages.h"
 
 namespace applications {

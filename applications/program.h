@@ -1,7 +1,7 @@
 // Dunsetra, the applications of quadratic equations: its start-up and main menu.
 #pragma once
 
-#include "platform/surface.h"
+#include "platform/core/surface.h"
 
 namespace applications {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "applications/units.h"
-#include "platform/headless.h"
-#include "platform/log_query.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/log_query.h"
 #include "shell/test_pages.h"
 #include "tools/replay.h"
 

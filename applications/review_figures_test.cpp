@@ -9,8 +9,8 @@
 
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
-#include "platform/headless.h"
-#include "platform/log_query.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/log_query.h"
 #include "shell/test_pages.h"
 
 namespace applications {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "applications/program.h"
-#include "platform/headless.h"
-#include "platform/log_query.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/log_query.h"
 #include "shell/test_pages.h"
 #include "tools/replay.h"
 

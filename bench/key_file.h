@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
 
 namespace bench {
 

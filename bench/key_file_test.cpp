@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_script.h"
-#include "platform/temp_folder.h"
+#include "platform/headless/key_script.h"
+#include "platform/testing/temp_folder.h"
 #include "tools/replay.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // screen's scale (presenting is timed by window_bench).
 #include <benchmark/benchmark.h>
 
-#include "platform/painter.h"
+#include "platform/core/painter.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <cstdlib>
 
-#include "platform/files.h"
+#include "platform/core/write_all.h"
 
 namespace bench {
 

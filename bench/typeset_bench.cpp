@@ -2,7 +2,7 @@
 // fraction with a root in its numerator, each part measured by a drawing pass of its own.
 #include <benchmark/benchmark.h>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "typeset/markup.h"
 #include "typeset/state.h"
 

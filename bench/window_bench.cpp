@@ -47,11 +47,11 @@
 #include "bench/key_file.h"
 #include "bench/run_end.h"
 #include "bench/step_times.h"
-#include "platform/command_line.h"
-#include "platform/files.h"
-#include "platform/key_script.h"
-#include "platform/window.h"
-#include "platform/window_testing.h"
+#include "platform/core/command_line.h"
+#include "platform/files/files.h"
+#include "platform/headless/key_script.h"
+#include "platform/window/window.h"
+#include "platform/testing/window_testing.h"
 #include "tools/replay.h"
 #include "volume1/program.h"
 
@@ -296,6 +296,7 @@ void print_figures(Mode mode, const Results& r, long long since, double wait_s) 
 int main(int argc, char** argv) {
   const long long started = realtime_ns();
   long long since = started;
+  platform::keep_started_descriptors();  // before the window opens any: /dev/stdout is the caller's
   platform::ignore_file_size_signal();  // the figures too may go to a file past the limit
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string png;

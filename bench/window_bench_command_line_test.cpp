@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "tools/child_run.h"
 
 namespace {

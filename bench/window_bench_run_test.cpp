@@ -16,12 +16,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/hang_guard.h"
-#include "platform/temp_folder.h"
+#include "platform/testing/hang_guard.h"
+#include "platform/testing/temp_folder.h"
 #include "tools/child_run.h"
 #include "tools/own_server.h"
 // After gtest, whose names X.h would clobber.
-#include "platform/x_test_client.h"
+#include "platform/testing/x_test_client.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/painter.h"
+#include "platform/core/painter.h"
 
 
 namespace fuzz {

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless.h"
-#include "platform/key_script.h"
-#include "platform/surface.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/key_script.h"
+#include "platform/core/surface.h"
 
 namespace fuzz {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "tools/programs.h"
 
 namespace fuzz {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "fuzz/checked_surface.h"
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
 #include "typeset/boxed_text.h"
 #include "typeset/markup.h"
 #include "typeset/state.h"

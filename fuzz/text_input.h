@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 namespace fuzz {
 

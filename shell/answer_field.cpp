@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/text.h"
+#include "platform/core/text.h"
 #include "shell/wipes.h"
 #include "typeset/status_text.h"
 

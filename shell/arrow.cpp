@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
 
 namespace shell {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/runtime.h"
-#include "platform/text.h"
+#include "platform/core/runtime.h"
+#include "platform/core/text.h"
 #include "typeset/markup.h"
 
 namespace shell {

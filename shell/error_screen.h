@@ -1,7 +1,7 @@
 // The error screen: where every run-time error of a program ends.
 #pragma once
 
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
 #include "shell/lesson.h"
 
 namespace shell {

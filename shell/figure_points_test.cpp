@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "shell/arrow.h"
 #include "shell/dotted_arc.h"
-#include "platform/log_query.h"
+#include "platform/headless/log_query.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/text.h"
+#include "platform/core/text.h"
 
 namespace shell {
 

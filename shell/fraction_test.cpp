@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 namespace {
 

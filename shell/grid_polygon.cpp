@@ -1,8 +1,8 @@
 #include "shell/grid_polygon.h"
 
-#include "platform/runtime.h"
-#include "platform/surface.h"
-#include "platform/text.h"
+#include "platform/core/runtime.h"
+#include "platform/core/surface.h"
+#include "platform/core/text.h"
 #include "shell/directions.h"
 
 namespace shell {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/headless.h"
-#include "platform/log_query.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/log_query.h"
 
 namespace {
 

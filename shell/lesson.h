@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
 #include "typeset/state.h"
 
 namespace shell {

@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
 #include "shell/directions.h"
 
 namespace shell {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/headless.h"
-#include "platform/log_query.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/log_query.h"
 
 namespace {
 

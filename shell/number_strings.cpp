@@ -1,6 +1,6 @@
 #include "shell/number_strings.h"
 
-#include "platform/text.h"
+#include "platform/core/text.h"
 
 namespace shell {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "shell/answer_rows.h"
 #include "shell/page_steps.h"
-#include "platform/log_query.h"
+#include "platform/headless/log_query.h"
 #include "shell/wipes.h"
 
 namespace shell {

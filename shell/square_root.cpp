@@ -1,6 +1,6 @@
 #include "shell/square_root.h"
 
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
 
 namespace shell {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 namespace {
 

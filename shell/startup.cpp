@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/text.h"
+#include "platform/core/text.h"
 #include "shell/error_screen.h"
 
 namespace shell {

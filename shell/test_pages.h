@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless.h"
-#include "platform/log_query.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/log_query.h"
 #include "shell/lesson.h"
 #include "typeset/glyph_table.h"
 

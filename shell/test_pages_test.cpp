@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "typeset/glyph_table.h"
 #include "shell/wipes.h"
 #include "typeset/markup_run.h"

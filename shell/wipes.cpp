@@ -1,6 +1,6 @@
 #include "shell/wipes.h"
 
-#include "platform/surface.h"
+#include "platform/core/surface.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 // Running a built program in a test: its arguments and environment given, its output kept
 // (stdout and stderr apart and together), and a wait for its end that turns a hang into a
-// failure (platform/child_process.h). run_child does it all; start_child and finish_child let
+// failure (platform/testing/child_process.h). run_child does it all; start_child and finish_child let
 // a test act on the program while it runs. Below them, the X display numbers a test takes
 // (hold_display).
 #pragma once
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/child_process.h"
+#include "platform/testing/child_process.h"
 
 extern char** environ;
 

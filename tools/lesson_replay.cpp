@@ -17,9 +17,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/command_line.h"
-#include "platform/files.h"
-#include "platform/fonts.h"
+#include "platform/core/command_line.h"
+#include "platform/files/files.h"
+#include "platform/core/fonts.h"
 #include "tools/programs.h"
 #include "tools/replay.h"
 
@@ -43,6 +43,7 @@ bool write_output(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::keep_started_descriptors();  // before the fonts open any: /dev/stdout is the caller's
   const platform::FontScope fonts;  // outlives the page: the faces go with the run
   platform::ignore_file_size_signal();  // the state line too may go to a file past the limit
   if (argc < 2) {

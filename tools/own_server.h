@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/hang_guard.h"
+#include "platform/testing/hang_guard.h"
 #include "tools/child_run.h"
 
 namespace replay::testing {

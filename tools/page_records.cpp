@@ -5,10 +5,10 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/command_line.h"
-#include "platform/files.h"
-#include "platform/headless.h"
-#include "platform/log_query.h"
+#include "platform/core/command_line.h"
+#include "platform/files/files.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/log_query.h"
 #include "tools/programs.h"
 #include "tools/replay.h"
 

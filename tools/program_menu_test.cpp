@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "shell/test_pages.h"
 #include "tools/program_cases.h"
 #include "tools/programs.h"

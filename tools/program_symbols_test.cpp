@@ -1,5 +1,7 @@
-// No program's executable holds the window's test interface: every function that the
-// library platform_window_testing defines (window_testing.h) is missing from each of them.
+// No program's executable holds what only the tools and tests link: every function that the
+// libraries platform_testing (the window's test interface, the second X client),
+// platform_files (the tools' file readers and writers) and platform_headless define is
+// missing from each of them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -36,15 +38,32 @@ std::set<std::string> defined_functions(const std::string& file, bool strong_onl
   return names;
 }
 
-TEST(ProgramSymbols, NoProgramHoldsTheWindowsTestInterface) {
-  const std::set<std::string> testing = defined_functions(WINDOW_TESTING_LIBRARY, true);
-  ASSERT_FALSE(testing.empty()) << "nm found no function in " << WINDOW_TESTING_LIBRARY;
+// The libraries' files, as CMake gives them: "PATH|PATH|...".
+std::vector<std::string> libraries_no_program_links() {
+  std::vector<std::string> files;
+  std::string rest = LIBRARIES_NO_PROGRAM_LINKS;
+  for (std::size_t bar; (bar = rest.find('|')) != std::string::npos; rest.erase(0, bar + 1))
+    if (bar > 0) files.push_back(rest.substr(0, bar));
+  if (!rest.empty()) files.push_back(rest);
+  return files;
+}
+
+TEST(ProgramSymbols, NoProgramHoldsWhatOnlyToolsAndTestsLink) {
   const std::vector<std::string> programs = replay::testing::built_programs();
   ASSERT_FALSE(programs.empty());
+  std::vector<std::set<std::string>> defined;
   for (const std::string& program : programs) {
-    const std::set<std::string> defined = defined_functions(program, false);
-    ASSERT_FALSE(defined.empty()) << "nm found no function in " << program;
-    for (const std::string& name : testing) EXPECT_FALSE(defined.contains(name)) << program << " holds " << name;
+    defined.push_back(defined_functions(program, false));
+    ASSERT_FALSE(defined.back().empty()) << "nm found no function in " << program;
+  }
+  const std::vector<std::string> libraries = libraries_no_program_links();
+  ASSERT_EQ(libraries.size(), 3u);
+  for (const std::string& library : libraries) {
+    const std::set<std::string> functions = defined_functions(library, true);
+    ASSERT_FALSE(functions.empty()) << "nm found no function in " << library;
+    for (std::size_t i = 0; i < programs.size(); ++i)
+      for (const std::string& name : functions)
+        EXPECT_FALSE(defined[i].contains(name)) << programs[i] << " holds " << name << " of " << library;
   }
 }
 

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/command_line.h"
+#include "platform/core/command_line.h"
 #include "tools/log_diff.h"
 #include "tools/page_records.h"
 

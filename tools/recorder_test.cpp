@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/child_process.h"
-#include "platform/temp_folder.h"
+#include "platform/testing/child_process.h"
+#include "platform/testing/temp_folder.h"
 #include "tools/child_run.h"
 #include "tools/page_records.h"
 #include "tools/recorder.h"

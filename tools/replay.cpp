@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/command_line.h"
-#include "platform/text.h"
+#include "platform/core/command_line.h"
+#include "platform/core/text.h"
 
 namespace replay {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/command_line.h"
-#include "platform/log_query.h"
-#include "platform/painter.h"
-#include "platform/runtime.h"
-#include "platform/temp_folder.h"
+#include "platform/core/command_line.h"
+#include "platform/headless/log_query.h"
+#include "platform/core/painter.h"
+#include "platform/core/runtime.h"
+#include "platform/testing/temp_folder.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"
 #include "tools/child_run.h"

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <map>
 
-#include "platform/command_line.h"
-#include "platform/files.h"
+#include "platform/core/command_line.h"
+#include "platform/files/files.h"
 #include "tools/programs.h"
 #include "tools/replay.h"
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless.h"
-#include "platform/log_query.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/log_query.h"
 #include "tools/replay.h"
 
 namespace replay::testing {

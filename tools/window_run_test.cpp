@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window_testing.h"
+#include "platform/testing/window_testing.h"
 #include "tools/program_cases.h"
 #include "tools/programs.h"
 

@@ -20,12 +20,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/hang_guard.h"
+#include "platform/testing/hang_guard.h"
 #include "tools/built_programs.h"
 #include "tools/child_run.h"
 #include "tools/own_server.h"
 // After gtest, whose names X.h would clobber.
-#include "platform/x_test_client.h"
+#include "platform/testing/x_test_client.h"
 
 namespace {
 

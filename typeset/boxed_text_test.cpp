@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/painter.h"
+#include "platform/core/painter.h"
 #include "typeset/test_page.h"
 
 namespace typeset {

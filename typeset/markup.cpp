@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/text.h"
+#include "platform/core/text.h"
 #include "typeset/fraction.h"
 #include "typeset/markup_run.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/text.h"
+#include "platform/core/text.h"
 #include "typeset/glyph_table.h"
 
 namespace typeset {

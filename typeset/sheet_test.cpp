@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/log_query.h"
-#include "platform/painter.h"
-#include "platform/text.h"
+#include "platform/headless/log_query.h"
+#include "platform/core/painter.h"
+#include "platform/core/text.h"
 
 #include "typeset/boxed_text.h"
 #include "typeset/markup.h"

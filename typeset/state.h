@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/runtime.h"
-#include "platform/surface.h"
+#include "platform/core/runtime.h"
+#include "platform/core/surface.h"
 
 namespace typeset {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text.h"
+#include "platform/core/text.h"
 #include "typeset/markup.h"
 #include "typeset/test_page.h"
 

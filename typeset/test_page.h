@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless.h"
-#include "platform/log_query.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/log_query.h"
 #include "typeset/state.h"
 
 namespace typeset::testing {

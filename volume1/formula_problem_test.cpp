@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "shell/number_strings.h"
 #include "volume1/coefficient_texts.h"
 

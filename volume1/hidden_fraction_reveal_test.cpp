@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
-#include "platform/log_query.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/log_query.h"
 #include "volume1/test_pages.h"
 
 namespace volume1 {

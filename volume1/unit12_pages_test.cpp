@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "volume1/test_pages.h"
 #include "volume1/unit1_pages.h"
 #include "volume1/unit2_pages.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "volume1/test_pages.h"
 #include "volume1/unit2_pages.h"
 

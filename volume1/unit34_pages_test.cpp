@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "tools/replay.h"
 #include "volume1/program.h"
 #include "volume1/test_pages.h"

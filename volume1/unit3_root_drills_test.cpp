@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "volume1/test_pages.h"
 #include "volume1/unit34_pages.h"
 #include "volume1/unit3_drills.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/surface.h"
+#include "platform/core/surface.h"
 #include "shell/figure_points.h"
 #include "shell/key_wait.h"
 #include "shell/page.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "volume1/test_pages.h"
 #include "volume1/unit4_area_figure.h"
 

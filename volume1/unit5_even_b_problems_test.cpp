@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "shell/number_strings.h"
 #include "volume1/coefficient_texts.h"
 #include "volume1/formula_substitution.h"

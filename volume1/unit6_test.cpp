@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/headless.h"
-#include "platform/log_query.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/log_query.h"
 #include "tools/replay.h"
 #include "volume1/program.h"
 #include "volume1/test_pages.h"

@@ -7,8 +7,8 @@
 #include <regex>
 #include <string>
 
-#include "platform/headless.h"
-#include "platform/log_query.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/log_query.h"
 #include "shell/test_pages.h"
 #include "volume2/drill_pages.h"
 #include "volume2/expand_drill.h"

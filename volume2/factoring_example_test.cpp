@@ -5,7 +5,7 @@
 #include <regex>
 #include <string>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "volume2/scripted_source.h"
 #include "volume2/sign_texts.h"
 #include "volume2/test_formula.h"

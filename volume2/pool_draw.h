@@ -2,7 +2,7 @@
 // from the positions left always gives another value.
 #pragma once
 
-#include "platform/runtime.h"
+#include "platform/core/runtime.h"
 
 namespace volume2 {
 

@@ -1,7 +1,7 @@
 // Halvoric, volume 2 of the lessons: its start-up and main menu.
 #pragma once
 
-#include "platform/surface.h"
+#include "platform/core/surface.h"
 
 namespace volume2 {
 

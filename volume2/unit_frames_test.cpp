@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "shell/test_pages.h"
 #include "volume2/units.h"
 

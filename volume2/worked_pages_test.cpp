@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "shell/page.h"
-#include "platform/log_query.h"
+#include "platform/headless/log_query.h"
 #include "shell/test_pages.h"
 #include "tools/replay.h"
 #include "volume2/program.h"

@@ -1,0 +1,142 @@
+#include "platform/core/fonts.h"
+
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+constexpr const char* kGothicFamily = "IPAGothic";
+constexpr const char* kSerifFamily = "Liberation Serif";
+
+// Characters every lesson needs: kana, kanji, the circled numbers, the signs.
+constexpr std::u32string_view kGothicNeeds =
+    U"あいうえおかがきくけこさしすせそたちつてとなにのはまみむめもやゆよらりるれろわをん"
+    U"アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン"
+    U"入力番号下何押方程式解答終了問題平根分数練習"
+    U"①②③④⑤⑥⑦⑧⑨⑩⑪⑫⑬√±×÷＝－＋（）０１２３４５６７８９ΑχａｂｃｘｙＸＹ＜＞　。、"
+    U"ﾀﾝ0123456789()=<>,.";
+constexpr std::u32string_view kSerifNeeds = U"axcbyXY0123456789";
+
+struct PatternRelease {
+  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+struct FaceRelease {
+  void operator()(cairo_font_face_t* f) const { cairo_font_face_destroy(f); }
+};
+
+// A font match and the Cairo face made from it, both released with it (when the run's
+// FontScope ends).
+struct Loaded {
+  std::unique_ptr<FcPattern, PatternRelease> pattern;
+  std::unique_ptr<cairo_font_face_t, FaceRelease> face;
+  std::string family;
+};
+
+Loaded load(const char* family, bool bold, bool italic, bool synthetic_bold) {
+  Loaded out;
+  FcPattern* want = FcPatternCreate();
+  FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcPatternAddInteger(want, FC_WEIGHT, bold && !synthetic_bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(want, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, want, FcMatchPattern);
+  FcDefaultSubstitute(want);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, want, &result);
+  FcPatternDestroy(want);
+  if (!match) return out;
+  FcChar8* got = nullptr;
+  if (FcPatternGetString(match, FC_FAMILY, 0, &got) == FcResultMatch && got)
+    out.family = reinterpret_cast<const char*>(got);
+  if (bold && synthetic_bold) {
+    FcPatternDel(match, FC_EMBOLDEN);
+    FcPatternAddBool(match, FC_EMBOLDEN, FcTrue);
+  }
+  out.pattern.reset(match);
+  out.face.reset(cairo_ft_font_face_create_for_pattern(match));
+  return out;
+}
+
+// [face][bold][italic], each loaded the first time it is drawn with (or checked), and kept
+// until the run's FontScope ends.
+struct Faces {
+  std::mutex mutex;
+  bool started = false;  // fontconfig
+  std::array<std::array<std::array<std::optional<Loaded>, 2>, 2>, 2> loaded;
+};
+Faces& faces() {
+  static Faces& f = *new Faces;  // never destroyed: a page may still paint as the program exits
+  return f;
+}
+
+const Loaded& get(Face face, bool bold, bool italic) {
+  Faces& all = faces();
+  const std::lock_guard lock(all.mutex);
+  if (!all.started) all.started = FcInit() == FcTrue;
+  const int f = face == Face::Serif;
+  std::optional<Loaded>& slot = all.loaded[f][bold][italic];
+  // The Gothic face has no bold or italic of its own: bold is synthetic, italic unused.
+  if (!slot) slot = f == 0 ? load(kGothicFamily, bold, false, true) : load(kSerifFamily, bold, italic, false);
+  return *slot;
+}
+
+bool has_all(const Loaded& f, std::u32string_view chars, std::u32string& missing) {
+  FcCharSet* set = nullptr;
+  if (!f.pattern || FcPatternGetCharSet(f.pattern.get(), FC_CHARSET, 0, &set) != FcResultMatch) return false;
+  for (char32_t c : chars)
+    if (!FcCharSetHasChar(set, c)) missing += c;
+  return missing.empty();
+}
+
+}  // namespace
+
+cairo_font_face_t* font_face(Face face, bool bold, bool italic) { return get(face, bold, italic).face.get(); }
+
+FontScope::~FontScope() {
+  Faces& all = faces();
+  const std::lock_guard lock(all.mutex);
+  if (!all.started) return;
+  for (auto& by_bold : all.loaded)
+    for (auto& by_italic : by_bold)
+      for (std::optional<Loaded>& slot : by_italic) slot.reset();
+  // Cairo's caches hold the last references to the faces and their matches; with no Cairo
+  // object left they can go, and then fontconfig's own data.
+  cairo_debug_reset_static_data();
+  FcFini();
+  all.started = false;
+}
+
+// The Gothic face fills its cell: the em is the cell, the baseline at the face's ascent.
+// The serif letters are drawn magnified from a cell well above the line (the italic x, a and
+// c of the formulas); they sit on the Gothic baseline with an em of 0.65 of the cell's width.
+double baseline_share(Face face) { return face == Face::Serif ? 1.12 : 0.88; }
+double em_width_share(Face face) { return face == Face::Serif ? 0.65 : 1.0; }
+
+std::string check_fonts() {
+  struct Need {
+    const Loaded& font;
+    const char* family;
+    const char* package;
+    std::u32string_view chars;
+  };
+  const Need needs[] = {
+      {get(Face::Gothic, false, false), kGothicFamily, "fonts-ipafont-gothic", kGothicNeeds},
+      {get(Face::Serif, false, true), kSerifFamily, "fonts-liberation", kSerifNeeds},
+  };
+  for (const Need& n : needs) {
+    std::u32string missing;
+    if (n.font.family != n.family || !has_all(n.font, n.chars, missing)) {
+      return std::string("The font \"") + n.family +
+             "\" is missing or incomplete. Install it with: apt-get install " + n.package;
+    }
+  }
+  return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+// The two faces every page draws with, found through fontconfig: the Gothic face is
+// IPAGothic (monospaced: a one-byte cell is exactly half a double-byte one), the serif face
+// Liberation Serif (metric-compatible with Times New Roman).
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "platform/core/surface.h"
+
+namespace platform {
+
+// The Cairo face for a face, bold and italic (bold may be synthetic). Never null once
+// check_fonts() has passed; each is loaded when first asked for and kept for the run.
+cairo_font_face_t* font_face(Face face, bool bold, bool italic);
+
+// A run's hold on the faces: when it ends, every face loaded and fontconfig's own data are
+// released, so that a leak check of the run finds nothing left. A program's runner makes
+// one before its first drawing (run_window, lesson-replay); when it ends, nothing of Cairo
+// may be left (no page image, no window). A face asked for afterwards is loaded anew.
+struct FontScope {
+  FontScope() = default;
+  FontScope(const FontScope&) = delete;
+  FontScope& operator=(const FontScope&) = delete;
+  ~FontScope();
+};
+
+// Where the baseline sits below the top of a cell, as a share of the cell's height.
+double baseline_share(Face face);
+// The em's width as a share of a double-byte cell's width.
+double em_width_share(Face face);
+
+// "" when both faces resolve to their fonts and hold every glyph the lessons draw;
+// otherwise a message that names the package to install.
+std::string check_fonts();
+
+}  // namespace platform

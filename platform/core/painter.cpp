@@ -1,0 +1,318 @@
+#include "platform/core/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/core/fonts.h"
+#include "platform/core/text.h"
+
+namespace platform {
+
+namespace {
+
+// Whether the code point of a well-formed character is a noncharacter (U+FDD0 to U+FDEF,
+// or one ending in FFFE or FFFF). Cairo refuses a string holding one, and its context then
+// draws nothing more, so such a character is left blank.
+bool noncharacter(char32_t cp) { return (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE; }
+
+// Calls f(character, left) for each character of a text call that shows ink (not a blank,
+// an invalid byte or a noncharacter), `left` the left edge of its cell: `cell` wide for a
+// double-byte character, half that for a one-byte one.
+template <class F>
+void for_each_shown(std::string_view s, double x, double cell, F f) {
+  double left = x;
+  for (std::size_t i = 0; i < s.size();) {
+    char32_t cp;
+    const std::size_t n = text::decode(s, i, cp);
+    const std::string ch(s.substr(i, n));
+    const bool invalid = (n == 1 && cp >= 0x80) || noncharacter(cp);
+    if (!invalid && ch != " " && ch != "　") f(ch, left);
+    left += text::sjis_width(s, i) == 2 ? cell : cell / 2;
+    i += n;
+  }
+}
+
+// How far beyond the box ink_of gives a shape's painting may reach, in device pixels: Cairo
+// flattens curves to within a tenth of a pixel and holds coordinates in 1/256 of one.
+constexpr double kShapeReach = 0.5;
+// The same for text: hinting moves a glyph's outline by up to about a pixel, and a glyph's
+// place is rounded to whole pixels.
+constexpr double kTextReach = 1.5;
+
+// Ink that may be anywhere: a call nothing hides but a wipe of the whole page.
+constexpr Ink kAnywhere{.box = {-1e30, -1e30, 1e30, 1e30}, .reach = 0};
+
+LogicalBox unite(const LogicalBox& a, const LogicalBox& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.l, b.l), std::min(a.t, b.t), std::max(a.r, b.r), std::max(a.b, b.b)};
+}
+
+LogicalBox around(double x0, double y0, double x1, double y1, double margin) {
+  return {std::min(x0, x1) - margin, std::min(y0, y1) - margin, std::max(x0, x1) + margin, std::max(y0, y1) + margin};
+}
+
+// The glyphs' outlines as Cairo gives them unhinted, as Painter::text places them; a
+// synthetic bold face grows its outlines at the size a glyph is rendered at, which the
+// extents taken here follow only in part: by up to a 24th of the em, a 12th when the
+// glyphs are stretched.
+Ink text_ink(const DrawCall& c) {
+  Ink ink{.box = {}, .reach = kTextReach};
+  if (c.text.empty() || c.size * c.x2 == 0 || c.size * c.y2 == 0) return ink;  // Painter::text paints nothing
+  cairo_font_face_t* ff = font_face(c.face, c.bold, c.italic);
+  if (!ff) return kAnywhere;
+  cairo_matrix_t font, device;
+  cairo_matrix_init_scale(&font, c.size * c.x2 * em_width_share(c.face), c.size * c.y2);
+  cairo_matrix_init_identity(&device);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_scaled_font_t* font_at = cairo_scaled_font_create(ff, &font, &device, options);
+  cairo_font_options_destroy(options);
+  if (cairo_scaled_font_status(font_at) != CAIRO_STATUS_SUCCESS) {
+    ink = kAnywhere;
+  } else {
+    const double h = std::fabs(c.x2), v = std::fabs(c.y2);
+    const double grow = c.bold ? c.size * std::max(h, v) / (h == v ? 24.0 : 12.0) : 0;
+    const double baseline = c.y1 + baseline_share(c.face) * c.size * c.y2;
+    for_each_shown(c.text, c.x1, c.size * c.x2, [&](const std::string& ch, double left) {
+      cairo_text_extents_t e;
+      cairo_scaled_font_text_extents(font_at, ch.c_str(), &e);
+      if (e.width <= 0 || e.height <= 0) return;  // a glyph with no ink
+      const double x = left + e.x_bearing, y = baseline + e.y_bearing;
+      ink.box = unite(ink.box, {x - grow, y - grow, x + e.width + grow, y + e.height + grow});
+    });
+  }
+  cairo_scaled_font_destroy(font_at);
+  return ink;
+}
+
+}  // namespace
+
+std::uint32_t palette_rgb(int index) {
+  // Chosen so that every pairing the pages use reads well: text 9 on banner fills 4 and 12,
+  // items 13 and 15 on the menu frame 10, text 5 on fill 13, figure fills 11 to 14 pale.
+  static constexpr std::uint32_t kPalette[16] = {
+      0x000000,  // 0 body text
+      0x1A3C9E,  // 1 blue
+      0x1E7B32,  // 2 green
+      0xC8102E,  // 3 emphasis: red
+      0x1F3F8F,  // 4 banner fill: deep blue
+      0x0046D5,  // 5 answers and echo: bright blue
+      0x8A5A00,  // 6 brown
+      0x3E9E92,  // 7 notes, and a figure fill under black text: teal
+      0x7F7F7F,  // 8 grey
+      0xFFF59D,  // 9 banner text: pale yellow
+      0x1D5E4A,  // 10 menu frame: deep green
+      0xFFF3C4,  // 11 figure fill: cream
+      0x8E1B5C,  // 12 banner fill: deep magenta
+      0xC9ECFA,  // 13 pale sky (menu items, borders, fills)
+      0x9CD69A,  // 14 figure fill and graph-paper lines: light green
+      0xFFFFFF,  // 15 page
+  };
+  return kPalette[((index % 16) + 16) % 16];
+}
+
+PageArea page_area(double scale, double dx, double dy) {
+  return {static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy)),
+          static_cast<int>(std::lround(dx + kLogicalWidth * scale)), static_cast<int>(std::lround(dy + kLogicalHeight * scale))};
+}
+
+Painter::Painter(int width, int height, double scale, double dx, double dy, unsigned char* pixels, int stride)
+    : surface_(pixels ? cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, width, height, stride)
+                      : cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
+      cr_(cairo_create(surface_)),
+      width_(width),
+      height_(height) {
+  cairo_set_source_rgb(cr_, 1, 1, 1);
+  cairo_paint(cr_);
+  // The page's clip on whole device pixels: a clip edge inside a pixel would send every
+  // drawing through a coverage mask, many times slower for the large fills pages are made of.
+  const PageArea page = page_area(scale, dx, dy);
+  cairo_rectangle(cr_, page.x0, page.y0, page.x1 - page.x0, page.y1 - page.y0);
+  cairo_clip(cr_);
+  cairo_translate(cr_, dx, dy);
+  cairo_scale(cr_, scale, scale);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  // The white paint above is the page colour already: no clear() needed.
+}
+
+Painter::~Painter() {
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+}
+
+void Painter::clip(int x0, int y0, int x1, int y1) {
+  cairo_save(cr_);
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  cairo_identity_matrix(cr_);
+  cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
+  cairo_clip(cr_);
+  cairo_set_matrix(cr_, &m);
+}
+
+void Painter::unclip() { cairo_restore(cr_); }
+
+void Painter::set_colour(int index) {
+  std::uint32_t rgb = palette_rgb(index);
+  cairo_set_source_rgb(cr_, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+void Painter::clear() {
+  set_colour(kPageColour);
+  cairo_paint(cr_);
+}
+
+// Pixel (x, y) covers the square from (x, y) to (x + 1, y + 1); strokes run through pixel
+// centres so that a 1-pixel line covers exactly one row or column.
+void Painter::line(float x1, float y1, float x2, float y2, int colour, int pen, LineStyle style) {
+  if (x1 == x2 && y1 == y2) {
+    set_colour(colour);
+    cairo_rectangle(cr_, x1 + 0.5 - pen / 2.0, y1 + 0.5 - pen / 2.0, pen, pen);
+    cairo_fill(cr_);
+  } else {
+    cairo_move_to(cr_, x1 + 0.5, y1 + 0.5);
+    cairo_line_to(cr_, x2 + 0.5, y2 + 0.5);
+    stroke(colour, pen, style);
+  }
+}
+
+void Painter::box(float x1, float y1, float x2, float y2, int colour, int pen, LineStyle style) {
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+  cairo_rectangle(cr_, std::min(x1, x2) + 0.5, std::min(y1, y2) + 0.5, std::fabs(x2 - x1), std::fabs(y2 - y1));
+  stroke(colour, pen, style);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+}
+
+// Strokes the path built at the pen's width, dashed 6 on 4 off for a dashed style.
+void Painter::stroke(int colour, int pen, LineStyle style) {
+  static constexpr double kDashes[] = {6.0, 4.0};
+  set_colour(colour);
+  cairo_set_line_width(cr_, pen);
+  if (style == LineStyle::Dash) cairo_set_dash(cr_, kDashes, 2, 0);
+  cairo_stroke(cr_);
+  cairo_set_dash(cr_, nullptr, 0, 0);
+}
+
+void Painter::fill(float x1, float y1, float x2, float y2, int border, int fill, int pen) {
+  double l = std::min(x1, x2), t = std::min(y1, y2);
+  double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
+  // The whole box, both corners included.
+  set_colour(fill);
+  cairo_rectangle(cr_, l, t, w + 1, h + 1);
+  cairo_fill(cr_);
+  if (border != fill) {
+    set_colour(border);
+    cairo_set_line_width(cr_, pen);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+    cairo_rectangle(cr_, l + 0.5, t + 0.5, w, h);
+    cairo_stroke(cr_);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  } else if (pen > 1) {
+    // A border in the fill colour still reaches half the pen beyond the edge; whole pixels,
+    // so that a wipe leaves no antialiased trace of a border drawn there before.
+    double e = std::ceil(pen / 2.0);
+    cairo_rectangle(cr_, l - e, t - e, w + 1 + 2 * e, h + 1 + 2 * e);
+    cairo_fill(cr_);
+  }
+}
+
+void Painter::disc(float x, float y, float r, int colour, int pen) {
+  set_colour(colour);
+  double radius = std::fabs(r) + (pen - 1) / 2.0;
+  cairo_new_sub_path(cr_);
+  cairo_arc(cr_, x + 0.5, y + 0.5, radius, 0, 2 * M_PI);
+  cairo_fill(cr_);
+}
+
+void Painter::poly(std::span<const Point> pts, int colour, int pen, bool closed, int fill) {
+  if (pts.empty()) return;
+  cairo_new_path(cr_);
+  for (const Point& p : pts) cairo_line_to(cr_, p.x + 0.5, p.y + 0.5);
+  if (closed) {
+    cairo_close_path(cr_);
+    set_colour(fill);
+    cairo_fill_preserve(cr_);
+  }
+  set_colour(colour);
+  cairo_set_line_width(cr_, pen);
+  cairo_stroke(cr_);
+}
+
+void Painter::text(float x, float y, float h, float v, int colour, Face face, float size, bool bold,
+                   bool italic, std::string_view s) {
+  cairo_font_face_t* ff = font_face(face, bold, italic);
+  // A cell of no width or height shows nothing, and its font matrix, which cannot be
+  // inverted, would put the context in an error state that stops all later drawing.
+  if (!ff || s.empty() || size * h == 0 || size * v == 0) return;
+  set_colour(colour);
+  cairo_set_font_face(cr_, ff);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, size * h * em_width_share(face), size * v);
+  cairo_set_font_matrix(cr_, &m);
+  const double baseline = y + baseline_share(face) * size * v;
+  for_each_shown(s, x, size * h, [&](const std::string& ch, double left) {
+    cairo_move_to(cr_, left, baseline);
+    cairo_show_text(cr_, ch.c_str());
+  });
+  cairo_new_path(cr_);
+}
+
+void paint_call(Painter& p, const DrawCall& c) {
+  if (!paintable(c)) return;  // refused (see paintable): Cairo would paint at random or stop
+  switch (c.op) {
+    case DrawCall::Op::Clear: p.clear(); break;
+    case DrawCall::Op::Line: p.line(c.x1, c.y1, c.x2, c.y2, c.colour, c.pen, c.style); break;
+    case DrawCall::Op::Box: p.box(c.x1, c.y1, c.x2, c.y2, c.colour, c.pen, c.style); break;
+    case DrawCall::Op::Fill: p.fill(c.x1, c.y1, c.x2, c.y2, c.colour, c.fill, c.pen); break;
+    case DrawCall::Op::Disc: p.disc(c.x1, c.y1, c.x2, c.colour, c.pen); break;
+    case DrawCall::Op::Poly: p.poly(c.pts, c.colour, c.pen, false, c.colour); break;
+    case DrawCall::Op::Polygon: p.poly(c.pts, c.colour, c.pen, true, c.fill); break;
+    case DrawCall::Op::Text:
+      p.text(c.x1, c.y1, c.x2, c.y2, c.colour, c.face, c.size, c.bold, c.italic, c.text);
+      break;
+  }
+}
+
+// Reckoned as Painter::fill reckons its rectangles.
+LogicalBox fill_box(const DrawCall& c) {
+  const double l = std::min(c.x1, c.x2), t = std::min(c.y1, c.y2);
+  const double w = std::fabs(c.x2 - c.x1), h = std::fabs(c.y2 - c.y1);
+  const double e = c.colour == c.fill && c.pen > 1 ? std::ceil(c.pen / 2.0) : 0;
+  return {l - e, t - e, l + w + 1 + e, t + h + 1 + e};
+}
+
+// From how Painter paints each operation: a stroke runs through pixel centres (+0.5) and
+// reaches half the pen to each side (butt caps, round joins, a box's square corners), a
+// disc's radius grows by half the pen less one.
+Ink ink_of(const DrawCall& c) {
+  const double half = c.pen / 2.0;
+  switch (c.op) {
+    case DrawCall::Op::Clear: return kAnywhere;
+    case DrawCall::Op::Line:
+    case DrawCall::Op::Box:
+      return {.box = around(c.x1 + 0.5, c.y1 + 0.5, c.x2 + 0.5, c.y2 + 0.5, half), .reach = kShapeReach};
+    case DrawCall::Op::Fill: {
+      const LogicalBox border =
+          c.colour == c.fill ? LogicalBox{} : around(c.x1 + 0.5, c.y1 + 0.5, c.x2 + 0.5, c.y2 + 0.5, half);
+      return {.box = unite(fill_box(c), border), .reach = kShapeReach};
+    }
+    case DrawCall::Op::Disc: {
+      const double radius = std::fabs(c.x2) + (c.pen - 1) / 2.0;
+      return {.box = around(c.x1 + 0.5, c.y1 + 0.5, c.x1 + 0.5, c.y1 + 0.5, radius), .reach = kShapeReach};
+    }
+    case DrawCall::Op::Poly:
+    case DrawCall::Op::Polygon: {
+      LogicalBox box;
+      for (const Point& p : c.pts) box = unite(box, around(p.x + 0.5, p.y + 0.5, p.x + 0.5, p.y + 0.5, half));
+      return {.box = box, .reach = kShapeReach};
+    }
+    case DrawCall::Op::Text: return text_ink(c);
+  }
+  return kAnywhere;
+}
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+// Run-time services of the lesson scripts: run-time errors, fixed-bound arrays, the random
+// generator, number conversions and the arithmetic that can fail.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/source_location.h"
+
+namespace rt {
+
+// Error numbers the error screen shows.
+inline constexpr int kIllegalCall = 5;
+inline constexpr int kOverflow = 6;
+inline constexpr int kSubscript = 9;
+inline constexpr int kDivisionByZero = 11;
+
+// A run-time error: its number and the source line of the statement that failed.
+struct Error {
+  int number;
+  int line;
+};
+
+[[noreturn]] void fail(int number, SourceLocation where = SourceLocation::current());
+
+// Checked arithmetic: a zero divisor is error 11, an infinite or NaN result error 6.
+float div(float a, float b, SourceLocation where = SourceLocation::current());
+float checked(float v, SourceLocation where = SourceLocation::current());
+// Integer remainder: both operands made 32-bit integers (rounded), the dividend's sign.
+float mod(float a, float b, SourceLocation where = SourceLocation::current());
+
+float floor(float v);                 // the largest whole number not above v
+float atn(float v);                   // arctangent, radians
+float power(float x, float y, SourceLocation where = SourceLocation::current());
+float sqrt(float v, SourceLocation where = SourceLocation::current());  // < 0: error 5
+// A float made a whole number for a colour, a position or a selector (rounded half away).
+int to_int(float v, SourceLocation where = SourceLocation::current());
+
+// The computed jump: the selector truncated toward zero; 1..n gives that number, anything
+// else 0 (control goes on after the dispatch).
+int select(float selector, int n);
+
+// Decimal text of a number: a leading blank when not negative, "-0" gives " 0". Whole
+// numbers below 1e7 print all their digits; others print at most 7 significant digits
+// ("%.7G" form: " 1.414214", " .5" is written " 0.5", exponents as " 1.5E+08").
+std::string str(float v);
+// The value of an optional "-", digits and at most one "."; "" gives 0; a malformed text
+// gives the value of its longest well-formed prefix ("--5" gives 0, "1.2.3" gives 1.2).
+float val(std::string_view s);
+
+// The one random generator, seeded once. next() is uniform in [0, 1) and never 1.0.
+class Random {
+ public:
+  explicit Random(std::uint32_t seed = 0) { seed_with(seed); }
+  void seed_with(std::uint32_t seed);
+  float next();
+  // int(next() * n + k): the form of every draw in the lessons.
+  int draw(int n, int k) { return static_cast<int>(next() * static_cast<float>(n) + static_cast<float>(k)); }
+
+ private:
+  std::uint64_t state_ = 0;
+};
+
+// An array with indices 0..bound, sized once. A bad index is error 9.
+template <class T>
+class Array {
+ public:
+  explicit Array(int bound) : items_(static_cast<std::size_t>(bound) + 1) {}
+  T& operator()(float i, SourceLocation where = SourceLocation::current()) {
+    return items_[index(i, where)];
+  }
+  const T& operator()(float i, SourceLocation where = SourceLocation::current()) const {
+    return items_[index(i, where)];
+  }
+  int bound() const { return static_cast<int>(items_.size()) - 1; }
+
+ private:
+  std::size_t index(float i, SourceLocation where) const {
+    int k = to_int(i, where);
+    if (k < 0 || k > bound()) fail(kSubscript, where);
+    return static_cast<std::size_t>(k);
+  }
+  std::vector<T> items_;
+};
+
+// A two-dimensional array with indices 0..bound1 by 0..bound2.
+template <class T>
+class Array2 {
+ public:
+  Array2(int bound1, int bound2)
+      : b1_(bound1), b2_(bound2), items_(static_cast<std::size_t>(bound1 + 1) * (bound2 + 1)) {}
+  T& operator()(float i, float j, SourceLocation where = SourceLocation::current()) {
+    int a = to_int(i, where), b = to_int(j, where);
+    if (a < 0 || a > b1_ || b < 0 || b > b2_) fail(kSubscript, where);
+    return items_[static_cast<std::size_t>(a) * (b2_ + 1) + b];
+  }
+  int bound1() const { return b1_; }
+  int bound2() const { return b2_; }
+
+ private:
+  int b1_, b2_;
+  std::vector<T> items_;
+};
+
+}  // namespace rt

@@ -1,0 +1,360 @@
+// The two writers: write_output as the shell's `>` (through links, into the file itself, to
+// the caller's own streams, refused where the caller may not write) and write_file replacing
+// a file whole; and a failed write of either leaving no half file behind. Each write runs in a
+// child process, where it may run as another user than root, under a file size limit, or with
+// a stream of its own as stdout.
+#include "platform/files/files.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/testing/child_process.h"
+#include "platform/testing/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Writer = std::string (*)(const std::string&, std::string_view);
+using platform::testing::contents;
+using platform::testing::kOrdinaryUser;
+
+// A fresh folder that any user may write in, removed at the end.
+struct Folder : platform::testing::TempFolder {
+  Folder() : TempFolder("files", Writers::everyone) {}
+};
+
+void make(const fs::path& path, const std::string& text, fs::perms mode = fs::perms(0644)) {
+  fs::create_directories(path.parent_path());
+  FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr) << path;
+  std::fputs(text.c_str(), f);
+  std::fclose(f);
+  fs::permissions(path, mode);
+}
+
+// Everything under a folder: each name's kind, inode, owner, mode and content or link target.
+std::map<std::string, std::string> listing(const fs::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    struct stat st {};
+    lstat(e.path().c_str(), &st);
+    std::string what = "ino=" + std::to_string(st.st_ino) + " uid=" + std::to_string(st.st_uid) +
+                       " mode=" + std::to_string(st.st_mode);
+    if (e.is_symlink()) what += " link=" + fs::read_symlink(e.path()).string();
+    else if (e.is_regular_file()) what += " text=" + contents(e.path());
+    out[e.path().lexically_relative(dir).string()] = what;
+  }
+  return out;
+}
+
+// How the write is done in the child.
+struct Child {
+  bool as_user = false;            // as another user than root (run as root, the test's user)
+  rlim_t size_limit = RLIM_INFINITY;
+  int stream_fd = -1;              // this descriptor made a stream onto `stream` first
+  fs::path stream;
+  int stream_flags = 0;
+};
+
+Child as_other_user(bool other) {
+  Child how;
+  how.as_user = other;
+  return how;
+}
+
+// The child's descriptor `fd` a stream onto `file` opened with `flags`, as a shell's
+// redirection makes it.
+Child with_stream(int fd, const fs::path& file, int flags) {
+  Child how;
+  how.stream_fd = fd;
+  how.stream = file;
+  how.stream_flags = flags;
+  return how;
+}
+
+// Runs `write` in a child process set up as `how`; what it returned, or how the child ended.
+std::string in_child(const Child& how, const std::function<std::string()>& write) {
+  const platform::testing::ChildRun r = platform::testing::finish_child(platform::testing::start_in_child([&] {
+    const int result_fd = dup(1);  // kept apart from the stream the child's stdout may become
+    std::string result;
+    signal(SIGXFSZ, SIG_DFL);  // as a program starts: the writer must see to it itself
+    if (how.stream_fd >= 0) {
+      const int fd = open(how.stream.c_str(), how.stream_flags);
+      if (fd < 0 || dup2(fd, how.stream_fd) < 0) result = "(stream not opened)";
+      if (fd != how.stream_fd) close(fd);
+    }
+    if (how.as_user && !platform::testing::become_ordinary_user()) result = "(user not changed)";
+    const rlimit limit{how.size_limit, how.size_limit};
+    if (how.size_limit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0) result = "(no size limit)";
+    platform::keep_started_descriptors();  // as a tool does first, once its streams are set up
+    if (result.empty()) result = write();
+    return result_fd >= 0 && platform::write_all(result_fd, result) ? 0 : 1;
+  }));
+  if (r.hung) return "(hung)";
+  if (r.signal != 0) return "(ended by signal " + std::to_string(r.signal) + ")";
+  if (r.code != 0) return "(result not passed on)";
+  return r.out;
+}
+
+std::string write_in_child(Writer writer, const std::string& name, const std::string& bytes, const Child& how = {}) {
+  return in_child(how, [&] { return writer(name, bytes); });
+}
+
+const std::string kBytes = "the new content\nof two lines\n";
+const std::string kLongName(250, 'n');
+
+// The cases both writers write alike: the file a name leads to gets the bytes, every link
+// stays the link it was, and nothing else appears.
+struct Written {
+  const char* what;
+  std::function<void(const fs::path&)> setup;
+  std::string name;     // what the writer is given, in the folder
+  std::string written;  // the file that then holds the bytes
+  bool as_user = false;
+};
+
+std::vector<Written> written_alike() {
+  return {
+      {"a new file", [](const fs::path&) {}, "new.log", "new.log"},
+      {"a longer file", [](const fs::path& d) { make(d / "old.log", kBytes + kBytes + "more\n"); }, "old.log", "old.log"},
+      {"a link to a file",
+       [](const fs::path& d) {
+         make(d / "t.log", "old\n");
+         fs::create_symlink("t.log", d / "l");
+       },
+       "l", "t.log"},
+      {"a dangling link", [](const fs::path& d) { fs::create_symlink("made.log", d / "l"); }, "l", "made.log"},
+      {"links each relative to its own folder",
+       [](const fs::path& d) {
+         fs::create_directories(d / "a" / "b");
+         fs::create_symlink("a/l2", d / "l1");
+         fs::create_symlink("b/../../t.log", d / "a" / "l2");
+       },
+       "l1", "t.log"},
+      {"a name of 250 bytes", [](const fs::path&) {}, kLongName, kLongName},
+  };
+}
+
+void expect_written(Writer writer, const Written& c, const std::string& extra = "") {
+  SCOPED_TRACE(std::string(c.what) + extra);
+  const Folder folder;
+  const fs::path& d = folder.path();
+  c.setup(d);
+  std::map<std::string, std::string> before = listing(d);
+  EXPECT_EQ(write_in_child(writer, (d / c.name).string(), kBytes, as_other_user(c.as_user)), "");
+  EXPECT_EQ(contents(d / c.written), kBytes);
+  std::map<std::string, std::string> after = listing(d);
+  after.erase(c.written);
+  before.erase(c.written);
+  EXPECT_EQ(after, before) << "what else is in the folder changed";
+}
+
+TEST(WriteOutput, WritesTheFileTheNameLeadsTo) {
+  for (const Written& c : written_alike()) expect_written(platform::write_output, c);
+}
+
+TEST(WriteFile, ReplacesTheFileTheNameLeadsTo) {
+  for (const Written& c : written_alike()) expect_written(platform::write_file, c);
+}
+
+// The file itself is written: its inode, owner, mode and other names stay, and a folder the
+// caller may not write in is no obstacle.
+TEST(WriteOutput, KeepsTheFileItself) {
+  const bool root = geteuid() == 0;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> setup;
+    std::string file = "f";  // the file written, in the folder
+    bool as_user = false;
+  } cases[] = {
+      {"a mode of its own", [](const fs::path& d) { make(d / "f", "old\n", fs::perms(0604)); }},
+      {"another user's file",
+       [root](const fs::path& d) {
+         make(d / "f", "old\n", fs::perms(0666));
+         if (root) {
+           ASSERT_EQ(chown((d / "f").c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+         }
+       }},
+      {"a second name", [](const fs::path& d) {
+         make(d / "f", "old\n");
+         fs::create_hard_link(d / "f", d / "second");
+       }},
+      {"a writable file in a read-only folder",
+       [](const fs::path& d) {
+         make(d / "ro" / "f", "old\n", fs::perms(0666));
+         fs::permissions(d / "ro", fs::perms(0555));
+       },
+       "ro/f", true},
+  };
+  if (!root) std::puts("not root: another user's file is the test's own (no chown)");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Folder folder;
+    const fs::path& d = folder.path();
+    c.setup(d);
+    const fs::path f = d / c.file;
+    struct stat before {};
+    ASSERT_EQ(stat(f.c_str(), &before), 0);
+    EXPECT_EQ(write_in_child(platform::write_output, f.string(), kBytes, as_other_user(c.as_user)), "");
+    struct stat after {};
+    ASSERT_EQ(stat(f.c_str(), &after), 0);
+    EXPECT_EQ(contents(f), kBytes);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_nlink, before.st_nlink);
+    if (fs::exists(d / "second")) {
+      EXPECT_EQ(contents(d / "second"), kBytes);
+    }
+  }
+}
+
+// What the shell refuses to open is refused with the system's reason, and nothing changes.
+TEST(WriteOutput, RefusesWhatTheShellRefuses) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> setup;
+    std::string name;
+    std::string why;
+    bool as_user = false;
+  } cases[] = {
+      {"a read-only file", [](const fs::path& d) { make(d / "f", "old\n", fs::perms(0444)); }, "f",
+       "Permission denied", true},
+      {"a file in a read-only folder", [](const fs::path& d) {
+         fs::create_directory(d / "ro");
+         fs::permissions(d / "ro", fs::perms(0555));
+       },
+       "ro/f", "Permission denied", true},
+      {"a folder", [](const fs::path& d) { fs::create_directory(d / "sub"); }, "sub", "Is a directory"},
+      {"a file in a missing folder", [](const fs::path&) {}, "none/f", "No such file or directory"},
+      {"a dangling link into a missing folder", [](const fs::path& d) { fs::create_symlink("none/f", d / "l"); }, "l",
+       "No such file or directory"},
+      {"links in a loop",
+       [](const fs::path& d) {
+         fs::create_symlink("b", d / "a");
+         fs::create_symlink("a", d / "b");
+       },
+       "a", "Too many levels of symbolic links"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Folder folder;
+    const fs::path& d = folder.path();
+    c.setup(d);
+    const auto before = listing(d);
+    EXPECT_EQ(write_in_child(platform::write_output, (d / c.name).string(), kBytes, as_other_user(c.as_user)), c.why);
+    EXPECT_EQ(listing(d), before);
+  }
+}
+
+// A name that leads to a descriptor the program started with writes to that stream as it was
+// set up: at its end when opened to append, at its position otherwise, sharing that position
+// with what the program writes there next.
+TEST(WriteOutput, WritesToTheProgramsOwnStreamItself) {
+  struct Case {
+    std::string name;  // "l" is a link in the folder to /proc/self/fd/1
+    int fd;
+    int flags;
+    std::string expected;
+  };
+  std::vector<Case> cases;
+  for (const auto& [name, fd] : std::vector<std::pair<std::string, int>>{
+           {"/dev/stdout", 1}, {"/dev/fd/1", 1}, {"/proc/self/fd/1", 1}, {"/dev/stderr", 2}, {"l", 1}}) {
+    cases.push_back({name, fd, O_WRONLY | O_APPEND, "EARLIER\n" + kBytes + "LATER\n"});
+    cases.push_back({name, fd, O_WRONLY | O_TRUNC, kBytes + "LATER\n"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + ((c.flags & O_APPEND) ? " (appending)" : " (from the start)"));
+    const Folder folder;
+    const fs::path& d = folder.path();
+    make(d / "stream.log", "EARLIER\n");
+    fs::create_symlink("/proc/self/fd/1", d / "l");
+    const std::string name = c.name == "l" ? (d / "l").string() : c.name;
+    const Child how = with_stream(c.fd, d / "stream.log", c.flags);
+    EXPECT_EQ(in_child(how,
+                       [&] {
+                         const std::string why = platform::write_output(name, kBytes);
+                         return why.empty() && !platform::write_all(c.fd, "LATER\n") ? "(LATER not written)" : why;
+                       }),
+              "");
+    EXPECT_EQ(contents(d / "stream.log"), c.expected);
+    EXPECT_TRUE(fs::is_symlink(d / "l"));
+  }
+}
+
+// A descriptor the program opened itself is not one the caller set up: to a name that leads
+// there it is closed (with stdout closed, /dev/stdout is not whatever file then got fd 1).
+TEST(WriteOutput, ADescriptorOpenedSinceTheStartIsClosedToNames) {
+  const Folder folder;
+  const fs::path f = folder.path() / "own.log";
+  make(f, "");
+  const std::string why = in_child({}, [&] {
+    const int fd = fcntl(open(f.c_str(), O_WRONLY), F_DUPFD, 900);  // far from any the test started with
+    return platform::write_output("/dev/fd/" + std::to_string(fd), kBytes);
+  });
+  EXPECT_EQ(why, "Bad file descriptor");
+  EXPECT_EQ(contents(f), "");
+}
+
+// A write that fails part way (past the file size limit, the device full) is the system's
+// reason, not the end of the program, and leaves no half file: write_output removes a file it
+// made and cuts one it opened back to where it began; write_file leaves what was there.
+TEST(Files, AFailedWriteLeavesNoHalfFile) {
+  const std::string big(64 * 1024, 'x');
+  struct Case {
+    const char* what;
+    Writer writer;
+    const char* name;
+    std::optional<std::string> old;    // the file there before, if any
+    std::optional<std::string> after;  // what is there after, if anything
+    std::string why;
+    bool to_stdout = false;            // the name is /dev/stdout, appending to the file
+  } cases[] = {
+      {"a new file", platform::write_output, "f", std::nullopt, std::nullopt, "File too large"},
+      {"a file", platform::write_output, "f", "old\n", "", "File too large"},
+      {"an appended stream", platform::write_output, "/dev/stdout", "EARLIER\n", "EARLIER\n", "File too large", true},
+      {"a new record", platform::write_file, "f", std::nullopt, std::nullopt, "File too large"},
+      {"a record", platform::write_file, "f", "old\n", "old\n", "File too large"},
+      {"a full device", platform::write_output, "/dev/full", std::nullopt, std::nullopt, "No space left on device"},
+      {"a full device as a record", platform::write_file, "/dev/full", std::nullopt, std::nullopt,
+       "No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Folder folder;
+    const fs::path f = folder.path() / "f";
+    if (c.old) make(f, *c.old);
+    struct stat before {};
+    stat(f.c_str(), &before);
+    Child how = c.to_stdout ? with_stream(1, f, O_WRONLY | O_APPEND) : Child();
+    how.size_limit = 1024;
+    const std::string name = c.name[0] == '/' ? c.name : f.string();
+    EXPECT_EQ(write_in_child(c.writer, name, big, how), c.why);
+    if (c.after) {
+      EXPECT_EQ(contents(f), *c.after);
+      struct stat after {};
+      stat(f.c_str(), &after);
+      if (c.writer == platform::write_output) {
+        EXPECT_EQ(after.st_ino, before.st_ino);
+      }
+    }
+    EXPECT_EQ(folder.names(), c.after ? std::vector<std::string>{"f"} : std::vector<std::string>{});
+  }
+}
+
+}  // namespace

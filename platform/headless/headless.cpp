@@ -1,0 +1,68 @@
+#include "platform/headless/headless.h"
+
+#include <cstring>
+
+#include "platform/files/files.h"
+#include "platform/core/painter.h"
+
+namespace platform {
+
+Headless::Headless(std::string keys, std::string clock) : keys_(std::move(keys)), clock_(std::move(clock)) {}
+
+Headless::~Headless() = default;
+
+void Headless::draw(const DrawCall& call) {
+  log_.push_back(log_line(call));
+  if (covers_page(call)) unpainted_.clear();  // nothing before it can show
+  unpainted_.emplace_back(call);
+}
+
+std::string Headless::poll_key() {
+  std::string k = keys_.next();
+  log_.push_back(key_line(k));
+  return k;
+}
+
+void Headless::halt(int error_number, int line) {
+  halted_ = true;
+  error_number_ = error_number;
+  error_line_ = line;
+  throw Stop{Stop::Why::WindowClosed};
+}
+
+std::string Headless::log_text() const {
+  std::string out;
+  for (const auto& l : log_) out += l + '\n';
+  return out;
+}
+
+Painter& Headless::painted() const {
+  if (!painter_) painter_ = std::make_unique<Painter>(kLogicalWidth, kLogicalHeight, 1.0);
+  for (const KeptCall& c : unpainted_) paint_call(*painter_, c.call());
+  unpainted_.clear();
+  return *painter_;
+}
+
+std::uint32_t Headless::pixel(int x, int y) const {
+  cairo_surface_t* s = painted().surface();
+  cairo_surface_flush(s);
+  if (x < 0 || y < 0 || x >= kLogicalWidth || y >= kLogicalHeight) return 0;
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  int stride = cairo_image_surface_get_stride(s);
+  std::uint32_t v;
+  std::memcpy(&v, data + y * stride + x * 4, 4);
+  return v & 0xFFFFFF;
+}
+
+std::string Headless::png() const {
+  cairo_surface_t* s = painted().surface();
+  cairo_surface_flush(s);
+  return png_bytes(s);
+}
+
+bool Headless::write_png(const std::string& path) const {
+  const std::string bytes = png();
+  return !bytes.empty() && write_file(path, bytes).empty();  // a page Cairo could not encode is no picture
+}
+
+}  // namespace platform

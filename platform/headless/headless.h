@@ -1,0 +1,73 @@
+// The headless back-end: a Cairo image of the logical page, keys from a script, and a log
+// of every drawing call and key read, one line each (see draw_log.h). Nothing is logged or
+// painted while measuring.
+//
+// The image is painted only when its pixels are first asked for (pixel(), write_png()): the
+// calls are kept until then and painted in order, so the pixels come out as if each call
+// had been painted when made, and a run that reads only the log or the fields paints nothing.
+// A call that covers the whole page drops those kept before it, which it would paint over.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/draw_call.h"
+#include "platform/headless/draw_log.h"
+#include "platform/headless/key_script.h"
+#include "platform/core/surface.h"
+
+namespace platform {
+
+class Painter;
+
+class Headless : public Surface {
+ public:
+  // `keys`: one key per character, taken in order; when they are used up and the program
+  // asks for another, poll_key throws Stop{ScriptEnded}. `clock`: what clock() answers.
+  explicit Headless(std::string keys = {}, std::string clock = "12:00:00");
+  ~Headless() override;
+
+  void draw(const DrawCall& call) override;
+  std::string poll_key() override;
+  std::string clock() override { return clock_; }
+  void halt(int error_number, int line) override;
+
+  // More keys for the script.
+  void push_keys(std::string_view keys) { keys_.push(keys); }
+  bool keys_left() const { return keys_.keys_left(); }
+
+  // The drawing log.
+  const std::vector<std::string>& log() const { return log_; }
+  std::string log_text() const;  // every line, each ending in '\n'
+  void clear_log() { log_.clear(); }
+
+  // The image: 0xRRGGBB of a logical pixel; the whole page as a PNG file's bytes, or written
+  // as one (platform::write_file: false when it could not be). Each paints what is still
+  // unpainted first.
+  std::uint32_t pixel(int x, int y) const;
+  std::string png() const;
+  bool write_png(const std::string& path) const;
+  // How many calls wait to be painted: those since the last call that covers the page.
+  std::size_t unpainted_calls() const { return unpainted_.size(); }
+
+  // Set by halt(), which then stops the run: the error the program stopped on.
+  bool halted() const { return halted_; }
+  int error_number() const { return error_number_; }
+  int error_line() const { return error_line_; }
+
+ private:
+  // The image with every call made so far painted on it.
+  Painter& painted() const;
+  KeyScript keys_;
+  std::string clock_;
+  std::vector<std::string> log_;
+  mutable std::vector<KeptCall> unpainted_;
+  mutable std::unique_ptr<Painter> painter_;  // made with the first pixel asked for
+  bool halted_ = false;
+  int error_number_ = 0;
+  int error_line_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+// For tests and benchmarks of the window back-end itself (platform/window/window.h is the programs'
+// entry): a window of a chosen size, keys and closing pushed through SDL's real event queue,
+// and what the window has shown. In the library platform_testing, which no program
+// links.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/surface.h"
+
+namespace platform {
+
+// A window of the given size (0 x 0: the desktop's).
+std::unique_ptr<Surface> open_window(const std::string& title, int width = 0, int height = 0);
+
+// Pushes a key through SDL's real event queue, as the keyboard would ("\r", "\b", "\f" or one
+// printable character), and asks the window to close.
+void push_test_key(const std::string& key);
+void push_test_quit();
+
+// What the window has sent to the screen; `window`, here and below, must come from open_window
+// (or be the surface run_window hands over).
+struct PresentCounts {
+  long presents = 0;      // screen updates so far
+  long last_rects = 0;    // rectangles the last one sent to the screen
+  long last_pixels = 0;   // device pixels it sent
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the bounds of what it sent (x1, y1 excluded)
+  bool window_surface = false;         // presented through the window's own surface
+};
+PresentCounts present_counts(Surface& window);
+// Shows what is drawn now, without waiting for the next frame.
+void present_now(Surface& window);
+// The page as drawn, which is what the screen shows after present_now: its size in device
+// pixels and its 0xRRGGBB pixels.
+struct ShownPage {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+ShownPage shown_page(Surface& window);
+// Asks for a new window size and services the window until the page has that size; false
+// if it never came (refused: after two minutes).
+bool resize_window(Surface& window, int width, int height);
+
+}  // namespace platform

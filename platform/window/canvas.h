@@ -1,0 +1,109 @@
+// The window pipeline, in four steps, each in a piece of its own:
+//
+//   draw     Canvas::draw paints a call on the page image at the window's resolution
+//            (painter.h), keeps it in the ResizeLog (resize_log.h) so that the page can be
+//            painted anew at another size, and marks the InkTiles (ink_tiles.h) it touched,
+//            so that a wipe in the page colour paints only where something was drawn. The
+//            call drawn just before, drawn again, is neither painted nor kept.
+//   damage   what a call may have changed goes to the DamageList (damage_list.h), a few
+//            DeviceRects (device_rect.h).
+//   settle   the blinking dot (BlinkDot, blink_dot.h): its off phase gives back exactly the
+//            pixels the dot covered (Canvas::undo_dot), and the dot's area is held apart from
+//            the damage until Canvas::settle, which drops it when it holds exactly what it
+//            held when the damage was last taken, that is what the screen shows.
+//   present  the Presenter (presenter.h) sends what is left to the screen, at most once a
+//            frame (window.cpp decides when).
+//
+// The Canvas is the page image and the first three steps. A call that is not paintable()
+// (a NaN or an infinity, surface.h) is refused before the first: it changes nothing.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/window/blink_dot.h"
+#include "platform/window/damage_list.h"
+#include "platform/window/device_rect.h"
+#include "platform/core/draw_call.h"
+#include "platform/window/ink_tiles.h"
+#include "platform/core/painter.h"
+#include "platform/window/resize_log.h"
+#include "platform/core/surface.h"
+
+namespace platform {
+
+class Canvas {
+ public:
+  // A page image of `width` x `height` device pixels, the page scaled to fit and centred;
+  // painted into `pixels` (see Painter) when given, else into an image of its own.
+  Canvas(int width, int height, unsigned char* pixels = nullptr, int stride = 0);
+
+  // Paints a call and keeps it; the area it may have changed is added to the damage. A call
+  // that is not paintable() is refused.
+  void draw(const DrawCall& call);
+
+  // Paints the page anew at another size from the calls kept; all of it is damage. It shows
+  // what painting every call (a repeat once, see draw) would at that size, if its scale is
+  // at least exact_from() as it was when each call dropped from the log was dropped.
+  void resize(int width, int height, unsigned char* pixels = nullptr, int stride = 0);
+
+  int width() const { return painter_->width(); }
+  int height() const { return painter_->height(); }
+  // The image's pixels (0x00RRGGBB words, rows `stride` bytes apart), up to date.
+  const unsigned char* pixels() const;
+  int stride() const;
+
+  // Whether anything is to be sent: damage, or a dot not yet settled.
+  bool changed() const { return !damage_.empty() || dot_.changed(); }
+  // Adds the dot's area to the damage when its pixels differ from those it had at the last
+  // take (what the screen shows, the damage taken then having been sent); else drops it.
+  void settle();
+  // Settles, then gives the damage for sending, leaving none: the areas changed since the
+  // last take, in device pixels (a few rectangles). The area of the dot drawn last joins them
+  // only when it changed.
+  std::vector<DeviceRect> take_damage();
+
+  // The pixels of a rectangle, row by row.
+  std::vector<std::uint32_t> read(const DeviceRect& r) const;
+  // How many calls it keeps for painting the page anew at another size.
+  std::size_t kept_calls() const { return log_.size(); }
+
+ private:
+  // The smallest scale at which a call dropped from the resize log now must be hidden: the
+  // page's own (1:1), or the window's when it is smaller. Below that a wipe's antialiased
+  // edge could show a trace of what it wiped, which a page painted anew would not.
+  double exact_from() const { return std::min(scale_, 1.0); }
+  void paint(const DrawCall& c);
+  DeviceRect bounds(const DrawCall& c) const;
+  DeviceRect device(float x0, float y0, float x1, float y1) const;
+  void write(const DeviceRect& r, const std::vector<std::uint32_t>& px);
+  bool undo_dot(const DrawCall& c);
+  struct Box {
+    double l, t, r, b;
+  };
+  Box painted_box(const DrawCall& c) const;
+  bool wipes_page_exactly(const DrawCall& c) const;
+  void wipe_page();
+  void paint_page_colour(const DeviceRect& r);
+  bool fill_page_colour(const DrawCall& c, const DeviceRect& r);
+
+  std::unique_ptr<Painter> painter_;
+  double scale_ = 1, dx_ = 0, dy_ = 0;
+  ResizeLog log_;
+  bool blank_ = true;  // the page is all page colour, with no call kept
+  std::optional<KeptCall> last_;  // the call drawn last
+  DeviceRect page_;    // the page's device pixels on the image
+  InkTiles ink_;
+  std::uint32_t page_word_ = 0;  // the pixel word of the page colour
+  DamageList damage_;
+  BlinkDot dot_;
+};
+
+}  // namespace platform

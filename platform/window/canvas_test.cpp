@@ -1,0 +1,378 @@
+#include "platform/window/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/headless/draw_log.h"
+#include "platform/core/painter.h"
+
+namespace {
+
+using platform::Canvas;
+using platform::DrawCall;
+
+DrawCall text(float x, float y, const char* s) {
+  return {.op = DrawCall::Op::Text, .x1 = x, .y1 = y, .x2 = 1, .y2 = 1, .colour = 0, .text = s};
+}
+DrawCall dot(int colour) { return {.op = DrawCall::Op::Disc, .x1 = 1064, .y1 = 656, .x2 = 4, .colour = colour, .pen = 3}; }
+
+// What is kept for painting the page anew stays the page's own calls: a wipe of the whole
+// page drops everything before it, and a prompt blinking for hours adds nothing.
+TEST(Canvas, KeepsOnlyTheCallsSinceTheLastWipeAndNoBlinks) {
+  Canvas c(683, 360);
+  for (int i = 0; i < 50; ++i) c.draw(text(10, 10 + i, "前"));
+  c.draw({.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 0, .x2 = 1760, .y2 = 1800, .colour = 15, .fill = 15, .pen = 3});
+  c.draw(text(1008, 648, "入力"));
+  EXPECT_LE(c.kept_calls(), 2u);
+  for (int i = 0; i < 1000; ++i) {
+    c.draw(dot(5));
+    c.draw(dot(15));
+  }
+  EXPECT_LE(c.kept_calls(), 3u);
+  // A fill that leaves part of the page uncovered drops only what it hides (the prompt), and
+  // is kept for what it paints over and does not hide (a line reaching out of it).
+  c.draw(text(10, 20, "上"));
+  c.draw({.op = DrawCall::Op::Line, .x1 = 100, .y1 = 30, .x2 = 100, .y2 = 80, .colour = 0, .pen = 1});
+  c.draw({.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 54, .x2 = 1440, .y2 = 900, .colour = 15, .fill = 15, .pen = 3});
+  EXPECT_EQ(c.kept_calls(), 3u);
+}
+
+// A prompt taking keys for hours keeps no more calls than it shows, whether its keys are
+// refused (the main menu draws its dot again) or typed and wiped (an answer field).
+TEST(Canvas, KeepsNoMoreCallsTheMoreKeysAPromptTakes) {
+  DrawCall digit = text(1056, 648, "１"), second = text(1072, 648, "２");
+  digit.bold = second.bold = true, digit.colour = second.colour = 5;
+  auto dot_at = [](float x, int colour) {
+    return DrawCall{.op = DrawCall::Op::Disc, .x1 = x, .y1 = 656, .x2 = 4, .colour = colour, .pen = 2};
+  };
+  const struct {
+    const char* what;
+    std::vector<DrawCall> each_key;
+  } prompts[] = {
+      {"a refused key", {dot(5)}},
+      {"a refused key after a blink", {dot(15), dot(5)}},
+      {"1, 2 and Backspace",
+       {dot_at(1064, 15), digit, dot_at(1080, 5), dot_at(1080, 15), second, dot_at(1096, 5),
+        {.op = DrawCall::Op::Fill, .x1 = 1056, .y1 = 640, .x2 = 1248, .y2 = 670, .colour = 15, .fill = 15, .pen = 2},
+        dot_at(1064, 5)}},
+  };
+  for (const auto& prompt : prompts) {
+    for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{683, 360}}) {
+      SCOPED_TRACE(std::string(prompt.what) + " at " + std::to_string(w) + "x" + std::to_string(h));
+      Canvas c(w, h);
+      c.draw(text(1008, 648, "入力"));
+      c.draw(prompt.each_key.back());
+      auto keys = [&](int n) {
+        for (int i = 0; i < n; ++i)
+          for (const DrawCall& call : prompt.each_key) c.draw(call);
+      };
+      keys(3);
+      const std::size_t kept = c.kept_calls();
+      keys(1000);
+      EXPECT_EQ(c.kept_calls(), kept);
+    }
+  }
+}
+
+// The screen is sent the dot's area only when it differs from what was sent there last: a
+// blink drawn and undrawn between two presents sends nothing, whatever came between.
+TEST(Canvas, SendsTheDotsAreaOnlyWhenItDiffersFromWhatWasLastTaken) {
+  auto sends_at = [](std::vector<platform::DeviceRect> damage, int x, int y) {
+    return std::any_of(damage.begin(), damage.end(),
+                       [&](const platform::DeviceRect& r) { return r.x0 <= x && x < r.x1 && r.y0 <= y && y < r.y1; });
+  };
+  const int dx = 1064 / 2, dy = 656 / 2;  // the dot's centre at half scale
+  Canvas c(683, 360);
+  c.draw(text(1008, 648, "入力"));
+  c.take_damage();
+  c.draw(dot(5));
+  EXPECT_TRUE(sends_at(c.take_damage(), dx, dy)) << "the first on";
+  for (int i = 0; i < 3; ++i) {
+    c.draw(dot(15));
+    c.draw(dot(5));
+    c.settle();
+    EXPECT_FALSE(c.changed()) << "round " << i;
+    EXPECT_TRUE(c.take_damage().empty()) << "round " << i;
+  }
+  c.draw(dot(15));
+  EXPECT_TRUE(sends_at(c.take_damage(), dx, dy)) << "an off phase the screen has not seen";
+
+  // The area wiped and the wipe sent: the dot drawn there again is sent, though it is what
+  // was sent there once before.
+  c.draw(dot(5));
+  c.take_damage();
+  c.draw({.op = DrawCall::Op::Fill, .x1 = 1000, .y1 = 620, .x2 = 1200, .y2 = 700, .colour = 15, .fill = 15, .pen = 3});
+  EXPECT_TRUE(sends_at(c.take_damage(), dx, dy)) << "the wipe";
+  c.draw(dot(5));
+  EXPECT_TRUE(sends_at(c.take_damage(), dx, dy)) << "the dot after the wipe";
+
+  // A dot drawn elsewhere before a take: the one held before is sent too.
+  c.draw(dot(15));
+  DrawCall far = dot(5);
+  far.x1 = 200;
+  c.draw(far);
+  const auto both = c.take_damage();
+  EXPECT_TRUE(sends_at(both, dx, dy));
+  EXPECT_TRUE(sends_at(both, 100, dy));
+}
+
+std::vector<DrawCall> two_pages() {
+  static const platform::Point triangle[] = {{900, 500}, {1100, 500}, {1000, 350}};
+  DrawCall wipe{.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 0, .x2 = 1760, .y2 = 1800, .colour = 15, .fill = 15, .pen = 3};
+  DrawCall clear_page{.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 54, .x2 = 1440, .y2 = 900, .colour = 15, .fill = 15, .pen = 3};
+  DrawCall frame{.op = DrawCall::Op::Fill, .x1 = 22, .y1 = 10, .x2 = 1342, .y2 = 610, .colour = 15, .fill = 10, .pen = 3};
+  DrawCall line{.op = DrawCall::Op::Line, .x1 = 0.5f, .y1 = 700, .x2 = 1365.5f, .y2 = 719.5f, .colour = 3, .pen = 5};
+  DrawCall tri{.op = DrawCall::Op::Polygon, .colour = 2, .fill = 14, .pen = 1, .pts = triangle};
+  DrawCall serif = text(300, 200, "ax+b");
+  serif.face = platform::Face::Serif;
+  serif.italic = true;
+  serif.x2 = serif.y2 = 3;
+  DrawCall clear{.op = DrawCall::Op::Clear};
+  // A page-colour fill inside the page, over part of the drawing: its edges fall inside pixels.
+  DrawCall patch{.op = DrawCall::Op::Fill, .x1 = 320, .y1 = 150, .x2 = 1050, .y2 = 420, .colour = 15, .fill = 15, .pen = 3};
+  DrawCall edge_box{.op = DrawCall::Op::Box, .x1 = 0, .y1 = 0, .x2 = 1365, .y2 = 719, .colour = 4, .pen = 1};
+  // A wipe reaching farther than Cairo paints as asked: painted as Cairo paints it.
+  DrawCall beyond{.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 0, .x2 = 8e6f, .y2 = 8e6f, .colour = 15, .fill = 15, .pen = 3};
+  return {clear, frame, text(264, 30, "＜メニュー＞"), line, dot(5), edge_box, clear_page, wipe, tri, serif,
+          beyond, text(1008, 648, "入力"), patch, wipe, text(10, 10, "次")};
+}
+
+double scale_of(int w, int h) { return std::min(w / 1366.0, h / 720.0); }
+
+// A painter of the page at a canvas's size, scaled and centred as the canvas is.
+std::unique_ptr<platform::Painter> plain_painter(int w, int h) {
+  const double scale = scale_of(w, h);
+  return std::make_unique<platform::Painter>(w, h, scale, (w - 1366 * scale) / 2, (h - 720 * scale) / 2);
+}
+
+// Whether the canvas's pixels are the painter's, all of them or those of `area`.
+testing::AssertionResult same_pixels(platform::Painter& plain, const Canvas& c, platform::DeviceRect area = {}) {
+  if (area.empty()) area = {0, 0, c.width(), c.height()};
+  cairo_surface_flush(plain.surface());
+  const unsigned char* a = cairo_image_surface_get_data(plain.surface());
+  const unsigned char* b = c.pixels();
+  for (int y = std::max(area.y0, 0); y < std::min(area.y1, c.height()); ++y)
+    for (int x = std::max(area.x0, 0); x < std::min(area.x1, c.width()); ++x) {
+      std::uint32_t p, q;
+      std::memcpy(&p, a + y * c.stride() + x * 4, 4);
+      std::memcpy(&q, b + y * c.stride() + x * 4, 4);
+      if ((p & 0xFFFFFF) != (q & 0xFFFFFF))
+        return testing::AssertionFailure() << "pixel " << x << "," << y << " " << std::hex << p << " " << q;
+    }
+  return testing::AssertionSuccess();
+}
+
+// However a page is wiped (only where something was drawn) the pixels are those of painting
+// every call in turn, at scales that put the page's edges inside pixels.
+TEST(Canvas, PaintsWhatPaintingEveryCallWouldAtAnyScale) {
+  for (auto size : {std::pair{683, 360}, std::pair{1000, 700}, std::pair{1921, 1003}}) {
+    const int w = size.first, h = size.second;
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    const std::unique_ptr<platform::Painter> plain = plain_painter(w, h);
+    Canvas c(w, h);
+    const std::vector<DrawCall> calls = two_pages();
+    for (std::size_t n = 0; n < calls.size(); ++n) {
+      const DrawCall& call = calls[n];
+      c.draw(call);
+      platform::paint_call(*plain, call);
+      EXPECT_TRUE(same_pixels(*plain, c)) << "after call " << n;
+    }
+  }
+}
+
+// Wipes in the page colour whose edges come ever closer to a call, and then over it: a call
+// is dropped only while its wipe hides it, so that the page painted anew at the scale of the
+// drawing, or at a smaller one down to the page's own, is what painting every call shows.
+TEST(Canvas, DropsACallOnlyWhileAWipeHidesItHoweverCloseItsEdge) {
+  DrawCall minus = text(0, 0, "－");
+  minus.bold = true;
+  DrawCall letter = text(0, 0, "x");
+  letter.face = platform::Face::Serif, letter.italic = letter.bold = true, letter.size = 8, letter.x2 = 10,
+  letter.y2 = 7;
+  DrawCall disc = dot(5);
+  disc.x1 = disc.y1 = 0;
+  const struct {
+    DrawCall call;
+    float w, h;  // how far the call reaches right and down from its place (x1, y1)
+  } calls[] = {
+      {minus, 16, 16},
+      {letter, 80, 56},
+      {disc, 5, 5},
+      {{.op = DrawCall::Op::Fill, .x2 = 40, .y2 = 30, .colour = 4, .fill = 13, .pen = 3}, 42, 32},
+      {{.op = DrawCall::Op::Line, .x2 = 100, .colour = 0, .pen = 5}, 100, 3},
+  };
+  const struct {
+    std::pair<int, int> drawn, anew;
+  } sizes[] = {{{683, 360}, {683, 360}}, {{1921, 1003}, {1367, 721}}};
+  for (const auto& size : sizes) {
+    for (const auto& [call, w, h] : calls) {
+      for (const bool across : {true, false}) {
+        SCOPED_TRACE(platform::log_line(call) + (across ? ", left edges" : ", top edges"));
+        // One copy of the call for each place of its wipe's edge, from 6 pixels before the
+        // call's place to 3 past it, each wipe reaching well past its call on the other sides.
+        Canvas c(size.drawn.first, size.drawn.second);
+        const std::unique_ptr<platform::Painter> plain = plain_painter(size.anew.first, size.anew.second);
+        float x = 20, y = 20;
+        for (float edge = -6; edge <= 3; edge += 0.25f) {
+          DrawCall copy = call;
+          copy.x1 += x, copy.y1 += y;
+          if (call.op == DrawCall::Op::Fill || call.op == DrawCall::Op::Line) copy.x2 += x, copy.y2 += y;
+          DrawCall wipe{.op = DrawCall::Op::Fill, .x1 = x - 10, .y1 = y - 10, .x2 = x + w + 10, .y2 = y + h + 10,
+                        .colour = 15, .fill = 15, .pen = 2};
+          (across ? wipe.x1 : wipe.y1) = (across ? x : y) + edge;
+          for (const DrawCall& d : {copy, wipe}) {
+            c.draw(d);
+            platform::paint_call(*plain, d);
+          }
+          x += w + 30;
+          if (x + w + 20 > 1366) x = 20, y += h + 30;
+        }
+        ASSERT_LT(y + h, 720) << "the copies fit the page";
+        c.resize(size.anew.first, size.anew.second);
+        EXPECT_TRUE(same_pixels(*plain, c));
+      }
+    }
+  }
+}
+
+// Random pages of the calls lessons make, with wipes in the page colour and fills reaching
+// just past, or just short of, what was drawn before them, and calls drawn twice running.
+class RandomPage {
+ public:
+  explicit RandomPage(unsigned seed) : rng_(seed) {
+    for (int i = 0; i < 70; ++i) add();
+  }
+  const std::vector<DrawCall>& calls() const { return calls_; }
+
+ private:
+  float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
+  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  // The whole numbers lessons place most calls at, or anywhere.
+  float place(float lo, float hi) { return pick(3) ? std::round(uniform(lo, hi)) : uniform(lo, hi); }
+
+  void add() {
+    const int kind = pick(20);
+    if (kind == 0 && !calls_.empty()) return calls_.push_back(calls_.back());  // drawn twice running
+    DrawCall c{.pen = 1 + pick(5)};
+    c.colour = pick(16);
+    const float x = place(-20, 1380), y = place(-20, 730);
+    if (kind <= 5) {
+      static const char* const kTexts[] = {"１", "２", "－", "／", "入力", "。", "x", "ax+b", "√", "Ｘ"};
+      c.op = DrawCall::Op::Text;
+      texts_.emplace_back(kTexts[pick(10)]);
+      c.text = texts_.back();
+      c.x1 = x, c.y1 = y;
+      c.bold = pick(4) != 0;
+      if (pick(4) == 0) {
+        c.face = platform::Face::Serif, c.italic = true, c.size = 8, c.x2 = 10, c.y2 = 7;
+      } else {
+        static const float kSizes[] = {11, 14, 16};
+        c.size = kSizes[pick(3)], c.x2 = 1.0f + pick(4), c.y2 = 1.0f + pick(3);
+      }
+    } else if (kind <= 7) {
+      c.op = DrawCall::Op::Disc;
+      c.x1 = x, c.y1 = y, c.x2 = pick(3) ? 4 : place(0, 60);
+    } else if (kind <= 10) {
+      static const DrawCall::Op kOps[] = {DrawCall::Op::Line, DrawCall::Op::Box, DrawCall::Op::Fill};
+      c.op = kOps[pick(3)];
+      c.x1 = x, c.y1 = y, c.x2 = place(x - 300, x + 300), c.y2 = place(y - 200, y + 200);
+      c.fill = pick(16);
+      c.style = pick(4) ? platform::LineStyle::Solid : platform::LineStyle::Dash;
+    } else if (kind <= 12) {
+      c.op = pick(2) ? DrawCall::Op::Poly : DrawCall::Op::Polygon;
+      c.fill = pick(16);
+      points_.emplace_back();
+      for (int i = 2 + pick(4); i > 0; --i) points_.back().push_back({place(x - 80, x + 80), place(y - 80, y + 80)});
+      c.pts = points_.back();
+    } else {
+      // A fill over a call drawn before, each edge a few pixels either side of where that
+      // call may leave ink (a wipe in the page colour, mostly), or now and then the page.
+      c.op = DrawCall::Op::Fill;
+      const platform::LogicalBox ink = calls_.empty() ? platform::LogicalBox{0, 0, 1365, 719}
+                                                      : platform::ink_of(calls_[pick(static_cast<int>(calls_.size()))]).box;
+      c.x1 = static_cast<float>(std::max(ink.l, -30.0)) - uniform(-1, 4);
+      c.y1 = static_cast<float>(std::max(ink.t, -30.0)) - uniform(-1, 4);
+      c.x2 = static_cast<float>(std::min(ink.r, 1400.0)) + uniform(-1, 4) - 1;
+      c.y2 = static_cast<float>(std::min(ink.b, 750.0)) + uniform(-1, 4) - 1;
+      if (pick(10) == 0) c.x1 = c.y1 = place(-1, 0.5f), c.x2 = place(1364, 1367), c.y2 = place(718, 721);
+      c.colour = c.fill = pick(4) ? platform::kPageColour : pick(16);
+    }
+    calls_.push_back(c);
+  }
+
+  std::mt19937 rng_;
+  std::vector<DrawCall> calls_;
+  std::deque<std::string> texts_;
+  std::deque<std::vector<platform::Point>> points_;
+};
+
+// The calls kept for a page, painted anew at another size, show what painting every call
+// at that size shows (a call drawn twice running painted once): the calls dropped as hidden
+// are hidden at every scale from the smaller of the page's own and the one they were drawn at.
+TEST(Canvas, PaintsThePageAnewAsPaintingEveryCallAtTheNewSize) {
+  std::mt19937 sizes(20261213);
+  auto size = [&](double at_least) {
+    for (;;) {
+      const int w = std::uniform_int_distribution<int>(300, 2400)(sizes);
+      const int h = std::uniform_int_distribution<int>(200, 1400)(sizes);
+      if (scale_of(w, h) >= at_least) return std::pair{w, h};
+    }
+  };
+  std::size_t drawn = 0, kept = 0;
+  for (unsigned seed = 0; seed < 16; ++seed) {
+    const auto [w, h] = size(0.25);
+    const auto [w2, h2] = size(std::min(scale_of(w, h), 1.0));
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(w) + "x" + std::to_string(h) + " to " +
+                 std::to_string(w2) + "x" + std::to_string(h2));
+    const RandomPage page(seed);
+    Canvas c(w, h);
+    const std::unique_ptr<platform::Painter> plain = plain_painter(w, h), plain2 = plain_painter(w2, h2);
+    for (std::size_t n = 0; n < page.calls().size(); ++n) {
+      const DrawCall& call = page.calls()[n];
+      c.draw(call);
+      if (n > 0 && platform::same_call(call, page.calls()[n - 1])) continue;
+      platform::paint_call(*plain, call);
+      platform::paint_call(*plain2, call);
+    }
+    EXPECT_TRUE(same_pixels(*plain, c)) << "as drawn";
+    drawn += page.calls().size();
+    kept += c.kept_calls();
+    c.resize(w2, h2);
+    EXPECT_TRUE(same_pixels(*plain2, c)) << "painted anew";
+  }
+  EXPECT_LT(kept, drawn * 3 / 4) << "the pages drop hidden calls";
+}
+
+// A wipe, or a fill in the page colour over part of the page, after a small drawing changes,
+// and so sends, little more than that drawing.
+TEST(Canvas, AWipeSendsOnlyWhereSomethingWasDrawn) {
+  const DrawCall wipes[] = {
+      {.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 0, .x2 = 1760, .y2 = 1800, .colour = 15, .fill = 15, .pen = 3},
+      {.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 0, .x2 = 700, .y2 = 400, .colour = 15, .fill = 15, .pen = 3},
+  };
+  for (const DrawCall& wipe : wipes) {
+    SCOPED_TRACE(wipe.x2);
+    Canvas c(1920, 1011);
+    c.draw({.op = DrawCall::Op::Clear});
+    c.draw(text(10, 10, "次"));
+    c.take_damage();
+    c.draw(wipe);
+    long area = 0;
+    for (const auto& r : c.take_damage()) area += r.area();
+    EXPECT_GT(area, 0);
+    EXPECT_LE(area, 2 * 64 * 64);
+    // The drawing is gone: the next wipe has nothing left to change.
+    c.draw(wipe);
+    EXPECT_FALSE(c.changed());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// Shows the window's page image on the screen, sending only what changed.
+//
+// The usual way is the window's own surface (SDL's window framebuffer, on X11 a shared-memory
+// image): the page is painted straight into it and only the changed rectangles are sent to
+// the screen, with no OpenGL renderer and no copy. Where its pixels are laid out otherwise,
+// the page keeps its own image and the changed rectangles are converted into the surface;
+// where a platform has no window surface, a streaming texture of SDL's renderer stands in.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/window/canvas.h"
+
+namespace platform {
+
+struct PresentStats {
+  long presents = 0;       // screen updates so far
+  long last_rects = 0;     // rectangles the last update sent
+  long last_pixels = 0;    // pixels it sent
+  DeviceRect last_bounds;  // and where
+};
+
+class Presenter {
+ public:
+  // The window surface when there is one, else the renderer; null when neither can be had.
+  static std::unique_ptr<Presenter> create(SDL_Window* window);
+  virtual ~Presenter() = default;
+
+  // The size the page image must have, in device pixels (taken anew after a resize).
+  virtual bool size(int& width, int& height) = 0;
+  // Where the page is to be painted (nullptr: into an image of the page's own), valid until
+  // the window changes size.
+  virtual unsigned char* pixels() { return nullptr; }
+  virtual int stride() const { return 0; }
+  virtual bool uses_window_surface() const = 0;
+
+  // Sends the damaged rectangles to the screen; `whole` sends the whole window (exposed, or
+  // the image made anew).
+  void present(const Canvas& canvas, const std::vector<DeviceRect>& damage, bool whole);
+
+  const PresentStats& stats() const { return stats_; }
+
+ protected:
+  // Brings the rectangles (or the whole page) to the screen.
+  virtual void show(const Canvas& canvas, const std::vector<SDL_Rect>& rects, bool whole) = 0;
+
+ private:
+  PresentStats stats_;
+};
+
+}  // namespace platform
