@@ -32,7 +32,7 @@ constexpr Step kConsecutiveIntegers[] = {
     after(")(x-"),
     after("7", 3),
     after(")=0"),
-    text_row(end(80), line(), 0, "x="),
+    text_row(after_text(80), line(), 0, "x="),
     after("-8", 3),
     after(","),
     after("7", 3),

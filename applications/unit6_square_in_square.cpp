@@ -135,7 +135,7 @@ constexpr Step kSquareInSquare[] = {
     key_wait(),
     work("どちらも問題にあっている。", 50),
     key_wait(),
-    text_row(end(50), line(), 5, "答　5cmと15cm"),
+    text_row(after_text(50), line(), 5, "答　5cmと15cm"),
 };
 
 }  // namespace

@@ -58,7 +58,7 @@ constexpr Step kTwoIntegers[] = {
     key_wait(),
     work("(x+9)(x-5)=0", 55),
     key_wait(),
-    text_row(end(80), line(), 7, "x=-9,5"),
+    text_row(after_text(80), line(), 7, "x=-9,5"),
     key_wait(),
     work("x=-9のとき、2数は", 55),
     after("-9,-5", 3),

@@ -63,7 +63,7 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
       {{"prompt", "\xff", "1"}, "KEYS '\\xFF': '\\xFF' at byte 1 is not UTF-8\n"},
   };
   const replay::testing::EnvChanges no_display =
-      replay::testing::on_x_display(replay::testing::display_without_server());
+      replay::testing::x_display_env(replay::testing::display_without_server());
   for (const Case& c : cases) {
     std::vector<std::string> command = {WINDOW_BENCH};
     command.insert(command.end(), c.args.begin(), c.args.end());

@@ -26,7 +26,7 @@
 namespace {
 
 using replay::testing::ChildRun;
-using replay::testing::on_x_display;
+using replay::testing::x_display_env;
 using replay::testing::OwnServer;
 
 // Once `pid` shows its page on `display` and sleeps in its wait.
@@ -67,7 +67,7 @@ TEST_F(WindowBenchRun, KeysThatEndTheProgramGiveNoFigures) {
     SCOPED_TRACE(c.args[1]);
     std::vector<std::string> command = {WINDOW_BENCH};
     command.insert(command.end(), c.args.begin(), c.args.end());
-    const ChildRun r = replay::testing::run_child(command, on_x_display(server.display()));
+    const ChildRun r = replay::testing::run_child(command, x_display_env(server.display()));
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, 3);
     EXPECT_EQ(r.out, "");
@@ -99,7 +99,7 @@ TEST_F(WindowBenchRun, EndedWhileThePromptWaitsGivesNoFigures) {
     ASSERT_TRUE(server.started()) << "no Xvfb could be started";
     // An hour's wait: only what the case does ends it within the bound.
     const replay::testing::Child child =
-        replay::testing::start_child({WINDOW_BENCH, "prompt", kPromptKeys, "3600"}, on_x_display(server.display()));
+        replay::testing::start_child({WINDOW_BENCH, "prompt", kPromptKeys, "3600"}, x_display_env(server.display()));
     ASSERT_GT(child.pid, 0);
     wait_until_waiting(server.display(), child.pid);
     c.end(server, child.pid);
@@ -117,12 +117,12 @@ TEST_F(WindowBenchRun, FiguresOfAKeyFileWithCrLfLineEndsAndOfAWaitInTenths) {
   ASSERT_TRUE(server.started()) << "no Xvfb could be started";
   // three steps: unit 1's menu, its first page and its next step
   const std::string walk = key_file("1\\n\r\n\\n\r\n\r\n");
-  ChildRun r = replay::testing::run_child({WINDOW_BENCH, "walk", walk}, on_x_display(server.display()));
+  ChildRun r = replay::testing::run_child({WINDOW_BENCH, "walk", walk}, x_display_env(server.display()));
   ASSERT_FALSE(r.hung) << r.output;
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.out.starts_with("steps=3 ")) << r.out;
 
-  r = replay::testing::run_child({WINDOW_BENCH, "prompt", kPromptKeys, ".5"}, on_x_display(server.display()));
+  r = replay::testing::run_child({WINDOW_BENCH, "prompt", kPromptKeys, ".5"}, x_display_env(server.display()));
   ASSERT_FALSE(r.hung) << r.output;
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.out.starts_with("prompt_cpu_s=") && r.out.find(" over_s=0.5 presents=") != std::string::npos) << r.out;
@@ -147,7 +147,7 @@ TEST_F(WindowBenchRun, FiguresThatCannotBeWrittenAreOneLineAndCode1) {
     const ChildRun r = replay::testing::run_child(
         {"/bin/sh", "-c", std::string(c.how) + "; exec \"$0\" prompt \"$2\" 0.1", WINDOW_BENCH,
          (dir.path() / "figures").string(), kPromptKeys},
-        on_x_display(server.display()));
+        x_display_env(server.display()));
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.code, 1);

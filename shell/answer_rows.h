@@ -54,7 +54,7 @@ constexpr Step first(std::string_view t, float colour = kWorkColour) {
 
 // Text on the same line, right where the text before it ended.
 constexpr Step after(std::string_view t, float colour = kWorkColour) {
-  return steps::text_row(steps::end(), steps::line(), colour, t);
+  return steps::text_row(steps::after_text(), steps::line(), colour, t);
 }
 
 // A working line at the line column, `gap` below the line before.

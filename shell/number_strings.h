@@ -1,4 +1,4 @@
-// Texts of a problem's numbers, and markup markers taken out of a text.
+// Texts of a problem's numbers.
 #pragma once
 
 #include <string>
@@ -14,8 +14,5 @@ std::string number_text(Lesson& L, float v);
 // i = 1..40 ("12", "-7", "0"). Element 0 of each array is left alone. Overwrites A_s (left
 // as F_s(40)).
 void fill_number_strings(Lesson& L);
-
-// Deletes every "^", then every "ﾝ", "ﾀ" and "=" from A_s.
-void strip_markup(Lesson& L);
 
 }  // namespace shell

@@ -48,20 +48,4 @@ TEST(NumberStrings, NumberTextWithoutItsBlank) {
   }
 }
 
-TEST(NumberStrings, StripMarkupDeletesTheFourMarkers) {
-  struct Case {
-    const char* in;
-    const char* out;
-  };
-  for (Case c : {Case{"ﾀ1/3ﾀ", "1/3"}, Case{"-ﾀ1/3ﾀ", "-1/3"}, Case{"x^2=ﾀ2/9ﾀ", "x22/9"},
-                 Case{"!5ﾝ", "!5"}, Case{"+5", "+5"}, Case{"", ""}, Case{"^^==", ""}}) {
-    SCOPED_TRACE(c.in);
-    platform::Headless P;
-    shell::Lesson L{P};
-    L.A_s = c.in;
-    shell::strip_markup(L);
-    EXPECT_EQ(L.A_s, c.out);
-  }
-}
-
 }  // namespace

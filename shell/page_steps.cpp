@@ -31,7 +31,7 @@ float resolve_x(Lesson& L, const Place& p) {
   switch (p.from) {
     case Place::From::XI0: return L.XI0 + p.value;
     case Place::From::XI1: return L.XI1 + p.value;
-    case Place::From::End: return L.XI2 + p.value;
+    case Place::From::TextEnd: return L.XI2 + p.value;
     case Place::From::Saved: return saved_x(L, p.slot);
     case Place::From::KeptBox: return L.T(static_cast<float>(p.slot));
     case Place::From::Line:
@@ -47,7 +47,7 @@ float resolve_y(Lesson& L, const Place& p) {
     case Place::From::KeptBox: return L.F(static_cast<float>(p.slot));
     case Place::From::XI0:
     case Place::From::XI1:
-    case Place::From::End:
+    case Place::From::TextEnd:
     case Place::From::Number: break;
   }
   return p.value;

@@ -6,13 +6,13 @@
 //       text_row(xi1(), at(30), 0, "課1 ..."),
 //       text_row(xi1(), line(60), 0, "①..."),
 //       key_wait(),
-//       text_row(end(), line(), 3, "答"),
+//       text_row(after_text(), line(), 3, "答"),
 //   };
 //   run_steps(L, kPage);
 //
-// x of a row: at(n) a number, xi0(d) / xi1(d) an offset from XI0 / XI1, end(d) from XI2 (where
-// the last text ended), xj(k) the saved place XJk. y: at(n), line(d) an offset from YI1,
-// yj(k) the saved place YJk. The rows between two key waits appear together. An answer box
+// x of a row: at(n) a number, xi0(d) / xi1(d) an offset from XI0 / XI1, after_text(d) from
+// XI2 (where the last text ended), xj(k) the saved place XJk. y: at(n), line(d) an offset
+// from YI1, yj(k) the saved place YJk. The rows between two key waits appear together. An answer box
 // row kept with .keeping(k) leaves its top-left in T(k), F(k), where kept_box(k, ...) draws
 // it again with its value.
 #pragma once
@@ -26,7 +26,7 @@
 namespace shell::steps {
 
 struct Place {
-  enum class From { Number, XI0, XI1, End, Line, Saved, KeptBox } from = From::Number;
+  enum class From { Number, XI0, XI1, TextEnd, Line, Saved, KeptBox } from = From::Number;
   float value = 0;  // the number, or the offset
   int slot = 0;     // 1..4 for a saved place; the box's index for a kept box
 };
@@ -34,7 +34,7 @@ struct Place {
 constexpr Place at(float v) { return {Place::From::Number, v, 0}; }
 constexpr Place xi0(float d = 0) { return {Place::From::XI0, d, 0}; }
 constexpr Place xi1(float d = 0) { return {Place::From::XI1, d, 0}; }
-constexpr Place end(float d = 0) { return {Place::From::End, d, 0}; }
+constexpr Place after_text(float d = 0) { return {Place::From::TextEnd, d, 0}; }
 constexpr Place line(float d = 0) { return {Place::From::Line, d, 0}; }
 constexpr Place xj(int k) { return {Place::From::Saved, 0, k}; }
 constexpr Place yj(int k) { return {Place::From::Saved, 0, k}; }

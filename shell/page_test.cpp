@@ -39,11 +39,11 @@ TEST(PageSteps, RowsFollowTheLineCursor) {
   // A digit advances the pen 27 pixels.
   constexpr Step rows[] = {
       layout(30, 66, 30),
-      text_row(xi0(), line(), 3, "12"),               // (30, 30), ends at 84
-      text_row(end(27), line(), 0, "3").kept(),       // (111, 30), the cursor stays at 84
-      text_row(end(), line(), 5, "4").saving(2, 44),  // (84, 30), ends at 111: XJ2 = 155
-      text_row(xi1(10), line(50), 0, "5"),            // (76, 80)
-      text_row(xj(2), yj(2), 7, "6"),                 // (155, 30)
+      text_row(xi0(), line(), 3, "12"),                      // (30, 30), ends at 84
+      text_row(after_text(27), line(), 0, "3").kept(),       // (111, 30), the cursor stays at 84
+      text_row(after_text(), line(), 5, "4").saving(2, 44),  // (84, 30), ends at 111: XJ2 = 155
+      text_row(xi1(10), line(50), 0, "5"),                   // (76, 80)
+      text_row(xj(2), yj(2), 7, "6"),                        // (155, 30)
       cursor(500, 200),
       text_row(xi1(-72), at(400), 0, "7"),  // (428, 400)
       text_row(at(5), line(-120), 0, "8"),  // (5, 280)
@@ -105,10 +105,10 @@ TEST(PageSteps, BoxRowsKeepTheirPlaceForTheirValue) {
   using namespace steps;
   constexpr Step rows[] = {
       layout(30, 66, 30),
-      text_row(xi1(), line(50), 0, "12"),                   // (66, 80), ends at 120
-      box_row(end(10), line(), 60, 44, "①").keeping(2),    // (130, 80) to (190, 124)
-      text_row(end(10), line(), 0, "3"),                    // (200, 80)
-      kept_box(2, 60, 44, "4"),                             // the same box, now with 4
+      text_row(xi1(), line(50), 0, "12"),                       // (66, 80), ends at 120
+      box_row(after_text(10), line(), 60, 44, "①").keeping(2),  // (130, 80) to (190, 124)
+      text_row(after_text(10), line(), 0, "3"),                 // (200, 80)
+      kept_box(2, 60, 44, "4"),                                 // the same box, now with 4
   };
   platform::Headless P;
   Lesson L{P};

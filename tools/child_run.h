@@ -32,7 +32,7 @@ using EnvChanges = std::map<std::string, std::optional<std::string>>;
 
 // The environment changed so that a program may try X display `display` and no other way to
 // a screen: no Wayland display, no video driver chosen.
-inline EnvChanges on_x_display(const std::string& display) {
+inline EnvChanges x_display_env(const std::string& display) {
   return {{"DISPLAY", display}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
 }
 

@@ -38,7 +38,7 @@ std::vector<Built> built_programs() {
 // A display the program would fail to reach, and no other: trying it would print the
 // no-display line instead.
 EnvChanges no_display() {
-  return replay::testing::on_x_display(replay::testing::display_without_server());
+  return replay::testing::x_display_env(replay::testing::display_without_server());
 }
 
 TEST(ProgramCommandLine, HelpPrintsWhatTheProgramIsAndHowToLeaveItWithoutADisplay) {

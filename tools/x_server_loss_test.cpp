@@ -85,7 +85,7 @@ TEST(XServerLoss, WhileTheWindowOpensOneLineAndCode2OnceOpenQuietly) {
       OwnServer server;
       ASSERT_TRUE(server.started()) << "no Xvfb could be started";
       const replay::testing::Child child =
-          replay::testing::start_child(program, replay::testing::on_x_display(server.display()));
+          replay::testing::start_child(program, replay::testing::x_display_env(server.display()));
       ASSERT_GT(child.pid, 0);
       Seen seen;
       {

@@ -27,7 +27,7 @@ constexpr Step kQ1[] = {
     work("左辺=3^2-5*3+6=9-15+6=0=右辺", 60),
     text_row(xi1(-36), line(60), 3, "④x=4 を代入して"),
     work("左辺=4^2-5*4+6=16-20+6=2≠右辺", 60),
-    text_row(end(132), line(-120), 5, "解は 2と3"),
+    text_row(after_text(132), line(-120), 5, "解は 2と3"),
 };
 
 constexpr Step kQ2[] = {

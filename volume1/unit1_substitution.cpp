@@ -72,11 +72,11 @@ std::vector<Step> substitution_steps(const SubstitutionPage& p) {
     const float gap = v == 0 ? 120 : p.block_gap;
     s.push_back(text_row(xi1(), line(gap), p.heading_colour, kValueHeadings[v]));
     s.push_back(text_row(xi1(), line(60), 0, p.left[v]));
-    s.insert(s.end(), {key_wait(), text_row(end(), line(), 0, p.left_value[v]), key_wait()});
+    s.insert(s.end(), {key_wait(), text_row(after_text(), line(), 0, p.left_value[v]), key_wait()});
     // The substitution of 1 goes on at the top of the second column.
     if (v == 1) s.push_back(cursor(p.second_column, 150));
     s.push_back(text_row(xi1(), line(60), 0, p.right[v]));
-    s.insert(s.end(), {key_wait(), text_row(end(), line(), 0, p.right_value[v]), key_wait()});
+    s.insert(s.end(), {key_wait(), text_row(after_text(), line(), 0, p.right_value[v]), key_wait()});
     s.push_back(text_row(xi1(), line(60), 3, p.verdict[v]));
     s.push_back(key_wait());
   }

@@ -85,13 +85,13 @@ void show_explanation(shell::Lesson& L, const RootFindingTexts& t) {
       text_row(xi1(), line(50), 3, t.second.solves),          key_wait(),
       text_row(xi0(), line(90), 5, "② 符号を変えればよいこと"),   key_wait(),
       text_row(xi1(), line(50), 3, "A*B=0 ならば "),
-      text_row(end(), line(), 0, "(A=0,B≠0)"),
+      text_row(after_text(), line(), 0, "(A=0,B≠0)"),
       text_row(xi1(), line(50), 0, "(A=B=0)(A≠0,B=0)"),       key_wait(),
       text_row(xi1(), line(50), 3, "A=0 または B=0"),          key_wait(),
       text_row(xi1(), line(50), 7, "積が0になるxの値だから"),   key_wait(),
       text_row(xi1(), line(50), 3, t.factors_zero),
       text_row(xi1(), line(50), 5, t.roots),                  key_wait(),
-      text_row(end(), line(), 5, "(移項するから)"),
+      text_row(after_text(), line(), 5, "(移項するから)"),
   };
   run_steps(L, rows);
 }

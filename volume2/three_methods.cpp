@@ -86,8 +86,8 @@ constexpr Step kThreeMethods[] = {
     result(" x=1,-5", 70),
     key_wait(),
     // The note: both lines from the end of the result, 40 on.
-    text_row(end(40), line(), 7, "教科書P78の問題を解き、").kept(),
-    text_row(end(40), line(50), 7, "気づきをまとめよう。").kept(),
+    text_row(after_text(40), line(), 7, "教科書P78の問題を解き、").kept(),
+    text_row(after_text(40), line(50), 7, "気づきをまとめよう。").kept(),
 };
 
 }  // namespace

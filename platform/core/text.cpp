@@ -105,8 +105,6 @@ int sjis_width(std::string_view s, std::size_t i) {
   return 2;
 }
 
-bool is_double_byte(std::string_view ch) { return !ch.empty() && sjis_width(ch, 0) == 2; }
-
 int klen(std::string_view s) {
   int n = 0;
   for (std::size_t i = 0; i < s.size(); i += char_size(s, i)) ++n;

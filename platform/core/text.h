@@ -24,7 +24,6 @@ std::size_t decode(std::string_view s, std::size_t i, char32_t& cp);
 std::size_t char_size(std::string_view s, std::size_t i);
 // Shift-JIS byte width (1 or 2) of the character starting at s[i].
 int sjis_width(std::string_view s, std::size_t i);
-bool is_double_byte(std::string_view ch);
 
 // --- counting characters -------------------------------------------------------------
 int klen(std::string_view s);

@@ -8,7 +8,9 @@ namespace {
 
 const char* style_name(LineStyle s) { return s == LineStyle::Dash ? "dash" : "solid"; }
 
-std::string quoted(std::string_view s) {
+// `s` as the log writes a text: in double quotes, a quote, a backslash and a control character
+// escaped, never cut (a message quotes a value with platform::quoted instead).
+std::string log_literal(std::string_view s) {
   std::string out = "\"";
   for (char c : s) {
     switch (c) {
@@ -88,11 +90,11 @@ std::string log_line(const DrawCall& c) {
       return "text x=" + format_number(c.x1) + " y=" + format_number(c.y1) + " h=" + format_number(c.x2) +
              " v=" + format_number(c.y2) + " c=" + std::to_string(c.colour) + " face=" +
              (c.face == Face::Serif ? "serif" : "gothic") + " size=" + format_number(c.size) +
-             " bold=" + (c.bold ? "1" : "0") + " italic=" + (c.italic ? "1" : "0") + " s=" + quoted(c.text);
+             " bold=" + (c.bold ? "1" : "0") + " italic=" + (c.italic ? "1" : "0") + " s=" + log_literal(c.text);
   }
   return {};
 }
 
-std::string key_line(std::string_view key) { return "key k=" + quoted(key); }
+std::string key_line(std::string_view key) { return "key k=" + log_literal(key); }
 
 }  // namespace platform

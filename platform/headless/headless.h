@@ -34,8 +34,6 @@ class Headless : public Surface {
   std::string clock() override { return clock_; }
   void halt(int error_number, int line) override;
 
-  // More keys for the script.
-  void push_keys(std::string_view keys) { keys_.push(keys); }
   bool keys_left() const { return keys_.keys_left(); }
 
   // The drawing log.

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace platform {
 
@@ -16,8 +15,6 @@ class KeyScript {
   // The next key; throws Stop{ScriptEnded} when the script is used up.
   std::string next();
   bool keys_left() const { return next_ < keys_.size(); }
-  // More keys at the end.
-  void push(std::string_view keys) { keys_ += keys; }
 
  private:
   std::string keys_;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <thread>
 
@@ -32,8 +33,14 @@ struct Child {
   int out = -1, err = -1;
 };
 
+// The exit code of a child whose body threw: the exception goes no further than the child's
+// own end, never back into the copy of the caller (a test run) the child holds.
+inline constexpr int kChildBodyThrew = 70;
+
 // Runs `body` in a child process whose stdout and stderr are pipes to this one; the child
-// ends with what `body` returns as its exit code, its streams flushed. (pid -1: no child.)
+// ends with what `body` returns as its exit code, its streams flushed; when `body` throws,
+// with kChildBodyThrew after one line on its stderr saying what was thrown. (pid -1: no
+// child.)
 template <typename Body>
 Child start_in_child(Body&& body) {
   int out[2], err[2];
@@ -53,7 +60,14 @@ Child start_in_child(Body&& body) {
     dup2(out[1], 1);
     dup2(err[1], 2);
     for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
-    const int code = body();
+    int code = kChildBodyThrew;
+    try {
+      code = body();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "child process: the body threw: %s\n", e.what());
+    } catch (...) {
+      std::fprintf(stderr, "child process: the body threw something that is no std::exception\n");
+    }
     std::fflush(nullptr);
     _exit(code);
   }

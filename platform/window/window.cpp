@@ -43,7 +43,7 @@ std::string env_named(const char* name) {
 }
 
 // The X display as a line names it after what was tried on it: " (DISPLAY=':0')".
-std::string on_x_display() { return " (" + env_named("DISPLAY") + ")"; }
+std::string display_note() { return " (" + env_named("DISPLAY") + ")"; }
 
 // Runs `attempt` with what it writes to stderr caught in `said` instead of shown: a driver
 // that cannot start may say why itself, and on every try (Xlib prints the X server's refusal,
@@ -123,7 +123,7 @@ bool try_driver(const std::string& driver, bool x11, std::string& why) {
 // not. Given `x_failures`, it is told the line that ends a connection broken meanwhile.
 std::string start_named_driver(XFailures* x_failures) {
   const std::string refused = "Cannot open a window with " + env_named("SDL_VIDEODRIVER") + ": ";
-  if (x_failures) x_failures->starting(refused + kXConnectionLost + on_x_display());
+  if (x_failures) x_failures->starting(refused + kXConnectionLost + display_note());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return {};
   return refused + printable(SDL_GetError());
 }
@@ -144,7 +144,7 @@ std::string start_video(const std::string& title, XFailures* x_failures) {
     if (shows_nothing(driver)) continue;
     const bool x11 = driver == "x11";
     std::string what = driver;
-    if (x11) what += on_x_display();
+    if (x11) what += display_note();
     if (driver == "wayland") {
       if (!wayland_reachable()) {
         tried = joined(tried, with_reason(what, "XDG_RUNTIME_DIR not set"));
@@ -328,7 +328,7 @@ std::unique_ptr<Window> start_window(const std::string& title, int width, int he
   why = start_video(title, x_failures);
   if (!why.empty()) return nullptr;
   const std::string refused = "Cannot open a window: ";
-  if (x_failures) x_failures->starting(refused + kXConnectionLost + on_x_display());
+  if (x_failures) x_failures->starting(refused + kXConnectionLost + display_note());
   auto w = std::make_unique<Window>(title, width, height);
   if (w->ok()) return w;
   why = refused + printable(SDL_GetError());
