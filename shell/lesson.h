@@ -47,9 +47,9 @@ struct Lesson : typeset::State {
   // Figure parameters (shell/arrow.h, directions.h, dotted_arc.h, marks.h, grid_polygon.h).
   float ZX0 = 0;  // corner vertex x; chord or arrow start. W: shell figures, applications; R: arrow, directions, arc, marks
   float ZY0 = 0;  // its y. W and R: as ZX0
-  float ZX1 = 0;  // a corner's first ray point, x; a chord's end; a head's barb. W: as ZX0, arrow; R: as ZX0
+  float ZX1 = 0;  // a corner's first ray point, x; a chord's end. W: as ZX0; R: as ZX0
   float ZY1 = 0;  // its y. W and R: as ZX1
-  float ZX2 = 0;  // second ray point x; other barb. W: arrow, dotted arc, grid polygon, applications; R: as ZX0
+  float ZX2 = 0;  // second ray point x. W: dotted arc, grid polygon, applications; R: as ZX0
   float ZY2 = 0;  // its y. W and R: as ZX2
   float ZX = 0;   // an arrow's end, x; an arc's apex. W: figure points, dotted arc; R: arrow, dotted arc
   float ZY = 0;   // its y. W and R: as ZX
