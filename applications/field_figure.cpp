@@ -47,11 +47,9 @@ void redraw_land(shell::Lesson& L) {
 }  // namespace
 
 void draw_tulip_field(shell::Lesson& L, bool stepping) {
-  L.YOKO = 11;
-  L.TATE = 10;
   L.SIZE = 35;
   L.CCC2 = 3;
-  shell::draw_grid(L);
+  shell::draw_grid(L, 11, 10);
   L.P.set_pen_width(5);
   points_from_cells(L, kCells);
 

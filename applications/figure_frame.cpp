@@ -10,11 +10,9 @@ namespace applications {
 void frame_without_grid(shell::Lesson& L, float x, float y, float columns, float rows, float size) {
   L.GGX = x;
   L.GGY = y;
-  L.YOKO = columns;
-  L.TATE = rows;
   L.SIZE = size;
   L.CCC2 = platform::kPageColour;
-  shell::draw_grid(L);
+  shell::draw_grid(L, columns, rows);
 }
 
 void cells_to_pixels(shell::Lesson& L, std::initializer_list<int> points) {

@@ -190,14 +190,11 @@ constexpr shell::ArcMark kBqArcT{
     .from = 2, .to = 6, .label = "tcm",
     .style = {.side = shell::kRightOfChord, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5}};
 
-// The second column starts 40 pixels after "-20t+t^2=-100", level with it.
-void remember_second_column(shell::Lesson& L) {
-  L.U(1) = L.XI2 + 40;
-  L.V(1) = L.YI1;
-}
+// The second column starts at the saved place 1: 40 pixels after "-20t+t^2=-100", level
+// with it.
 void go_to_second_column(shell::Lesson& L) {
-  L.XI1 = L.U(1);
-  L.YI1 = L.V(1);
+  L.XI1 = L.XJ1;
+  L.YI1 = L.YJ1;
 }
 
 constexpr Step kTrianglePage[] = {
@@ -247,8 +244,7 @@ constexpr Step kTrianglePage[] = {
     key_wait(),
     work("10t-ﾀ1/2ﾀt^2=50", 60),
     key_wait(),
-    work("-20t+t^2=-100", 60),
-    action(remember_second_column),
+    work("-20t+t^2=-100", 60).saving(1, 40),
     key_wait(),
     work("t^2-20t+100=0", 50),
     key_wait(),

@@ -39,9 +39,7 @@ void BM_MeasureFormula(benchmark::State& state) {
   Discarding P;
   typeset::State S{P};
   for (auto _ : state) {
-    S.A_s = kFormula;
-    typeset::measure_text_width(S);
-    benchmark::DoNotOptimize(S.LLT);
+    benchmark::DoNotOptimize(typeset::measure_text_width(S, kFormula));
   }
 }
 BENCHMARK(BM_MeasureFormula);

@@ -1,6 +1,7 @@
 #include "fuzz/text_input.h"
 
 #include <cmath>
+#include <string>
 
 #include "fuzz/checked_surface.h"
 #include "platform/core/runtime.h"
@@ -12,7 +13,8 @@
 namespace fuzz {
 namespace {
 
-void draw(TextDrawer which, typeset::State& S, std::string_view text) {
+// Runs the drawer; returns the width the measuring drawer gives, 0 for the others.
+float draw(TextDrawer which, typeset::State& S, std::string_view text) {
   S.X = 100;
   S.Y = 300;
   S.CCC1 = 0;
@@ -26,9 +28,7 @@ void draw(TextDrawer which, typeset::State& S, std::string_view text) {
       typeset::draw_markup_text(S);
       break;
     case TextDrawer::Width:
-      S.A_s = text;
-      typeset::measure_text_width(S);
-      break;
+      return typeset::measure_text_width(S, std::string(text));
     case TextDrawer::Status:
       S.AA_s = text;
       typeset::draw_status_text(S);
@@ -50,6 +50,7 @@ void draw(TextDrawer which, typeset::State& S, std::string_view text) {
     }
     case TextDrawer::Count: break;
   }
+  return 0;
 }
 
 }  // namespace
@@ -63,13 +64,14 @@ std::string run_text_input(std::string_view bytes, platform::Headless& page) {
   CheckedSurface surface({}, "12:00:00");
   surface.paint_on(&page);
   typeset::State S(surface);
+  float width = 0;
   try {
-    draw(which, S, bytes);
+    width = draw(which, S, bytes);
   } catch (const rt::Error& e) {
     return "run-time error " + std::to_string(e.number) + " at line " + std::to_string(e.line);
   }
   if (!surface.bad_call().empty()) return "not a finite number: " + surface.bad_call();
-  for (float v : {S.X, S.Y, S.LLT, S.XT})
+  for (float v : {S.X, S.Y, width, S.XT})
     if (!std::isfinite(v)) return "the drawer left a position or width that is not finite";
   return check_page_draws(page);
 }

@@ -72,8 +72,7 @@ void read_keys(Lesson& L, Entry& entry) {
       L.A_s = L.I_s;
       L.X = entry.x;
       L.Y = entry.y;
-      typeset::draw_typeset_chars(L);
-      entry.x = L.XT;
+      entry.x = typeset::draw_typeset_chars(L);
       entry.text += L.I_s;
     }
   }
@@ -100,9 +99,9 @@ void parse_answer(Lesson& L, const std::string& entry) {
     L.AINP = rt::val(entry);
     return;
   }
-  L.A_s = text::kleft(entry, slash - 1);
-  L.B_s = text::kright(entry, length - slash);
-  L.AINP = rt::div(rt::val(L.A_s), rt::val(L.B_s));
+  const std::string numerator = text::kleft(entry, slash - 1);
+  const std::string denominator = text::kright(entry, length - slash);
+  L.AINP = rt::div(rt::val(numerator), rt::val(denominator));
 }
 
 }  // namespace shell

@@ -93,10 +93,10 @@ TEST(AnswerField, FullWidthKeyIsIgnored) {
 }
 
 TEST(AnswerField, SplitsAtTheFirstSlash) {
-  Field f{"1/2/4\r"};
+  // 8 over "2/4", which reads as 2: 4. Split at the last slash it would be 8 over 4.
+  Field f{"8/2/4\r"};
   f.read();
-  EXPECT_EQ(f.L.A_s, "1");
-  EXPECT_EQ(f.L.B_s, "2/4");
+  EXPECT_EQ(f.L.AINP, 4);
 }
 
 TEST(AnswerField, BackspaceAndCode12EmptyTheWholeEntry) {

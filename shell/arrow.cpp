@@ -28,33 +28,23 @@ void draw_shaft_and_head(Lesson& L) {
   const float ex = L.ZX0 - L.NAGASA * dx;
   const float ey = L.ZY0 - L.NAGASA * dy;
   const float half = L.NAGASA / 2;
-  L.ZX1 = rt::checked(ex - half * dy);
-  L.ZY1 = rt::checked(ey + half * dx);
-  L.ZX2 = rt::checked(ex + half * dy);
-  L.ZY2 = rt::checked(ey - half * dx);
-  L.P.line(L.ZX1, L.ZY1, L.ZX0, L.ZY0, colour);
-  L.P.line(L.ZX2, L.ZY2, L.ZX0, L.ZY0, colour);
+  L.P.line(rt::checked(ex - half * dy), rt::checked(ey + half * dx), L.ZX0, L.ZY0, colour);
+  L.P.line(rt::checked(ex + half * dy), rt::checked(ey - half * dx), L.ZX0, L.ZY0, colour);
 }
 
 }  // namespace
 
-void draw_arrow(Lesson& L) {
+void draw_arrow(Lesson& L, ArrowHeads heads) {
   // Two equal points have no direction to put a head on: draw nothing.
-  if (L.ZX0 == L.ZX && L.ZY0 == L.ZY) {
-    L.MUKI = kHeadOnEnd;
-    if (L.YA == kSecondPass) L.YA = kOnePass;
-    return;
-  }
+  if (L.ZX0 == L.ZX && L.ZY0 == L.ZY) return;
   for (float v : {L.ZX0, L.ZY0, L.ZX, L.ZY}) rt::checked(v);
-  for (;;) {
+  exchange_points(L);
+  if (heads != ArrowHeads::kOnEnd) exchange_points(L);
+  draw_shaft_and_head(L);
+  if (heads == ArrowHeads::kOnBoth) {
     exchange_points(L);
-    if (L.MUKI == kHeadOnStart) exchange_points(L);
     draw_shaft_and_head(L);
-    if (L.YA != kSecondPass) break;
-    exchange_points(L);
-    L.YA = kOnePass;
   }
-  L.MUKI = kHeadOnEnd;
 }
 
 }  // namespace shell

@@ -13,8 +13,11 @@ using platform::testing::log_entries;
 using platform::testing::LogEntry;
 using platform::testing::log_segments;
 
+using shell::ArrowHeads;
+
 struct Arrow {
-  float x0, y0, x, y, muki, ya;
+  float x0, y0, x, y;
+  ArrowHeads heads;
 };
 
 void set_arrow(shell::Lesson& L, const Arrow& a) {
@@ -24,8 +27,6 @@ void set_arrow(shell::Lesson& L, const Arrow& a) {
   L.ZY = a.y;
   L.NAGASA = 8;
   L.CCC2 = 7;
-  L.MUKI = a.muki;
-  L.YA = a.ya;
 }
 
 struct Case {
@@ -38,21 +39,21 @@ struct Case {
 TEST(DrawArrow, LinesInOrderAndPointsOnReturn) {
   const std::vector<Case> cases = {
       {"double arrow to the right",
-       {100, 200, 135, 200, shell::kHeadOnStart, shell::kSecondPass},
+       {100, 200, 135, 200, ArrowHeads::kOnBoth},
        {{135, 200, 100, 200}, {108, 196, 100, 200}, {108, 204, 100, 200},
         {100, 200, 135, 200}, {127, 204, 135, 200}, {127, 196, 135, 200}},
        135, 200, 100, 200},
       {"double arrow downwards",
-       {300, 100, 300, 135, shell::kHeadOnStart, shell::kSecondPass},
+       {300, 100, 300, 135, ArrowHeads::kOnBoth},
        {{300, 135, 300, 100}, {304, 108, 300, 100}, {296, 108, 300, 100},
         {300, 100, 300, 135}, {296, 127, 300, 135}, {304, 127, 300, 135}},
        300, 135, 300, 100},
       {"one head on the end point",
-       {100, 200, 135, 200, shell::kHeadOnEnd, shell::kOnePass},
+       {100, 200, 135, 200, ArrowHeads::kOnEnd},
        {{100, 200, 135, 200}, {127, 204, 135, 200}, {127, 196, 135, 200}},
        135, 200, 100, 200},
       {"one head on the start point",
-       {100, 200, 135, 200, shell::kHeadOnStart, shell::kOnePass},
+       {100, 200, 135, 200, ArrowHeads::kOnStart},
        {{135, 200, 100, 200}, {108, 196, 100, 200}, {108, 204, 100, 200}},
        100, 200, 135, 200},
   };
@@ -62,7 +63,7 @@ TEST(DrawArrow, LinesInOrderAndPointsOnReturn) {
     shell::Lesson L{P};
     P.set_pen_width(5);
     set_arrow(L, c.arrow);
-    shell::draw_arrow(L);
+    shell::draw_arrow(L, c.arrow.heads);
     const auto got = log_segments(P);
     ASSERT_EQ(got.size(), c.lines.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
@@ -81,63 +82,38 @@ TEST(DrawArrow, LinesInOrderAndPointsOnReturn) {
     EXPECT_EQ(L.ZY0, c.end_y0);
     EXPECT_EQ(L.ZX, c.end_x);
     EXPECT_EQ(L.ZY, c.end_y);
-    EXPECT_EQ(L.MUKI, shell::kHeadOnEnd);
-    EXPECT_EQ(L.YA, shell::kOnePass);
   }
 }
 
-TEST(DrawArrow, DoubleArrowLeavesTheLastHeadInTheFields) {
+TEST(DrawArrow, TheFigureFieldsBesideThePointsAreLeftAlone) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_arrow(L, {100, 200, 135, 200, shell::kHeadOnStart, shell::kSecondPass});
-  shell::draw_arrow(L);
-  EXPECT_EQ(L.ZX1, 127);
-  EXPECT_EQ(L.ZY1, 204);
-  EXPECT_EQ(L.ZX2, 127);
-  EXPECT_EQ(L.ZY2, 196);
-  // The last head drawn: its shaft the vector (35, 0), its barbs from the barb ends in the
-  // fields to the tip, their ends NAGASA/2 either side of the point NAGASA back from the tip.
-  const auto got = log_segments(P);
-  ASSERT_EQ(got.size(), 6u);
-  EXPECT_EQ(got[3].x2 - got[3].x1, 35);
-  EXPECT_EQ(got[3].y2 - got[3].y1, 0);
-  for (std::size_t i : {4u, 5u}) {
-    EXPECT_EQ(got[i].x2, 135);
-    EXPECT_EQ(got[i].y2, 200);
-  }
-  EXPECT_EQ(got[4].x1, L.ZX1);
-  EXPECT_EQ(got[4].y1, L.ZY1);
-  EXPECT_EQ(got[5].x1, L.ZX2);
-  EXPECT_EQ(got[5].y1, L.ZY2);
-}
-
-TEST(DrawArrow, OneHeadLeavesYaAsItWas) {
-  platform::Headless P;
-  shell::Lesson L{P};
-  set_arrow(L, {100, 200, 135, 200, 1, 3});
-  shell::draw_arrow(L);
-  EXPECT_EQ(log_segments(P).size(), 3u);
-  EXPECT_EQ(L.YA, 3);
+  set_arrow(L, {100, 200, 135, 200, ArrowHeads::kOnBoth});
+  L.ZX1 = 1, L.ZY1 = 2, L.ZX2 = 3, L.ZY2 = 4;
+  shell::draw_arrow(L, ArrowHeads::kOnBoth);
+  EXPECT_EQ(log_segments(P).size(), 6u);
+  EXPECT_EQ(L.ZX1, 1);
+  EXPECT_EQ(L.ZY1, 2);
+  EXPECT_EQ(L.ZX2, 3);
+  EXPECT_EQ(L.ZY2, 4);
 }
 
 TEST(DrawArrow, EqualPointsDrawNothing) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_arrow(L, {100, 200, 100, 200, shell::kHeadOnStart, shell::kSecondPass});
-  shell::draw_arrow(L);  // no direction: no division by zero, no NaN reaches the surface
+  set_arrow(L, {100, 200, 100, 200, ArrowHeads::kOnBoth});
+  shell::draw_arrow(L, ArrowHeads::kOnBoth);  // no direction: no division by zero, no NaN reaches the surface
   EXPECT_TRUE(P.log().empty());
   EXPECT_EQ(L.ZX0, 100);
   EXPECT_EQ(L.ZX, 100);
-  EXPECT_EQ(L.MUKI, shell::kHeadOnEnd);
-  EXPECT_EQ(L.YA, shell::kOnePass);
 }
 
 TEST(DrawArrow, HeadLongerThanTheShaftReachesPastTheTail) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_arrow(L, {100, 200, 110, 200, shell::kHeadOnEnd, shell::kOnePass});
+  set_arrow(L, {100, 200, 110, 200, ArrowHeads::kOnEnd});
   L.NAGASA = 30;
-  shell::draw_arrow(L);
+  shell::draw_arrow(L, ArrowHeads::kOnEnd);
   const auto got = log_segments(P);
   ASSERT_EQ(got.size(), 3u);
   EXPECT_EQ(got[1].x1, 80);  // 30 back from the tip at 110, beyond the tail at 100

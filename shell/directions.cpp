@@ -32,21 +32,20 @@ RayAngles compute_ray_angles(const Lesson& L) {
 void draw_angle_label(Lesson& L) {
   // Measuring draws the text off the page; a tall ")" in it would clear KAKKO before the
   // label itself is drawn, so KAKKO is held across the measurement.
-  L.A_s = L.AAA_s;
   const float kakko = L.KAKKO;
-  typeset::measure_text_width(L);
+  const float width = typeset::measure_text_width(L, L.AAA_s);
   L.KAKKO = kakko;
 
   const float halfway = compute_ray_angles(L).halfway;
-  // The label counts as a box LLT wide and 2*half_height tall: 80 for a stacked fraction,
+  // The label counts as a box `width` wide and 2*half_height tall: 80 for a stacked fraction,
   // else 44.
   const float half_height = text::kinstr(L.AAA_s, "ﾀ") > 0 ? 40.0f : 22.0f;
   const float s = std::sin(halfway);
   const float c = std::cos(halfway);
-  // The box's centre lies at the anchor + (c*LLT/2, -s*half_height): the anchor is the point
+  // The box's centre lies at the anchor + (c*width/2, -s*half_height): the anchor is the point
   // of the ellipse inscribed in the box that faces the vertex.
   L.Y = rt::checked(L.ZY0 - L.NAGASA * s - 2 * half_height * (s / 2 + 0.5f) + L.AAAY);
-  L.X = rt::checked(L.ZX0 + L.NAGASA * c + L.LLT * (c / 2 - 0.5f) + L.AAAX);
+  L.X = rt::checked(L.ZX0 + L.NAGASA * c + width * (c / 2 - 0.5f) + L.AAAX);
   L.AA_s = L.AAA_s;
   typeset::draw_markup_text(L);
 

@@ -32,9 +32,10 @@ struct RayAngles {
 RayAngles compute_ray_angles(const Lesson& L);
 
 // Draws AAA_s (formula markup) in colour CCC1 just outside the corner, on the direction
-// halfway between its rays (compute_ray_angles), its box (LLT wide, 44 tall, 80 when it holds a stacked fraction) touching the point
-// NAGASA pixels from the vertex, then moved by AAAX, AAAY.
-// Out: X just past the label, Y its top, LLT its width. One-shot inputs reset: ITI, AAAX,
+// halfway between its rays (compute_ray_angles), its box (as wide as the text, 44 tall, 80
+// when it holds a stacked fraction) touching the point NAGASA pixels from the vertex, then
+// moved by AAAX, AAAY.
+// Out: X just past the label, Y its top. One-shot inputs reset: ITI, AAAX,
 // AAAY, NAGASA = 0, AAA_s = "". KAKKO is kept across the width measurement.
 void draw_angle_label(Lesson& L);
 

@@ -15,6 +15,16 @@ using platform::testing::log_lines;
 
 constexpr float kPi = 3.14159f;
 
+// How far drawing `markup` from a fresh lesson moves the pen: a label's drawn width.
+float drawn_width(const char* markup, float kakko = typeset::kPlainBrackets) {
+  platform::Headless P;
+  shell::Lesson L{P};
+  L.KAKKO = kakko;
+  L.AA_s = markup;
+  typeset::draw_markup_text(L);
+  return L.X;
+}
+
 TEST(ComputeDirection, FromOnePointToAnother) {
   struct Case {
     float x1, y1, want;
@@ -118,9 +128,9 @@ TEST(DrawAngleLabel, PlacesTheBoxAgainstTheAnchor) {
     L.CCC1 = 3;
     shell::draw_angle_label(L);
     if (std::string(c.text) == "12") {
-      EXPECT_EQ(L.LLT, 54);
+      EXPECT_EQ(drawn_width(c.text), 54);
     }
-    EXPECT_NEAR(L.X - L.LLT, c.left, 1e-3);
+    EXPECT_NEAR(L.X - drawn_width(c.text), c.left, 1e-3);
     EXPECT_NEAR(L.Y, c.top, 1e-3);
     EXPECT_FALSE(log_lines(P, "text").empty());
     for (const auto& e : log_entries(P, "text")) EXPECT_EQ(e.num("c"), 3);
@@ -142,7 +152,7 @@ TEST(DrawAngleLabel, DrawsTheSameAsTheTextDrawerAtThatPlace) {
   L.AAA_s = "x+2";
   shell::draw_angle_label(L);
   const auto label_log = P.log();
-  const float left = L.X - L.LLT, top = L.Y;
+  const float left = L.X - drawn_width("x+2"), top = L.Y;
 
   platform::Headless Q;
   shell::Lesson M{Q};
@@ -168,7 +178,7 @@ TEST(DrawAngleLabel, OffsetsMoveTheWholeLabel) {
   L.AAAX = 40;
   L.AAAY = -8;
   shell::draw_angle_label(L);
-  EXPECT_NEAR(L.X - L.LLT, 413, 1e-3);
+  EXPECT_NEAR(L.X - drawn_width("12"), 413, 1e-3);
   EXPECT_NEAR(L.Y, 292, 1e-3);
 }
 
@@ -191,7 +201,6 @@ TEST(DrawAngleLabel, ResetsItsOneShotInputsEvenWhenEmpty) {
     shell::draw_angle_label(L);
     if (*label == '\0') {
       EXPECT_TRUE(P.log().empty());
-      EXPECT_EQ(L.LLT, 0);
       EXPECT_NEAR(L.X, 408, 1e-3);  // the computed position: centred below, moved by AAAX
       EXPECT_NEAR(L.Y, 314, 1e-3);
     }
@@ -234,7 +243,7 @@ TEST(DrawAngleLabel, TallBracketsSurviveTheWidthMeasurement) {
   L.ZY2 = 300;
   L.ITI = shell::kSwapRays;
   shell::draw_angle_label(L);
-  EXPECT_NEAR(L.X - L.LLT, 100, 1e-3);
+  EXPECT_NEAR(L.X - drawn_width("(x)", typeset::kTallBrackets), 100, 1e-3);
   EXPECT_NEAR(L.Y, 100, 1e-3);
   EXPECT_EQ(L.KAKKO, typeset::kPlainBrackets);  // cleared by drawing the label's ")", not by measuring it
   EXPECT_TRUE(platform::testing::same_drawing(P.log(), tall));

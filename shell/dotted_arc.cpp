@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/draw_call.h"
 #include "platform/core/runtime.h"
 #include "shell/directions.h"
 
@@ -11,16 +12,16 @@ namespace {
 
 // The point of the half-ellipse at `degrees`, laid along +x from the chord start (the
 // ellipse's centre is ZX2, ZY2) and then turned about the chord start by the chord's
-// direction. Leaves it in ZX, ZY.
-void place_on_arc(Lesson& L, float degrees, float half_chord, float direction) {
+// direction.
+platform::Point place_on_arc(const Lesson& L, float degrees, float half_chord, float bulge, float direction) {
   const float angle = degrees * kPi / 180;
   const float x = L.ZX2 + half_chord * std::cos(angle);
-  const float y = L.ZY2 - L.TAKASA / half_chord * half_chord * std::sin(angle);
+  const float y = L.ZY2 - bulge / half_chord * half_chord * std::sin(angle);
   const float turn = direction_between(L.ZX0, L.ZY0, x, y);
   const float ex = x - L.ZX0, ey = y - L.ZY0;
   const float distance = std::sqrt(ex * ex + ey * ey);
-  L.ZX = rt::checked(L.ZX0 + distance * std::cos(direction + turn));
-  L.ZY = rt::checked(L.ZY0 - distance * std::sin(direction + turn));
+  return {rt::checked(L.ZX0 + distance * std::cos(direction + turn)),
+          rt::checked(L.ZY0 - distance * std::sin(direction + turn))};
 }
 
 void reset_label_inputs(Lesson& L) {
@@ -33,7 +34,7 @@ void reset_label_inputs(Lesson& L) {
 
 }  // namespace
 
-void draw_dotted_arc(Lesson& L) {
+void draw_dotted_arc(Lesson& L, float side, float bulge, float step) {
   // The chord's ends, given back as ZX1, ZY1 and ZX2, ZY2 once the arc is drawn.
   const float start_x = L.ZX0, start_y = L.ZY0;
   const float end_x = L.ZX1, end_y = L.ZY1;
@@ -57,32 +58,32 @@ void draw_dotted_arc(Lesson& L) {
   const float direction = compute_direction(L);
   // The angle range of the half drawn; the sign picks it: kRightOfChord, and any other
   // value above 0, on the right.
-  const float first = L.HOUKOU > 0 ? 180 : 0;
-  const float last = L.HOUKOU > 0 ? 360 : 180;
+  const float first = side > 0 ? 180 : 0;
+  const float last = side > 0 ? 360 : 180;
 
-  // The dots, from the range's start in steps of HABA while the angle is at most its end.
+  // The dots, from the range's start in steps of `step` while the angle is at most its end.
   // A step of 0 or less (or one too small to move the angle) would never end: such a step
   // draws no dots.
-  if (L.HABA > 0 && first + L.HABA != first) {
+  if (step > 0 && first + step != first) {
     const int colour = rt::to_int(L.CCC2);
-    for (float degrees = first; degrees <= last; degrees += L.HABA) {
-      place_on_arc(L, degrees, half_chord, direction);
-      L.P.disc(L.ZX, L.ZY, 0.5f, colour);
-      if (degrees + L.HABA == degrees) break;
+    for (float degrees = first; degrees <= last; degrees += step) {
+      const platform::Point dot = place_on_arc(L, degrees, half_chord, bulge, direction);
+      L.P.disc(dot.x, dot.y, 0.5f, colour);
+      if (degrees + step == degrees) break;
     }
   }
 
   // The apex, at the middle angle, and the label beyond it.
-  place_on_arc(L, (first + last) / 2, half_chord, direction);
-  L.ZX0 = L.ZX;
-  L.ZY0 = L.ZY;
+  const platform::Point apex = place_on_arc(L, (first + last) / 2, half_chord, bulge, direction);
+  L.ZX = L.ZX0 = apex.x;
+  L.ZY = L.ZY0 = apex.y;
   L.ZX1 = start_x;
   L.ZY1 = start_y;
   L.ZX2 = end_x;
   L.ZY2 = end_y;
   L.NAGASA = 0;
   // On the left the label's rays are exchanged, which puts it beyond the apex on that side.
-  L.ITI = L.HOUKOU == kLeftOfChord ? kSwapRays : kKeepRays;
+  L.ITI = side == kLeftOfChord ? kSwapRays : kKeepRays;
   draw_angle_label(L);
   L.AAA_s.clear();
 }

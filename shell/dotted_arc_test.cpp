@@ -21,18 +21,22 @@ struct Arc {
   const char* label;
 };
 
-void set_arc(shell::Lesson& L, const Arc& a) {
+// Sets the arc's chord, colours and label in the fields; returns the arc for draw().
+Arc set_arc(shell::Lesson& L, const Arc& a) {
   L.ZX0 = a.x0;
   L.ZY0 = a.y0;
   L.ZX1 = a.x1;
   L.ZY1 = a.y1;
-  L.HOUKOU = a.houkou;
-  L.TAKASA = a.takasa;
-  L.HABA = a.haba;
   L.CCC2 = 7;
   L.CCC1 = 3;
   L.AAA_s = a.label;
+  return a;
 }
+
+void draw(shell::Lesson& L, const Arc& a) { shell::draw_dotted_arc(L, a.houkou, a.takasa, a.haba); }
+
+// The label "12" moves the pen 54 on (shell/directions_test.cpp).
+constexpr float kTwelveWidth = 54;
 
 struct Dot {
   float x, y;
@@ -48,8 +52,8 @@ TEST(DrawDottedArc, TheWorkedChord) {
   platform::Headless P;
   shell::Lesson L{P};
   P.set_pen_width(5);
-  set_arc(L, {704, 100, 704, 220, kRightOfChord, 16, 7, "x"});
-  shell::draw_dotted_arc(L);
+  const Arc arc = set_arc(L, {704, 100, 704, 220, kRightOfChord, 16, 7, "x"});
+  draw(L, arc);
 
   const auto d = dots(P);
   ASSERT_EQ(d.size(), 26u);  // 180, 187, ..., 355 degrees
@@ -85,9 +89,6 @@ TEST(DrawDottedArc, TheWorkedChord) {
   EXPECT_EQ(L.AAAY, 0);
   EXPECT_EQ(L.NAGASA, 0);
   EXPECT_EQ(L.ITI, shell::kKeepRays);
-  EXPECT_EQ(L.HOUKOU, kRightOfChord);
-  EXPECT_EQ(L.TAKASA, 16);
-  EXPECT_EQ(L.HABA, 7);
   EXPECT_EQ(L.CCC1, 3);
   EXPECT_EQ(L.CCC2, 7);
 }
@@ -108,8 +109,8 @@ TEST(DrawDottedArc, DotCountsAndEnds) {
     SCOPED_TRACE(testing::Message() << "HOUKOU " << c.houkou << " HABA " << c.haba);
     platform::Headless P;
     shell::Lesson L{P};
-    set_arc(L, {100, 300, 300, 300, c.houkou, 40, c.haba, ""});
-    shell::draw_dotted_arc(L);
+    const Arc arc = set_arc(L, {100, 300, 300, 300, c.houkou, 40, c.haba, ""});
+    draw(L, arc);
     const auto d = dots(P);
     ASSERT_EQ(d.size(), c.count);
     auto has_dot_at = [&](float x, float y) {
@@ -142,8 +143,8 @@ TEST(DrawDottedArc, TheBulgeIsInPixels) {
     platform::Headless P;
     shell::Lesson L{P};
     // A rightward chord bulges downwards on its right.
-    set_arc(L, {100, 300, 300, 300, kRightOfChord, pixels, 10, ""});
-    shell::draw_dotted_arc(L);
+    const Arc arc = set_arc(L, {100, 300, 300, 300, kRightOfChord, pixels, 10, ""});
+    draw(L, arc);
     EXPECT_NEAR(L.ZX0, 200, 0.01);  // PI = 3.14159 tilts a tall bulge a little
     EXPECT_NEAR(L.ZY0, 300 + pixels, 1e-3);
   }
@@ -165,8 +166,8 @@ TEST(DrawDottedArc, FlatArcPutsTheLabelAgainstTheMidpoint) {
     SCOPED_TRACE(c.name);
     platform::Headless P;
     shell::Lesson L{P};
-    set_arc(L, c.arc);
-    shell::draw_dotted_arc(L);
+    const Arc arc = set_arc(L, c.arc);
+    draw(L, arc);
     EXPECT_EQ(dots(P).size(), 19u);
     for (const Dot& p : dots(P)) {
       // A dotted straight line over the chord.
@@ -176,7 +177,7 @@ TEST(DrawDottedArc, FlatArcPutsTheLabelAgainstTheMidpoint) {
         EXPECT_NEAR(p.x, 100, 1e-3);
       }
     }
-    EXPECT_NEAR(L.X - L.LLT, c.left, 1e-3);
+    EXPECT_NEAR(L.X - kTwelveWidth, c.left, 1e-3);
     EXPECT_NEAR(L.Y, c.top, 1e-3);
     EXPECT_NEAR(L.X, c.right, 1e-3);
   }
@@ -195,12 +196,12 @@ TEST(DrawDottedArc, LabelStandsBeyondTheApexOnEitherSide) {
     SCOPED_TRACE(c.houkou);
     platform::Headless P;
     shell::Lesson L{P};
-    set_arc(L, {100, 300, 300, 300, c.houkou, 40, 10, "12"});
+    const Arc arc = set_arc(L, {100, 300, 300, 300, c.houkou, 40, 10, "12"});
     L.AAAX = 8;
-    shell::draw_dotted_arc(L);
+    draw(L, arc);
     EXPECT_NEAR(L.ZY0, c.apex_y, 1e-3);
     EXPECT_NEAR(L.Y, c.top, 1e-3);
-    EXPECT_NEAR(L.X - L.LLT, 173 + 8, 1e-3);
+    EXPECT_NEAR(L.X - kTwelveWidth, 173 + 8, 1e-3);
     EXPECT_EQ(L.AAAX, 0);
   }
 }
@@ -208,11 +209,11 @@ TEST(DrawDottedArc, LabelStandsBeyondTheApexOnEitherSide) {
 TEST(DrawDottedArc, ChordOfLengthZeroDrawsNothing) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_arc(L, {200, 200, 200, 200, kRightOfChord, 16, 10, "x"});
+  const Arc arc = set_arc(L, {200, 200, 200, 200, kRightOfChord, 16, 10, "x"});
   L.AAAX = 40;
   L.NAGASA = 5;
   L.ITI = shell::kSwapRays;
-  shell::draw_dotted_arc(L);
+  draw(L, arc);
   EXPECT_TRUE(P.log().empty());
   EXPECT_EQ(L.AAA_s, "");
   EXPECT_EQ(L.AAAX, 0);
@@ -228,8 +229,8 @@ TEST(DrawDottedArc, StepOfZeroOrLessDrawsNoDots) {
     SCOPED_TRACE(haba);
     platform::Headless P;
     shell::Lesson L{P};
-    set_arc(L, {100, 300, 300, 300, kRightOfChord, 40, haba, "x"});
-    shell::draw_dotted_arc(L);  // must end
+    const Arc arc = set_arc(L, {100, 300, 300, 300, kRightOfChord, 40, haba, "x"});
+    draw(L, arc);  // must end
     if (haba <= 0) {
       EXPECT_TRUE(dots(P).empty());
     }

@@ -1,15 +1,16 @@
 #include "shell/error_screen.h"
 
+#include <string>
+
 namespace shell {
 
 void show_error_and_halt(Lesson& L, const rt::Error& e) {
   auto& P = L.P;
   P.clear();
   // Unlike every other number text, these keep their leading blanks.
-  L.A_s = rt::str(static_cast<float>(e.line));
-  L.B_s = rt::str(static_cast<float>(e.number));
-  P.text(288, 432, 1, 1, 13,
-         L.A_s + "," + L.B_s + "エラーが発生しました。マウスで×をクリックして下さい。");
+  const std::string line = rt::str(static_cast<float>(e.line));
+  const std::string number = rt::str(static_cast<float>(e.number));
+  P.text(288, 432, 1, 1, 13, line + "," + number + "エラーが発生しました。マウスで×をクリックして下さい。");
   P.halt(e.number, e.line);
   // halt only ends by closing the window, which throws; a back-end that returned would
   // leave the program nowhere to go.

@@ -11,13 +11,10 @@ void dotted_arc(Lesson& L, float x0, float y0, float x1, float y1, const ArcStyl
   L.ZY0 = y0;
   L.ZX1 = x1;
   L.ZY1 = y1;
-  L.HOUKOU = style.side;
-  L.TAKASA = style.bulge;
-  L.HABA = style.step;
   L.CCC2 = style.dots;
   L.AAA_s = label;
   L.CCC1 = style.label_colour;
-  draw_dotted_arc(L);
+  draw_dotted_arc(L, style.side, style.bulge, style.step);
 }
 
 void dotted_arc_between(Lesson& L, int from, int to, const ArcStyle& style, std::string_view label) {
@@ -33,9 +30,7 @@ void double_arrow_between(Lesson& L, int from, int to, float colour, float head)
   L.ZY = L.Y_a(to);
   L.CCC2 = colour;
   L.NAGASA = head;
-  L.MUKI = kHeadOnStart;
-  L.YA = kSecondPass;
-  draw_arrow(L);
+  draw_arrow(L, ArrowHeads::kOnBoth);
 }
 
 }  // namespace shell

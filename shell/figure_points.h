@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "shell/dotted_arc.h"
 #include "shell/lesson.h"
 
 namespace shell {
@@ -12,9 +13,9 @@ namespace shell {
 // How a dotted dimension arc is drawn (shell/dotted_arc.h):
 //   dotted_arc_between(L, 1, 4, {.side = kRightOfChord, .bulge = 0, .step = 10, .dots = 0}, "20cm");
 struct ArcStyle {
-  float side = kRightOfChord;  // HOUKOU: kRightOfChord or kLeftOfChord of the chord's travel
-  float bulge = 0;             // TAKASA: the apex's distance from the chord, in pixels
-  float step = 10;             // HABA: degrees between dots
+  float side = kRightOfChord;  // kRightOfChord or kLeftOfChord of the chord's travel
+  float bulge = 0;             // the apex's distance from the chord, in pixels
+  float step = 10;             // degrees between dots
   float dots = 0;              // CCC2: the dots' colour
   float label_colour = 0;      // CCC1
 };
@@ -39,8 +40,8 @@ struct ArcMark {
 
 void dotted_arc_mark(Lesson& L, const ArcMark& m);
 
-// draw_arrow with heads at both ends (MUKI kHeadOnStart, YA kSecondPass) from point `from`
-// to point `to`: CCC2 = colour, NAGASA = head.
+// draw_arrow with heads at both ends (ArrowHeads::kOnBoth) from point `from` to point `to`:
+// CCC2 = colour, NAGASA = head.
 void double_arrow_between(Lesson& L, int from, int to, float colour, float head);
 
 }  // namespace shell

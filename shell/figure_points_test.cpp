@@ -15,9 +15,9 @@ TEST(FigurePoints, ArcBetweenPointsIsTheArcOverTheirChord) {
   platform::Headless direct_surface, between_surface;
   shell::Lesson direct{direct_surface}, between{between_surface};
   direct.ZX0 = 600, direct.ZY0 = 150, direct.ZX1 = 600, direct.ZY1 = 360;
-  direct.HOUKOU = shell::kLeftOfChord, direct.TAKASA = 20, direct.HABA = 10, direct.CCC2 = 5, direct.AAA_s = "7cm";
+  direct.CCC2 = 5, direct.AAA_s = "7cm";
   direct.CCC1 = 5;
-  shell::draw_dotted_arc(direct);
+  shell::draw_dotted_arc(direct, shell::kLeftOfChord, 20, 10);
 
   between.X_a(5) = 600, between.Y_a(5) = 150, between.X_a(2) = 600, between.Y_a(2) = 360;
   shell::dotted_arc_between(between, 5, 2,
@@ -32,9 +32,9 @@ TEST(FigurePoints, ArcOverChordTakesTheCallersLabelOffset) {
   platform::Headless direct_surface, chord_surface;
   shell::Lesson direct{direct_surface}, chord{chord_surface};
   direct.ZX0 = 800, direct.ZY0 = 80, direct.ZX1 = 800, direct.ZY1 = 430;
-  direct.HOUKOU = shell::kRightOfChord, direct.TAKASA = 32, direct.HABA = 4, direct.CCC2 = 0, direct.AAA_s = "15m";
+  direct.CCC2 = 0, direct.AAA_s = "15m";
   direct.CCC1 = 3, direct.AAAX = 8;
-  shell::draw_dotted_arc(direct);
+  shell::draw_dotted_arc(direct, shell::kRightOfChord, 32, 4);
 
   chord.AAAX = 8;
   shell::dotted_arc(chord, 800, 80, 800, 430,
@@ -61,8 +61,6 @@ TEST(FigurePoints, DoubleArrowBetweenPoints) {
   // One head on each end: the start's first, then the end's.
   EXPECT_EQ(lines[1].y2, 255);
   EXPECT_EQ(lines[4].y2, 290);
-  EXPECT_EQ(L.MUKI, shell::kHeadOnEnd);
-  EXPECT_EQ(L.YA, shell::kOnePass);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/runtime.h"
 #include "platform/core/text.h"
 
 namespace shell {
@@ -20,26 +21,23 @@ std::string magnitude_text(float v) {
 
 float floor_remainder(float a, float b) { return a - b * rt::floor(rt::div(a, b)); }
 
-void compute_gcd(Lesson& L) {
-  float x1 = L.DS, x2 = L.DB;
-  while (x2 != 0) {
-    x1 = floor_remainder(x1, x2);
-    std::swap(x1, x2);
+float gcd(float a, float b) {
+  while (b != 0) {
+    a = floor_remainder(a, b);
+    std::swap(a, b);
   }
-  L.X3 = x1;
+  return a;
 }
 
-void reduce_fraction(Lesson& L) {
-  const bool negative = L.DS * L.DB < 0;
-  if (L.DB == 0) return;
+std::string reduced_fraction(float top, float bottom) {
+  const bool negative = top * bottom < 0;
+  if (bottom == 0) return "";
 
-  float numerator = L.DS, denominator = 1;
-  if (L.DB != 1) {
-    L.DS = std::fabs(L.DS);
-    L.DB = std::fabs(L.DB);
-    compute_gcd(L);
-    numerator = rt::div(L.DS, L.X3);
-    denominator = rt::div(L.DB, L.X3);
+  float numerator = top, denominator = 1;
+  if (bottom != 1) {
+    const float common = gcd(std::fabs(top), std::fabs(bottom));
+    numerator = rt::div(std::fabs(top), common);
+    denominator = rt::div(std::fabs(bottom), common);
   }
   const bool whole = numerator == 0 || denominator == 1;
   std::string s = negative ? "-" : "";
@@ -47,7 +45,7 @@ void reduce_fraction(Lesson& L) {
     s += magnitude_text(numerator);
   else
     s += "ﾀ" + magnitude_text(numerator) + "/" + magnitude_text(denominator) + "ﾀ";
-  L.A2_s = s;
+  return s;
 }
 
 }  // namespace shell

@@ -1,18 +1,17 @@
 // Fractions reduced to lowest terms and written as formula markup.
 #pragma once
 
-#include "shell/lesson.h"
+#include <string>
 
 namespace shell {
 
-// In: DS (numerator), DB (denominator). Out: A2_s, the value in lowest terms: a whole
-// number as its digits ("4", "-3", "0"), any other value as "ﾀ"num"/"den"ﾀ" with both parts
-// positive, the sign in front ("-ﾀ1/2ﾀ"); X3 = gcd(|DS|, |DB|). DB = 0 changes nothing;
-// DB = 1 leaves X3 as it was. DS and DB are scratch afterwards.
-void reduce_fraction(Lesson& L);
+// numerator / denominator in lowest terms: a whole number as its digits ("4", "-3", "0"),
+// any other value as "ﾀ"num"/"den"ﾀ" with both parts positive, the sign in front
+// ("-ﾀ1/2ﾀ"). A denominator of 0 has no value: "".
+std::string reduced_fraction(float numerator, float denominator);
 
-// X3 = gcd(DS, DB) by Euclid's algorithm; DS >= 0, DB > 0.
-void compute_gcd(Lesson& L);
+// gcd(a, b) by Euclid's algorithm; a >= 0, b > 0.
+float gcd(float a, float b);
 
 // a - b * floor(a / b).
 float floor_remainder(float a, float b);

@@ -22,28 +22,26 @@ void draw_grid_line(Lesson& L, float n, float x1, float y1, float x2, float y2) 
 
 }  // namespace
 
-void draw_grid(Lesson& L) {
+void draw_grid(Lesson& L, float columns, float rows) {
   L.DR = static_cast<float>(L.P.pen_width());
   L.GX1 = L.GGX;
   L.GY1 = L.GGY;
-  L.GX2 = rt::checked(L.GX1 + L.SIZE * L.YOKO);
-  L.GY2 = rt::checked(L.GY1 + L.SIZE * L.TATE);
+  L.GX2 = rt::checked(L.GX1 + L.SIZE * columns);
+  L.GY2 = rt::checked(L.GY1 + L.SIZE * rows);
   L.GX0 = L.GX1;
   L.GY0 = L.GY2;
   // Thin lines in the page colour would not show: the frame alone, the pen not touched.
   if (L.CCC2 == platform::kPageColour) return;
 
   L.CCC3 = 14;
-  // Each count's bound is taken once, before its first line; every count draws at least
-  // its first line. A count that stops growing (past 2^24) ends the loop.
-  const float columns = L.YOKO;
+  // Every count draws at least its first line. A count that stops growing (past 2^24) ends
+  // the loop.
   float n = 0;
   do {
     const float x = rt::checked(L.GX1 + L.SIZE * n);
     draw_grid_line(L, n, x, L.GY1, x, L.GY2);
     n += 1;
   } while (n <= columns && n + 1 != n);
-  const float rows = L.TATE;
   n = 0;
   do {
     const float y = rt::checked(L.GY2 - L.SIZE * n);

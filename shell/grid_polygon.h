@@ -5,15 +5,15 @@
 
 namespace shell {
 
-// In: GGX, GGY (top-left), SIZE (cell side), YOKO (columns), TATE (rows), CCC2 (thin-line
-// colour; the page colour, platform::kPageColour, asks for the frame alone).
+// In: GGX, GGY (top-left), SIZE (cell side), `columns`, `rows`, CCC2 (thin-line colour; the
+// page colour, platform::kPageColour, asks for the frame alone).
 // Out: GX1, GY1 = top-left; GX2, GY2 = bottom-right; GX0, GY0 = the origin, the bottom-left
 // corner. A cell point (x, y), y upwards, lies at (GX0 + SIZE*x, GY0 - SIZE*y).
 // Unless CCC2 is the page colour it draws the grid: vertical lines left to right, then
 // horizontal ones bottom to top; every fifth line from the left and bottom edges heavy (pen 3,
 // colour CCC3 = 14), the others thin (pen 1, CCC2). The pen width comes back as it was.
 // Overwrites: DR.
-void draw_grid(Lesson& L);
+void draw_grid(Lesson& L, float columns, float rows);
 
 // In: G(i, 1), G(i, 2) = vertex i (1 <= i <= KAKU, pixels), KAKU, SIZE1 (outline pen
 // width), CCC2 (outline colour), AAA_s (first letter; "" for none), NAGASA (letter

@@ -16,22 +16,21 @@ using platform::testing::log_lines;
 using platform::testing::LogEntry;
 using platform::testing::parse_entry;
 
-void set_grid(shell::Lesson& L, float x, float y, float size, float columns, float rows,
-              float colour) {
+// Sets the grid's corner, cell and colour, then draws it `columns` x `rows`.
+void draw_grid_at(shell::Lesson& L, float x, float y, float size, float columns, float rows,
+                  float colour) {
   L.GGX = x;
   L.GGY = y;
   L.SIZE = size;
-  L.YOKO = columns;
-  L.TATE = rows;
   L.CCC2 = colour;
+  shell::draw_grid(L, columns, rows);
 }
 
 TEST(DrawGrid, GraphPaperWithEveryFifthLineHeavy) {
   platform::Headless P;
   shell::Lesson L{P};
   P.set_pen_width(7);
-  set_grid(L, 800, 80, 35, 11, 10, 3);
-  shell::draw_grid(L);
+  draw_grid_at(L, 800, 80, 35, 11, 10, 3);
   EXPECT_EQ(L.GX1, 800);
   EXPECT_EQ(L.GY1, 80);
   EXPECT_EQ(L.GX2, 1185);
@@ -64,8 +63,7 @@ TEST(DrawGrid, PageColourAsksForTheFrameAlone) {
   shell::Lesson L{P};
   P.set_pen_width(5);
   L.CCC3 = 12;
-  set_grid(L, 880, 50, 20, 20, 20, platform::kPageColour);
-  shell::draw_grid(L);
+  draw_grid_at(L, 880, 50, 20, 20, 20, platform::kPageColour);
   EXPECT_TRUE(P.log().empty());
   EXPECT_EQ(L.CCC3, 12);
   EXPECT_EQ(P.pen_width(), 5);
@@ -80,8 +78,7 @@ TEST(DrawGrid, PageColourAsksForTheFrameAlone) {
 TEST(DrawGrid, NoColumnsDrawsOneHeavyVerticalLine) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_grid(L, 100, 100, 20, 0, 2, 3);
-  shell::draw_grid(L);
+  draw_grid_at(L, 100, 100, 20, 0, 2, 3);
   const auto lines = platform::testing::log_segments(P);
   ASSERT_EQ(lines.size(), 4u);  // one vertical, three horizontal shrunk to points
   EXPECT_EQ(parse_entry(P.log()[0]).num("pen"), 3);
@@ -94,8 +91,7 @@ TEST(DrawGrid, NoColumnsDrawsOneHeavyVerticalLine) {
 // The page's corners given in cells, turned into pixels through a frame at (100, 100) with
 // cells of 15, and copied into G(), as the figure pages do.
 void set_polygon(shell::Lesson& L, const std::vector<std::vector<float>>& cells) {
-  set_grid(L, 100, 100, 15, 30, 30, platform::kPageColour);
-  shell::draw_grid(L);
+  draw_grid_at(L, 100, 100, 15, 30, 30, platform::kPageColour);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     L.G(static_cast<float>(i + 1), 1) = L.GX0 + L.SIZE * cells[i][0];
     L.G(static_cast<float>(i + 1), 2) = L.GY0 - L.SIZE * cells[i][1];

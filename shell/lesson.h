@@ -19,18 +19,6 @@ namespace shell {
 // tick row's shift it is a plain distance).
 inline constexpr float kKeepRays = 0;
 inline constexpr float kSwapRays = -1;
-// MUKI: which end of an arrow gets the head; the arrow sets it back to kHeadOnEnd.
-inline constexpr float kHeadOnEnd = 0;     // the end point ZX, ZY
-inline constexpr float kHeadOnStart = -1;  // the start point ZX0, ZY0
-// YA: kSecondPass draws the arrow again with its points exchanged (with kHeadOnStart, a
-// head at both ends); the arrow sets it back to kOnePass.
-inline constexpr float kOnePass = 0;
-inline constexpr float kSecondPass = 2;
-// HOUKOU: the side of its chord a dotted arc bulges to, travelling from the chord's start to
-// its end (y grows downwards, so the right-hand side is the chord's direction turned a
-// quarter clockwise on the screen).
-inline constexpr float kRightOfChord = 1;
-inline constexpr float kLeftOfChord = -1;
 
 struct Lesson : typeset::State {
   explicit Lesson(platform::Surface& surface) : typeset::State(surface) {}
@@ -46,11 +34,6 @@ struct Lesson : typeset::State {
   float KAIY = 648;   // the field's y. W: start_program; R: answer field, prompts, wipes
   float AINP = 0;  // the number typed. W: answer field, drill loop, moving points; R: menus, drill loop, pages
 
-  // Fraction reduction (shell/fraction.h); the reduced text goes to A2_s.
-  float DS = 0;  // the numerator in. W: shell/fraction, volume1/2 pages reducing one; R: shell/fraction
-  float DB = 0;  // the denominator in. W and R: as DS
-  float X3 = 0;  // the gcd out. W: shell/fraction; R: shell/fraction, volume1's even-b problems
-
   // Arrays, sized once at start-up with these bounds and never resized.
   rt::Array<float> T{80};  // a problem's numbers. W: volume1/2 pages, step tables; R: the same, number strings
   rt::Array<std::string> T_s{80};  // their texts. W: fill_number_strings, pages; R: the same
@@ -58,35 +41,26 @@ struct Lesson : typeset::State {
   rt::Array<std::string> F_s{40};  // their texts. W: fill_number_strings, volume1, volume2 pages; R: the same
   rt::Array<float> X_a{40};  // figure points and saved places, x. W: pages; R: pages, figure points
   rt::Array<float> Y_a{40};  // their y. W and R: as X_a
-  rt::Array<float> U{40};  // a saved place's x. W and R: volume2 (three methods), applications (unit 4)
-  rt::Array<float> V{40};  // its y. W and R: as U
   rt::Array<std::string> RAB_s{10};  // reduced roots. W and R: the rational-root pages of volume1 and volume2
   rt::Array2<float> G{10, 2};  // polygon vertices (x, y). W: applications' figures; R: grid polygon
 
   // Figure parameters (shell/arrow.h, directions.h, dotted_arc.h, marks.h, grid_polygon.h).
   float ZX0 = 0;  // corner vertex x; chord or arrow start. W: shell figures, applications; R: arrow, directions, arc, marks
   float ZY0 = 0;  // its y. W and R: as ZX0
-  float ZX1 = 0;  // a corner's first ray point, x; a chord's end; a head's barb. W: as ZX0, arrow; R: as ZX0
+  float ZX1 = 0;  // a corner's first ray point, x; a chord's end. W: as ZX0; R: as ZX0
   float ZY1 = 0;  // its y. W and R: as ZX1
-  float ZX2 = 0;  // second ray point x; other barb. W: arrow, dotted arc, grid polygon, applications; R: as ZX0
+  float ZX2 = 0;  // second ray point x. W: dotted arc, grid polygon, applications; R: as ZX0
   float ZY2 = 0;  // its y. W and R: as ZX2
   float ZX = 0;   // an arrow's end, x; an arc's apex. W: figure points, dotted arc; R: arrow, dotted arc
   float ZY = 0;   // its y. W and R: as ZX
   float NAGASA = 0;  // label distance; arrow head size; one-shot. W: shell figures, applications; R: as ZX0, polygon
-  float HOUKOU = 0;  // a dotted arc's side (kRightOfChord, kLeftOfChord). W: figure points; R: dotted arc
-  float TAKASA = 0;  // a dotted arc's bulge in pixels. W: figure points; R: dotted arc
   float ITI = 0;  // kSwapRays: rays exchanged; a tick row's shift. W: shell figures, applications; R: directions, marks
   std::string AAA_s;  // a figure's label (markup); one-shot. W: shell figures, applications; R: angle label, arc, polygon
-
-  // Square root k*sqrt(r) (shell/square_root.h).
-  float R1A = 0;  // k out. W: shell/square_root; R: volume1's formula problems and rational-root page
-  float R1B = 0;  // n in, r out. W: square_root, the same pages; R: square_root, formula problems
 
   // Grid frame (shell/grid_polygon.h).
   float GGX = 0;   // the frame's corner, x. W: applications' figure frames; R: grid polygon
   float GGY = 0;   // its y. W and R: as GGX
   float SIZE = 0;  // a cell's size. W: applications' figure frames; R: grid polygon, applications' figures
-  float YOKO = 0;  // the columns. W: applications' figure frames; R: grid polygon
   float GX0 = 0;   // the frame's origin, x. W: grid polygon; R: applications' figure frames
   float GY0 = 0;   // its y. W and R: as GX0
   float GX1 = 0;   // the frame's top-left, x. W: grid polygon; R: grid polygon, applications' unit 4
@@ -105,10 +79,6 @@ struct Lesson : typeset::State {
   float HONSU = 0;  // the tick count. W: applications (square in square), marks; R: marks
   float AIDA = 0;   // the spacing asked for. W and R: as HONSU
 
-  // Arrow (shell/arrow.h).
-  float MUKI = 0;  // which end gets the head (kHeadOn...). W: figure points; R and reset: arrow
-  float YA = 0;    // kSecondPass for a head at both ends. W: figure points; R and reset: arrow
-
   // Line cursor (shell/page.h, shell/page_steps.h).
   float XI0 = 0;  // the label column. W: step tables, volume2 and applications pages; R: the same, volume1
   float XI1 = 0;  // the line start. W: step tables, unit frames, pages of all three programs; R: the same
@@ -116,7 +86,8 @@ struct Lesson : typeset::State {
   float YI1 = 0;  // the current line. W: step tables, text steps, unit frames, pages; R: the same, wipes
   // Saved places: where a later step fills a box or continues a line. W: drill pages of
   // volume1 and volume2 and step rows that save (.saving); R: the same pages, step tables
-  // (xj, yj), applications (unit 3's folded box reads YJ1).
+  // (xj, yj), applications (unit 3's folded box reads YJ1, unit 4's second column XJ1, YJ1),
+  // volume2's three methods (its right column).
   float XJ1 = 0;  // 1st, x
   float YJ1 = 0;  // 1st, y
   float XJ2 = 0;  // 2nd, x

@@ -4,22 +4,23 @@
 
 namespace shell {
 
-void simplify_square_root(Lesson& L) {
-  L.R1A = 1;
+SquareRoot simplify_square_root(float n) {
+  SquareRoot s{1, n};
   // Below 1 every trial would divide (0 never lets the trial root reach its end), and a
   // negative or not-a-number value has no root to simplify: leave it as it is.
-  if (!(L.R1B >= 1)) return;
+  if (!(s.r >= 1)) return s;
   float root = 2;  // the trial root j
   while (root != 201) {
-    if (rt::mod(L.R1B, root * root) != 0) {
+    if (rt::mod(s.r, root * root) != 0) {
       root += 1;
       continue;
     }
     // j*j divides: take j out and start again from the smallest root.
-    L.R1A *= root;
-    L.R1B = L.R1B / (root * root);
+    s.k *= root;
+    s.r = s.r / (root * root);
     root = 2;
   }
+  return s;
 }
 
 }  // namespace shell

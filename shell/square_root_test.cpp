@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/headless/headless.h"
 
 namespace {
 
@@ -16,14 +15,10 @@ struct Case {
 class SimplifySquareRoot : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SimplifySquareRoot, TakesEverySquareFactorOut) {
-  platform::Headless P;
-  shell::Lesson L{P};
   const Case c = GetParam();
-  L.R1A = 77;  // not read
-  L.R1B = c.n;
-  shell::simplify_square_root(L);
-  EXPECT_EQ(L.R1A, c.k) << "n = " << c.n;
-  EXPECT_EQ(L.R1B, c.r) << "n = " << c.n;
+  const shell::SquareRoot s = shell::simplify_square_root(c.n);
+  EXPECT_EQ(s.k, c.k) << "n = " << c.n;
+  EXPECT_EQ(s.r, c.r) << "n = " << c.n;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,15 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SimplifySquareRootGuard, ValuesBelowOneReturnAtOnceUnchanged) {
   for (float n : {0.0f, 0.5f, -4.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
-    platform::Headless P;
-    shell::Lesson L{P};
-    L.R1B = n;
-    shell::simplify_square_root(L);  // must return (0 would divide at every trial)
-    EXPECT_EQ(L.R1A, 1) << n;
+    const shell::SquareRoot s = shell::simplify_square_root(n);  // must return (0 would divide at every trial)
+    EXPECT_EQ(s.k, 1) << n;
     if (std::isnan(n)) {
-      EXPECT_TRUE(std::isnan(L.R1B));
+      EXPECT_TRUE(std::isnan(s.r));
     } else {
-      EXPECT_EQ(L.R1B, n);
+      EXPECT_EQ(s.r, n);
     }
   }
 }

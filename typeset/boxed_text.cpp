@@ -14,10 +14,9 @@ constexpr float kLine = 44;  // the height a text line takes in a box
 // pixels kept. The text is measured with the tall-bracket flag the caller set, which is put
 // back afterwards so that the drawing starts from the same flag as the measurement.
 float centring(State& S, const std::string& text, float kakko) {
-  S.A_s = text;
-  measure_text_width(S);
+  const float width = measure_text_width(S, text);
   S.KAKKO = kakko;
-  const float d = (S.HABA - S.LLT) / 2;
+  const float d = (S.HABA - width) / 2;
   return d < 0 ? 0 : d;
 }
 

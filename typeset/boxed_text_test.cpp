@@ -105,7 +105,6 @@ TEST(BoxedText, EmptyTextIsABareBox) {
   page.S.A_s = "";
   draw_boxed_text(page.S);
   EXPECT_EQ(page.log(), std::vector<std::string>{fill(10, 20, 130, 70)});
-  EXPECT_EQ(page.S.LLT, 0);
   EXPECT_EQ(page.S.X, 130);
 }
 

@@ -13,10 +13,8 @@ bool holds(const std::string& s, const char* sought) { return s.find(sought) != 
 
 // The width of a part as drawn in fraction style.
 float measure_part(State& S, const std::string& part) {
-  S.A_s = part;
   S.BUN = kFractionPart;
-  measure_text_width(S);
-  return S.LLT;
+  return measure_text_width(S, part);
 }
 
 void draw_part(State& S, const std::string& part, float x, float y) {
@@ -39,12 +37,12 @@ void draw_fraction(State& S) {
   const std::string numerator = whole.substr(0, slash);
   const std::string denominator = slash == std::string::npos ? std::string() : whole.substr(slash + 1);
 
-  S.TBSI = measure_part(S, numerator);
-  S.TBBO = measure_part(S, denominator);
+  const float numerator_width = measure_part(S, numerator);
+  const float denominator_width = measure_part(S, denominator);
   S.BUN = kOnLine;
-  S.NAGA = S.TBSI >= S.TBBO ? S.TBSI : S.TBBO;
-  const float numerator_offset = (S.NAGA - S.TBSI) / 2;
-  const float denominator_offset = (S.NAGA - S.TBBO) / 2;
+  S.NAGA = numerator_width >= denominator_width ? numerator_width : denominator_width;
+  const float numerator_offset = (S.NAGA - numerator_width) / 2;
+  const float denominator_offset = (S.NAGA - denominator_width) / 2;
 
   const int colour = rt::to_int(S.CCC1);
   S.P.set_pen_width(4);

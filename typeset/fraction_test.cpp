@@ -15,28 +15,28 @@ using testing::Page;
 
 struct Layout {
   const char* text;  // drawn by draw_markup_text from (100, 200)
-  float xt, tbsi, tbbo, naga;
+  float xt, naga;
   float num_x, num_y, den_x, den_y;
   float end_x;
 };
 
 // The fields every fraction leaves for the pages that place its parts themselves.
 const Layout kLayouts[] = {
-    {"ﾀ1/2ﾀ", 100, 32, 32, 32, 100, 190, 100, 228, 132},
+    {"ﾀ1/2ﾀ", 100, 32, 100, 190, 100, 228, 132},
     // "-" 32, "5" 32, "±" 38, small sign 26, "1" 32, "3" 32; a root lowers the denominator.
-    {"ﾀ-5@!13ﾝ/6ﾀ", 100, 192, 32, 192, 100, 190, 180, 236, 292},
-    {"ﾀ12/5ﾀ", 100, 64, 32, 64, 100, 190, 116, 228, 164},
+    {"ﾀ-5@!13ﾝ/6ﾀ", 100, 192, 100, 190, 180, 236, 292},
+    {"ﾀ12/5ﾀ", 100, 64, 100, 190, 116, 228, 164},
     // An odd difference keeps its half pixel.
-    {"ﾀ1/ 2ﾀ", 100, 32, 59, 59, 113.5f, 190, 100, 228, 159},
+    {"ﾀ1/ 2ﾀ", 100, 59, 113.5f, 190, 100, 228, 159},
     // A raised denominator hangs lower; "!" written in it counts only as a root of the text.
-    {"ﾀ1/2^2ﾀ", 100, 32, 56, 56, 112, 190, 100, 236, 156},
-    {"ﾀ1/!2ﾝﾀ", 100, 32, 58, 58, 113, 190, 100, 236, 158},
-    {"ﾀ1/√2ﾝﾀ", 100, 32, 58, 58, 113, 190, 100, 244, 158},
-    {"ﾀ!2ﾝ/2^2ﾀ", 100, 58, 56, 58, 100, 190, 101, 244, 158},
+    {"ﾀ1/2^2ﾀ", 100, 56, 112, 190, 100, 236, 156},
+    {"ﾀ1/!2ﾝﾀ", 100, 58, 113, 190, 100, 236, 158},
+    {"ﾀ1/√2ﾝﾀ", 100, 58, 113, 190, 100, 244, 158},
+    {"ﾀ!2ﾝ/2^2ﾀ", 100, 58, 100, 190, 101, 244, 158},
     // The formula pages' line: numerator 580, denominator "2×1" 102.
-    {"x=ﾀ-(-9)@!(-9)^2-4*1*6ﾝ/2*1ﾀ", 159, 580, 102, 580, 159, 190, 398, 236, 739},
+    {"x=ﾀ-(-9)@!(-9)^2-4*1*6ﾝ/2*1ﾀ", 159, 580, 159, 190, 398, 236, 739},
     // No "/": all numerator, nothing below the bar.
-    {"ﾀ12ﾀ", 100, 64, 0, 64, 100, 190, 132, 228, 164},
+    {"ﾀ12ﾀ", 100, 64, 100, 190, 132, 228, 164},
 };
 
 TEST(Fraction, LayoutFields) {
@@ -50,8 +50,6 @@ TEST(Fraction, LayoutFields) {
     draw_markup_text(S);
     EXPECT_EQ(S.XT, f.xt);
     EXPECT_EQ(S.YT, 200);
-    EXPECT_EQ(S.TBSI, f.tbsi);
-    EXPECT_EQ(S.TBBO, f.tbbo);
     EXPECT_EQ(S.NAGA, f.naga);
     EXPECT_EQ(S.BSEN, 225);
     EXPECT_EQ(S.TBSIYAKX, f.num_x);

@@ -72,22 +72,23 @@ void draw_markup_text(State& S) {
   }
 }
 
-void measure_text_width(State& S) {
+float measure_text_width(State& S, const std::string& text) {
   // Kept locally, not in shared fields: measuring a fraction measures its parts from
   // inside this call, and the outer caller must still get its own X, Y and A_s back.
   const float x = S.X, y = S.Y;
   const std::string a = S.A_s;
   S.X = 0;
   S.Y = 1800;
-  S.AA_s = S.A_s;
+  S.AA_s = text;
   {
     Measuring quiet(S.P);
     draw_markup_text(S);
   }
-  S.LLT = S.X;
+  const float width = S.X;
   S.X = x;
   S.Y = y;
   S.A_s = a;
+  return width;
 }
 
 }  // namespace typeset

@@ -1,6 +1,8 @@
 // The formula markup drawer: the entry point for every lesson text, and width measuring.
 #pragma once
 
+#include <string>
+
 #include "typeset/state.h"
 
 namespace typeset {
@@ -12,10 +14,10 @@ namespace typeset {
 // unpaired "ﾀ" is dropped.
 void draw_markup_text(State& S);
 
-// LLT = the width of the markup text A_s: how far drawing it from the current mode state
-// would advance X. Runs the drawer at (0, 1800) without painting or logging; X, Y and A_s
-// come back as they were, AA_s empty, and everything else (mode state, font, DR, the fraction
+// The width of the markup text `text`: how far drawing it from the current mode state would
+// advance X. Runs the drawer at (0, 1800) without painting or logging; X, Y and A_s come
+// back as they were, AA_s empty, and everything else (mode state, font, DR, the fraction
 // fields) as a drawing of the text leaves it, KAKKO included.
-void measure_text_width(State& S);
+float measure_text_width(State& S, const std::string& text);
 
 }  // namespace typeset

@@ -149,8 +149,8 @@ TEST(MeasureTextWidth, EqualsTheAdvanceOfDrawingFromTheSameState) {
     measured.P.set_pen_width(5);
     measured.S.X = 77;
     measured.S.Y = 88;
-    measured.S.A_s = s.text;
-    measure_text_width(measured.S);
+    measured.S.A_s = "kept";
+    const float width = measure_text_width(measured.S, s.text);
     EXPECT_TRUE(measured.log().empty());  // nothing painted or logged
 
     drawn.P.set_pen_width(5);
@@ -159,10 +159,10 @@ TEST(MeasureTextWidth, EqualsTheAdvanceOfDrawingFromTheSameState) {
     drawn.S.AA_s = s.text;
     draw_markup_text(drawn.S);
 
-    EXPECT_EQ(measured.S.LLT, drawn.S.X - 350.5f);
+    EXPECT_EQ(width, drawn.S.X - 350.5f);
     EXPECT_EQ(measured.S.X, 77);
     EXPECT_EQ(measured.S.Y, 88);
-    EXPECT_EQ(measured.S.A_s, s.text);
+    EXPECT_EQ(measured.S.A_s, "kept");
     EXPECT_TRUE(measured.S.AA_s.empty());
     // The mode state changes as in drawing, KAKKO included.
     EXPECT_EQ(measured.S.KAKKO, drawn.S.KAKKO);
@@ -181,12 +181,10 @@ TEST(MeasureTextWidth, EqualsTheAdvanceOfDrawingFromTheSameState) {
 TEST(MeasureTextWidth, FractionFieldsDescribeTheMeasuringPass) {
   Page page;
   page.S.X = 500;
-  page.S.A_s = "x=ﾀ1/2ﾀ";
-  measure_text_width(page.S);
+  EXPECT_EQ(measure_text_width(page.S, "x=ﾀ1/2ﾀ"), 91);
   EXPECT_EQ(page.S.XT, 59);
   EXPECT_EQ(page.S.YT, 1800);
   EXPECT_EQ(page.S.TBBOYAKY, 1828);
-  EXPECT_EQ(page.S.LLT, 91);
   EXPECT_EQ(page.S.X, 500);
 }
 
@@ -202,9 +200,9 @@ TEST(MarkupText, NoInputCrashesOrHangs) {
     Page drawn, measured;
     drawn.S.AA_s = t;
     EXPECT_NO_THROW(draw_markup_text(drawn.S));
-    measured.S.A_s = t;
-    EXPECT_NO_THROW(measure_text_width(measured.S));
-    EXPECT_EQ(measured.S.LLT, drawn.S.X);
+    float width = -1;
+    EXPECT_NO_THROW(width = measure_text_width(measured.S, t));
+    EXPECT_EQ(width, drawn.S.X);
     EXPECT_EQ(drawn.P.pen_width(), 3);
   }
 }

@@ -102,8 +102,7 @@ TEST(Sheet, LessonLinesRenderToAPng) {
   S.CCC1 = 5;
   for (const char* key : {"-", "1", ".", "5", "/", "4"}) {
     S.A_s = key;
-    draw_typeset_chars(S);
-    S.X = S.XT;
+    S.X = draw_typeset_chars(S);
   }
 
   EXPECT_TRUE(page.P.write_png(LESSONS_TEST_OUTPUT_DIR "/typeset_sheet.png"));

@@ -44,13 +44,12 @@ struct State {
   float CCC1 = 0;  // text colour. W: pages, shell prompts, key waits; R: drawers, key waits, prompts
   float CCC2 = 0;  // box border colour; a figure's line colour. W: pages, shell; R: boxed text, figures
   float CCC3 = 0;  // box fill colour. W: pages, shell page helpers, polygon; R: boxed text, polygon
-  float HABA = 0;  // box width; a dotted arc's step in degrees. W: pages, shell; R: boxed text, dotted arc
-  float TATE = 0;  // box height; a grid's rows. W: pages, shell, figure frames; R: boxed text, grid
+  float HABA = 0;  // box width. W: pages, shell; R: boxed text
+  float TATE = 0;  // box height. W: pages, shell; R: boxed text
   std::string AA_s;  // markup text to draw. W: pages, shell; R and consumed: markup and status drawers
   std::string A_s;   // string argument or scratch. W: shell, drawers; R: drawers, number strings, answer field
-  std::string B_s;   // the character drawn. W: markup run, status text, answer field, errors; R: the same, glyphs
+  std::string B_s;   // the character drawn. W: markup run, status text; R: the same, glyphs
   float DR = 0;    // the one saved pen width. W: drawers, key waits, prompts, polygon; R: the same on restore
-  float LLT = 0;   // measured width. W: measure_text_width; R: boxed text, fractions, angle labels
   float AAAX = 0;  // one-shot x offset of a label or boxed text. W: pages, figures; R and reset: the same
   float AAAY = 0;  // one-shot y offset, as AAAX. W: figures, boxed text; R and reset: the same
   std::string I_s;  // the key a wait took. W: key waits, answer field; R: the same, the moving-points page
@@ -71,12 +70,10 @@ struct State {
   std::string A2_s;  // the second; a reduced fraction. W: pages, shell/fraction; R: draw_boxed_two_lines, volume1/2 pages
 
   // Geometry of the last fraction drawn or measured (typeset/fraction.h).
-  float XT = 0;  // the fraction's left; the status pen's x. W: draw_fraction, status text; R: the same, answer field, volume1
+  float XT = 0;  // the fraction's left. W: draw_fraction; R: draw_fraction, volume1's hidden fraction
   float YT = 0;  // the fraction's top. W: draw_fraction; R: draw_fraction, volume1's hidden fraction
   float NAGA = 0;  // the bar's length: the wider part. W and R: as YT
   float BSEN = 0;  // the bar's y. W and R: draw_fraction, volume1's hidden fraction
-  float TBSI = 0;  // the numerator's width. W and R: draw_fraction
-  float TBBO = 0;  // the denominator's width. W and R: draw_fraction
   float TBSIYAKX = 0;  // the numerator's left. W: draw_fraction; R: draw_fraction, volume1's hidden fraction
   float TBSIYAKY = 0;  // the numerator's top. W and R: as TBSIYAKX
   float TBBOYAKX = 0;  // the denominator's left. W and R: as TBSIYAKX

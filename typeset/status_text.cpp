@@ -57,9 +57,9 @@ void to_full_width(State& S) {
   look_up(second_table(), S.B_s);
 }
 
-void draw_typeset_chars(State& S) {
+float draw_typeset_chars(State& S) {
   remove_spaces(S);
-  S.XT = S.X;
+  float pen = S.X;
   S.P.set_bold(true);
   const std::string chars = S.A_s;
   const int colour = rt::to_int(S.CCC1);
@@ -81,11 +81,12 @@ void draw_typeset_chars(State& S) {
     }
     const float raise = text::len(S.B_s) == 1 ? 4 : 0;
     const bool period = S.B_s == "．";
-    if (period) S.XT -= 4;
-    if (!S.B_s.empty()) S.P.text(S.XT, S.Y - raise, 1, 1, colour, S.B_s);
-    if (period) S.XT -= 12;
-    S.XT += 16;
+    if (period) pen -= 4;
+    if (!S.B_s.empty()) S.P.text(pen, S.Y - raise, 1, 1, colour, S.B_s);
+    if (period) pen -= 12;
+    pen += 16;
   } while (i < chars.size());
+  return pen;
 }
 
 void draw_status_text(State& S) {
@@ -97,8 +98,7 @@ void draw_status_text(State& S) {
       S.JYOU = kExponentNext;
       continue;
     }
-    draw_typeset_chars(S);
-    S.X = S.XT;
+    S.X = draw_typeset_chars(S);
   }
 }
 

@@ -13,14 +13,14 @@ void remove_spaces(State& S);
 // it unchanged when it is in neither.
 void to_full_width(State& S);
 
-// Draws A_s glyph by glyph from (X, Y) in colour CCC1, bold, at magnification 1 x 1; leaves
-// the pen x in XT and A_s without its blanks. "^" keeps the next character half-width (JYOU);
-// one-byte glyphs are drawn 4 pixels higher; "．" takes no cell. An empty A_s is one blank
-// cell. X and Y are not changed; bold is left on.
-void draw_typeset_chars(State& S);
+// Draws A_s glyph by glyph from (X, Y) in colour CCC1, bold, at magnification 1 x 1; returns
+// the pen x past the last cell and leaves A_s without its blanks. "^" keeps the next
+// character half-width (JYOU); one-byte glyphs are drawn 4 pixels higher; "．" takes no cell.
+// An empty A_s is one blank cell. X and Y are not changed; bold is left on.
+float draw_typeset_chars(State& S);
 
 // Draws AA_s one character at a time through draw_typeset_chars, so a half-width blank is
-// an empty 16-pixel cell. Leaves X (and XT) past the text, AA_s empty.
+// an empty 16-pixel cell. Leaves X past the text, AA_s empty.
 void draw_status_text(State& S);
 
 }  // namespace typeset

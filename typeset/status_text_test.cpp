@@ -38,7 +38,6 @@ TEST(StatusText, SubMenuLine) {
                                       "112,666:ｂ", "128,666:＝", "144,666:０"}));
   EXPECT_EQ(g.back(), "480,666:了");
   EXPECT_EQ(S.X, 496);
-  EXPECT_EQ(S.XT, 496);
   EXPECT_TRUE(S.AA_s.empty());
   EXPECT_TRUE(page.P.bold());
   EXPECT_EQ(parse_entry(page.log().front()).num("size"), 16);
@@ -88,9 +87,9 @@ TEST(StatusText, AnswerEcho) {
     for (const char* k = c.keys; *k; ++k) {
       S.X = xx;
       S.A_s = std::string(1, *k);
-      draw_typeset_chars(S);
-      EXPECT_EQ(S.X, xx);  // the pen comes back in XT only
-      xx = S.XT;
+      const float pen = draw_typeset_chars(S);
+      EXPECT_EQ(S.X, xx);  // the pen is returned, X stays
+      xx = pen;
     }
     EXPECT_EQ(glyphs(page), c.drawn);
     EXPECT_EQ(xx, c.end);
@@ -166,9 +165,8 @@ TEST(StatusText, BlankAloneIsOneEmptyCell) {
   Page page;
   page.S.X = 40;
   page.S.A_s = " ";
-  draw_typeset_chars(page.S);
+  EXPECT_EQ(draw_typeset_chars(page.S), 56);
   EXPECT_TRUE(page.log().empty());
-  EXPECT_EQ(page.S.XT, 56);
   EXPECT_EQ(page.S.X, 40);
   EXPECT_EQ(page.S.A_s, "");
   EXPECT_TRUE(page.P.bold());

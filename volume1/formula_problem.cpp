@@ -39,10 +39,9 @@ void set_formula_row(shell::Lesson& L, const FormulaTable& table, int no) {
 }
 
 void simplify_discriminant_root(shell::Lesson& L) {
-  L.R1B = L.T(11);
-  shell::simplify_square_root(L);
-  L.T(12) = L.R1A;
-  L.T(13) = L.R1B;
+  const shell::SquareRoot root = shell::simplify_square_root(L.T(11));
+  L.T(12) = root.k;
+  L.T(13) = root.r;
 }
 
 int draw_row_number(shell::Lesson& L) { return L.RND.draw(10, 1); }

@@ -23,8 +23,6 @@ void hidden_fraction_reveal(shell::Lesson& L, std::string_view head, std::string
   L.Y_a(2) = L.TBSIYAKY;
   L.X_a(1) = L.TBBOYAKX;
   L.Y_a(1) = L.TBBOYAKY;
-  // The key wait's banner moves XT, so the bar comes before it.
-  L.BSEN = L.YT + 25;
   draw_fraction_bar(L, L.XT, L.BSEN, L.NAGA);
 
   shell::wait_for_key(L);

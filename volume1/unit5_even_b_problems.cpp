@@ -25,13 +25,9 @@ const FormulaTable kEvenBProblems = {{
     {2, 4, -7},
 }};
 
-// X3 = gcd(numerator, denominator), both taken positive, through reduce_fraction. Every
-// denominator the table yields is at least 2, so X3 is always computed afresh.
-float common_divisor(shell::Lesson& L, float numerator, float denominator) {
-  L.DB = std::fabs(denominator);
-  L.DS = std::fabs(numerator);
-  shell::reduce_fraction(L);
-  return L.X3;
+// gcd(numerator, denominator), both taken positive.
+float common_divisor(float numerator, float denominator) {
+  return shell::gcd(std::fabs(numerator), std::fabs(denominator));
 }
 
 }  // namespace
@@ -40,9 +36,9 @@ void set_even_b_problem(shell::Lesson& L, int no) {
   set_formula_row(L, kEvenBProblems, no);
   simplify_discriminant_root(L);
 
-  L.F(5) = common_divisor(L, L.T(8), L.T(7));
-  L.F(6) = common_divisor(L, L.T(12), L.T(7));
-  L.F(5) = common_divisor(L, L.F(6), L.F(5));
+  L.F(5) = common_divisor(L.T(8), L.T(7));
+  L.F(6) = common_divisor(L.T(12), L.T(7));
+  L.F(5) = common_divisor(L.F(6), L.F(5));
 
   L.T(14) = rt::div(L.T(7), L.F(5));
   L.T(15) = rt::div(L.T(8), L.F(5));

@@ -19,7 +19,7 @@ namespace volume1 {
 int pick_even_b_problem(shell::Lesson& L);
 
 // Writes the table into F(11..40) and works out its row `no` (1..10): F(1..3), F(5), F(6),
-// T(1..16). R1A, R1B, DS, DB, X3 and the fraction routines' scratch are left changed.
+// T(1..16).
 void set_even_b_problem(shell::Lesson& L, int no);
 
 // Page ⑪'s shift m for the problem in F(1..3): T(31..35) as above. False when am = b (no

@@ -53,22 +53,6 @@ TEST(EvenBProblems, EveryRowWorksOutToItsRootAndCommonFactor) {
   }
 }
 
-// The common factor is read from X3 three times; reduce_fraction computes no gcd for a
-// denominator of 0 or 1. Every denominator handed over, |2a| twice and gcd(|2a|, |b|) once,
-// is at least 2 on every row of the table.
-TEST(EvenBProblems, EveryDenominatorOfTheCommonFactorIsAtLeastTwo) {
-  platform::Headless P;
-  shell::Lesson L{P};
-  set_even_b_problem(L, 1);  // writes the table
-  for (int no = 1; no <= 10; ++no) {
-    SCOPED_TRACE(no);
-    const int two_a = static_cast<int>(std::abs(2 * L.F(10 + no)));
-    const int b = static_cast<int>(std::abs(L.F(20 + no)));
-    EXPECT_GE(two_a, 2);
-    EXPECT_GE(std::gcd(two_a, b), 2);
-  }
-}
-
 TEST(EvenBProblems, EveryPairOfRowAndShiftRearrangesOrIsRejected) {
   platform::Headless P;
   shell::Lesson L{P};

@@ -32,19 +32,14 @@ const FormulaTable kRationalProblems = {{
 
 // RAB_s(i) = numerator / T(7) in lowest terms.
 void reduced_root(shell::Lesson& L, int i, float numerator) {
-  L.DB = L.T(7);
-  L.DS = numerator;
-  shell::reduce_fraction(L);
-  L.RAB_s(i) = L.A2_s;
+  L.RAB_s(i) = shell::reduced_fraction(numerator, L.T(7));
 }
 
 }  // namespace
 
 void make_rational_problem(shell::Lesson& L, int no) {
   set_formula_row(L, kRationalProblems, no);
-  L.R1B = L.T(11);
-  shell::simplify_square_root(L);
-  L.T(12) = L.R1A;
+  L.T(12) = shell::simplify_square_root(L.T(11)).k;
   L.T(14) = L.T(8) + L.T(12);
   L.T(15) = L.T(8) - L.T(12);
   reduced_root(L, 1, L.T(14));

@@ -17,10 +17,7 @@ FractionalRootTexts compose_fractional_root(shell::Lesson& L, FractionalRootNumb
   L.T(4) = -k.a;
   shell::fill_number_strings(L);
   for (int i : {3, 4}) L.T_s(i) = later_term(L.T(i), L.T_s(i));
-  L.DB = L.T(5);
-  L.DS = L.T(1);
-  shell::reduce_fraction(L);
-  L.RAB_s(1) = L.A2_s;
+  L.RAB_s(1) = shell::reduced_fraction(L.T(1), L.T(5));
 
   FractionalRootTexts t;
   t.equation = "(x" + L.T_s(4) + ")(" + L.T_s(5) + "x" + L.T_s(3) + ")=0";

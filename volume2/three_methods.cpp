@@ -12,18 +12,12 @@ namespace {
 using namespace shell::steps;
 using namespace shell::answers;
 
-// The end of the first equation's line, 40 further on: U(1), V(1).
-void remember_equation_end(shell::Lesson& L) {
-  L.U(1) = L.XI2 + 40;
-  L.V(1) = L.YI1;
-}
-
-// The right-hand column: its label column at U(1) + 40, its lines 34 further on, from the
-// first equation's line.
+// The right-hand column: its label column 40 after the saved place 1 (the end of the first
+// equation's line, 40 further on), its lines 34 further on, from that line.
 void open_right_column(shell::Lesson& L) {
-  L.XI0 = L.U(1) + 40;
+  L.XI0 = L.XJ1 + 40;
   L.XI1 = L.XI0 + 34;
-  L.YI1 = L.V(1);
+  L.YI1 = L.YJ1;
 }
 
 // Lines 50 apart; 60 before the labels ② and ③, 80 from the coefficients down to the
@@ -35,8 +29,7 @@ constexpr Step kThreeMethods[] = {
     text_row(xi0(), line(), 0, "課1 次の方程式を①～③の方法で解きなさい。"),
     text_row(xi1(), line(50), 3, "①因数分解　②平方根の考え(x+m)^2=n　③解の公式"),
     label(50, "①"),
-    first(" x^2+4x-5=0"),
-    action(remember_equation_end),
+    first(" x^2+4x-5=0").saving(1, 40),
     key_wait(),
     work("(x-1)(x+5)=0"),
     key_wait(),
