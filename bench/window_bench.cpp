@@ -20,11 +20,11 @@
 // Exit codes: 0 measured; 2 bad arguments (the usage in the line), a key file that cannot be
 // opened, or keys refused in KEYS or a regular key file (all before any window opens), or no
 // fonts or display; 1 the run stopped on the error screen or the walk took no step, the
-// picture or the figures could not be written, or an X request failed; 3 the run ended before
-// its figures were measured: the keys ended the program, the window was closed or destroyed,
-// the connection to the X server was lost, or the key file could not be read to its end or,
-// read from a pipe, held keys refused. SIGTERM or SIGINT ends any mode at once, by the same
-// signal re-raised (a shell sees 128 + N). Each failure is one line on stderr naming the bad
+// picture or the figures could not be written, an X request failed, or memory ran out; 3 the
+// run ended before its figures were measured: the keys ended the program, the window was
+// closed or destroyed, the connection to the X server was lost, or the key file could not be
+// read to its end or, read from a pipe, held keys refused. SIGTERM or SIGINT ends any mode at
+// once, by the same signal re-raised (a shell sees 128 + N). Each failure is one line on stderr naming the bad
 // value or what ended the run.
 #include <SDL.h>
 #include <cairo.h>
@@ -32,7 +32,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -50,6 +49,7 @@
 #include "platform/core/command_line.h"
 #include "platform/files/files.h"
 #include "platform/headless/key_script.h"
+#include "platform/files/out_of_memory.h"
 #include "platform/window/window.h"
 #include "platform/testing/window_testing.h"
 #include "tools/replay.h"
@@ -291,80 +291,122 @@ void print_figures(Mode mode, const Results& r, long long since, double wait_s) 
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const long long started = realtime_ns();
-  long long since = started;
-  platform::keep_started_descriptors();  // before the window opens any: /dev/stdout is the caller's
-  platform::ignore_file_size_signal();  // the figures too may go to a file past the limit
-  std::vector<std::string> args(argv + 1, argv + argc);
-  std::string png;
-  if (auto it = std::find(args.begin(), args.end(), "--png"); it != args.end()) {
-    if (it + 1 == args.end()) return usage("--png needs a value");
-    png = *(it + 1);
-    if (png.empty()) return usage("--png '' names no file");
-    args.erase(it, it + 2);
-  }
-  if (args.empty()) return usage("no mode");
-  Mode mode;
-  std::string keys;
+// What the command line asks for.
+struct Request {
+  Mode mode = Mode::Start;
+  long long since = 0;  // Start: when the launch began
+  std::string keys;     // Prompt: the keys that lead to the prompt
+  double wait_s = 0;    // Prompt: how long it waits
+  std::string key_path;  // Walk: the key file, read a piece at a time
   std::unique_ptr<bench::KeyFile> key_file;
-  double wait_s = 0;
-  if (args[0] == "start" && args.size() <= 2) {
-    mode = Mode::Start;
-    if (args.size() == 2) {
-      const std::optional<long long> n = parse_since(args[1]);
-      if (!n) return usage("SINCE_NS " + platform::quoted(args[1]) + " is not a whole number of nanoseconds");
-      if (*n > started || started - *n > kLongestSinceNs)
-        return usage("SINCE_NS " + platform::quoted(args[1]) + " is not a time in the hour before window_bench started");
-      since = *n;
+  std::string png;  // empty: no picture
+};
+
+// Takes --png FILE out of `args` into `r`; the exit code of a refusal.
+std::optional<int> take_png_option(std::vector<std::string>& args, Request& r) {
+  const auto it = std::find(args.begin(), args.end(), "--png");
+  if (it == args.end()) return std::nullopt;
+  if (it + 1 == args.end()) return usage("--png needs a value");
+  r.png = *(it + 1);
+  if (r.png.empty()) return usage("--png '' names no file");
+  args.erase(it, it + 2);
+  return std::nullopt;
+}
+
+// SINCE_NS, when given; the exit code of a refusal.
+std::optional<int> read_since(const std::string& text, long long started, Request& r) {
+  const std::optional<long long> n = parse_since(text);
+  if (!n) return usage("SINCE_NS " + platform::quoted(text) + " is not a whole number of nanoseconds");
+  if (*n > started || started - *n > kLongestSinceNs)
+    return usage("SINCE_NS " + platform::quoted(text) + " is not a time in the hour before window_bench started");
+  r.since = *n;
+  return std::nullopt;
+}
+
+// Opens the walk's key file. A regular file is read through once first, so that keys it
+// refuses stop the bench before the window opens (a pipe can be read only once: its keys are
+// checked as they come). The exit code of a file that cannot be read or holds refused keys.
+std::optional<int> open_key_file(const std::string& path, Request& r) {
+  struct stat st {};
+  std::unique_ptr<bench::KeyFile> check;
+  if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    check = std::make_unique<bench::KeyFile>(path);
+    while (check->next()) {
     }
-  } else if (args[0] == "walk" && args.size() == 2) {
-    mode = Mode::Walk;
-    // A regular file is read through once before the window opens, so that keys it refuses
-    // stop the bench there (a pipe can be read only once: its keys are checked as they come).
-    struct stat st {};
-    std::unique_ptr<bench::KeyFile> check;
-    if (stat(args[1].c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-      check = std::make_unique<bench::KeyFile>(args[1]);
-      while (check->next()) {
-      }
-    }
-    key_file = std::make_unique<bench::KeyFile>(args[1]);
-    for (const bench::KeyFile* f : {check.get(), key_file.get()}) {
-      if (f && !f->error().empty()) {
-        std::fprintf(stderr, "window_bench: cannot read the key file %s: %s\n", platform::quoted(args[1]).c_str(),
-                     f->error().c_str());
-        return 2;
-      }
-      if (f && !f->refused().empty()) {
-        std::fprintf(stderr, "window_bench: the key file %s: %s\n", platform::quoted(args[1]).c_str(),
-                     f->refused().c_str());
-        return 2;
-      }
-    }
-  } else if (args[0] == "prompt" && args.size() == 3) {
-    mode = Mode::Prompt;
-    const replay::DecodedKeys decoded = replay::decode_keys(args[1]);
-    if (!decoded.refused.empty()) {
-      std::fprintf(stderr, "window_bench: KEYS %s: %s\n", platform::quoted(args[1]).c_str(), decoded.refused.c_str());
+  }
+  r.key_path = path;
+  r.key_file = std::make_unique<bench::KeyFile>(path);
+  for (const bench::KeyFile* f : {check.get(), r.key_file.get()}) {
+    if (f && !f->error().empty()) {
+      std::fprintf(stderr, "window_bench: cannot read the key file %s: %s\n", platform::quoted(path).c_str(),
+                   f->error().c_str());
       return 2;
     }
-    keys = decoded.keys;
-    const std::optional<double> s = parse_seconds(args[2]);
-    if (!s) return usage("SECONDS " + platform::quoted(args[2]) + " is not a number of seconds from 0.001 to 86400");
-    wait_s = *s;
-  } else if (args[0] == "start" || args[0] == "walk" || args[0] == "prompt") {
-    return usage("wrong number of arguments after " + args[0]);
-  } else {
-    return usage("no mode " + platform::quoted(args[0]));
+    if (f && !f->refused().empty()) {
+      std::fprintf(stderr, "window_bench: the key file %s: %s\n", platform::quoted(path).c_str(), f->refused().c_str());
+      return 2;
+    }
   }
+  return std::nullopt;
+}
 
-  bench::end_on_signals(what_is_measured(mode));  // before SDL starts, which would take them
-  platform::KeyScript script(keys);
+// The prompt's KEYS and SECONDS; the exit code of a refusal.
+std::optional<int> read_prompt(const std::string& keys, const std::string& seconds, Request& r) {
+  const replay::DecodedKeys decoded = replay::decode_keys(keys);
+  if (!decoded.refused.empty()) {
+    std::fprintf(stderr, "window_bench: KEYS %s: %s\n", platform::quoted(keys).c_str(), decoded.refused.c_str());
+    return 2;
+  }
+  r.keys = decoded.keys;
+  const std::optional<double> s = parse_seconds(seconds);
+  if (!s) return usage("SECONDS " + platform::quoted(seconds) + " is not a number of seconds from 0.001 to 86400");
+  r.wait_s = *s;
+  return std::nullopt;
+}
+
+// Reads the command line into `r`, all before any window opens; the exit code of a refusal.
+std::optional<int> read_command_line(std::vector<std::string> args, long long started, Request& r) {
+  r.since = started;
+  if (const std::optional<int> refused = take_png_option(args, r)) return refused;
+  if (args.empty()) return usage("no mode");
+  if (args[0] == "start" && args.size() <= 2) {
+    r.mode = Mode::Start;
+    return args.size() == 2 ? read_since(args[1], started, r) : std::nullopt;
+  }
+  if (args[0] == "walk" && args.size() == 2) {
+    r.mode = Mode::Walk;
+    return open_key_file(args[1], r);
+  }
+  if (args[0] == "prompt" && args.size() == 3) {
+    r.mode = Mode::Prompt;
+    return read_prompt(args[1], args[2], r);
+  }
+  if (args[0] == "start" || args[0] == "walk" || args[0] == "prompt")
+    return usage("wrong number of arguments after " + args[0]);
+  return usage("no mode " + platform::quoted(args[0]));
+}
+
+// The end of a run: the picture, then the figures or the one line that says why there are
+// none. Returns the exit code.
+int report(platform::Surface& window, const Request& q, const Results& r, bool measured, bool program_ended) {
+  std::string png_failure;
+  if (!q.png.empty()) png_failure = write_png(window, q.png);
+  const int code = finish(q.mode, r, measured, program_ended, q.key_file.get(), q.key_path, q.png, png_failure);
+  if (code != 0) return code;
+  print_figures(q.mode, r, q.since, q.wait_s);
+  if (const std::string why = platform::write_failure(stdout); !why.empty()) {  // figures lost are no measurement
+    std::fprintf(stderr, "window_bench: cannot write the figures: %s\n", why.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+// Runs pelimar in its window, driven by the request's keys, and reports. Returns the exit code.
+int measure(const Request& q) {
+  bench::end_on_signals(what_is_measured(q.mode));  // before SDL starts, which would take them
+  platform::KeyScript script(q.keys);
   const NextKey next_key = [&]() -> std::optional<std::string> {
-    if (key_file) return key_file->next();
+    if (q.key_file) return q.key_file->next();
     if (!script.keys_left()) return std::nullopt;
     return script.next();
   };
@@ -372,7 +414,7 @@ int main(int argc, char** argv) {
   int code = 0;
   const int window_code = platform::run_window("Pelimar", [&](platform::Surface& window) {
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") bench::end_on_x_loss();
-    Driven d(window, mode, next_key, wait_s, r);
+    Driven d(window, q.mode, next_key, q.wait_s, r);
     bool program_ended = false;
     try {
       volume1::run_pelimar(d);
@@ -380,21 +422,23 @@ int main(int argc, char** argv) {
     } catch (const platform::Stop&) {
     }
     // A walk may end the program with its last key, whose step shows no page to time.
-    const bool measured = d.measured() || (mode == Mode::Walk && program_ended && !next_key());
+    const bool measured = d.measured() || (q.mode == Mode::Walk && program_ended && !next_key());
     bench::finishing();
-    std::string png_failure;
-    if (!png.empty()) png_failure = write_png(window, png);
-    code = finish(mode, r, measured, program_ended, key_file.get(), mode == Mode::Walk ? args[1] : "", png,
-                  png_failure);
-    if (code == 0) {
-      print_figures(mode, r, since, wait_s);
-      if (std::fflush(stdout) != 0) {  // figures lost are no measurement
-        std::fprintf(stderr, "window_bench: cannot write the figures: %s\n", std::strerror(errno));
-        code = 1;
-      }
-    }
+    code = report(window, q, r, measured, program_ended);
     std::fflush(stderr);
     bench::settled(code);
   });
   return window_code != 0 ? window_code : code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const long long started = realtime_ns();
+  platform::keep_started_descriptors();  // before the window opens any: /dev/stdout is the caller's
+  platform::end_when_out_of_memory("window_bench");
+  platform::ignore_file_size_signal();  // the figures too may go to a file past the limit
+  Request request;
+  if (const std::optional<int> refused = read_command_line({argv + 1, argv + argc}, started, request)) return *refused;
+  return measure(request);
 }

@@ -6,20 +6,21 @@
 // escape, a lone backslash or bytes that are not UTF-8 are refused. Exit codes:
 //   0  the program waits for a key after the script, or ended
 //   3  the program stopped on the error screen
-//   2  bad arguments, or a PNG asked for and the fonts cannot be had (nothing is run)
-//   1  the log, the picture or the state line could not be written
+//   2  bad arguments, --log and --png naming one file (by any path), or a PNG asked for and
+//      the fonts cannot be had (nothing is run or written)
+//   1  the log, the picture or the state line could not be written, or memory ran out
 // Each failure is one line on stderr naming the bad value, and for a file the system's reason.
 // The log and the picture are written as the shell's `>` writes a file (platform::write_output:
 // /dev/stdout after `>>` is appended to); one that could not be written whole leaves no file,
-// or an empty one where a file was.
-#include <cerrno>
+// or an empty one where a file was, unless another writer has written to it since. The run
+// keeps only what it writes: no log without --log, nothing to paint without --png.
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "platform/core/command_line.h"
 #include "platform/files/files.h"
 #include "platform/core/fonts.h"
+#include "platform/files/out_of_memory.h"
 #include "tools/programs.h"
 #include "tools/replay.h"
 
@@ -44,6 +45,7 @@ bool write_output(const std::string& path, std::string_view bytes) {
 
 int main(int argc, char** argv) {
   platform::keep_started_descriptors();  // before the fonts open any: /dev/stdout is the caller's
+  platform::end_when_out_of_memory("lesson-replay");
   const platform::FontScope fonts;  // outlives the page: the faces go with the run
   platform::ignore_file_size_signal();  // the state line too may go to a file past the limit
   if (argc < 2) {
@@ -74,13 +76,17 @@ int main(int argc, char** argv) {
       (option == "--log" ? log_path : png_path) = value;
     }
   }
+  if (!log_path.empty() && !png_path.empty() && platform::name_one_file(log_path, png_path))
+    return refuse("--log " + platform::quoted(log_path) + " and --png " + platform::quoted(png_path) +
+                  " name one file: each needs its own");
   if (!png_path.empty()) {
     if (std::string msg = platform::check_fonts(); !msg.empty()) {
       std::fprintf(stderr, "%s\n", msg.c_str());
       return 2;
     }
   }
-  platform::Headless surface(keys, seed >= 0 ? replay::clock_for_seed(seed) : "12:34:56");
+  platform::Headless surface(keys, seed >= 0 ? replay::clock_for_seed(seed) : "12:34:56",
+                             {.log = !log_path.empty(), .picture = !png_path.empty()});
   const replay::Outcome o = replay::run(program, surface);
   bool written = true;
   if (!log_path.empty()) written = write_output(log_path, surface.log_text());
@@ -95,8 +101,8 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("%s\n", replay::describe(o).c_str());
-  if (std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "lesson-replay: cannot write the standard output: %s\n", std::strerror(errno));
+  if (const std::string why = platform::write_failure(stdout); !why.empty()) {
+    std::fprintf(stderr, "lesson-replay: cannot write the standard output: %s\n", why.c_str());
     return 1;
   }
   if (!written) return 1;

@@ -1,7 +1,9 @@
 // lesson-replay's files named on its command line, written as the shell's `>` writes them: a
 // stream the shell set up (`>>` through /dev/stdout) is appended to, a size limit is one line
-// and exit 1 with no half file, and a name leading to a closed stdout is refused, the link
-// kept. Each run goes through /bin/sh, which sets up the redirections.
+// and exit 1 with no half file, a name leading to a closed stdout is refused, the link kept,
+// and --log and --png naming one file are refused before anything is written. A run keeps
+// only what it writes, and one that runs out of memory says so in one line. Each run goes
+// through /bin/sh, which sets up the redirections and limits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,6 +124,65 @@ TEST(OutputFile, ANameLeadingToAClosedStdoutIsRefusedAndTheLinkKept) {
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(fs::read_symlink(link), "/proc/self/fd/1");
   EXPECT_EQ(folder.names(), std::vector<std::string>{"out"});
+}
+
+// Two names for one file: --log and --png would each empty it for the other. Refused with one
+// line and exit 2, nothing run or written; two files are written as asked.
+TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* script;  // $1 the keys, $2 a folder holding "x" (and "y" once written)
+    bool refused;
+  } cases[] = {
+      {R"("$0" pelimar --keys "$1" --log "$2/x" --png "$2/x")", true},
+      {R"("$0" pelimar --keys "$1" --log "$2/x" --png "$2/./../${2##*/}/x")", true},
+      {R"(ln -s x "$2/l" && "$0" pelimar --keys "$1" --log "$2/l" --png "$2/x")", true},
+      {R"(ln "$2/x" "$2/h" && "$0" pelimar --keys "$1" --log "$2/x" --png "$2/h")", true},
+      {R"("$0" pelimar --keys "$1" --log /dev/fd/3 --png "$2/x" 3>> "$2/x")", true},
+      {R"("$0" pelimar --keys "$1" --log "$2/x" --png /dev/stdout >> "$2/x")", true},
+      {R"(ln -s y "$2/a" && ln -s y "$2/b" && "$0" pelimar --keys "$1" --log "$2/a" --png "$2/b")", true},
+      {R"("$0" pelimar --keys "$1" --log "$2/x" --png "$2/y")", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const Folder folder;
+    folder.write("x", "kept\n");
+    const std::vector<std::string> before = folder.names();
+    const ChildRun r = shell(c.script, {kKeys, folder.path().string()});
+    ASSERT_FALSE(r.hung) << r.output;
+    if (!c.refused) {
+      EXPECT_EQ(r.code, 0) << r.output;
+      EXPECT_TRUE(contents(folder.path() / "y").starts_with("\x89PNG"));
+      continue;
+    }
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_TRUE(r.err.starts_with("lesson-replay: --log '") && r.err.ends_with("' name one file: each needs its own\n") &&
+                std::count(r.err.begin(), r.err.end(), '\n') == 1)
+        << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(contents(folder.path() / "x"), "kept\n");
+    std::vector<std::string> after = folder.names();
+    std::erase_if(after, [](const std::string& n) { return n == "l" || n == "h" || n == "a" || n == "b"; });
+    EXPECT_EQ(after, before);
+  }
+}
+
+// A run keeps only what it writes: many keys without --log fit in memory that their log would
+// not, and the run with --log ends in one line and exit 1, with no file and no abort.
+TEST(OutputFile, ARunKeepsOnlyWhatItWritesAndRunningOutOfMemoryIsOneLine) {
+  std::string keys;
+  for (int i = 0; i < 20000; ++i) keys += "\\n";  // a log of about 140 MB
+  const std::string limited = R"(ulimit -c 0 && ulimit -v 150000 && exec "$0" pelimar --keys "$@")";
+  const Folder folder;
+  const ChildRun flat = shell(limited, {keys});
+  ASSERT_FALSE(flat.hung);
+  EXPECT_EQ(flat.code, 0) << flat.output;
+  EXPECT_EQ(flat.output, "state=waiting\n");
+  const ChildRun logged = shell(limited, {keys, "--log", (folder.path() / "big.log").string()});
+  ASSERT_FALSE(logged.hung);
+  EXPECT_EQ(logged.signal, 0);
+  EXPECT_EQ(logged.code, 1);
+  EXPECT_EQ(logged.output, "lesson-replay: out of memory\n");
+  EXPECT_EQ(folder.names(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ Played play(const Run& run) {
     p.state = "keys: " + keys.refused;
     return p;
   }
-  platform::Headless surface(keys.keys, replay::clock_for_seed(run.seed));
+  platform::Headless surface(keys.keys, replay::clock_for_seed(run.seed), {.log = true, .picture = false});
   p.state = replay::describe(replay::run(program, surface));
-  p.log = surface.log();
+  p.log = surface.take_log();
   return p;
 }
 

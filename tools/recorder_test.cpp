@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <signal.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/testing/child_process.h"
+#include "platform/files/files.h"
+#include "platform/testing/hang_guard.h"
+#include "platform/testing/stopped_write.h"
 #include "platform/testing/temp_folder.h"
 #include "tools/child_run.h"
 #include "tools/page_records.h"
@@ -219,6 +225,52 @@ TEST_F(RecordPages, ARecordItCannotReadIsNamedAndLeftAsItIs) {
     EXPECT_EQ(r.out.find("pelimar/menu"), std::string::npos) << r.out;
     EXPECT_EQ(node(record_path), made);
     EXPECT_TRUE(fs::is_regular_file(dir_.path() / "other.log"));
+  }
+}
+
+// The names under `dir` that `before` does not hold.
+std::vector<std::string> new_names(const fs::path& dir, const std::set<std::string>& before = {}) {
+  std::vector<std::string> out;
+  for (const auto& f : fs::recursive_directory_iterator(dir))
+    if (const std::string rel = fs::relative(f.path(), dir).string(); !before.contains(rel)) out.push_back(rel);
+  return out;
+}
+
+// SIGINT, SIGTERM or SIGHUP while a record is being written, in a copy of the records folder:
+// the run ends by that signal as record-pages ends, and leaves no file under a temporary name
+// and the old record whole. The child is held at its first write to a file of the folder that
+// is no record, the signal sent, and the write let go on.
+TEST(RecordPagesEnded, ByASignalWhileWritingLeavesNothingBehind) {
+  const platform::testing::HangGuard guard("a record-pages run signalled while it writes");
+  const std::vector<records::Run> runs = records::read_run_list(RECORDS_DIR "/runs.txt").runs;
+  ASSERT_FALSE(runs.empty());
+  const records::Run& run = runs.front();
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(sig));
+    const platform::testing::TempFolder copy("records-copy");
+    fs::copy(RECORDS_DIR, copy.path(), fs::copy_options::recursive);
+    const std::string record = copy.file(run.name + ".log");
+    ASSERT_EQ(records::write_lines(record, {"an old record"}), "");  // so that it is written anew
+    const std::vector<std::string> names = new_names(copy.path());
+    const std::set<std::string> before(names.begin(), names.end());
+
+    const platform::testing::Child child = platform::testing::start_in_child([&] {
+      if (!platform::testing::let_parent_trace()) return 125;
+      platform::remove_temporary_file_on_signals();  // as record-pages' main does
+      return records::record_pages(copy.path().string(), {run.name}, stdout, stderr);
+    });
+    ASSERT_TRUE(platform::testing::take_child(child.pid));
+    const std::string folder = fs::path(record).parent_path().string() + "/";
+    const bool caught = platform::testing::stop_at_write(child.pid, [&](const std::string& path) {
+      return path.starts_with(folder) && !path.ends_with(".log");  // the record under its temporary name
+    });
+    if (caught) kill(child.pid, sig);
+    platform::testing::let_go(child.pid);
+    const ChildRun r = replay::testing::finish_child(child);
+    ASSERT_TRUE(caught) << "no write to a temporary file: " << r.output;
+    EXPECT_EQ(r.signal, sig) << r.output;
+    EXPECT_EQ(new_names(copy.path(), before), std::vector<std::string>{});
+    EXPECT_EQ(records::read_record(record).lines, std::vector<std::string>{"an old record"});
   }
 }
 

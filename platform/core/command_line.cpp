@@ -60,6 +60,13 @@ std::string printable(std::string_view text) {
   return out;
 }
 
+std::string write_failure(std::FILE* stream) {
+  errno = 0;
+  if (std::fflush(stream) != 0) return std::strerror(errno);
+  // A write that failed while printing: its reason is gone by now.
+  return std::ferror(stream) ? "an earlier write to it failed" : "";
+}
+
 std::optional<int> program_command_line(std::string_view name, std::string_view title, int argc,
                                         const char* const* argv) {
   if (argc <= 1) return std::nullopt;
@@ -75,9 +82,9 @@ std::optional<int> program_command_line(std::string_view name, std::string_view 
                             "It takes no arguments. To leave it, choose the main menu's last item (終了)\n"
                             "or close the window.\n";
   std::fputs(usage.c_str(), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+  if (const std::string why = write_failure(stdout); !why.empty()) {
     std::fprintf(stderr, "%.*s: cannot write the usage: %s\n", static_cast<int>(name.size()), name.data(),
-                 std::strerror(errno));
+                 why.c_str());
     return 1;
   }
   return 0;

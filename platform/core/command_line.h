@@ -1,7 +1,9 @@
-// Command lines: a value named safely in a tool's one-line message, and the lesson programs'
-// own arguments (none; --help prints what the program is).
+// Command lines: a value named safely in a tool's one-line message, whether what a program
+// printed reached its stream, and the lesson programs' own arguments (none; --help prints
+// what the program is).
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,11 @@ inline constexpr int kPrintableChars = 160;
 // with the same escapes, not quoted, past kPrintableChars characters cut as quoted() cuts,
 // so that a line that shows it stays one short line.
 std::string printable(std::string_view text);
+
+// Flushes `stream` and tells whether everything printed to it was written: empty when it was,
+// otherwise the system's reason (an earlier write that failed counts, though the flush does
+// not). Every program and tool checks its report, usage or figures with it before it ends.
+std::string write_failure(std::FILE* stream);
 
 // A lesson program's command line (`name` its executable, `title` its window title), read
 // before the fonts or a display are looked for. Nullopt: no arguments, so the program runs.

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -78,24 +80,144 @@ Place follow_links(std::string path) {
   return {path, -1, std::strerror(ELOOP)};
 }
 
-// Writes to a descriptor the caller set up, at its own position (the end, for one opened to
-// append); a regular file is cut back to where the write began when it fails.
-std::string write_to_descriptor(int fd, std::string_view bytes) {
-  std::fflush(nullptr);  // what the program printed before comes first
-  struct stat st {};
-  off_t start = -1;
-  if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-    start = (flags & O_APPEND) ? st.st_size : ::lseek(fd, 0, SEEK_CUR);
-  if (write_all(fd, bytes)) return {};
-  const std::string why = last_reason();
-  if (start >= 0 && ::ftruncate(fd, start) == 0) ::lseek(fd, start, SEEK_SET);
-  return why;
-}
-
 // Whether `path` is still the file `st` describes.
 bool same_file(const std::string& path, const struct stat& st) {
   struct stat now {};
   return ::lstat(path.c_str(), &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino;
+}
+
+// Where one run's bytes landed in a regular file: `count` bytes from `first` to `end`, in one
+// piece unless another writer's bytes came between two of its writes. Before the first byte,
+// `first` and `end` are where writing began (-1 where that is known only once a write lands,
+// as at the end of a file opened to append).
+struct Landed {
+  off_t first = -1, end = -1;
+  std::size_t count = 0;
+  bool in_one_piece = true;
+};
+
+// Writes every byte of `bytes` to the regular file `fd`, as write_all does, noting where each
+// write landed; false, with errno set, when a write fails.
+bool write_noting(int fd, std::string_view bytes, Landed& landed) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    const off_t at = ::lseek(fd, 0, SEEK_CUR) - n;
+    if (landed.count == 0) landed.first = at;
+    else if (at != landed.end) landed.in_one_piece = false;
+    landed.end = at + n;
+    landed.count += static_cast<std::size_t>(n);
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Whether the file `fd` is open to holds, from `at` to its end, exactly `bytes`; false when it
+// cannot be read to tell.
+bool ends_with(int fd, off_t at, std::string_view bytes) {
+  struct stat st {};
+  if (at < 0 || ::fstat(fd, &st) != 0 || st.st_size != at + static_cast<off_t>(bytes.size())) return false;
+  if (bytes.empty()) return true;
+  const int in = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  char buf[65536];
+  bool same = true;
+  for (std::size_t done = 0; same && done < bytes.size();) {
+    const ssize_t n = ::pread(in, buf, std::min(sizeof buf, bytes.size() - done), at + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    same = n > 0 && bytes.substr(done, static_cast<std::size_t>(n)) == std::string_view(buf, static_cast<std::size_t>(n));
+    done += n > 0 ? static_cast<std::size_t>(n) : 0;
+  }
+  ::close(in);
+  return same;
+}
+
+// Whether what a failed write left in the file is this run's alone: its bytes, in one piece,
+// as written, with nothing after them. Only then may they be taken out again: anything
+// another writer put there since (over them, between them, after them) is never lost.
+bool only_ours(int fd, const Landed& landed, std::string_view bytes) {
+  return landed.in_one_piece && ends_with(fd, landed.first, bytes.substr(0, landed.count));
+}
+
+// After a failed write_output: takes back what this run wrote to the file `fd` (opened
+// emptied, or made as `made`) when only_ours: a file made here is removed, one that was there
+// left empty, as `>` leaves it. `fd` is the file `st` describes, or (opened again) another.
+void take_back(int fd, const struct stat& st, const std::string& made, const Landed& landed, std::string_view bytes) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0 || now.st_dev != st.st_dev || now.st_ino != st.st_ino) return;
+  if (!only_ours(fd, landed, bytes)) return;
+  if (!made.empty() && same_file(made, st)) ::unlink(made.c_str());
+  else (void)::ftruncate(fd, 0);
+}
+
+// Writes to a descriptor the caller set up, at its own position (the end, for one opened to
+// append); a regular file is cut back to where this run's bytes began when it fails.
+std::string write_to_descriptor(int fd, std::string_view bytes) {
+  std::fflush(nullptr);  // what the program printed before comes first
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return write_all(fd, bytes) ? "" : last_reason();
+  Landed landed;
+  if (write_noting(fd, bytes, landed)) return {};
+  const std::string why = last_reason();
+  if (landed.count > 0 && only_ours(fd, landed, bytes) && ::ftruncate(fd, landed.first) == 0)
+    ::lseek(fd, landed.first, SEEK_SET);
+  return why;
+}
+
+
+// The temporary file write_file is writing, for a process that ends before renaming it (a
+// signal, memory run out): its name, set and cleared only with the ending signals blocked, so
+// that a handler finds it whole or not at all.
+char pending_temporary[PATH_MAX];
+volatile std::sig_atomic_t temporary_pending = 0;
+
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Holds the ending signals back while it lives: one that comes meanwhile is handled after.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld() {
+    sigset_t set;
+    ::sigemptyset(&set);
+    for (const int sig : kEndingSignals) ::sigaddset(&set, sig);
+    ::pthread_sigmask(SIG_BLOCK, &set, &before_);
+  }
+  ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+void remove_temporary_and_end(int sig) {
+  remove_temporary_file();
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);  // delivered when the handler returns: the process ends by it
+}
+
+// What a name leads to, to tell two names of one file: its device and inode, or, where
+// nothing is yet, the place a file would be made.
+struct Identity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string place;
+  bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> identity(const std::string& path) {
+  const Place place = follow_links(path);
+  if (!place.why.empty()) return std::nullopt;
+  struct stat st {};
+  if (place.descriptor >= 0 ? ::fstat(place.descriptor, &st) == 0 : ::stat(place.path.c_str(), &st) == 0)
+    return Identity{st.st_dev, st.st_ino, {}};
+  const auto [dir, name] = split(place.path);
+  const std::string folder = real_path(dir);
+  if (folder.empty()) return std::nullopt;
+  return Identity{0, 0, folder + "/" + name};
 }
 
 // The temporary name beside `path` that write_file writes under, short enough for any name
@@ -143,6 +265,28 @@ std::string read_file(const std::string& path, std::string& text) {
 
 void ignore_file_size_signal() { ::signal(SIGXFSZ, SIG_IGN); }
 
+void remove_temporary_file() {
+  if (temporary_pending) ::unlink(pending_temporary);
+  temporary_pending = 0;
+}
+
+void remove_temporary_file_on_signals() {
+  for (const int sig : kEndingSignals) {
+    struct sigaction was {};
+    if (::sigaction(sig, nullptr, &was) != 0 || was.sa_handler == SIG_IGN) continue;  // ignored by the caller: kept so
+    struct sigaction a {};
+    a.sa_handler = remove_temporary_and_end;
+    ::sigemptyset(&a.sa_mask);
+    for (const int other : kEndingSignals) ::sigaddset(&a.sa_mask, other);
+    ::sigaction(sig, &a, nullptr);
+  }
+}
+
+bool name_one_file(const std::string& a, const std::string& b) {
+  const std::optional<Identity> first = identity(a);
+  return first && first == identity(b);
+}
+
 std::string write_output(const std::string& path, std::string_view bytes) {
   ignore_file_size_signal();
   const Place place = follow_links(path);
@@ -160,14 +304,27 @@ std::string write_output(const std::string& path, std::string_view bytes) {
   }
   if (fd < 0) return last_reason();
   struct stat st {};
-  std::string why;
-  if (::fstat(fd, &st) != 0 || !write_all(fd, bytes)) why = last_reason();
-  if (!why.empty() && S_ISREG(st.st_mode)) (void)::ftruncate(fd, 0);
-  if (::close(fd) != 0 && why.empty()) {
-    why = last_reason();
-    if (S_ISREG(st.st_mode) && same_file(place.path, st)) (void)::truncate(place.path.c_str(), 0);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    std::string why = write_all(fd, bytes) ? "" : last_reason();
+    if (::close(fd) != 0 && why.empty()) why = last_reason();
+    return why;
   }
-  if (!why.empty() && created && same_file(place.path, st)) ::unlink(place.path.c_str());
+  // Emptied or made by the open: this run's bytes begin at 0. A failed write takes back only
+  // them, and only while nothing of another writer's is in the file (two runs may write one
+  // file): a file made here is then removed, one that was there is left empty, as `>` leaves it.
+  Landed landed{.first = 0, .end = 0};
+  std::string why;
+  if (!write_noting(fd, bytes, landed)) {
+    why = last_reason();
+    take_back(fd, st, created ? place.path : "", landed, bytes);
+  }
+  if (::close(fd) != 0 && why.empty()) {  // the file system refused, at the end, what it had taken
+    why = last_reason();
+    if (const int again = ::open(place.path.c_str(), O_WRONLY | O_CLOEXEC); again >= 0) {
+      take_back(again, st, created ? place.path : "", landed, bytes);
+      ::close(again);
+    }
+  }
   return why;
 }
 
@@ -181,7 +338,15 @@ std::string write_file(const std::string& path, std::string_view bytes) {
   if (place.descriptor >= 0 || (exists && !S_ISREG(st.st_mode))) return write_output(path, bytes);
 
   std::string temp = temporary_name(place.path);
-  const int fd = ::mkstemp(temp.data());
+  int fd = -1;
+  {
+    const EndingSignalsHeld held;
+    fd = ::mkstemp(temp.data());
+    if (fd >= 0 && temp.size() < sizeof pending_temporary) {
+      std::memcpy(pending_temporary, temp.c_str(), temp.size() + 1);
+      temporary_pending = 1;
+    }
+  }
   if (fd < 0) return last_reason();
   mode_t mode = 0;
   if (exists) {
@@ -194,8 +359,10 @@ std::string write_file(const std::string& path, std::string_view bytes) {
   std::string why;
   if (::fchmod(fd, mode) != 0 || !write_all(fd, bytes)) why = last_reason();
   if (::close(fd) != 0 && why.empty()) why = last_reason();
+  const EndingSignalsHeld held;  // renamed or removed, and no longer pending, in one step
   if (why.empty() && ::rename(temp.c_str(), place.path.c_str()) != 0) why = last_reason();
   if (!why.empty()) ::unlink(temp.c_str());
+  temporary_pending = 0;
   return why;
 }
 

@@ -30,10 +30,17 @@ std::string read_file(const std::string& path, std::string& text);
 // descriptors the program started with (see keep_started_descriptors: /dev/stdout,
 // /dev/stderr, /dev/fd/N, /proc/self/fd/N) is written to that descriptor itself, so a stream opened with `>>` is
 // appended to, after whatever the program printed before. Returns the reason it could not,
-// empty when written. A failed write leaves no part of it: a file it created is removed, a
-// regular file it opened is cut back to where it began (an existing file is then empty, its
-// old content having gone when it was opened, as with `>`).
+// empty when written. A failed write takes back what it wrote: a file it created is removed,
+// a regular file it opened is cut back to where its bytes began (an existing file is then
+// empty, its old content having gone when it was opened, as with `>`). It takes back only its
+// own bytes: when another writer has written to the file since (over them, between them or
+// after them), the file is left as it is.
 std::string write_output(const std::string& path, std::string_view bytes);
+
+// Whether two names lead to one file, the way write_output follows them: through links, hard
+// links and the descriptor names (/dev/stdout, /dev/fd/N), or, where nothing is there yet, to
+// the same place in the same folder. False when either leads nowhere it could be written.
+bool name_one_file(const std::string& a, const std::string& b);
 
 // Writes `bytes` as the file at `path` (the file a link leads to), replacing it whole: it is
 // written beside its place under a temporary name and renamed over it only when complete, so
@@ -41,6 +48,14 @@ std::string write_output(const std::string& path, std::string_view bytes);
 // special file is written to as write_output does. Returns the reason it could not, empty
 // when written.
 std::string write_file(const std::string& path, std::string_view bytes);
+
+// From now on SIGINT, SIGTERM and SIGHUP (each one the caller did not ignore) end the process
+// as they would by default, by the same signal, after removing the temporary file of a record
+// that write_file is writing. A tool that writes records calls it when it starts.
+void remove_temporary_file_on_signals();
+// Removes the temporary file of a record being written, if there is one; only unlink(2), for a
+// process that is ending (a signal's handler, memory run out).
+void remove_temporary_file();
 
 // Lets a write past the file size limit (ulimit -f) fail with "File too large" instead of the
 // signal ending the program. Both writers call it; a tool that prints to a file calls it too.

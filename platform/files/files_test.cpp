@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "platform/testing/child_process.h"
+#include "platform/testing/hang_guard.h"
+#include "platform/testing/stopped_write.h"
 #include "platform/testing/temp_folder.h"
 
 namespace {
@@ -354,6 +356,69 @@ TEST(Files, AFailedWriteLeavesNoHalfFile) {
       }
     }
     EXPECT_EQ(folder.names(), c.after ? std::vector<std::string>{"f"} : std::vector<std::string>{});
+  }
+}
+
+// Two writers of one file: while a write_output is failing (past the size limit), another
+// writer writes to the same file. The failed write takes back only its own bytes, and only
+// while they are all that is there after it: the other writer's bytes are never cut away, and
+// a file made by the failed write is not removed with them in it. The child is held at its
+// second write to the file, the one that fails, while the other writer writes.
+TEST(WriteOutput, AFailedWriteNeverCutsAwayAnotherWritersBytes) {
+  const platform::testing::HangGuard guard("a write held while another writer writes");
+  constexpr rlim_t kLimit = 64;
+  const std::string big(4096, 'x');
+  const auto append = [](const fs::path& f) {
+    const int fd = open(f.c_str(), O_WRONLY | O_APPEND);
+    EXPECT_TRUE(fd >= 0 && platform::write_all(fd, "LATER\n"));
+    close(fd);
+  };
+  const auto write_over = [](const fs::path& f) {
+    const int fd = open(f.c_str(), O_WRONLY);
+    EXPECT_TRUE(fd >= 0 && pwrite(fd, "OTHER", 5, 0) == 5);
+    close(fd);
+  };
+  struct Case {
+    const char* what;
+    std::optional<std::string> old;  // the file there before, if any
+    bool to_stdout;                  // the name is /dev/stdout, appending to the file
+    std::function<void(const fs::path&)> other_writer;
+    std::string after;
+  } cases[] = {
+      {"a file, another writer appending", "old\n", false, append, std::string(kLimit, 'x') + "LATER\n"},
+      {"a new file, another writer appending", std::nullopt, false, append, std::string(kLimit, 'x') + "LATER\n"},
+      {"a file, another writer writing over it", "old\n", false, write_over, "OTHER" + std::string(kLimit - 5, 'x')},
+      {"an appended stream, another writer appending", "EARLIER\n", true, append,
+       "EARLIER\n" + std::string(kLimit - 8, 'x') + "LATER\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Folder folder;
+    const fs::path f = folder.path() / "f";
+    if (c.old) make(f, *c.old);
+    const platform::testing::Child child = platform::testing::start_in_child([&] {
+      const int result_fd = dup(1);  // kept apart from the stream stdout may become
+      if (c.to_stdout) {
+        const int fd = open(f.c_str(), O_WRONLY | O_APPEND);
+        if (fd < 0 || dup2(fd, 1) < 0) return 125;
+        close(fd);
+      }
+      platform::keep_started_descriptors();  // as a tool does first, once its streams are set up
+      const rlimit limit{kLimit, kLimit};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || !platform::testing::let_parent_trace()) return 125;
+      const std::string why = platform::write_output(c.to_stdout ? "/dev/stdout" : f.string(), big);
+      return platform::write_all(result_fd, why) ? 0 : 1;
+    });
+    ASSERT_TRUE(platform::testing::take_child(child.pid));
+    const bool held = platform::testing::stop_at_write(
+        child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); }, 2);
+    if (held) c.other_writer(f);
+    platform::testing::let_go(child.pid);
+    const platform::testing::ChildRun r = platform::testing::finish_child(child);
+    ASSERT_TRUE(held) << "no second write to the file: " << r.output;
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "File too large");
+    EXPECT_EQ(contents(f), c.after);
   }
 }
 

@@ -1,25 +1,28 @@
 #include "platform/headless/headless.h"
 
 #include <cstring>
+#include <stdexcept>
 
 #include "platform/files/files.h"
 #include "platform/core/painter.h"
 
 namespace platform {
 
-Headless::Headless(std::string keys, std::string clock) : keys_(std::move(keys)), clock_(std::move(clock)) {}
+Headless::Headless(std::string keys, std::string clock, HeadlessKeeps keep)
+    : keys_(std::move(keys)), clock_(std::move(clock)), keep_(keep) {}
 
 Headless::~Headless() = default;
 
 void Headless::draw(const DrawCall& call) {
-  log_.push_back(log_line(call));
+  if (keep_.log) log_.push_back(log_line(call));
+  if (!keep_.picture) return;
   if (covers_page(call)) unpainted_.clear();  // nothing before it can show
   unpainted_.emplace_back(call);
 }
 
 std::string Headless::poll_key() {
   std::string k = keys_.next();
-  log_.push_back(key_line(k));
+  if (keep_.log) log_.push_back(key_line(k));
   return k;
 }
 
@@ -32,11 +35,15 @@ void Headless::halt(int error_number, int line) {
 
 std::string Headless::log_text() const {
   std::string out;
-  for (const auto& l : log_) out += l + '\n';
+  std::size_t size = 0;
+  for (const auto& l : log_) size += l.size() + 1;
+  out.reserve(size);
+  for (const auto& l : log_) out.append(l).push_back('\n');
   return out;
 }
 
 Painter& Headless::painted() const {
+  if (!keep_.picture) throw std::logic_error("Headless: the picture of a run that keeps none was asked for");
   if (!painter_) painter_ = std::make_unique<Painter>(kLogicalWidth, kLogicalHeight, 1.0);
   for (const KeptCall& c : unpainted_) paint_call(*painter_, c.call());
   unpainted_.clear();

@@ -6,6 +6,10 @@
 // calls are kept until then and painted in order, so the pixels come out as if each call
 // had been painted when made, and a run that reads only the log or the fields paints nothing.
 // A call that covers the whole page drops those kept before it, which it would paint over.
+//
+// A run keeps only what it is asked for (HeadlessKeeps): a tool that writes no log keeps none, and one
+// that writes no picture keeps no calls to paint, so that its memory stays flat however many
+// keys it is given.
 #pragma once
 
 #include <cstdint>
@@ -22,11 +26,17 @@ namespace platform {
 
 class Painter;
 
+// What a headless run keeps: the log's lines, and the calls that the picture is painted from.
+struct HeadlessKeeps {
+  bool log = true;
+  bool picture = true;
+};
+
 class Headless : public Surface {
  public:
   // `keys`: one key per character, taken in order; when they are used up and the program
   // asks for another, poll_key throws Stop{ScriptEnded}. `clock`: what clock() answers.
-  explicit Headless(std::string keys = {}, std::string clock = "12:00:00");
+  explicit Headless(std::string keys = {}, std::string clock = "12:00:00", HeadlessKeeps keep = {});
   ~Headless() override;
 
   void draw(const DrawCall& call) override;
@@ -36,14 +46,15 @@ class Headless : public Surface {
 
   bool keys_left() const { return keys_.keys_left(); }
 
-  // The drawing log.
+  // The drawing log (empty when it is not kept).
   const std::vector<std::string>& log() const { return log_; }
   std::string log_text() const;  // every line, each ending in '\n'
+  std::vector<std::string> take_log() { return std::move(log_); }  // the log, left empty
   void clear_log() { log_.clear(); }
 
   // The image: 0xRRGGBB of a logical pixel; the whole page as a PNG file's bytes, or written
   // as one (platform::write_file: false when it could not be). Each paints what is still
-  // unpainted first.
+  // unpainted first. Only for a run that keeps the picture (std::logic_error otherwise).
   std::uint32_t pixel(int x, int y) const;
   std::string png() const;
   bool write_png(const std::string& path) const;
@@ -60,6 +71,7 @@ class Headless : public Surface {
   Painter& painted() const;
   KeyScript keys_;
   std::string clock_;
+  HeadlessKeeps keep_;
   std::vector<std::string> log_;
   mutable std::vector<KeptCall> unpainted_;
   mutable std::unique_ptr<Painter> painter_;  // made with the first pixel asked for
