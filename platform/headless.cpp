@@ -13,7 +13,7 @@ Headless::~Headless() = default;
 
 void Headless::draw(const DrawCall& call) {
   log_.push_back(log_line(call));
-  if (covers_page(call)) unpainted_.clear();  // nothing before it can show
+  if (covers_page(call, kHeadlessBeyond)) unpainted_.clear();  // nothing before it can show
   unpainted_.emplace_back(call);
 }
 
