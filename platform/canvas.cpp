@@ -1,6 +1,7 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -90,10 +91,7 @@ void Canvas::repaint_dropped(const DrawCall& c, const std::vector<Ink>& dropped,
   area = meet(area, page_);
   const DeviceRect in = meet(area, covered(c));
   if (in.empty()) return repaint(area, changes);
-  repaint({area.x0, area.y0, area.x1, in.y0}, changes);
-  repaint({area.x0, in.y1, area.x1, area.y1}, changes);
-  repaint({area.x0, in.y0, in.x0, in.y1}, changes);
-  repaint({in.x1, in.y0, area.x1, in.y1}, changes);
+  for (const DeviceRect& strip : strips_around(area, in)) repaint(strip, changes);
 }
 
 // Paints `area` as painting the calls kept onto a blank page paints it: the page colour, then
@@ -139,17 +137,12 @@ void Canvas::repaint(DeviceRect area, std::vector<DeviceRect>& changes) {
   }
   cairo_surface_mark_dirty(s);
   // Tiles within the area that no call kept meets now hold the page colour alone.
-  constexpr int kTile = InkTiles::kTile;
-  for (int ty = area.y0 / kTile; ty <= (area.y1 - 1) / kTile; ++ty) {
-    for (int tx = area.x0 / kTile; tx <= (area.x1 - 1) / kTile; ++tx) {
-      if (!ink_.inked(tx, ty)) continue;
-      const DeviceRect tile = InkTiles::tile(tx, ty);
-      changes.push_back(meet(tile, area));
-      if (inside(meet(tile, page_), area) &&
-          std::none_of(hits.begin(), hits.end(), [&](const DeviceRect& h) { return !meet(h, tile).empty(); }))
-        ink_.set_clean(tx, ty);
-    }
-  }
+  ink_.for_each_inked(area, [&](int tx, int ty, const DeviceRect& tile) {
+    changes.push_back(meet(tile, area));
+    if (inside(meet(tile, page_), area) &&
+        std::none_of(hits.begin(), hits.end(), [&](const DeviceRect& h) { return !meet(h, tile).empty(); }))
+      ink_.set_clean(tx, ty);
+  });
   for (const DeviceRect& h : hits) {
     ink_.mark(h);
     changes.push_back(h);
@@ -216,24 +209,16 @@ void Canvas::fill_page_colour(const DrawCall& c, const DeviceRect& r) {
     damage_.add(r);
     return;
   }
-  const DeviceRect strips[4] = {{out.x0, out.y0, out.x1, in.y0},
-                                {out.x0, in.y1, out.x1, out.y1},
-                                {out.x0, in.y0, in.x0, in.y1},
-                                {in.x1, in.y0, out.x1, in.y1}};
+  const std::array<DeviceRect, 4> strips = strips_around(out, in);
   std::vector<DeviceRect> edges[4];
   cairo_surface_t* s = painter_->surface();
   cairo_surface_flush(s);
-  constexpr int kTile = InkTiles::kTile;
-  for (int ty = out.y0 / kTile; ty <= (out.y1 - 1) / kTile; ++ty) {
-    for (int tx = out.x0 / kTile; tx <= (out.x1 - 1) / kTile; ++tx) {
-      if (!ink_.inked(tx, ty)) continue;
-      const DeviceRect tile = InkTiles::tile(tx, ty);
-      paint_page_colour(meet(tile, in));
-      for (int i = 0; i < 4; ++i) append(edges[i], meet(tile, strips[i]));
-      damage_.add(meet(tile, out));
-      if (inside(meet(tile, page_), in)) ink_.set_clean(tx, ty);
-    }
-  }
+  ink_.for_each_inked(out, [&](int tx, int ty, const DeviceRect& tile) {
+    paint_page_colour(meet(tile, in));
+    for (int i = 0; i < 4; ++i) append(edges[i], meet(tile, strips[i]));
+    damage_.add(meet(tile, out));
+    if (inside(meet(tile, page_), in)) ink_.set_clean(tx, ty);
+  });
   cairo_surface_mark_dirty(s);
   for (const std::vector<DeviceRect>& list : edges) {
     for (const DeviceRect& e : list) {
