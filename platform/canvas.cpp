@@ -102,22 +102,32 @@ void Canvas::repaint_dropped(const DrawCall& c, const std::vector<Ink>& dropped,
 void Canvas::repaint(DeviceRect area, std::vector<DeviceRect>& changes) {
   area = meet(area, page_);
   if (area.empty()) return;
+  std::vector<const ResizeLog::Kept*> meeting;
+  std::vector<DeviceRect> hits;
+  for (const ResizeLog::Kept& k : log_.calls()) {
+    const DeviceRect hit = meet(ink_area(k.ink), area);
+    if (hit.empty()) continue;
+    meeting.push_back(&k);
+    hits.push_back(hit);
+  }
+  // The page colour over what may hold anything else; the rest holds it already.
+  cairo_surface_t* s = painter_->surface();
+  cairo_surface_flush(s);
+  ink_.for_each_inked(area, [&](int tx, int ty, const DeviceRect& tile) {
+    paint_page_colour(meet(tile, area));
+    changes.push_back(meet(tile, area));
+    if (inside(meet(tile, page_), area) &&
+        std::none_of(hits.begin(), hits.end(), [&](const DeviceRect& h) { return !meet(h, tile).empty(); }))
+      ink_.set_clean(tx, ty);
+  });
+  cairo_surface_mark_dirty(s);
+  if (meeting.empty()) return;
   constexpr int kMargin = 32;
   const DeviceRect around =
       meet({area.x0 - kMargin, area.y0 - kMargin, area.x1 + kMargin, area.y1 + kMargin}, {0, 0, width(), height()});
   const std::vector<std::uint32_t> before = read(around);
-  cairo_surface_t* s = painter_->surface();
-  cairo_surface_flush(s);
-  paint_page_colour(area);
-  cairo_surface_mark_dirty(s);
-  std::vector<DeviceRect> hits;
   painter_->clip(around.x0, around.y0, around.x1, around.y1);
-  for (const ResizeLog::Kept& k : log_.calls()) {
-    const DeviceRect hit = meet(ink_area(k.ink), area);
-    if (hit.empty()) continue;
-    paint(k.call.call());
-    hits.push_back(hit);
-  }
+  for (const ResizeLog::Kept* k : meeting) paint(k->call.call());
   painter_->unclip();
   cairo_surface_flush(s);
   unsigned char* data = cairo_image_surface_get_data(s);
@@ -136,13 +146,6 @@ void Canvas::repaint(DeviceRect area, std::vector<DeviceRect>& changes) {
     }
   }
   cairo_surface_mark_dirty(s);
-  // Tiles within the area that no call kept meets now hold the page colour alone.
-  ink_.for_each_inked(area, [&](int tx, int ty, const DeviceRect& tile) {
-    changes.push_back(meet(tile, area));
-    if (inside(meet(tile, page_), area) &&
-        std::none_of(hits.begin(), hits.end(), [&](const DeviceRect& h) { return !meet(h, tile).empty(); }))
-      ink_.set_clean(tx, ty);
-  });
   for (const DeviceRect& h : hits) {
     ink_.mark(h);
     changes.push_back(h);
@@ -160,9 +163,10 @@ std::vector<DeviceRect> Canvas::take_damage() {
   return damage_.take();
 }
 
-// The device pixels a fill paints over whole (all the page's pixels past an edge it reaches
-// beyond): what it leaves there does not depend on what was there before.
+// The device pixels a clear or a fill paints over whole (for a fill, all the page's pixels
+// past an edge it reaches beyond): what it leaves there does not depend on what was there.
 DeviceRect Canvas::covered(const DrawCall& c) const {
+  if (c.op == DrawCall::Op::Clear) return page_;
   if (c.op != DrawCall::Op::Fill || !within_reach(c)) return {};
   const LogicalBox b = fill_box(c);
   const double l = b.l * scale_ + dx_, t = b.t * scale_ + dy_, r = b.r * scale_ + dx_, bottom = b.b * scale_ + dy_;
