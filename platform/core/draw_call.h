@@ -49,6 +49,17 @@ inline bool same_call(const DrawCall& a, const DrawCall& b) {
                     [](const Point& p, const Point& q) { return p.x == q.x && p.y == q.y; });
 }
 
+// Whether two calls paint the same shape, whatever its colours: the same call but for the
+// colour and the fill, a fill's border being of the fill's colour in both or in neither
+// (which changes its shape, see fill_rects in painter.h). The later one paints opaque over
+// every point the earlier one painted.
+inline bool same_shape(const DrawCall& a, const DrawCall& b) {
+  DrawCall recoloured = b;
+  recoloured.colour = a.colour;
+  recoloured.fill = a.fill;
+  return same_call(a, recoloured) && (a.op != DrawCall::Op::Fill || (a.colour == a.fill) == (b.colour == b.fill));
+}
+
 // A call kept past the drawing call that made it: its points and text copied.
 class KeptCall {
  public:

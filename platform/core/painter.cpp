@@ -198,24 +198,23 @@ void Painter::stroke(int colour, int pen, LineStyle style) {
 }
 
 void Painter::fill(float x1, float y1, float x2, float y2, int border, int fill, int pen) {
-  double l = std::min(x1, x2), t = std::min(y1, y2);
-  double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
-  // The whole box, both corners included.
+  const FillRects f = fill_rects(x1, y1, x2, y2, border, fill, pen);
+  auto rectangle = [&](const LogicalBox& b, double inset) {
+    cairo_rectangle(cr_, b.l + inset, b.t + inset, b.r - b.l - 2 * inset, b.b - b.t - 2 * inset);
+  };
   set_colour(fill);
-  cairo_rectangle(cr_, l, t, w + 1, h + 1);
+  rectangle(f.box, 0);
   cairo_fill(cr_);
   if (border != fill) {
+    // Through the pixel centres of the box's outermost rows and columns.
     set_colour(border);
     cairo_set_line_width(cr_, pen);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-    cairo_rectangle(cr_, l + 0.5, t + 0.5, w, h);
+    rectangle(f.box, 0.5);
     cairo_stroke(cr_);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-  } else if (pen > 1) {
-    // A border in the fill colour still reaches half the pen beyond the edge; whole pixels,
-    // so that a wipe leaves no antialiased trace of a border drawn there before.
-    double e = std::ceil(pen / 2.0);
-    cairo_rectangle(cr_, l - e, t - e, w + 1 + 2 * e, h + 1 + 2 * e);
+  } else if (f.painted.l < f.box.l) {
+    rectangle(f.painted, 0);
     cairo_fill(cr_);
   }
 }
@@ -277,12 +276,24 @@ void paint_call(Painter& p, const DrawCall& c) {
   }
 }
 
-// Reckoned as Painter::fill reckons its rectangles.
-LogicalBox fill_box(const DrawCall& c) {
-  const double l = std::min(c.x1, c.x2), t = std::min(c.y1, c.y2);
-  const double w = std::fabs(c.x2 - c.x1), h = std::fabs(c.y2 - c.y1);
-  const double e = c.colour == c.fill && c.pen > 1 ? std::ceil(c.pen / 2.0) : 0;
-  return {l - e, t - e, l + w + 1 + e, t + h + 1 + e};
+FillRects fill_rects(float x1, float y1, float x2, float y2, int border, int fill, int pen) {
+  const double l = std::min(x1, x2), t = std::min(y1, y2);
+  const LogicalBox box{l, t, l + std::fabs(x2 - x1) + 1, t + std::fabs(y2 - y1) + 1};
+  const double e = border == fill && pen > 1 ? std::ceil(pen / 2.0) : 0;
+  return {box, {box.l - e, box.t - e, box.r + e, box.b + e}};
+}
+
+LogicalBox fill_box(const DrawCall& c) { return fill_rects(c.x1, c.y1, c.x2, c.y2, c.colour, c.fill, c.pen).painted; }
+
+PastEdges past_edges(const LogicalBox& b, double beyond) {
+  return {b.l <= -beyond, b.t <= -beyond, b.r >= kLogicalWidth + beyond, b.b >= kLogicalHeight + beyond};
+}
+
+bool covers_page(const DrawCall& c, double beyond) {
+  if (c.op == DrawCall::Op::Clear) return true;
+  if (c.op != DrawCall::Op::Fill || !within_reach(c)) return false;
+  const PastEdges past = past_edges(fill_box(c), beyond);
+  return past.left && past.top && past.right && past.bottom;
 }
 
 // From how Painter paints each operation: a stroke runs through pixel centres (+0.5) and

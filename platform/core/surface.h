@@ -41,10 +41,6 @@ bool within_reach(const DrawCall& c);
 // paints over the page colour alone it changes no pixel, antialiased edges and all.
 bool page_colour_fill(const DrawCall& c);
 
-// Whether a call paints over every pixel of the page (a clear, or a fill within reach
-// reaching past every edge), so that nothing drawn before it can show.
-bool covers_page(const DrawCall& c);
-
 // Thrown out of any wait when the run must end without an error: the window was closed,
 // or the headless key script is used up. It unwinds to the back-end's runner; lesson code
 // never catches it.

@@ -16,7 +16,7 @@ Headless::~Headless() = default;
 void Headless::draw(const DrawCall& call) {
   if (keep_.log) log_.push_back(log_line(call));
   if (!keep_.picture) return;
-  if (covers_page(call)) unpainted_.clear();  // nothing before it can show
+  if (covers_page(call, kHeadlessBeyond)) unpainted_.clear();  // nothing before it can show
   unpainted_.emplace_back(call);
 }
 

@@ -1,15 +1,12 @@
 #include "platform/window/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
 namespace platform {
 namespace {
-
-// A clear or a page-colour fill: on a page that is nothing but that colour it changes no
-// pixel (white over white stays exactly white).
-bool blanks(const DrawCall& c) { return c.op == DrawCall::Op::Clear || page_colour_fill(c); }
 
 // Adds `r` to `list`, joined to the last one when they make one rectangle.
 void append(std::vector<DeviceRect>& list, const DeviceRect& r) {
@@ -41,7 +38,6 @@ void Canvas::resize(int width, int height, unsigned char* pixels, int stride) {
     paint(c);
     ink_.mark(bounds(c));
   }
-  blank_ = log_.empty();
   dot_ = {};
   damage_.set_whole(width, height);
 }
@@ -57,61 +53,103 @@ void Canvas::draw(const DrawCall& call) {
   // Refused before anything else: a NaN would make no rectangle of damage or ink, and Cairo
   // would paint nothing (or at random) for it. As if it had not been made.
   if (!paintable(call)) return;
-  // The call drawn just before, again: it would change nothing but darken antialiased edges,
-  // which a page painted anew, keeping it once, could not show.
+  // The call drawn just before, again: it takes its own place among the calls kept, and
+  // would change nothing but darken antialiased edges.
   if (last_ && same_call(last_->call(), call)) return;
   last_.emplace(call);
-  if (undo_dot(call)) return;
-  if (blank_ && blanks(call)) {
-    // Pages start with a wipe or two over a page that is blank already: nothing to paint.
-    dot_.other_drawn();
-    return;
-  }
-  DeviceRect r = bounds(call);
-  log_.drop_hidden_by(call, exact_from());
-  blank_ = false;
-  if (call.op == DrawCall::Op::Disc) {
-    dot_.disc_drawn(call, r, read(r));
+  const ResizeLog::Change change = log_.take(call);
+  const DeviceRect r = bounds(call);
+  std::vector<DeviceRect> changes;  // what changed besides what the wipes below send
+  if (!change.kept && covers_page(call, kWindowBeyond)) {
+    wipe_page();  // nothing is kept: a blank page
+  } else if (!change.kept) {
+    repaint(ink_area(ink_of(call)), changes);  // the page colour, over no ink kept
+  } else if (page_colour_fill(call)) {
+    fill_page_colour(call, r);
   } else {
-    dot_.other_drawn();
-  }
-  if (wipes_page_exactly(call)) {
-    wipe_page();
-  } else if (!fill_page_colour(call, r)) {
     paint(call);
     ink_.mark(r);
-    if (call.op == DrawCall::Op::Disc && r.area() <= BlinkDot::kMaxArea) {
-      damage_.add(dot_.hold(r));
-    } else {
-      damage_.add(r);
-    }
+    changes.push_back(r);
   }
-  if (log_.empty() && blanks(call)) {
-    blank_ = true;  // a wiped page: the same as a new one, nothing to keep
-    return;
+  repaint_dropped(call, change.dropped, changes);
+  if (call.op == DrawCall::Op::Disc && r.area() <= BlinkDot::kMaxArea) {
+    DeviceRect all;
+    for (const DeviceRect& c : changes) all = unite(all, c);
+    damage_.add(dot_.hold(all));
+  } else {
+    for (const DeviceRect& c : changes) damage_.add(c);
   }
-  log_.keep(call, exact_from());
 }
 
-// A dot's off phase: the disc in the page colour right over the disc drawn just before. The
-// pixels under the dot come back as they were and the page colour is painted over them, as
-// it would be; when they are already what the last off phase left there, they stay as they
-// are, so that blinking settles at once (see BlinkDot).
-bool Canvas::undo_dot(const DrawCall& c) {
-  const BlinkDot::Snapshot* under = dot_.under(c);
-  if (!under) return false;
-  const DeviceRect r = under->area;
-  write(r, under->pixels);
-  ink_.mark(r);
-  log_.drop_last();  // the dot's own call: nothing of it is left to paint again
-  if (!dot_.off_repeats(c)) {
-    paint(c);
-    log_.keep(c, exact_from());
-    dot_.off_painted(c, r, read(r));
+// Where the calls `c` dropped may have left a trace that painting the calls kept would not
+// show (an antialiased edge pixel that `c` covers only in part, or all of it for a call of
+// the same shape), the area is painted anew; the pixels `c` paints over whole are its alone
+// already.
+void Canvas::repaint_dropped(const DrawCall& c, const std::vector<Ink>& dropped, std::vector<DeviceRect>& changes) {
+  DeviceRect area;
+  for (const Ink& k : dropped) area = unite(area, ink_area(k));
+  area = meet(area, page_);
+  const DeviceRect in = meet(area, covered(c));
+  if (in.empty()) return repaint(area, changes);
+  for (const DeviceRect& strip : strips_around(area, in)) repaint(strip, changes);
+}
+
+// Paints `area` as painting the calls kept onto a blank page paints it: the page colour, then
+// each call kept whose ink meets it. They are painted through a clip wider than the area by
+// a margin, whose pixels are then given back: Cairo leaves out a glyph whose extents, as it
+// reckons them, miss the clip, though its synthetic bold reaches into it; and an image of
+// the area alone, shifted, would place some glyphs a pixel apart.
+void Canvas::repaint(DeviceRect area, std::vector<DeviceRect>& changes) {
+  area = meet(area, page_);
+  if (area.empty()) return;
+  std::vector<const ResizeLog::Kept*> meeting;
+  std::vector<DeviceRect> hits;
+  for (const ResizeLog::Kept& k : log_.calls()) {
+    const DeviceRect hit = meet(ink_area(k.ink), area);
+    if (hit.empty()) continue;
+    meeting.push_back(&k);
+    hits.push_back(hit);
   }
-  dot_.other_drawn();
-  damage_.add(dot_.hold(r));
-  return true;
+  // The page colour over what may hold anything else; the rest holds it already.
+  cairo_surface_t* s = painter_->surface();
+  cairo_surface_flush(s);
+  ink_.for_each_inked(area, [&](int tx, int ty, const DeviceRect& tile) {
+    paint_page_colour(meet(tile, area));
+    changes.push_back(meet(tile, area));
+    if (inside(meet(tile, page_), area) &&
+        std::none_of(hits.begin(), hits.end(), [&](const DeviceRect& h) { return !meet(h, tile).empty(); }))
+      ink_.set_clean(tx, ty);
+  });
+  cairo_surface_mark_dirty(s);
+  if (meeting.empty()) return;
+  constexpr int kMargin = 32;
+  const DeviceRect around =
+      meet({area.x0 - kMargin, area.y0 - kMargin, area.x1 + kMargin, area.y1 + kMargin}, {0, 0, width(), height()});
+  const std::vector<std::uint32_t> before = read(around);
+  painter_->clip(around.x0, around.y0, around.x1, around.y1);
+  for (const ResizeLog::Kept* k : meeting) paint(k->call.call());
+  painter_->unclip();
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const std::size_t stride = static_cast<std::size_t>(this->stride()), row = static_cast<std::size_t>(around.x1 - around.x0);
+  auto give_back = [&](int y, int x0, int x1) {
+    if (x1 > x0)
+      std::memcpy(data + y * stride + static_cast<std::size_t>(x0) * 4, before.data() + (y - around.y0) * row + (x0 - around.x0),
+                  static_cast<std::size_t>(x1 - x0) * 4);
+  };
+  for (int y = around.y0; y < around.y1; ++y) {
+    if (y < area.y0 || y >= area.y1) {
+      give_back(y, around.x0, around.x1);
+    } else {
+      give_back(y, around.x0, area.x0);
+      give_back(y, area.x1, around.x1);
+    }
+  }
+  cairo_surface_mark_dirty(s);
+  for (const DeviceRect& h : hits) {
+    ink_.mark(h);
+    changes.push_back(h);
+  }
 }
 
 void Canvas::settle() {
@@ -125,20 +163,17 @@ std::vector<DeviceRect> Canvas::take_damage() {
   return damage_.take();
 }
 
-// The device box a page-colour fill paints (fill_box, painter.h).
-Canvas::Box Canvas::painted_box(const DrawCall& c) const {
+// The device pixels a clear or a fill paints over whole (for a fill, all the page's pixels
+// past an edge it reaches beyond): what it leaves there does not depend on what was there.
+DeviceRect Canvas::covered(const DrawCall& c) const {
+  if (c.op == DrawCall::Op::Clear) return page_;
+  if (c.op != DrawCall::Op::Fill || !within_reach(c)) return {};
   const LogicalBox b = fill_box(c);
-  return {b.l * scale_ + dx_, b.t * scale_ + dy_, b.r * scale_ + dx_, b.b * scale_ + dy_};
-}
-
-// A clear, or a fill in the page colour reaching past every edge of the page: every page
-// pixel ends up exactly the page colour, antialiased edges and all.
-bool Canvas::wipes_page_exactly(const DrawCall& c) const {
-  if (page_.empty()) return false;
-  if (c.op == DrawCall::Op::Clear) return true;
-  if (!page_colour_fill(c)) return false;
-  const Box box = painted_box(c);
-  return box.l <= page_.x0 && box.t <= page_.y0 && box.r >= page_.x1 && box.b >= page_.y1;
+  const double l = b.l * scale_ + dx_, t = b.t * scale_ + dy_, r = b.r * scale_ + dx_, bottom = b.b * scale_ + dy_;
+  auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1.0, 1e8)); };
+  return meet(page_, {l <= page_.x0 ? page_.x0 : whole(std::ceil(l)), t <= page_.y0 ? page_.y0 : whole(std::ceil(t)),
+                      r >= page_.x1 ? page_.x1 : whole(std::floor(r)),
+                      bottom >= page_.y1 ? page_.y1 : whole(std::floor(bottom))});
 }
 
 // Paints the page colour over the tiles that may hold anything else; the rest already is.
@@ -169,36 +204,25 @@ void Canvas::paint_page_colour(const DeviceRect& r) {
 // A fill in the page colour changes only the tiles that may hold something else: the others
 // are the page colour already and stay so, antialiased edges and all. Of those tiles, what
 // the fill covers whole is set to the page colour word by word, and only the thin edge is
-// painted through Cairo. False when the call is no such fill.
-bool Canvas::fill_page_colour(const DrawCall& c, const DeviceRect& r) {
-  if (!page_colour_fill(c)) return false;
-  const DeviceRect out = meet(r, page_);
-  // The pixels the painted box covers whole: a pixel in from its edges, or the page's edge
-  // where it reaches past it.
-  const Box box = painted_box(c);
-  const DeviceRect in = meet(out, {box.l <= page_.x0 ? page_.x0 : static_cast<int>(std::floor(box.l)) + 1,
-                                   box.t <= page_.y0 ? page_.y0 : static_cast<int>(std::floor(box.t)) + 1,
-                                   box.r >= page_.x1 ? page_.x1 : static_cast<int>(std::ceil(box.r)) - 1,
-                                   box.b >= page_.y1 ? page_.y1 : static_cast<int>(std::ceil(box.b)) - 1});
-  if (in.empty()) return false;
-  const DeviceRect strips[4] = {{out.x0, out.y0, out.x1, in.y0},
-                                {out.x0, in.y1, out.x1, out.y1},
-                                {out.x0, in.y0, in.x0, in.y1},
-                                {in.x1, in.y0, out.x1, in.y1}};
+// painted through Cairo.
+void Canvas::fill_page_colour(const DrawCall& c, const DeviceRect& r) {
+  const DeviceRect out = meet(r, page_), in = meet(out, covered(c));
+  if (in.empty()) {
+    paint(c);
+    ink_.mark(r);
+    damage_.add(r);
+    return;
+  }
+  const std::array<DeviceRect, 4> strips = strips_around(out, in);
   std::vector<DeviceRect> edges[4];
   cairo_surface_t* s = painter_->surface();
   cairo_surface_flush(s);
-  constexpr int kTile = InkTiles::kTile;
-  for (int ty = out.y0 / kTile; ty <= (out.y1 - 1) / kTile; ++ty) {
-    for (int tx = out.x0 / kTile; tx <= (out.x1 - 1) / kTile; ++tx) {
-      if (!ink_.inked(tx, ty)) continue;
-      const DeviceRect tile = InkTiles::tile(tx, ty);
-      paint_page_colour(meet(tile, in));
-      for (int i = 0; i < 4; ++i) append(edges[i], meet(tile, strips[i]));
-      damage_.add(meet(tile, out));
-      if (inside(meet(tile, page_), in)) ink_.set_clean(tx, ty);
-    }
-  }
+  ink_.for_each_inked(out, [&](int tx, int ty, const DeviceRect& tile) {
+    paint_page_colour(meet(tile, in));
+    for (int i = 0; i < 4; ++i) append(edges[i], meet(tile, strips[i]));
+    damage_.add(meet(tile, out));
+    if (inside(meet(tile, page_), in)) ink_.set_clean(tx, ty);
+  });
   cairo_surface_mark_dirty(s);
   for (const std::vector<DeviceRect>& list : edges) {
     for (const DeviceRect& e : list) {
@@ -207,7 +231,6 @@ bool Canvas::fill_page_colour(const DrawCall& c, const DeviceRect& r) {
       painter_->unclip();
     }
   }
-  return true;
 }
 
 void Canvas::paint(const DrawCall& c) { paint_call(*painter_, c); }
@@ -241,7 +264,14 @@ DeviceRect Canvas::bounds(const DrawCall& c) const {
   }
 }
 
-DeviceRect Canvas::device(float x0, float y0, float x1, float y1) const {
+// The device pixels an ink may reach (see Ink).
+DeviceRect Canvas::ink_area(const Ink& k) const {
+  if (k.box.empty()) return {};
+  return device(k.box.l - k.reach / scale_, k.box.t - k.reach / scale_, k.box.r + k.reach / scale_,
+                k.box.b + k.reach / scale_);
+}
+
+DeviceRect Canvas::device(double x0, double y0, double x1, double y1) const {
   // Far-off coordinates are clamped before they are made integers.
   auto clamp = [](double v, int hi) { return std::clamp(v, -1.0, static_cast<double>(hi) + 1); };
   DeviceRect r{static_cast<int>(std::floor(clamp(x0 * scale_ + dx_, width()))),
@@ -260,17 +290,6 @@ std::vector<std::uint32_t> Canvas::read(const DeviceRect& r) const {
   for (int y = r.y0; y < r.y1; ++y)
     std::memcpy(out.data() + (y - r.y0) * row, data + static_cast<std::size_t>(y) * stride() + r.x0 * 4, row * 4);
   return out;
-}
-
-void Canvas::write(const DeviceRect& r, const std::vector<std::uint32_t>& px) {
-  if (r.empty()) return;
-  cairo_surface_t* s = painter_->surface();
-  cairo_surface_flush(s);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  const std::size_t row = static_cast<std::size_t>(r.x1 - r.x0);
-  for (int y = r.y0; y < r.y1; ++y)
-    std::memcpy(data + static_cast<std::size_t>(y) * stride() + r.x0 * 4, px.data() + (y - r.y0) * row, row * 4);
-  cairo_surface_mark_dirty_rectangle(s, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
 }
 
 }  // namespace platform

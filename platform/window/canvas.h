@@ -1,14 +1,20 @@
 // The window pipeline, in four steps, each in a piece of its own:
 //
 //   draw     Canvas::draw paints a call on the page image at the window's resolution
-//            (painter.h), keeps it in the ResizeLog (resize_log.h) so that the page can be
-//            painted anew at another size, and marks the InkTiles (ink_tiles.h) it touched,
-//            so that a wipe in the page colour paints only where something was drawn. The
-//            call drawn just before, drawn again, is neither painted nor kept.
+//            (painter.h) and hands it to the ResizeLog (resize_log.h), which keeps it, or
+//            not, and drops the calls it makes unseen, deciding on the calls alone. The image
+//            is kept equal to painting the calls kept, in order, onto a blank page at the
+//            window's scale: where a dropped call, or a call in the page colour not kept,
+//            could have left a trace (the antialiased edge of a wipe sharing an edge with what
+//            it wipes, a dot's edge under its off phase), the area is painted anew from the
+//            calls kept (page colour, then each call whose ink meets it, clipped), so that a
+//            page painted anew at any size is what a window of that size fed the same calls
+//            shows. The InkTiles (ink_tiles.h) mark where anything but the page colour may
+//            be, so that the page colour is painted only there. The call drawn just before,
+//            drawn again, changes nothing and is skipped.
 //   damage   what a call may have changed goes to the DamageList (damage_list.h), a few
 //            DeviceRects (device_rect.h).
-//   settle   the blinking dot (BlinkDot, blink_dot.h): its off phase gives back exactly the
-//            pixels the dot covered (Canvas::undo_dot), and the dot's area is held apart from
+//   settle   the blinking dot (BlinkDot, blink_dot.h): the dot's area is held apart from
 //            the damage until Canvas::settle, which drops it when it holds exactly what it
 //            held when the damage was last taken, that is what the screen shows.
 //   present  the Presenter (presenter.h) sends what is left to the screen, at most once a
@@ -50,8 +56,7 @@ class Canvas {
   void draw(const DrawCall& call);
 
   // Paints the page anew at another size from the calls kept; all of it is damage. It shows
-  // what painting every call (a repeat once, see draw) would at that size, if its scale is
-  // at least exact_from() as it was when each call dropped from the log was dropped.
+  // what a canvas of that size fed the same calls shows.
   void resize(int width, int height, unsigned char* pixels = nullptr, int stride = 0);
 
   int width() const { return painter_->width(); }
@@ -76,28 +81,20 @@ class Canvas {
   std::size_t kept_calls() const { return log_.size(); }
 
  private:
-  // The smallest scale at which a call dropped from the resize log now must be hidden: the
-  // page's own (1:1), or the window's when it is smaller. Below that a wipe's antialiased
-  // edge could show a trace of what it wiped, which a page painted anew would not.
-  double exact_from() const { return std::min(scale_, 1.0); }
   void paint(const DrawCall& c);
   DeviceRect bounds(const DrawCall& c) const;
-  DeviceRect device(float x0, float y0, float x1, float y1) const;
-  void write(const DeviceRect& r, const std::vector<std::uint32_t>& px);
-  bool undo_dot(const DrawCall& c);
-  struct Box {
-    double l, t, r, b;
-  };
-  Box painted_box(const DrawCall& c) const;
-  bool wipes_page_exactly(const DrawCall& c) const;
+  DeviceRect device(double x0, double y0, double x1, double y1) const;
+  DeviceRect ink_area(const Ink& k) const;
+  DeviceRect covered(const DrawCall& c) const;
+  void repaint_dropped(const DrawCall& c, const std::vector<Ink>& dropped, std::vector<DeviceRect>& changes);
+  void repaint(DeviceRect area, std::vector<DeviceRect>& changes);
   void wipe_page();
   void paint_page_colour(const DeviceRect& r);
-  bool fill_page_colour(const DrawCall& c, const DeviceRect& r);
+  void fill_page_colour(const DrawCall& c, const DeviceRect& r);
 
   std::unique_ptr<Painter> painter_;
   double scale_ = 1, dx_ = 0, dy_ = 0;
   ResizeLog log_;
-  bool blank_ = true;  // the page is all page colour, with no call kept
   std::optional<KeptCall> last_;  // the call drawn last
   DeviceRect page_;    // the page's device pixels on the image
   InkTiles ink_;

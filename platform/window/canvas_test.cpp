@@ -188,10 +188,81 @@ TEST(Canvas, PaintsWhatPaintingEveryCallWouldAtAnyScale) {
   }
 }
 
-// Wipes in the page colour whose edges come ever closer to a call, and then over it: a call
-// is dropped only while its wipe hides it, so that the page painted anew at the scale of the
-// drawing, or at a smaller one down to the page's own, is what painting every call shows.
-TEST(Canvas, DropsACallOnlyWhileAWipeHidesItHoweverCloseItsEdge) {
+// A canvas at `size` fed `calls`; resized to `then` after the first `at` of them when given.
+std::unique_ptr<Canvas> fed(const std::vector<DrawCall>& calls, std::pair<int, int> size, std::size_t at = 0,
+                            std::pair<int, int> then = {}) {
+  auto c = std::make_unique<Canvas>(size.first, size.second);
+  for (std::size_t n = 0; n < calls.size(); ++n) {
+    if (at != 0 && n == at) c->resize(then.first, then.second);
+    c->draw(calls[n]);
+  }
+  return c;
+}
+
+std::vector<std::uint32_t> all_pixels(const Canvas& c) {
+  std::vector<std::uint32_t> px = c.read({0, 0, c.width(), c.height()});
+  for (std::uint32_t& p : px) p &= 0xFFFFFF;
+  return px;
+}
+
+// The property the window's page rests on: a canvas fed `calls` at `size` shows what painting
+// the calls it kept anew at that size shows, and what a canvas first drawn at `first` and
+// resized to `size` half way shows, with the same calls kept.
+testing::AssertionResult agrees_anew(const std::vector<DrawCall>& calls, std::pair<int, int> size,
+                                     std::pair<int, int> first) {
+  const std::unique_ptr<Canvas> fresh = fed(calls, size), resized = fed(calls, first, calls.size() / 2, size);
+  const std::vector<std::uint32_t> shown = all_pixels(*fresh);
+  if (all_pixels(*resized) != shown) return testing::AssertionFailure() << "resized half way: other pixels";
+  if (resized->kept_calls() != fresh->kept_calls()) return testing::AssertionFailure() << "other calls kept";
+  fresh->resize(size.first, size.second);
+  if (all_pixels(*fresh) != shown) return testing::AssertionFailure() << "painted anew: other pixels";
+  return testing::AssertionSuccess();
+}
+
+// The device pixels of a canvas at `w` x `h` that the edge of a fill's box meets, where a
+// call it hides may leave a trace under it: painting every call may differ from painting
+// the calls kept only there.
+std::vector<bool> fill_edges(const std::vector<DrawCall>& calls, int w, int h) {
+  std::vector<bool> edge(static_cast<std::size_t>(w) * h);
+  const double s = scale_of(w, h), dx = (w - 1366 * s) / 2, dy = (h - 720 * s) / 2;
+  auto mark = [&](double x0, double y0, double x1, double y1) {
+    for (int y = std::max(0, static_cast<int>(std::floor(y0))); y < std::min(h, static_cast<int>(std::ceil(y1))); ++y)
+      for (int x = std::max(0, static_cast<int>(std::floor(x0))); x < std::min(w, static_cast<int>(std::ceil(x1))); ++x)
+        edge[static_cast<std::size_t>(y) * w + x] = true;
+  };
+  for (const DrawCall& c : calls) {
+    if (c.op != DrawCall::Op::Fill) continue;
+    const platform::LogicalBox b = platform::fill_box(c);
+    const double l = b.l * s + dx, t = b.t * s + dy, r = b.r * s + dx, bottom = b.b * s + dy;
+    mark(l, t, r, t), mark(l, bottom, r, bottom), mark(l, t, l, bottom), mark(r, t, r, bottom);
+    mark(l - 0.5, t - 0.5, r + 0.5, t + 0.5), mark(l - 0.5, bottom - 0.5, r + 0.5, bottom + 0.5);
+    mark(l - 0.5, t - 0.5, l + 0.5, bottom + 0.5), mark(r - 0.5, t - 0.5, r + 0.5, bottom + 0.5);
+  }
+  return edge;
+}
+
+// Whether the canvas's pixels are the painter's but where `allowed` says.
+testing::AssertionResult same_but_at(platform::Painter& plain, const Canvas& c, const std::vector<bool>& allowed) {
+  cairo_surface_flush(plain.surface());
+  const unsigned char* a = cairo_image_surface_get_data(plain.surface());
+  const std::vector<std::uint32_t> b = all_pixels(c);
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) {
+      std::uint32_t p;
+      std::memcpy(&p, a + y * cairo_image_surface_get_stride(plain.surface()) + x * 4, 4);
+      const std::size_t i = static_cast<std::size_t>(y) * c.width() + x;
+      if ((p & 0xFFFFFF) != b[i] && !allowed[i])
+        return testing::AssertionFailure() << "pixel " << x << "," << y << " " << std::hex << p << " " << b[i];
+    }
+  return testing::AssertionSuccess();
+}
+
+// Wipes in the page colour whose edges come ever closer to a call, and then over it, edges
+// shared: a call is dropped once its wipe's box holds its ink, at every scale from the
+// smallest the window shows; what painting every call shows then differs from what the
+// canvas shows only in the pixels of a wipe's edge (no part of a call outside its wipe is
+// lost), and the page painted anew, or at another size, is what the canvas shows.
+TEST(Canvas, DropsACallOnceAWipesBoxHoldsItHoweverCloseItsEdge) {
   DrawCall minus = text(0, 0, "－");
   minus.bold = true;
   DrawCall letter = text(0, 0, "x");
@@ -211,15 +282,15 @@ TEST(Canvas, DropsACallOnlyWhileAWipeHidesItHoweverCloseItsEdge) {
   };
   const struct {
     std::pair<int, int> drawn, anew;
-  } sizes[] = {{{683, 360}, {683, 360}}, {{1921, 1003}, {1367, 721}}};
+  } sizes[] = {{{683, 360}, {683, 360}}, {{1921, 1003}, {1367, 721}}, {{1000, 700}, {911, 480}}};
+  std::size_t wipes = 0, kept = 0;
   for (const auto& size : sizes) {
     for (const auto& [call, w, h] : calls) {
       for (const bool across : {true, false}) {
         SCOPED_TRACE(platform::log_line(call) + (across ? ", left edges" : ", top edges"));
         // One copy of the call for each place of its wipe's edge, from 6 pixels before the
         // call's place to 3 past it, each wipe reaching well past its call on the other sides.
-        Canvas c(size.drawn.first, size.drawn.second);
-        const std::unique_ptr<platform::Painter> plain = plain_painter(size.anew.first, size.anew.second);
+        std::vector<DrawCall> page;
         float x = 20, y = 20;
         for (float edge = -6; edge <= 3; edge += 0.25f) {
           DrawCall copy = call;
@@ -228,19 +299,25 @@ TEST(Canvas, DropsACallOnlyWhileAWipeHidesItHoweverCloseItsEdge) {
           DrawCall wipe{.op = DrawCall::Op::Fill, .x1 = x - 10, .y1 = y - 10, .x2 = x + w + 10, .y2 = y + h + 10,
                         .colour = 15, .fill = 15, .pen = 2};
           (across ? wipe.x1 : wipe.y1) = (across ? x : y) + edge;
-          for (const DrawCall& d : {copy, wipe}) {
-            c.draw(d);
-            platform::paint_call(*plain, d);
-          }
+          page.push_back(copy);
+          page.push_back(wipe);
           x += w + 30;
           if (x + w + 20 > 1366) x = 20, y += h + 30;
         }
         ASSERT_LT(y + h, 720) << "the copies fit the page";
-        c.resize(size.anew.first, size.anew.second);
-        EXPECT_TRUE(same_pixels(*plain, c));
+        EXPECT_TRUE(agrees_anew(page, size.anew, size.drawn));
+        const std::unique_ptr<Canvas> c = fed(page, size.drawn);
+        const std::unique_ptr<platform::Painter> plain = plain_painter(size.drawn.first, size.drawn.second);
+        for (const DrawCall& d : page) platform::paint_call(*plain, d);
+        EXPECT_TRUE(same_but_at(*plain, *c, fill_edges(page, size.drawn.first, size.drawn.second)));
+        wipes += page.size() / 2;
+        kept += c->kept_calls();
       }
     }
   }
+  // A wipe drops its call, and is not kept, when its edge lies on or before the call's ink
+  // and its reach: more than a quarter of them.
+  EXPECT_LT(kept, wipes * 3 / 2) << "wipes sharing an edge with what they wipe drop it";
 }
 
 // Random pages of the calls lessons make, with wipes in the page colour and fills reaching
@@ -261,6 +338,13 @@ class RandomPage {
   void add() {
     const int kind = pick(20);
     if (kind == 0 && !calls_.empty()) return calls_.push_back(calls_.back());  // drawn twice running
+    if (kind == 1 && !calls_.empty()) {
+      // An earlier call drawn again, in its colour or another: over a wipe that leaves part of
+      // it showing, over other calls, or erasing it in the page colour.
+      DrawCall again = calls_[pick(static_cast<int>(calls_.size()))];
+      if (pick(2)) again.colour = pick(3) ? platform::kPageColour : pick(16);
+      return calls_.push_back(again);
+    }
     DrawCall c{.pen = 1 + pick(5)};
     c.colour = pick(16);
     const float x = place(-20, 1380), y = place(-20, 730);
@@ -314,41 +398,68 @@ class RandomPage {
   std::deque<std::vector<platform::Point>> points_;
 };
 
-// The calls kept for a page, painted anew at another size, show what painting every call
-// at that size shows (a call drawn twice running painted once): the calls dropped as hidden
-// are hidden at every scale from the smaller of the page's own and the one they were drawn at.
-TEST(Canvas, PaintsThePageAnewAsPaintingEveryCallAtTheNewSize) {
+// Random pages, drawn at random sizes from the smallest the window shows up (resized half
+// way from another), show what painting the calls kept anew shows; and what painting every
+// call shows but at the edges of fills and in the areas of calls drawn again, where a trace
+// of what they hide may be left (a call drawn twice running is painted once).
+TEST(Canvas, RandomPagesShowWhatPaintingTheCallsKeptAnewShows) {
   std::mt19937 sizes(20261213);
-  auto size = [&](double at_least) {
+  auto size = [&] {
     for (;;) {
       const int w = std::uniform_int_distribution<int>(300, 2400)(sizes);
       const int h = std::uniform_int_distribution<int>(200, 1400)(sizes);
-      if (scale_of(w, h) >= at_least) return std::pair{w, h};
+      if (scale_of(w, h) >= platform::kSmallestScale) return std::pair{w, h};
     }
   };
   std::size_t drawn = 0, kept = 0;
   for (unsigned seed = 0; seed < 16; ++seed) {
-    const auto [w, h] = size(0.25);
-    const auto [w2, h2] = size(std::min(scale_of(w, h), 1.0));
-    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(w) + "x" + std::to_string(h) + " to " +
-                 std::to_string(w2) + "x" + std::to_string(h2));
+    const auto [w, h] = size();
+    const auto first = size();
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(w) + "x" + std::to_string(h) + " from " +
+                 std::to_string(first.first) + "x" + std::to_string(first.second));
     const RandomPage page(seed);
-    Canvas c(w, h);
-    const std::unique_ptr<platform::Painter> plain = plain_painter(w, h), plain2 = plain_painter(w2, h2);
+    EXPECT_TRUE(agrees_anew(page.calls(), {w, h}, first));
+    const std::unique_ptr<Canvas> c = fed(page.calls(), {w, h});
+    const std::unique_ptr<platform::Painter> plain = plain_painter(w, h);
+    std::vector<bool> allowed = fill_edges(page.calls(), w, h);
     for (std::size_t n = 0; n < page.calls().size(); ++n) {
       const DrawCall& call = page.calls()[n];
-      c.draw(call);
       if (n > 0 && platform::same_call(call, page.calls()[n - 1])) continue;
       platform::paint_call(*plain, call);
-      platform::paint_call(*plain2, call);
+      for (std::size_t e = 0; e + 1 < n; ++e) {
+        if (!platform::same_shape(page.calls()[e], call)) continue;
+        const platform::Ink ink = platform::ink_of(call);
+        const double s = scale_of(w, h), dx = (w - 1366 * s) / 2, dy = (h - 720 * s) / 2, m = ink.reach + 1;
+        for (int y = std::max(0, static_cast<int>(ink.box.t * s + dy - m)); y < std::min(h, static_cast<int>(ink.box.b * s + dy + m)); ++y)
+          for (int x = std::max(0, static_cast<int>(ink.box.l * s + dx - m)); x < std::min(w, static_cast<int>(ink.box.r * s + dx + m)); ++x)
+            allowed[static_cast<std::size_t>(y) * w + x] = true;
+      }
     }
-    EXPECT_TRUE(same_pixels(*plain, c)) << "as drawn";
+    EXPECT_TRUE(same_but_at(*plain, *c, allowed)) << "against painting every call";
     drawn += page.calls().size();
-    kept += c.kept_calls();
-    c.resize(w2, h2);
-    EXPECT_TRUE(same_pixels(*plain2, c)) << "painted anew";
+    kept += c->kept_calls();
   }
   EXPECT_LT(kept, drawn * 3 / 4) << "the pages drop hidden calls";
+}
+
+// A prompt resized again and again while its dot blinks, on or off at each size, shows what
+// a canvas of the last size fed the same calls shows, the dot's edge included.
+TEST(Canvas, APromptResizedWhileItsDotBlinksShowsWhatAFreshCanvasShows) {
+  const std::pair<int, int> sizes[] = {{1920, 1080}, {683, 360}, {1000, 700}, {1367, 721}, {911, 480}};
+  std::vector<DrawCall> calls = {text(1008, 648, "入力"), dot(5)};
+  Canvas c(1920, 1080);
+  for (const DrawCall& call : calls) c.draw(call);
+  for (int i = 0; i < 50; ++i) {
+    const auto [w, h] = sizes[i % 5];
+    c.resize(w, h);
+    for (int blink = 0; blink <= i % 3; ++blink) {
+      calls.push_back(dot(calls.back().colour == 5 ? 15 : 5));
+      c.draw(calls.back());
+    }
+    const std::unique_ptr<Canvas> fresh = fed(calls, {w, h});
+    ASSERT_TRUE(all_pixels(c) == all_pixels(*fresh)) << "after " << i + 1 << " resizes";
+    ASSERT_EQ(c.kept_calls(), 2u);
+  }
 }
 
 // A wipe, or a fill in the page colour over part of the page, after a small drawing changes,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 namespace platform {
 
@@ -30,6 +31,13 @@ inline DeviceRect unite(const DeviceRect& a, const DeviceRect& b) {
 inline DeviceRect meet(const DeviceRect& a, const DeviceRect& b) {
   DeviceRect r{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
   return r.empty() ? DeviceRect{} : r;
+}
+
+// What lies in `out` but not in `in` (a rectangle within it, maybe empty), as four strips:
+// the rows above and below `in`, then the columns left and right of it.
+inline std::array<DeviceRect, 4> strips_around(const DeviceRect& out, const DeviceRect& in) {
+  return {{{out.x0, out.y0, out.x1, in.y0}, {out.x0, in.y1, out.x1, out.y1}, {out.x0, in.y0, in.x0, in.y1},
+           {in.x1, in.y0, out.x1, in.y1}}};
 }
 
 }  // namespace platform

@@ -21,6 +21,14 @@ class InkTiles {
   bool inked(int tx, int ty) const { return ink_[index(tx, ty)] != 0; }
   void set_clean(int tx, int ty) { ink_[index(tx, ty)] = 0; }
   static DeviceRect tile(int tx, int ty) { return {tx * kTile, ty * kTile, (tx + 1) * kTile, (ty + 1) * kTile}; }
+  // Calls f(tx, ty, tile) for each inked tile that `r` meets.
+  template <class F>
+  void for_each_inked(const DeviceRect& r, F f) const {
+    if (r.empty()) return;
+    for (int ty = r.y0 / kTile; ty <= (r.y1 - 1) / kTile; ++ty)
+      for (int tx = r.x0 / kTile; tx <= (r.x1 - 1) / kTile; ++tx)
+        if (inked(tx, ty)) f(tx, ty, tile(tx, ty));
+  }
   // Cleans every inked tile, handing each run of them side by side in a row to `f` as one
   // rectangle.
   template <class F>

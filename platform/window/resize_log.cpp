@@ -3,52 +3,51 @@
 #include <algorithm>
 
 namespace platform {
-
-// At a scale s >= min_scale and any shift d, a pixel column x is the fill's alone when
-// [x, x + 1] lies within [l * s + d, r * s + d], and the call's ink reaches only columns
-// meeting [L * s + d - reach, R * s + d + reach]. Whatever d is, the first holds every
-// column the second meets when (L - l) * s >= reach + 1 (and so on the right). The page's
-// columns run from round(d) to round(d + kLogicalWidth * s), so a fill reaching half a
-// pixel past the page's edge leaves nothing beyond it to show. Rows likewise.
-bool hides(const DrawCall& later, const Ink& earlier, double min_scale) {
-  if (later.op == DrawCall::Op::Clear) return true;
-  if (later.op != DrawCall::Op::Fill || !within_reach(later)) return false;
-  if (earlier.box.empty()) return true;  // it painted nothing
-  const LogicalBox f = fill_box(later);
-  const LogicalBox& a = earlier.box;
-  const double s = min_scale, spare = earlier.reach + 1;
-  const bool left = f.l * s <= -0.5 || (a.l - f.l) * s >= spare;
-  const bool top = f.t * s <= -0.5 || (a.t - f.t) * s >= spare;
-  const bool right = (f.r - kLogicalWidth) * s >= 0.5 || (f.r - a.r) * s >= spare;
-  const bool bottom = (f.b - kLogicalHeight) * s >= 0.5 || (f.b - a.b) * s >= spare;
-  return left && top && right && bottom;
-}
-
 namespace {
 
-// Whether no device pixel that ink `k` may reach meets the box `f` (a fill, which changes
-// only the pixels it overlaps) at any scale from `min_scale` up: they lie a pixel apart
-// beyond the ink's reach, across or down.
-bool apart(const Ink& k, const LogicalBox& f, double min_scale) {
+// The box where a call may leave ink at every scale from kSmallestScale up, in logical
+// pixels: its ink box widened by its reach at that scale.
+LogicalBox reach_box(const Ink& k) {
+  const double m = k.reach / kSmallestScale;
+  return {k.box.l - m, k.box.t - m, k.box.r + m, k.box.b + m};
+}
+
+// Whether the opaque box `f` holds every point where ink `k` may show: on each side the
+// ink lies within the box (an edge may be shared), or the box reaches past the page's edge.
+bool holds(const LogicalBox& f, const Ink& k) {
   if (k.box.empty()) return true;
-  const double s = min_scale, spare = k.reach + 1;
-  return (k.box.l - f.r) * s >= spare || (f.l - k.box.r) * s >= spare || (k.box.t - f.b) * s >= spare ||
-         (f.t - k.box.b) * s >= spare;
+  const LogicalBox a = reach_box(k);
+  const PastEdges past = past_edges(f, kWindowBeyond);
+  return (past.left || a.l >= f.l) && (past.top || a.t >= f.t) && (past.right || a.r <= f.r) &&
+         (past.bottom || a.b <= f.b);
+}
+
+// Whether ink `k` may show anywhere inside the box `f` (their edges may touch).
+bool meets(const LogicalBox& f, const Ink& k) {
+  if (k.box.empty()) return false;
+  const LogicalBox a = reach_box(k);
+  return a.l < f.r && f.l < a.r && a.t < f.b && f.t < a.b;
 }
 
 }  // namespace
 
-void ResizeLog::drop_hidden_by(const DrawCall& c, double min_scale) {
-  if (c.op != DrawCall::Op::Fill && c.op != DrawCall::Op::Clear) return;
-  std::erase_if(calls_, [&](const Kept& k) { return hides(c, k.ink, min_scale); });
-}
-
-void ResizeLog::keep(const DrawCall& c, double min_scale) {
-  if (page_colour_fill(c)) {
-    const LogicalBox f = fill_box(c);
-    if (std::all_of(calls_.begin(), calls_.end(), [&](const Kept& k) { return apart(k.ink, f, min_scale); })) return;
-  }
-  calls_.push_back({KeptCall(c), ink_of(c)});
+ResizeLog::Change ResizeLog::take(const DrawCall& c) {
+  Change change;
+  const bool fill = c.op == DrawCall::Op::Fill && within_reach(c);
+  const LogicalBox f = fill ? fill_box(c) : LogicalBox{};
+  std::erase_if(calls_, [&](const Kept& k) {
+    const bool hidden = c.op == DrawCall::Op::Clear || (fill && holds(f, k.ink)) || same_shape(k.call.call(), c);
+    if (hidden) change.dropped.push_back(k.ink);
+    return hidden;
+  });
+  if (c.op == DrawCall::Op::Clear) return change;
+  const Ink ink = ink_of(c);
+  if (ink.box.empty()) return change;  // it paints nothing
+  if (page_colour_fill(c) && std::none_of(calls_.begin(), calls_.end(), [&](const Kept& k) { return meets(f, k.ink); }))
+    return change;  // page colour over page colour
+  calls_.push_back({KeptCall(c), ink});
+  change.kept = true;
+  return change;
 }
 
 }  // namespace platform

@@ -1,14 +1,19 @@
 // The calls the window's page is made of, kept so that the page can be painted anew at
-// another size. What later calls hide is not kept, so that what is kept stays in proportion
-// to what the page shows, however long a prompt takes keys:
+// another size: painting them in order onto a blank page shows the page (see Canvas). What
+// is kept is a function of the calls alone, whatever the scale: a later call drops a call it
+// makes unseen on the page taken as infinitely fine, so that what is kept stays in
+// proportion to what the page shows however long a prompt takes keys:
 //
-//   - a call whose ink a later clear or fill paints over whole (hides, below): every device
-//     pixel the call may have changed ends up the later call's, whatever it left there (a
-//     fill over the whole page drops everything before it);
-//   - a wipe in the page colour over pixels that hold the page colour anyway.
+//   - a clear drops everything;
+//   - a fill within reach drops a call whose ink (ink_of, painter.h) its opaque box holds,
+//     edges shared or not: the ink's reach in device pixels is taken at kSmallestScale, and
+//     what lies past the page's edge is no ink;
+//   - a call of the same shape (same_shape, draw_call.h), whatever its colours and whatever
+//     came between, drops the earlier one: a thing drawn again, erased by drawing it in the
+//     page colour, or a point moving over the same places.
 //
-// A call that exactly repeats the one drawn just before is neither painted nor kept (see
-// Canvas::draw), so the screen and a page painted anew agree on it.
+// A clear, a fill in the page colour whose box meets no ink kept, and a call that paints
+// nothing are not kept: they leave a page that shows no more than the calls kept.
 #pragma once
 
 #include <vector>
@@ -19,27 +24,20 @@
 
 namespace platform {
 
-// Whether `later`, painted after a call with ink `earlier`, leaves every device pixel that
-// call may have changed as `later` alone would, at every scale from `min_scale` up and every
-// shift of the page: a fill within reach whose box holds the ink with a whole device pixel
-// to spare beyond its reach on each side, or that reaches past the page's edge on that side.
-bool hides(const DrawCall& later, const Ink& earlier, double min_scale);
-
 class ResizeLog {
  public:
   struct Kept {
     KeptCall call;
     Ink ink;
   };
+  // What taking a call changed: the ink of each call it dropped, and whether it was kept
+  // (after them all).
+  struct Change {
+    std::vector<Ink> dropped;
+    bool kept = false;
+  };
 
-  // Drops every call kept that `c` hides at every scale from `min_scale` up (before `c` is
-  // kept or not).
-  void drop_hidden_by(const DrawCall& c, double min_scale);
-  // Keeps `c`, but for a fill in the page colour that reaches no pixel a call kept may have
-  // changed, at every scale from `min_scale` up: over the page colour alone it changes
-  // nothing (what it wiped was dropped as hidden).
-  void keep(const DrawCall& c, double min_scale);
-  void drop_last() { calls_.pop_back(); }
+  Change take(const DrawCall& c);
   bool empty() const { return calls_.empty(); }
   std::size_t size() const { return calls_.size(); }
   const std::vector<Kept>& calls() const { return calls_; }

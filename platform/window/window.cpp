@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <ctime>
@@ -191,6 +192,9 @@ Window::Window(const std::string& title, int width, int height) {
   }
   window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
   if (!window_) return;
+  // No smaller than the page at the smallest scale the canvas reckons its kept calls for.
+  SDL_SetWindowMinimumSize(window_, static_cast<int>(std::ceil(kLogicalWidth * kSmallestScale)),
+                           static_cast<int>(std::ceil(kLogicalHeight * kSmallestScale)));
   presenter_ = Presenter::create(window_);
   int w = 0, h = 0;
   if (!presenter_ || !presenter_->size(w, h)) return;

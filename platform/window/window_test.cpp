@@ -288,6 +288,39 @@ TEST(WindowResize, PaintsThePageAnewAsIfDrawnAtTheNewSize) {
   EXPECT_TRUE(got.pixels == want.pixels) << "the resized page differs from one drawn at that size";
 }
 
+// A prompt whose dot blinks while the window is resized again and again (the dot on at some
+// sizes, off at others) shows at the last size what a window opened at that size and given
+// the same calls shows, the dot's edge included.
+TEST(WindowResize, APromptResizedWhileItsDotBlinksShowsWhatAFreshWindowShows) {
+  if (!have_display()) GTEST_SKIP() << "no display";
+  auto prompt = [](platform::Surface& s, int blinks) {
+    s.set_pen_width(1);
+    s.text(1008, 648, 1, 1, 0, "入力");
+    s.set_pen_width(3);
+    for (int i = 0; i <= blinks; ++i) s.disc(1064, 656, 4, i % 2 == 0 ? 5 : 15);
+  };
+  const std::pair<int, int> sizes[] = {{1000, 700}, {683, 360}, {1367, 721}, {911, 480}};
+  auto w = platform::open_window("Pelimar", 683, 360);
+  ASSERT_NE(w, nullptr);
+  prompt(*w, 0);
+  int blinks = 0;
+  for (int i = 0; i < 12; ++i) {
+    ASSERT_TRUE(platform::resize_window(*w, sizes[i % 4].first, sizes[i % 4].second));
+    for (int b = 0; b <= i % 3; ++b) w->disc(1064, 656, 4, ++blinks % 2 == 0 ? 5 : 15);
+  }
+  platform::present_now(*w);
+  const auto got = platform::shown_page(*w);
+  w.reset();
+  auto fresh = platform::open_window("Pelimar", got.width, got.height);
+  ASSERT_NE(fresh, nullptr);
+  prompt(*fresh, blinks);
+  platform::present_now(*fresh);
+  const auto want = platform::shown_page(*fresh);
+  ASSERT_EQ(want.width, got.width);
+  ASSERT_EQ(want.height, got.height);
+  EXPECT_TRUE(got.pixels == want.pixels) << "after 12 resizes and " << blinks << " blinks";
+}
+
 // Marks the window events a test puts in SDL's queue; while a HeldBack lives, every other
 // window event is dropped, so that what the desktop does meanwhile (another test's window
 // uncovering this one) cannot pass for one of them.
