@@ -18,10 +18,9 @@
 
 #include "platform/testing/hang_guard.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/x_test_client.h"
 #include "tools/child_run.h"
 #include "tools/own_server.h"
-// After gtest, whose names X.h would clobber.
-#include "platform/testing/x_test_client.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ void wait_until_waiting(const std::string& display, pid_t pid) {
   platform::testing::HangGuard guard("window_bench never showed its page and waited");
   platform::testing::XTestClient client(display.c_str());
   for (;;) {
-    const ::Window w = client.window_of(pid);
+    const platform::testing::XWindow w = client.window_of(pid);
     if (w != 0 && client.centre_pixel(w) != 0 && platform::testing::asleep_in_poll(pid, 1, pid)) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));  // polls; the guard bounds it
   }

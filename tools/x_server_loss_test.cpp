@@ -21,11 +21,10 @@
 #include <vector>
 
 #include "platform/testing/hang_guard.h"
+#include "platform/testing/x_test_client.h"
 #include "tools/built_programs.h"
 #include "tools/child_run.h"
 #include "tools/own_server.h"
-// After gtest, whose names X.h would clobber.
-#include "platform/testing/x_test_client.h"
 
 namespace {
 
@@ -53,7 +52,7 @@ class Watch {
   const OwnServer& server() const { return server_; }
   Seen look() {
     if (!client_) client_.emplace(server_.display().c_str());
-    const ::Window w = client_->window_of(pid_);
+    const platform::testing::XWindow w = client_->window_of(pid_);
     return {w != 0, w != 0 && client_->centre_pixel(w) != 0};
   }
 

@@ -3,8 +3,8 @@
 #include "platform/testing/window_testing.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
-#include <cstring>
 #include <stdexcept>
 
 #include "platform/window/canvas.h"
@@ -34,22 +34,11 @@ std::unique_ptr<Surface> open_window(const std::string& title, int width, int he
   return start_window(title, width, height, why);
 }
 
-void push_test_key(const std::string& key) {
-  SDL_Event e{};
-  if (key == "\r" || key == "\b" || key == "\f") {
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = key == "\r" ? SDLK_RETURN : key == "\b" ? SDLK_BACKSPACE : SDLK_DELETE;
-  } else {
-    e.type = SDL_TEXTINPUT;
-    std::strncpy(e.text.text, key.c_str(), sizeof e.text.text - 1);
-  }
-  SDL_PushEvent(&e);
-}
-
-void push_test_quit() {
-  SDL_Event e{};
-  e.type = SDL_QUIT;
-  SDL_PushEvent(&e);
+std::uint32_t x_window(Surface& window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window_of(window).sdl_window(), &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+  return static_cast<std::uint32_t>(info.info.x11.window);
 }
 
 PresentCounts present_counts(Surface& window) {

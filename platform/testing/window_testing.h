@@ -1,7 +1,7 @@
 // For tests and benchmarks of the window back-end itself (platform/window/window.h is the programs'
-// entry): a window of a chosen size, keys and closing pushed through SDL's real event queue,
-// and what the window has shown. In the library platform_testing, which no program
-// links.
+// entry): a window of a chosen size, the X window behind it (for a second X client to press
+// keys in and close, x_test_client.h), and what the window has shown. In the library
+// platform_testing, which no program links.
 #pragma once
 
 #include <cstddef>
@@ -17,13 +17,11 @@ namespace platform {
 // A window of the given size (0 x 0: the desktop's).
 std::unique_ptr<Surface> open_window(const std::string& title, int width = 0, int height = 0);
 
-// Pushes a key through SDL's real event queue, as the keyboard would ("\r", "\b", "\f" or one
-// printable character), and asks the window to close.
-void push_test_key(const std::string& key);
-void push_test_quit();
+// The X window behind `window` (0 off X11), which must come from open_window (or be the
+// surface run_window hands over), here and below.
+std::uint32_t x_window(Surface& window);
 
-// What the window has sent to the screen; `window`, here and below, must come from open_window
-// (or be the surface run_window hands over).
+// What the window has sent to the screen.
 struct PresentCounts {
   long presents = 0;      // screen updates so far
   long last_rects = 0;    // rectangles the last one sent to the screen

@@ -2,18 +2,30 @@
 // window what the user or another program on the desktop could (press a key in it, ask it to
 // close as a window manager's close button does, destroy it as `xdotool windowclose` does),
 // grabs the server to hold the program's own requests back meanwhile, and reads what a
-// window shows. In platform_testing, the one test library that links libX11.
+// window shows. In platform_testing, the one test library that links an X library
+// itself.
+//
+// It speaks XCB, not Xlib: every error the server answers it with comes back to the call that
+// caused it, which takes it as its answer (a window that is gone shows nothing and has no
+// pid). Xlib instead hands errors to one handler for the whole process, which the program's
+// own X connections under test use (the window's, and x_failures.h's handlers, which end the
+// process on an error they do not expect); nothing here touches it, from whichever thread.
 #pragma once
 
-#include <X11/X.h>  // ::Window, an X window's id
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
-struct _XDisplay;
+struct xcb_connection_t;
 
 namespace platform::testing {
+
+// An X window's id (an XID, which always fits in 32 bits).
+using XWindow = std::uint32_t;
 
 class XTestClient {
  public:
@@ -23,24 +35,36 @@ class XTestClient {
   XTestClient(const XTestClient&) = delete;
   XTestClient& operator=(const XTestClient&) = delete;
 
-  // The top-level window that process `pid` made (by its _NET_WM_PID); 0 if none.
-  ::Window window_of(pid_t pid);
+  // The top-level window that process `pid` made (by its _NET_WM_PID); 0 if none. It reads
+  // every top-level window of the server: for a child's window on a server of the test's own.
+  // A test's window in its own process is window_testing.h's x_window. Windows that go
+  // meanwhile are skipped.
+  XWindow window_of(pid_t pid);
 
   // The colour (0xRRGGBB, on a 24-bit screen) that window `w` shows at its centre; 0 (black)
   // while it is not on the screen, or once it is gone.
-  unsigned long centre_pixel(::Window w);
+  unsigned long centre_pixel(XWindow w);
 
-  // Each returns once the server has done it (has sent the events to the window's owner).
+  // Each returns once the server has done it (has sent the events to the window's owner);
+  // false if it could not (the window is gone, or the connection).
   // A key pressed and let go in `w`: "\r", "\b", "\f" (Delete) or one printable ASCII character.
-  void press_key(::Window w, const std::string& key);
+  bool press_key(XWindow w, const std::string& key);
   // The window manager's request to close `w` (WM_DELETE_WINDOW).
-  void ask_to_close(::Window w);
-  void destroy(::Window w);
-  void grab_server();
-  void ungrab_server();
+  bool ask_to_close(XWindow w);
+  bool destroy(XWindow w);
+  bool grab_server();
+  bool ungrab_server();
 
  private:
-  _XDisplay* display_;
+  std::uint32_t atom(const char* name);
+  // The key that gives `sym` and whether Shift is held for it; throws if no key does.
+  std::pair<std::uint8_t, bool> key_for(std::uint32_t sym);
+
+  xcb_connection_t* connection_;
+  XWindow root_ = 0;
+  std::uint8_t first_keycode_ = 0;
+  int syms_per_key_ = 0;
+  std::vector<std::uint32_t> key_syms_;  // the server's keyboard map, read at the first key
 };
 
 // Whether thread `tid` of process `pid` (this one unless given) is asleep in poll(), as SDL's

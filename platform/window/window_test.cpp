@@ -23,7 +23,7 @@ namespace {
 bool have_display() { return std::getenv("DISPLAY") != nullptr; }
 
 // SDL's window whose X window is `x`.
-SDL_Window* sdl_window_of(::Window x) {
+SDL_Window* sdl_window_of(platform::testing::XWindow x) {
   for (Uint32 id = 1; id < 100; ++id) {
     SDL_Window* w = SDL_GetWindowFromID(id);
     SDL_SysWMinfo info;
@@ -33,13 +33,13 @@ SDL_Window* sdl_window_of(::Window x) {
   return nullptr;
 }
 
+// The next key the window reads; window events and the idle wait's end may end polls first.
 std::string next_key(platform::Surface& w) {
-  // A key the server has sent arrives within a few polls; never loop for ever.
-  for (int i = 0; i < 50; ++i) {
+  platform::testing::HangGuard guard("a key the server sent never came");
+  for (;;) {
     std::string k = w.poll_key();
     if (!k.empty()) return k;
   }
-  return "<none>";
 }
 
 // A poll's sleep with nothing to do, as told from outside: asleep in poll() for longer than a
@@ -55,10 +55,10 @@ TEST(Window, DrawsReadsRealKeysAndEndsWhenClosed) {
   w->fill(22, 10, 1342, 610, 15, 10);
   w->text(264, 30, 2, 3, 15, "＜Pelimar　メニュー＞");
   platform::testing::XTestClient user;
-  const ::Window window = user.window_of(getpid());
+  const platform::testing::XWindow window = platform::x_window(*w);
   ASSERT_NE(window, 0u);
   for (const char* k : {"1", "\r", "\b", "\f", "-"}) {
-    user.press_key(window, k);
+    ASSERT_TRUE(user.press_key(window, k));
     EXPECT_EQ(next_key(*w), k);
   }
   // With nothing pending a poll answers "" after a while.
@@ -66,9 +66,10 @@ TEST(Window, DrawsReadsRealKeysAndEndsWhenClosed) {
     platform::testing::HangGuard guard("an idle poll never came back");
     EXPECT_EQ(w->poll_key(), "");
   }
-  user.ask_to_close(window);
+  ASSERT_TRUE(user.ask_to_close(window));
+  platform::testing::HangGuard guard("closing the window never ended its polls");
   EXPECT_THROW(
-      for (int i = 0; i < 50; ++i) w->poll_key(), platform::Stop);
+      for (;;) w->poll_key(), platform::Stop);
 }
 
 // A poll with nothing to do sleeps until something happens: a key pressed meanwhile is what
@@ -83,7 +84,7 @@ TEST(Window, AKeyOrClosingEndsAnIdlePoll) {
     auto w = platform::open_window("Pelimar", 683, 360);
     ASSERT_NE(w, nullptr);
     platform::testing::XTestClient user;
-    const ::Window window = user.window_of(getpid());
+    const platform::testing::XWindow window = platform::x_window(*w);
     ASSERT_NE(window, 0u);
     const pid_t polling = static_cast<pid_t>(syscall(SYS_gettid));
     std::atomic<bool> polled{false};
@@ -134,13 +135,16 @@ TEST(Window, ADriverTheUserNamesIsUsedEvenOneThatShowsNothing) {
 
 TEST(Window, ProgramEndsCleanlyWhenTheWindowIsClosedDuringAWait) {
   if (!have_display()) GTEST_SKIP() << "no display";
-  bool reached = false;
+  bool asked = false, reached = false;
   int code = platform::run_window("Pelimar", [&](platform::Surface& s) {
     s.text(10, 10, 1, 1, 0, "何かキーを押して下さい。");
-    platform::push_test_quit();
-    for (;;) s.poll_key();  // a key wait that only closing can end
+    platform::testing::XTestClient user;
+    asked = user.ask_to_close(platform::x_window(s));
+    platform::testing::HangGuard guard("closing the window never ended its key wait");
+    while (asked) s.poll_key();  // a key wait that only closing can end
     reached = true;
   });
+  EXPECT_TRUE(asked);
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(reached);
 }
@@ -157,18 +161,20 @@ TEST(WindowLoss, DestroyedByAnotherClientEndsTheProgramAsClosingDoes) {
         std::exit(platform::run_window("Pelimar", [](platform::Surface& s) {
           s.text(10, 10, 1, 1, 0, "何かキーを押して下さい。");
           platform::testing::XTestClient other;
-          other.destroy(other.window_of(getpid()));
+          other.destroy(platform::x_window(s));
           for (;;) s.poll_key();
         }));
       },
       ::testing::ExitedWithCode(0), "^$");
 }
 
-// Waiting for events, SDL has whoever adds one wake it by a request to its window, sent on a
-// second connection of its own; the server may see that request only after the window is
+// Waiting for events, SDL has whoever adds one from another thread (SDL's own threads do, for
+// a device plugged in or a timer) wake it by a request to its window, sent on a second
+// connection of its own; the server may see that request only after the window is
 // destroyed, and its error reach the program only while it closes that connection, that is
 // while it shuts down. Here another client holds the server (grabs it) from before the
-// request is sent until it has destroyed the window, which makes that order certain.
+// request is sent until it has destroyed the window, which makes that order certain. The
+// event itself is one the window ignores: the window's destruction is what ends the program.
 TEST(WindowLoss, AWakeUpReachingTheServerAfterTheWindowIsGoneEndsQuietly) {
   if (!have_display()) GTEST_SKIP() << "no display";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -177,7 +183,7 @@ TEST(WindowLoss, AWakeUpReachingTheServerAfterTheWindowIsGoneEndsQuietly) {
         platform::testing::HangGuard guard("the program never ended");
         std::exit(platform::run_window("Pelimar", [](platform::Surface& s) {
           platform::testing::XTestClient other;
-          const ::Window window = other.window_of(getpid());
+          const platform::testing::XWindow window = platform::x_window(s);
           // Off the screen first (as SDL hides it, taking the unmapping in), so that destroying
           // it unmaps nothing: SDL would answer that at once with a request to the window,
           // whose error would come before the shutdown.
@@ -188,9 +194,11 @@ TEST(WindowLoss, AWakeUpReachingTheServerAfterTheWindowIsGoneEndsQuietly) {
             while (!platform::testing::asleep_in_poll(waiting, kLongerThanAFrameMs))
               std::this_thread::sleep_for(std::chrono::milliseconds(1));
             other.grab_server();
-            platform::push_test_quit();  // sends the request, which the server holds
+            SDL_Event e{};
+            e.type = SDL_USEREVENT;
+            SDL_PushEvent(&e);  // sends the request, which the server holds
             other.destroy(window);
-            other.ungrab_server();  // now it meets the window gone; the program wakes to close
+            other.ungrab_server();  // now it meets the window gone
           });
           for (;;) s.poll_key();
         }));
