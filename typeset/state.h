@@ -1,6 +1,7 @@
 // The shared drawing state: the fields that the text drawers read and write and that the
-// shell and every unit share with them. Routines take their inputs from these fields and
-// leave their results in them (see DESIGN.md, State model). The shell's lesson context
+// shell and every unit share with them. A caller sets these fields for the drawers and
+// reads what the drawers leave in them; a drawer's scratch stays in its locals and the text
+// it draws is its argument (see DESIGN.md, State model). The shell's lesson context
 // (shell/lesson.h) derives from this; a derived struct never declares a name again.
 #pragma once
 
