@@ -66,8 +66,8 @@ void animate_moving_points(shell::Lesson& L, MovingPoints& m) {
     draw_rectangle_abcd(L);
     L.P.set_pen_width(7);
     draw_moving_triangle(L);
-    L.T_s(1) = shell::number_text(L, m.PP);
-    L.T_s(2) = shell::number_text(L, 2 * m.PP);
+    L.T_s(1) = shell::number_text(m.PP);
+    L.T_s(2) = shell::number_text(2 * m.PP);
     // At 0 and 10 seconds a moving side has no length: no arc.
     if (m.PP > 0 && m.PP < 10) {
       shell::dotted_arc_between(L, 1, 5,

@@ -61,10 +61,9 @@ void draw_right_angle_figure(shell::Lesson& L) {
   L.ZY1 = Y(A);
   L.ZX2 = X(B);
   L.ZY2 = Y(B);
-  L.NAGASA = 30;
   L.CCC2 = 5;
   L.ITI = shell::kSwapRays;
-  shell::draw_right_angle_mark(L);
+  shell::draw_right_angle_mark(L, 30);
 }
 
 // The two lengths t cm that P and Q have moved, and the area in the rectangle's corner.

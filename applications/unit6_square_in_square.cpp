@@ -69,10 +69,8 @@ void tick(shell::Lesson& L, Point from, Point to, float shift) {
   L.BY = L.Y_a(to);
   L.HONSU = 1;
   L.AIDA = 8;
-  L.NAGASA = 20;
-  L.ITI = shift;
   L.CCC2 = 3;
-  shell::draw_equal_ticks(L);
+  shell::draw_equal_ticks(L, shift, 20);
 }
 
 void inner_square(shell::Lesson& L) {

@@ -34,12 +34,10 @@ float draw(TextDrawer which, typeset::State& S, std::string_view text) {
       typeset::draw_status_text(S);
       break;
     case TextDrawer::Boxed:
-      S.A_s = text;
-      typeset::draw_boxed_text(S);
+      typeset::draw_boxed_text(S, std::string(text));
       break;
     case TextDrawer::BoxedOnLine:
-      S.A_s = text;
-      typeset::draw_boxed_text_on_line(S);
+      typeset::draw_boxed_text_on_line(S, std::string(text));
       break;
     case TextDrawer::BoxedTwoLines: {
       const std::size_t cut = text.find('\n');

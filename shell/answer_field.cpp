@@ -69,10 +69,9 @@ void read_keys(Lesson& L, Entry& entry) {
     if (is_accepted_key(L.I_s)) {
       draw_dot(L, entry, platform::kPageColour);
       L.CCC1 = 5;
-      L.A_s = L.I_s;
       L.X = entry.x;
       L.Y = entry.y;
-      entry.x = typeset::draw_typeset_chars(L);
+      entry.x = typeset::draw_typeset_chars(L, L.I_s);
       entry.text += L.I_s;
     }
   }

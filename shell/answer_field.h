@@ -19,7 +19,7 @@ namespace shell {
 std::string read_answer(Lesson& L);
 
 // AINP = the value of `entry`; a text with "/" is the value before the first "/" divided by
-// the value after it (A_s and B_s hold the two parts). "" is 0. A zero denominator is
+// the value after it. "" is 0. A zero denominator is
 // run-time error 11 (read_answer never submits one).
 void parse_answer(Lesson& L, const std::string& entry);
 

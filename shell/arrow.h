@@ -12,11 +12,11 @@ enum class ArrowHeads {
   kOnBoth,   // the start's head, then a second pass with the points exchanged for the end's
 };
 
-// In: ZX0, ZY0 (start), ZX, ZY (end), NAGASA (head size: each barb runs from the tip to a
-// point NAGASA back along the shaft and NAGASA/2 to one side), CCC2 (colour).
+// In: ZX0, ZY0 (start), ZX, ZY (end), `head` (each barb runs from the tip to a point `head`
+// back along the shaft and head/2 to one side), CCC2 (colour).
 // Each pass draws three lines at the current pen width: the shaft, then the two barbs.
 // Out: the points come back exchanged by each pass that did not put its head on the start
 // (a double arrow leaves the end point in ZX0, ZY0). Two equal points draw nothing.
-void draw_arrow(Lesson& L, ArrowHeads heads);
+void draw_arrow(Lesson& L, ArrowHeads heads, float head);
 
 }  // namespace shell

@@ -25,7 +25,6 @@ void set_arrow(shell::Lesson& L, const Arrow& a) {
   L.ZY0 = a.y0;
   L.ZX = a.x;
   L.ZY = a.y;
-  L.NAGASA = 8;
   L.CCC2 = 7;
 }
 
@@ -63,7 +62,7 @@ TEST(DrawArrow, LinesInOrderAndPointsOnReturn) {
     shell::Lesson L{P};
     P.set_pen_width(5);
     set_arrow(L, c.arrow);
-    shell::draw_arrow(L, c.arrow.heads);
+    shell::draw_arrow(L, c.arrow.heads, 8);
     const auto got = log_segments(P);
     ASSERT_EQ(got.size(), c.lines.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
@@ -90,7 +89,7 @@ TEST(DrawArrow, TheFigureFieldsBesideThePointsAreLeftAlone) {
   shell::Lesson L{P};
   set_arrow(L, {100, 200, 135, 200, ArrowHeads::kOnBoth});
   L.ZX1 = 1, L.ZY1 = 2, L.ZX2 = 3, L.ZY2 = 4;
-  shell::draw_arrow(L, ArrowHeads::kOnBoth);
+  shell::draw_arrow(L, ArrowHeads::kOnBoth, 8);
   EXPECT_EQ(log_segments(P).size(), 6u);
   EXPECT_EQ(L.ZX1, 1);
   EXPECT_EQ(L.ZY1, 2);
@@ -102,7 +101,7 @@ TEST(DrawArrow, EqualPointsDrawNothing) {
   platform::Headless P;
   shell::Lesson L{P};
   set_arrow(L, {100, 200, 100, 200, ArrowHeads::kOnBoth});
-  shell::draw_arrow(L, ArrowHeads::kOnBoth);  // no direction: no division by zero, no NaN reaches the surface
+  shell::draw_arrow(L, ArrowHeads::kOnBoth, 8);  // no direction: no division by zero, no NaN reaches the surface
   EXPECT_TRUE(P.log().empty());
   EXPECT_EQ(L.ZX0, 100);
   EXPECT_EQ(L.ZX, 100);
@@ -112,8 +111,7 @@ TEST(DrawArrow, HeadLongerThanTheShaftReachesPastTheTail) {
   platform::Headless P;
   shell::Lesson L{P};
   set_arrow(L, {100, 200, 110, 200, ArrowHeads::kOnEnd});
-  L.NAGASA = 30;
-  shell::draw_arrow(L, ArrowHeads::kOnEnd);
+  shell::draw_arrow(L, ArrowHeads::kOnEnd, 30);
   const auto got = log_segments(P);
   ASSERT_EQ(got.size(), 3u);
   EXPECT_EQ(got[1].x1, 80);  // 30 back from the tip at 110, beyond the tail at 100

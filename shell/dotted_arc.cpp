@@ -11,12 +11,12 @@ namespace shell {
 namespace {
 
 // The point of the half-ellipse at `degrees`, laid along +x from the chord start (the
-// ellipse's centre is ZX2, ZY2) and then turned about the chord start by the chord's
-// direction.
+// ellipse's centre is half_chord to the right of it) and then turned about the chord start
+// by the chord's direction.
 platform::Point place_on_arc(const Lesson& L, float degrees, float half_chord, float bulge, float direction) {
   const float angle = degrees * kPi / 180;
-  const float x = L.ZX2 + half_chord * std::cos(angle);
-  const float y = L.ZY2 - bulge / half_chord * half_chord * std::sin(angle);
+  const float x = L.ZX0 + half_chord + half_chord * std::cos(angle);
+  const float y = L.ZY0 - bulge / half_chord * half_chord * std::sin(angle);
   const float turn = direction_between(L.ZX0, L.ZY0, x, y);
   const float ex = x - L.ZX0, ey = y - L.ZY0;
   const float distance = std::sqrt(ex * ex + ey * ey);
@@ -41,14 +41,10 @@ void draw_dotted_arc(Lesson& L, float side, float bulge, float step) {
   const float cx = L.ZX1 - L.ZX0;
   const float cy = L.ZY1 - L.ZY0;
   const float half_chord = rt::checked(std::sqrt(cx * cx + cy * cy) / 2);
-  L.ZX2 = L.ZX0 + half_chord;
-  L.ZY2 = L.ZY0;
 
   // A chord of length 0 has no arc over it (its bulge would be divided by 0): nothing is
   // drawn, and the fields are left as after an arc: apex and both ends at the one point.
   if (half_chord == 0) {
-    L.ZX = L.ZX0;
-    L.ZY = L.ZY0;
     L.ZX1 = L.ZX2 = start_x;
     L.ZY1 = L.ZY2 = start_y;
     reset_label_inputs(L);
@@ -75,8 +71,9 @@ void draw_dotted_arc(Lesson& L, float side, float bulge, float step) {
 
   // The apex, at the middle angle, and the label beyond it.
   const platform::Point apex = place_on_arc(L, (first + last) / 2, half_chord, bulge, direction);
-  L.ZX = L.ZX0 = apex.x;
-  L.ZY = L.ZY0 = apex.y;
+  // The label's corner: the apex, its rays to the chord's two ends.
+  L.ZX0 = apex.x;
+  L.ZY0 = apex.y;
   L.ZX1 = start_x;
   L.ZY1 = start_y;
   L.ZX2 = end_x;

@@ -20,7 +20,7 @@ inline constexpr float kLeftOfChord = -1;
 // colour), AAAX, AAAY (one-shot label offsets).
 // Draws one disc of radius 0.5 per dot at the current pen width, then the label through
 // draw_angle_label.
-// Out: ZX0, ZY0 and ZX, ZY = the apex; ZX1, ZY1 = chord start; ZX2, ZY2 = chord end;
+// Out: the label's corner: ZX0, ZY0 = the apex; ZX1, ZY1 = chord start; ZX2, ZY2 = chord end;
 // AAA_s = "", AAAX = AAAY = NAGASA = ITI = 0; X, Y as the label leaves them. CCC1, CCC2 and
 // the pen width unchanged.
 // A chord of length 0 draws nothing (the one-shot inputs are still reset); a step of 0 or

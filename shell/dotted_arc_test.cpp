@@ -72,8 +72,6 @@ TEST(DrawDottedArc, TheWorkedChord) {
   // Apex 16 pixels left of the midpoint; the label's box ends there, centred on its y.
   EXPECT_NEAR(L.ZX0, 688, 1e-3);
   EXPECT_NEAR(L.ZY0, 160, 1e-3);
-  EXPECT_EQ(L.ZX, L.ZX0);
-  EXPECT_EQ(L.ZY, L.ZY0);
   EXPECT_NEAR(L.X, 688, 1e-3);
   EXPECT_NEAR(L.Y, 160 - 22, 1e-3);
   ASSERT_FALSE(log_lines(P, "text").empty());

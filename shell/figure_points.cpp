@@ -29,8 +29,7 @@ void double_arrow_between(Lesson& L, int from, int to, float colour, float head)
   L.ZX = L.X_a(to);
   L.ZY = L.Y_a(to);
   L.CCC2 = colour;
-  L.NAGASA = head;
-  draw_arrow(L, ArrowHeads::kOnBoth);
+  draw_arrow(L, ArrowHeads::kOnBoth, head);
 }
 
 }  // namespace shell

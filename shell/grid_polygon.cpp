@@ -9,11 +9,14 @@ namespace shell {
 
 namespace {
 
+// The colour of the grid's heavy lines.
+constexpr int kHeavyLineColour = 14;
+
 // Grid line `n` (0 at the left or bottom edge): every fifth one heavy, the others thin.
 void draw_grid_line(Lesson& L, float n, float x1, float y1, float x2, float y2) {
   if (rt::mod(n, 5) == 0) {
     L.P.set_pen_width(3);
-    L.P.line(x1, y1, x2, y2, rt::to_int(L.CCC3));
+    L.P.line(x1, y1, x2, y2, kHeavyLineColour);
   } else {
     L.P.set_pen_width(1);
     L.P.line(x1, y1, x2, y2, rt::to_int(L.CCC2));
@@ -33,7 +36,6 @@ void draw_grid(Lesson& L, float columns, float rows) {
   // Thin lines in the page colour would not show: the frame alone, the pen not touched.
   if (L.CCC2 == platform::kPageColour) return;
 
-  L.CCC3 = 14;
   // Every count draws at least its first line. A count that stops growing (past 2^24) ends
   // the loop.
   float n = 0;

@@ -11,7 +11,7 @@ namespace shell {
 // corner. A cell point (x, y), y upwards, lies at (GX0 + SIZE*x, GY0 - SIZE*y).
 // Unless CCC2 is the page colour it draws the grid: vertical lines left to right, then
 // horizontal ones bottom to top; every fifth line from the left and bottom edges heavy (pen 3,
-// colour CCC3 = 14), the others thin (pen 1, CCC2). The pen width comes back as it was.
+// colour 14), the others thin (pen 1, CCC2). The pen width comes back as it was.
 // Overwrites: DR.
 void draw_grid(Lesson& L, float columns, float rows);
 

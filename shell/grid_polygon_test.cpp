@@ -30,6 +30,7 @@ TEST(DrawGrid, GraphPaperWithEveryFifthLineHeavy) {
   platform::Headless P;
   shell::Lesson L{P};
   P.set_pen_width(7);
+  L.CCC3 = 12;
   draw_grid_at(L, 800, 80, 35, 11, 10, 3);
   EXPECT_EQ(L.GX1, 800);
   EXPECT_EQ(L.GY1, 80);
@@ -37,7 +38,7 @@ TEST(DrawGrid, GraphPaperWithEveryFifthLineHeavy) {
   EXPECT_EQ(L.GY2, 430);
   EXPECT_EQ(L.GX0, 800);
   EXPECT_EQ(L.GY0, 430);
-  EXPECT_EQ(L.CCC3, 14);
+  EXPECT_EQ(L.CCC3, 12);  // the heavy lines' colour is the grid's own, not the box fill
   EXPECT_EQ(P.pen_width(), 7);
 
   // Twelve vertical lines left to right, then eleven horizontal ones bottom to top.

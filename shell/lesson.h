@@ -15,8 +15,7 @@
 namespace shell {
 
 // The values of the figure routines' mode fields (floats, like every shared field).
-// ITI, as the direction routines read it: whether a corner's two rays are exchanged (as a
-// tick row's shift it is a plain distance).
+// ITI: whether a corner's two rays are exchanged.
 inline constexpr float kKeepRays = 0;
 inline constexpr float kSwapRays = -1;
 
@@ -49,12 +48,12 @@ struct Lesson : typeset::State {
   float ZY0 = 0;  // its y. W and R: as ZX0
   float ZX1 = 0;  // a corner's first ray point, x; a chord's end. W: as ZX0; R: as ZX0
   float ZY1 = 0;  // its y. W and R: as ZX1
-  float ZX2 = 0;  // second ray point x. W: dotted arc, grid polygon, applications; R: as ZX0
+  float ZX2 = 0;  // second ray point x. W: dotted arc, grid polygon, applications; R: directions, marks
   float ZY2 = 0;  // its y. W and R: as ZX2
-  float ZX = 0;   // an arrow's end, x; an arc's apex. W: figure points, dotted arc; R: arrow, dotted arc
+  float ZX = 0;   // an arrow's end, x. W: figure points; R: arrow
   float ZY = 0;   // its y. W and R: as ZX
-  float NAGASA = 0;  // label distance; arrow head size; one-shot. W: shell figures, applications; R: as ZX0, polygon
-  float ITI = 0;  // kSwapRays: rays exchanged; a tick row's shift. W: shell figures, applications; R: directions, marks
+  float NAGASA = 0;  // a corner label's distance from the vertex; one-shot. W: dotted arc, polygon, applications; R: angle label, polygon
+  float ITI = 0;  // kSwapRays: a corner's rays exchanged; one-shot. W: dotted arc, polygon, applications; R: compute_ray_angles
   std::string AAA_s;  // a figure's label (markup); one-shot. W: shell figures, applications; R: angle label, arc, polygon
 
   // Grid frame (shell/grid_polygon.h).

@@ -16,7 +16,7 @@ using platform::testing::log_segments;
 using platform::testing::Segment;
 
 struct Ticks {
-  float ax, ay, bx, by, honsu, aida, iti, nagasa;
+  float ax, ay, bx, by, honsu, aida, shift, half_length;
 };
 
 void set_ticks(shell::Lesson& L, const Ticks& t) {
@@ -26,9 +26,13 @@ void set_ticks(shell::Lesson& L, const Ticks& t) {
   L.BY = t.by;
   L.HONSU = t.honsu;
   L.AIDA = t.aida;
-  L.ITI = t.iti;
-  L.NAGASA = t.nagasa;
   L.CCC2 = 3;
+}
+
+// The ticks `t` describes, drawn.
+void draw_ticks(shell::Lesson& L, const Ticks& t) {
+  set_ticks(L, t);
+  shell::draw_equal_ticks(L, t.shift, t.half_length);
 }
 
 void expect_segment(const Segment& s, float x1, float y1, float x2, float y2) {
@@ -44,11 +48,9 @@ TEST(DrawEqualTicks, TheFigurePagesTicks) {
   P.set_pen_width(5);
   // Downwards, shifted 10 back: the tick 2 pixels before the midpoint; its first end lies
   // left of the direction of travel (on the screen, to the right of a downward segment).
-  set_ticks(L, {100, 100, 100, 190, 1, 8, -10, 20});
-  shell::draw_equal_ticks(L);
+  draw_ticks(L, {100, 100, 100, 190, 1, 8, -10, 20});
   // To the right, not shifted: 8 pixels beyond the midpoint.
-  set_ticks(L, {100, 200, 190, 200, 1, 8, 0, 20});
-  shell::draw_equal_ticks(L);
+  draw_ticks(L, {100, 200, 190, 200, 1, 8, 0, 20});
   const auto got = log_segments(P);
   ASSERT_EQ(got.size(), 2u);
   expect_segment(got[0], 120, 143, 80, 143);
@@ -83,8 +85,7 @@ TEST(DrawEqualTicks, CountAndSpacingRules) {
     SCOPED_TRACE(testing::Message() << "HONSU " << c.honsu << " AIDA " << c.aida);
     platform::Headless P;
     shell::Lesson L{P};
-    set_ticks(L, {100, 100, 100, 190, c.honsu, c.aida, 0, 20});
-    shell::draw_equal_ticks(L);
+    draw_ticks(L, {100, 100, 100, 190, c.honsu, c.aida, 0, 20});
     const auto got = log_segments(P);
     ASSERT_EQ(static_cast<int>(got.size()), c.ticks);
     for (std::size_t i = 0; i < got.size(); ++i) {
@@ -98,8 +99,7 @@ TEST(DrawEqualTicks, CountAndSpacingRules) {
 TEST(DrawEqualTicks, CentredWithShiftMinusSixteen) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_ticks(L, {100, 200, 190, 200, 3, 8, -16, 20});
-  shell::draw_equal_ticks(L);
+  draw_ticks(L, {100, 200, 190, 200, 3, 8, -16, 20});
   const auto got = log_segments(P);
   ASSERT_EQ(got.size(), 3u);
   expect_segment(got[0], 137, 180, 137, 220);
@@ -110,10 +110,9 @@ TEST(DrawEqualTicks, CentredWithShiftMinusSixteen) {
 TEST(DrawEqualTicks, SpacingLeftGrownIsUsedByTheNextCall) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_ticks(L, {100, 200, 190, 200, 1, 8, 0, 20});
-  shell::draw_equal_ticks(L);
+  draw_ticks(L, {100, 200, 190, 200, 1, 8, 0, 20});
   L.HONSU = 1;  // AIDA not set again: now 16
-  shell::draw_equal_ticks(L);
+  shell::draw_equal_ticks(L, 0, 20);
   const auto got = log_segments(P);
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[1].x1, 161);
@@ -123,13 +122,12 @@ TEST(DrawEqualTicks, SpacingLeftGrownIsUsedByTheNextCall) {
 TEST(DrawEqualTicks, SegmentOfLengthZeroDrawsNothing) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_ticks(L, {100, 100, 100, 100, 3, 8, 0, 20});
-  shell::draw_equal_ticks(L);
+  draw_ticks(L, {100, 100, 100, 100, 3, 8, 0, 20});
   EXPECT_TRUE(P.log().empty());
 }
 
 struct Corner {
-  float x0, y0, x1, y1, x2, y2, iti, nagasa;
+  float x0, y0, x1, y1, x2, y2, iti, side;
 };
 
 void set_corner(shell::Lesson& L, const Corner& c) {
@@ -140,8 +138,13 @@ void set_corner(shell::Lesson& L, const Corner& c) {
   L.ZX2 = c.x2;
   L.ZY2 = c.y2;
   L.ITI = c.iti;
-  L.NAGASA = c.nagasa;
   L.CCC2 = 5;
+}
+
+// The mark in the corner `c`, drawn.
+void draw_mark(shell::Lesson& L, const Corner& c) {
+  set_corner(L, c);
+  shell::draw_right_angle_mark(L, c.side);
 }
 
 // The points of the one polyline the mark draws.
@@ -169,8 +172,7 @@ TEST(DrawRightAngleMark, OuterSidesOfTheSquare) {
     platform::Headless P;
     shell::Lesson L{P};
     P.set_pen_width(5);
-    set_corner(L, {100, 300, 350, 300, 100, 50, c.iti, 30});
-    shell::draw_right_angle_mark(L);
+    draw_mark(L, {100, 300, 350, 300, 100, 50, c.iti, 30});
     const auto pts = poly_points(P);
     ASSERT_EQ(pts.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -181,7 +183,6 @@ TEST(DrawRightAngleMark, OuterSidesOfTheSquare) {
     EXPECT_EQ(e.num("c"), 5);
     EXPECT_EQ(e.num("pen"), 5);
     EXPECT_EQ(L.ITI, c.iti);  // not reset, unlike the label's inputs
-    EXPECT_EQ(L.NAGASA, 30);
   }
 }
 
@@ -189,8 +190,7 @@ TEST(DrawRightAngleMark, RaysSixtyDegreesApartGiveARhombus) {
   platform::Headless P;
   shell::Lesson L{P};
   const float c60 = std::cos(1.0471975f), s60 = std::sin(1.0471975f);
-  set_corner(L, {100, 300, 200, 300, 100 + 100 * c60, 300 - 100 * s60, 0, 30});
-  shell::draw_right_angle_mark(L);
+  draw_mark(L, {100, 300, 200, 300, 100 + 100 * c60, 300 - 100 * s60, 0, 30});
   const auto pts = poly_points(P);
   ASSERT_EQ(pts.size(), 3u);
   EXPECT_NEAR(pts[0][0], 115, 1e-3);
@@ -204,8 +204,7 @@ TEST(DrawRightAngleMark, RaysSixtyDegreesApartGiveARhombus) {
 TEST(DrawRightAngleMark, NegativeSideReflectsThroughTheVertex) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_corner(L, {100, 300, 350, 300, 100, 50, -1, -30});
-  shell::draw_right_angle_mark(L);
+  draw_mark(L, {100, 300, 350, 300, 100, 50, -1, -30});
   const auto pts = poly_points(P);
   ASSERT_EQ(pts.size(), 3u);
   EXPECT_NEAR(pts[0][0], 70, 1e-4);
@@ -221,8 +220,7 @@ TEST(DrawRightAngleMark, RayPointOnTheVertexDrawsNothing) {
                           Corner{100, 300, 350, 300, 100, 300, -1, 30}}) {
     platform::Headless P;
     shell::Lesson L{P};
-    set_corner(L, c);
-    shell::draw_right_angle_mark(L);
+    draw_mark(L, c);
     EXPECT_TRUE(P.log().empty());
   }
 }

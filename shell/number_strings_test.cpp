@@ -29,22 +29,18 @@ TEST(NumberStrings, EveryElementFromOneGetsItsTextWithoutBlanks) {
   EXPECT_EQ(L.F_s(40), "42");
   EXPECT_EQ(L.T_s(0), "例2");
   EXPECT_EQ(L.F_s(0), "keep");
-  EXPECT_EQ(L.A_s, "42");  // F_s(40), the last element filled
 }
 
 // A whole number's text begins with a blank where a minus sign would stand; the bare text
 // has none, and a fraction keeps its point.
 TEST(NumberStrings, NumberTextWithoutItsBlank) {
-  platform::Headless P;
-  shell::Lesson L{P};
   struct Case {
     float v;
     const char* text;
   };
   for (Case c : {Case{3, "3"}, Case{18, "18"}, Case{0, "0"}, Case{-7, "-7"}, Case{1.5f, "1.5"}}) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(shell::number_text(L, c.v), c.text);
-    EXPECT_EQ(L.A_s, c.text);
+    EXPECT_EQ(shell::number_text(c.v), c.text);
   }
 }
 

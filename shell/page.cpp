@@ -24,7 +24,7 @@ void text_step(Lesson& L, float x, float y, float colour, std::string_view text)
 namespace {
 
 // A box drawn by `draw` at (x, y).
-void boxed_by(Lesson& L, void (*draw)(typeset::State&), float x, float y, float w, float h,
+void boxed_by(Lesson& L, void (*draw)(typeset::State&, const std::string&), float x, float y, float w, float h,
               float border, float fill, float text_colour, std::string_view text) {
   L.X = x;
   L.Y = y;
@@ -33,12 +33,11 @@ void boxed_by(Lesson& L, void (*draw)(typeset::State&), float x, float y, float 
   L.CCC1 = text_colour;
   L.CCC2 = border;
   L.CCC3 = fill;
-  L.A_s = text;
-  draw(L);
+  draw(L, std::string(text));
 }
 
 // The same, the line cursor following it.
-void boxed_step_by(Lesson& L, void (*draw)(typeset::State&), float x, float y, float w, float h,
+void boxed_step_by(Lesson& L, void (*draw)(typeset::State&, const std::string&), float x, float y, float w, float h,
                    float border, float fill, float text_colour, std::string_view text) {
   boxed_by(L, draw, x, y, w, h, border, fill, text_colour, text);
   L.XI2 = L.X;

@@ -41,8 +41,7 @@ std::string drawn_and_read(std::string_view place, const std::string& ch, typese
   L.KAKKO = g.tall_brackets ? typeset::kTallBrackets : typeset::kPlainBrackets;
   L.BUN = g.fraction ? typeset::kFractionPart : typeset::kOnLine;
   const std::string flags = std::string(g.high_exponent ? "\\" : "") + (g.exponent ? "^" : "");
-  L.A_s = placed(place, flags + ch);
-  typeset::draw_markup_run(L);
+  typeset::draw_markup_run(L, placed(place, flags + ch));
   std::string read;
   for (const testing::Glyph& glyph : testing::page_glyphs(P)) read += glyph.s;
   return read;

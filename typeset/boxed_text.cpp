@@ -33,9 +33,8 @@ void draw_line_of_text(State& S, const std::string& text, float x, float y) {
 
 }  // namespace
 
-void draw_boxed_text(State& S) {
+void draw_boxed_text(State& S, const std::string& text) {
   const float left = S.X, top = S.Y, kakko = S.KAKKO;
-  const std::string text = S.A_s;
   const float d = centring(S, text, kakko);
   const float text_top = top + rt::floor((S.TATE - kLine) / 2);
   draw_box(S, left, top);
@@ -46,9 +45,8 @@ void draw_boxed_text(State& S) {
   S.Y = top;
 }
 
-void draw_boxed_text_on_line(State& S) {
+void draw_boxed_text_on_line(State& S, const std::string& text) {
   const float left = S.X, line = S.Y, kakko = S.KAKKO;
-  const std::string text = S.A_s;
   const float d = centring(S, text, kakko);
   draw_box(S, left, line - rt::floor((S.TATE - kLine) / 2));
   draw_line_of_text(S, text, left + d, line);

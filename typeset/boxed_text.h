@@ -6,18 +6,20 @@
 // and Y, HABA, TATE, CCC1..CCC3 as given. A text line counts 44 pixels high.
 #pragma once
 
+#include <string>
+
 #include "typeset/state.h"
 
 namespace typeset {
 
-// Box with its top-left at (X, Y), HABA x TATE; A_s at Y + floor((TATE - 44) / 2), both
+// Box with its top-left at (X, Y), HABA x TATE; `text` at Y + floor((TATE - 44) / 2), both
 // shifted by the one-shot offsets AAAX, AAAY, which are then set to 0.
-void draw_boxed_text(State& S);
+void draw_boxed_text(State& S, const std::string& text);
 
-// A_s drawn on the text line at Y; the box placed around that line, from
+// `text` drawn on the text line at Y; the box placed around that line, from
 // Y - floor((TATE - 44) / 2), where draw_boxed_text would have put it. AAAX and AAAY are
 // neither read nor reset.
-void draw_boxed_text_on_line(State& S);
+void draw_boxed_text_on_line(State& S, const std::string& text);
 
 // Box with its top-left at (X, Y); A1_s at Y + floor((TATE / 2 - 44) / 2) and A2_s 44
 // pixels lower, each centred on its own width. A1_s and A2_s are left unchanged.

@@ -42,8 +42,7 @@ TEST(BoxedText, VerticalCentringByHeight) {
     SCOPED_TRACE(c.tate);
     Page page;
     set_box(page.S, 200, 300, 88, c.tate);
-    page.S.A_s = "7";
-    draw_boxed_text(page.S);
+    draw_boxed_text(page.S, "7");
     EXPECT_EQ(page.log().at(0), fill(200, 300, 288, 300 + c.tate));
     EXPECT_EQ(text_y(page), 300 + c.text_top);
     EXPECT_EQ(page.S.X, 288);
@@ -63,8 +62,7 @@ TEST(BoxedText, BoxAroundTheLine) {
     Page page;
     set_box(page.S, 200, 300, 176, c.tate);
     page.S.AAAX = 8;  // not this routine's input
-    page.S.A_s = "ﾀ1/2ﾀ";
-    draw_boxed_text_on_line(page.S);
+    draw_boxed_text_on_line(page.S, "ﾀ1/2ﾀ");
     EXPECT_EQ(page.log().at(0), fill(200, 300 + c.top, 376, 300 + c.bottom));
     EXPECT_EQ(page.S.XT, 272);  // text on the line itself, centred: (176 - 32) / 2
     EXPECT_EQ(page.S.YT, 300);
@@ -90,8 +88,7 @@ TEST(BoxedText, HorizontalCentringKeepsHalfPixels) {
     for (int routine = 0; routine < 2; ++routine) {
       Page page;
       set_box(page.S, 100, 50, c.haba, 44);
-      page.S.A_s = c.text;
-      routine == 0 ? draw_boxed_text(page.S) : draw_boxed_text_on_line(page.S);
+      routine == 0 ? draw_boxed_text(page.S, c.text) : draw_boxed_text_on_line(page.S, c.text);
       const float dx = std::string(c.text) == "x^2" ? 4 : 0;  // the italic x sits 4 right
       EXPECT_EQ(page.entries("text").at(0).num("x"), 100 + c.offset + dx);
       EXPECT_EQ(page.S.X, 100 + c.haba);
@@ -102,8 +99,7 @@ TEST(BoxedText, HorizontalCentringKeepsHalfPixels) {
 TEST(BoxedText, EmptyTextIsABareBox) {
   Page page;
   set_box(page.S, 10, 20, 120, 50);
-  page.S.A_s = "";
-  draw_boxed_text(page.S);
+  draw_boxed_text(page.S, "");
   EXPECT_EQ(page.log(), std::vector<std::string>{fill(10, 20, 130, 70)});
   EXPECT_EQ(page.S.X, 130);
 }
@@ -114,8 +110,7 @@ TEST(BoxedText, OffsetsMoveTheTextOnceAndOnlyInTheTopLeftForm) {
   set_box(S, 100, 100, 88, 44);
   S.AAAX = 8;
   S.AAAY = -2;
-  S.A_s = "7";
-  draw_boxed_text(S);
+  draw_boxed_text(S, "7");
   EXPECT_EQ(page.log().at(0), fill(100, 100, 188, 144));
   EXPECT_TRUE(parse_entry(page.log().at(1)).matches("text x=138.5 y=98")) << page.log().at(1);
   EXPECT_EQ(S.AAAX, 0);
@@ -134,8 +129,7 @@ TEST(BoxedText, TallBracketsAreMeasuredAndDrawn) {
     Page page;
     set_box(page.S, 0, 100, 400, 70);
     page.S.KAKKO = kTallBrackets;
-    page.S.A_s = "(x+1)\\2";
-    routine == 0 ? draw_boxed_text(page.S) : draw_boxed_text_on_line(page.S);
+    routine == 0 ? draw_boxed_text(page.S, "(x+1)\\2") : draw_boxed_text_on_line(page.S, "(x+1)\\2");
     const auto texts = page.only("text");
     ASSERT_EQ(texts.size(), 5u);
     // Width 27 * 5 + 24 = 159: the text starts at 120.5, the tall "(" 4 left of it.
@@ -205,8 +199,7 @@ TEST(BoxedText, RedrawnBoxShowsOnlyTheNewText) {
   Page page;
   State& S = page.S;
   set_box(S, 100, 100, 88, 70);
-  S.A_s = "8";
-  draw_boxed_text_on_line(S);
+  draw_boxed_text_on_line(S, "8");
   const std::uint32_t fill_colour = platform::palette_rgb(13);
   int inked = 0;  // the text lies on the fill
   for (int y = 90; y < 155; ++y)
@@ -214,8 +207,7 @@ TEST(BoxedText, RedrawnBoxShowsOnlyTheNewText) {
   EXPECT_GT(inked, 20);
 
   S.X = 100;
-  S.A_s = "";
-  draw_boxed_text_on_line(S);
+  draw_boxed_text_on_line(S, "");
   for (int y = 90; y < 155; ++y)
     for (int x = 105; x < 183; ++x) ASSERT_EQ(page.P.pixel(x, y), fill_colour) << x << "," << y;
 }

@@ -21,16 +21,14 @@ void draw_part(State& S, const std::string& part, float x, float y) {
   S.X = x;
   S.Y = y;
   S.BUN = kFractionPart;
-  S.A_s = part;
-  draw_markup_run(S);
+  draw_markup_run(S, part);
 }
 
 }  // namespace
 
-void draw_fraction(State& S) {
+void draw_fraction(State& S, const std::string& whole) {
   S.XT = S.X;
   S.YT = S.Y;
-  const std::string whole = S.A_s;
   const bool rooted = holds(whole, "!") || holds(whole, "√");
 
   const std::size_t slash = whole.find('/');

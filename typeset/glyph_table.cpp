@@ -63,14 +63,15 @@ void clear(Needs n, State& S) {
   if (n == Exponent) S.JYOU = kNoExponent;
 }
 
-// B_s with its top-left at the pen + (dx, dy), in the rule's font, then back to the run's.
-void put(State& S, const GlyphRule& r) {
+// `ch` with its top-left at the pen (x, y) + (dx, dy), in the rule's font, then back to the
+// run's.
+void put(State& S, const GlyphRule& r, std::string_view ch, float x, float y) {
   if (r.italic) {
     S.P.set_font_name(kSerif);
     S.P.set_italic(true);
   }
   S.P.set_font_size(r.size);
-  S.P.text(S.TX + r.dx, S.TY + r.dy, r.h, r.v, rt::to_int(S.CCC1), S.B_s);
+  S.P.text(x + r.dx, y + r.dy, r.h, r.v, rt::to_int(S.CCC1), ch);
   S.P.set_font_size(kRunFontSize);
   if (r.italic) {
     S.P.set_font_name(kGothic);
@@ -78,10 +79,10 @@ void put(State& S, const GlyphRule& r) {
   }
 }
 
-void draw_strokes(State& S, const GlyphRule& r) {
+void draw_strokes(State& S, const GlyphRule& r, float x, float y) {
   S.P.set_pen_width(kStrokePen);
   for (const Stroke& s : r.strokes)
-    S.P.line(S.TX + s.dx1, S.TY + s.dy1, S.TX + s.dx2, S.TY + s.dy2, rt::to_int(S.CCC1));
+    S.P.line(x + s.dx1, y + s.dy1, x + s.dx2, y + s.dy2, rt::to_int(S.CCC1));
   S.P.set_pen_width(kPenAfterStrokes);
 }
 
@@ -129,26 +130,26 @@ const GlyphRule& glyph_rule(std::string_view ch, GlyphState g) {
   return kRules[std::size(kRules) - 1];
 }
 
-void place_glyph(State& S) {
-  const GlyphRule& r = glyph_rule(S.B_s, glyph_state(S));
-  if (r.ink == Text) put(S, r);
-  if (r.ink == Strokes) draw_strokes(S, r);
+float place_glyph(State& S, std::string_view ch, float x, float y) {
+  const GlyphRule& r = glyph_rule(ch, glyph_state(S));
+  if (r.ink == Text) put(S, r, ch, x, y);
+  if (r.ink == Strokes) draw_strokes(S, r, x, y);
   if (r.clears) clear(r.needs, S);
-  S.TX += r.advance;
+  return x + r.advance;
 }
 
-void extend_root_overline(State& S) {
+void extend_root_overline(State& S, float x) {
   float rise = 0;
   if (S.HROOT == kRoot) {
     rise = 4;
   } else if (S.HROOT == kSmallRoot) {
     rise = 6;
   } else {
-    S.TXM = S.TX;
+    S.TXM = x;
     return;
   }
   S.P.set_pen_width(3);
-  S.P.line(S.TXM, S.Y - rise, S.TX, S.Y - rise, rt::to_int(S.CCC1));
+  S.P.line(S.TXM, S.Y - rise, x, S.Y - rise, rt::to_int(S.CCC1));
   S.P.set_pen_width(3);
 }
 

@@ -52,11 +52,11 @@ void draw_markup_text(State& S) {
       // double-byte character is taken for it. Without one, this mark is dropped.
       const int close = text::kinstr(S.AA_s, "ﾀ");
       if (close == 0) continue;
-      S.A_s = text::kleft(S.AA_s, close - 1);
+      const std::string fraction = text::kleft(S.AA_s, close - 1);
       // The rest of the line, held aside: measuring the fraction's parts runs this drawer
       // again on AA_s.
       const std::string rest = text::kmid(S.AA_s, close + 1);
-      draw_fraction(S);
+      draw_fraction(S, fraction);
       S.AA_s = rest;
     } else if (ch == "#") {
       draw_tall_radical(S);
@@ -66,17 +66,15 @@ void draw_markup_text(State& S) {
     } else if (ch == "^") {
       S.JYOU = kExponentNext;
     } else {
-      S.A_s = ch;
-      draw_markup_run(S);
+      draw_markup_run(S, ch);
     }
   }
 }
 
 float measure_text_width(State& S, const std::string& text) {
   // Kept locally, not in shared fields: measuring a fraction measures its parts from
-  // inside this call, and the outer caller must still get its own X, Y and A_s back.
+  // inside this call, and the outer caller must still get its own X, Y back.
   const float x = S.X, y = S.Y;
-  const std::string a = S.A_s;
   S.X = 0;
   S.Y = 1800;
   S.AA_s = text;
@@ -87,7 +85,6 @@ float measure_text_width(State& S, const std::string& text) {
   const float width = S.X;
   S.X = x;
   S.Y = y;
-  S.A_s = a;
   return width;
 }
 

@@ -31,14 +31,14 @@ void draw_radical_sign(State& S, const std::array<platform::Point, 5>& offsets, 
 
 namespace {
 
-// The sign as an open polyline at pen width 3; opens the root and moves the pen past it.
-void draw_radical(State& S, const Sign& sign, float root_mode, float advance) {
-  draw_radical_sign(S, sign, S.TX, S.TY);
-  S.B_s.clear();
+// The sign as an open polyline at pen width 3 at the run's pen (x, y); opens the root and
+// returns the pen moved past it.
+float draw_radical(State& S, const Sign& sign, float root_mode, float advance, float x, float y) {
+  draw_radical_sign(S, sign, x, y);
   S.HROOT = root_mode;
   S.P.set_pen_width(3);
-  S.TX += advance;
-  S.TXM = S.TX;
+  S.TXM = x + advance;
+  return S.TXM;
 }
 
 // The markup signs that stand for double-byte ones.
@@ -51,38 +51,37 @@ void translate(std::string& b) {
 
 }  // namespace
 
-void draw_markup_run(State& S) {
-  S.TX = S.X;
-  S.TY = S.Y;
+void draw_markup_run(State& S, std::string_view run) {
+  // The run's pen: x advances glyph by glyph along the line y.
+  float x = S.X;
+  const float y = S.Y;
   S.DR = static_cast<float>(S.P.pen_width());
-  const std::string run = S.A_s;
   S.P.set_font_name("ゴシック");
   S.P.set_font_size(16);
   S.P.set_bold(true);
 
   for (std::size_t i = 0; i < run.size();) {
     const std::size_t n = text::char_size(run, i);
-    S.B_s = run.substr(i, n);
+    std::string ch(run.substr(i, n));
     i += n;
-    translate(S.B_s);
-    if (S.B_s == "^") {
+    translate(ch);
+    if (ch == "^") {
       S.JYOU = kExponentNext;
-    } else if (S.B_s == "\\") {
+    } else if (ch == "\\") {
       S.JYOUK = kExponentNext;
-    } else if (S.B_s == "ﾝ") {
+    } else if (ch == "ﾝ") {
       S.HROOT = kNoRoot;
-    } else if (S.B_s == "√" && S.BUN == kFractionPart) {
-      draw_radical(S, kSmallRadical, kSmallRoot, 26);
-    } else if (S.B_s == "√") {
-      draw_radical(S, kNormalRadical, kRoot, 28);
+    } else if (ch == "√" && S.BUN == kFractionPart) {
+      x = draw_radical(S, kSmallRadical, kSmallRoot, 26, x, y);
+    } else if (ch == "√") {
+      x = draw_radical(S, kNormalRadical, kRoot, 28, x, y);
     } else {
-      place_glyph(S);
-      extend_root_overline(S);
+      x = place_glyph(S, ch, x, y);
+      extend_root_overline(S, x);
     }
   }
 
-  S.X = S.TX;
-  S.Y = S.TY;
+  S.X = x;
   S.P.set_bold(false);
   S.P.set_pen_width(rt::to_int(S.DR));
 }

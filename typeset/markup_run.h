@@ -2,19 +2,20 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "typeset/state.h"
 
 namespace typeset {
 
-// Draws the markup run in A_s from (X, Y) in colour CCC1 and leaves X just past it, Y
+// Draws the markup run `run` from (X, Y) in colour CCC1 and leaves X just past it, Y
 // unchanged. Translates "*" "/" "@" "!" to "×" "÷" "±" "√", records the markers "^" (JYOU),
 // "\" (JYOUK) and "ﾝ" (closes the root), draws the radical signs itself (small while BUN is
 // kFractionPart) and hands every other character to the glyph table and the root overline
 // step.
 // Selects "ゴシック" 16 bold at entry; leaves bold off, DR = the pen width found, and that
 // pen width restored. The mode state (JYOU, JYOUK, HROOT, TXM, KAKKO) is never reset.
-void draw_markup_run(State& S);
+void draw_markup_run(State& S, std::string_view run);
 
 // A radical sign: an open five-point polyline in CCC1 at pen width 3, its points offsets
 // from (x, y). Leaves the pen width at 3.

@@ -34,8 +34,7 @@ TEST(MarkupRun, RadicalSignsByStyle) {
     S.Y = 200;
     S.CCC1 = 3;
     S.BUN = c.bun;
-    S.A_s = c.sign;
-    draw_markup_run(S);
+    draw_markup_run(S, c.sign);
     EXPECT_EQ(page.log(), std::vector<std::string>{c.poly});
     EXPECT_EQ(S.X, 100 + c.advance);
     EXPECT_EQ(S.TXM, S.X);
@@ -71,15 +70,13 @@ TEST(MarkupRun, MarkersTakeNoRoom) {
   S.HROOT = kRoot;  // a root left open elsewhere
   S.TXM = 3;
   S.X = 50;
-  S.A_s = "ﾝ";
-  draw_markup_run(S);
+  draw_markup_run(S, "ﾝ");
   EXPECT_TRUE(page.log().empty());
   EXPECT_EQ(S.X, 50);
   EXPECT_EQ(S.HROOT, kNoRoot);
   EXPECT_EQ(S.TXM, 3);
 
-  S.A_s = "\\";
-  draw_markup_run(S);
+  draw_markup_run(S, "\\");
   EXPECT_EQ(S.X, 50);
   EXPECT_EQ(S.JYOUK, kExponentNext);
   EXPECT_TRUE(page.log().empty());
@@ -91,8 +88,7 @@ TEST(MarkupRun, NumeratorOfTheFormulaInOneRun) {
   S.BUN = kFractionPart;
   S.X = 0;
   S.Y = 100;
-  S.A_s = "-(-9)@!(-9)^2-4*1*6ﾝ";
-  draw_markup_run(S);
+  draw_markup_run(S, "-(-9)@!(-9)^2-4*1*6ﾝ");
   // "-" "(" "-" "9" ")" "±" = 32*5 + 38; the small sign ends at 224.
   const auto lines = page.only("line");
   ASSERT_FALSE(lines.empty());
@@ -120,8 +116,7 @@ TEST(MarkupRun, PenWidthIsThreeInsideAndRestoredAfter) {
   Page page;
   State& S = page.S;
   page.P.set_pen_width(5);
-  S.A_s = "!2+3";
-  draw_markup_run(S);
+  draw_markup_run(S, "!2+3");
   for (const auto& l : page.only("line")) {
     const platform::testing::LogEntry e = platform::testing::parse_entry(l);
     EXPECT_TRUE(e.matches("line pen=3 style=solid") || e.matches("line pen=5 style=solid")) << l;
@@ -137,8 +132,7 @@ TEST(MarkupRun, SelectsItsOwnFontWhateverTheCallerHad) {
   page.P.set_font_size(8);
   page.P.set_bold(false);
   page.S.Y = 30;
-  page.S.A_s = "b";
-  draw_markup_run(page.S);
+  draw_markup_run(page.S, "b");
   EXPECT_EQ(page.log(), std::vector<std::string>{
                             "text x=0 y=30 h=3 v=3 c=0 face=gothic size=16 bold=1 italic=0 s=\"b\""});
   EXPECT_EQ(page.font(), "gothic size=16 bold=0 italic=0");

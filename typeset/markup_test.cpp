@@ -149,7 +149,6 @@ TEST(MeasureTextWidth, EqualsTheAdvanceOfDrawingFromTheSameState) {
     measured.P.set_pen_width(5);
     measured.S.X = 77;
     measured.S.Y = 88;
-    measured.S.A_s = "kept";
     const float width = measure_text_width(measured.S, s.text);
     EXPECT_TRUE(measured.log().empty());  // nothing painted or logged
 
@@ -162,7 +161,6 @@ TEST(MeasureTextWidth, EqualsTheAdvanceOfDrawingFromTheSameState) {
     EXPECT_EQ(width, drawn.S.X - 350.5f);
     EXPECT_EQ(measured.S.X, 77);
     EXPECT_EQ(measured.S.Y, 88);
-    EXPECT_EQ(measured.S.A_s, "kept");
     EXPECT_TRUE(measured.S.AA_s.empty());
     // The mode state changes as in drawing, KAKKO included.
     EXPECT_EQ(measured.S.KAKKO, drawn.S.KAKKO);

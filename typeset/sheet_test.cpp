@@ -31,8 +31,7 @@ void answer_box(State& S, float w, float h, const char* text) {
   S.CCC1 = 5;
   S.CCC2 = 3;
   S.CCC3 = 13;
-  S.A_s = text;
-  draw_boxed_text_on_line(S);
+  draw_boxed_text_on_line(S, text);
 }
 
 TEST(Sheet, LessonLinesRenderToAPng) {
@@ -63,16 +62,14 @@ TEST(Sheet, LessonLinesRenderToAPng) {
   S.CCC1 = 0;
   S.CCC2 = 3;
   S.CCC3 = 13;
-  S.A_s = "練習問題";
-  draw_boxed_text(S);
+  draw_boxed_text(S, "練習問題");
   S.X += 10;
   S.HABA = 40;
   S.TATE = 44;
   S.CCC1 = 13;
   S.CCC2 = 4;
   S.CCC3 = 3;
-  S.A_s = "1";
-  draw_boxed_text(S);
+  draw_boxed_text(S, "1");
   S.X += 40;
   S.HABA = 216;
   S.TATE = 90;
@@ -101,8 +98,7 @@ TEST(Sheet, LessonLinesRenderToAPng) {
   draw_status_text(S);
   S.CCC1 = 5;
   for (const char* key : {"-", "1", ".", "5", "/", "4"}) {
-    S.A_s = key;
-    S.X = draw_typeset_chars(S);
+    S.X = draw_typeset_chars(S, key);
   }
 
   EXPECT_TRUE(page.P.write_png(LESSONS_TEST_OUTPUT_DIR "/typeset_sheet.png"));

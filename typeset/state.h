@@ -1,6 +1,7 @@
 // The shared drawing state: the fields that the text drawers read and write and that the
-// shell and every unit share with them. Routines take their inputs from these fields and
-// leave their results in them (see DESIGN.md, State model). The shell's lesson context
+// shell and every unit share with them. A caller sets these fields for the drawers and
+// reads what the drawers leave in them; a drawer's scratch stays in its locals and the text
+// it draws is its argument (see DESIGN.md, State model). The shell's lesson context
 // (shell/lesson.h) derives from this; a derived struct never declares a name again.
 #pragma once
 
@@ -47,8 +48,6 @@ struct State {
   float HABA = 0;  // box width. W: pages, shell; R: boxed text
   float TATE = 0;  // box height. W: pages, shell; R: boxed text
   std::string AA_s;  // markup text to draw. W: pages, shell; R and consumed: markup and status drawers
-  std::string A_s;   // string argument or scratch. W: shell, drawers; R: drawers, number strings, answer field
-  std::string B_s;   // the character drawn. W: markup run, status text; R: the same, glyphs
   float DR = 0;    // the one saved pen width. W: drawers, key waits, prompts, polygon; R: the same on restore
   float AAAX = 0;  // one-shot x offset of a label or boxed text. W: pages, figures; R and reset: the same
   float AAAY = 0;  // one-shot y offset, as AAAX. W: figures, boxed text; R and reset: the same
@@ -62,9 +61,6 @@ struct State {
   float TXM = 0;    // where the open root's overline reached. W: markup drawers; R: root overline
   float KAKKO = 0;  // bracket style. W: pages, boxed text, angle labels, glyph table (a tall ")"); R: same
 
-  // The formula run's working pen.
-  float TX = 0;  // its x, advancing glyph by glyph. W and R: markup run, glyph table
-  float TY = 0;  // the run's line. W: markup run; R: markup run, glyph table
   // The two lines of a two-line box.
   std::string A1_s;  // the first line. W: pages (applications); R: draw_boxed_two_lines
   std::string A2_s;  // the second; a reduced fraction. W: pages, shell/fraction; R: draw_boxed_two_lines, volume1/2 pages

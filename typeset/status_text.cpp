@@ -44,45 +44,40 @@ const Table& second_table() {
   return t;
 }
 
-void look_up(const Table& t, std::string& b) {
-  if (auto it = t.find(b); it != t.end()) b = it->second;
+std::string look_up(const Table& t, std::string_view ch) {
+  if (auto it = t.find(ch); it != t.end()) return it->second;
+  return std::string(ch);
 }
 
 }  // namespace
 
-void remove_spaces(State& S) { S.A_s = text::remove_blanks(S.A_s); }
+std::string to_full_width(std::string_view ch) { return look_up(second_table(), look_up(first_table(), ch)); }
 
-void to_full_width(State& S) {
-  look_up(first_table(), S.B_s);
-  look_up(second_table(), S.B_s);
-}
-
-float draw_typeset_chars(State& S) {
-  remove_spaces(S);
+float draw_typeset_chars(State& S, std::string_view input) {
+  const std::string chars = text::remove_blanks(input);
   float pen = S.X;
   S.P.set_bold(true);
-  const std::string chars = S.A_s;
   const int colour = rt::to_int(S.CCC1);
 
   // One cell per character; a text left empty by blank removal is one blank cell.
   std::size_t i = 0;
   do {
     const std::size_t n = i < chars.size() ? text::char_size(chars, i) : 0;
-    S.B_s = chars.substr(i, n);
+    std::string ch = chars.substr(i, n);
     i += n;
-    if (S.B_s == "^") {
+    if (ch == "^") {
       S.JYOU = kExponentNext;
       continue;
     }
     if (S.JYOU != kExponentNext) {
-      to_full_width(S);
+      ch = to_full_width(ch);
     } else {
       S.JYOU = kNoExponent;  // the character after "^" stays half-width
     }
-    const float raise = text::len(S.B_s) == 1 ? 4 : 0;
-    const bool period = S.B_s == "．";
+    const float raise = text::len(ch) == 1 ? 4 : 0;
+    const bool period = ch == "．";
     if (period) pen -= 4;
-    if (!S.B_s.empty()) S.P.text(pen, S.Y - raise, 1, 1, colour, S.B_s);
+    if (!ch.empty()) S.P.text(pen, S.Y - raise, 1, 1, colour, ch);
     if (period) pen -= 12;
     pen += 16;
   } while (i < chars.size());
@@ -92,13 +87,13 @@ float draw_typeset_chars(State& S) {
 void draw_status_text(State& S) {
   while (!S.AA_s.empty()) {
     const std::size_t n = text::char_size(S.AA_s, 0);
-    S.A_s = S.AA_s.substr(0, n);
+    const std::string ch = S.AA_s.substr(0, n);
     S.AA_s.erase(0, n);
-    if (S.A_s == "^") {
+    if (ch == "^") {
       S.JYOU = kExponentNext;
       continue;
     }
-    S.X = draw_typeset_chars(S);
+    S.X = draw_typeset_chars(S, ch);
   }
 }
 

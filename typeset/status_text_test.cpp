@@ -86,8 +86,7 @@ TEST(StatusText, AnswerEcho) {
     float xx = 1056;
     for (const char* k = c.keys; *k; ++k) {
       S.X = xx;
-      S.A_s = std::string(1, *k);
-      const float pen = draw_typeset_chars(S);
+      const float pen = draw_typeset_chars(S, std::string(1, *k));
       EXPECT_EQ(S.X, xx);  // the pen is returned, X stays
       xx = pen;
     }
@@ -164,11 +163,9 @@ TEST(StatusText, EmptyTextDrawsNothingAndKeepsBold) {
 TEST(StatusText, BlankAloneIsOneEmptyCell) {
   Page page;
   page.S.X = 40;
-  page.S.A_s = " ";
-  EXPECT_EQ(draw_typeset_chars(page.S), 56);
+  EXPECT_EQ(draw_typeset_chars(page.S, " "), 56);
   EXPECT_TRUE(page.log().empty());
   EXPECT_EQ(page.S.X, 40);
-  EXPECT_EQ(page.S.A_s, "");
   EXPECT_TRUE(page.P.bold());
 }
 
@@ -189,15 +186,14 @@ TEST(StatusText, AnyInputEndsSixteenPerCell) {
   }
 }
 
-TEST(RemoveSpaces, OnlyHalfWidthBlanksGo) {
+// Half-width blanks are dropped before drawing: a text draws as the same text without them.
+TEST(StatusText, OnlyHalfWidthBlanksGo) {
   const char* cases[][2] = {{" 12", "12"}, {"1　2", "1　2"}, {"", ""}, {" - 3 ", "-3"}, {"   ", ""}};
   for (auto& c : cases) {
-    Page page;
-    page.S.A_s = c[0];
-    page.S.B_s = "kept";
-    remove_spaces(page.S);
-    EXPECT_EQ(page.S.A_s, c[1]);
-    EXPECT_EQ(page.S.B_s, "kept");
+    SCOPED_TRACE(c[0]);
+    Page with_blanks, without;
+    EXPECT_EQ(draw_typeset_chars(with_blanks.S, c[0]), draw_typeset_chars(without.S, c[1]));
+    EXPECT_EQ(with_blanks.log(), without.log());
   }
 }
 
@@ -219,19 +215,13 @@ TEST(FullWidthTables, EveryKeyByItsCode) {
   for (char c = '0'; c <= '9'; ++c) entries.push_back({std::string(1, c), 0x824F + (c - '0')});
   for (char c = 'a'; c <= 'w'; ++c) entries.push_back({std::string(1, c), 0x8281 + (c - 'a')});
   for (const Entry& e : entries) {
-    Page page;
-    page.S.B_s = e.key;
-    to_full_width(page.S);
-    EXPECT_EQ(text::asc(page.S.B_s), e.code) << "key \"" << e.key << "\" gave \"" << page.S.B_s << "\"";
-    EXPECT_EQ(text::klen(page.S.B_s), 1);
+    const std::string glyph = to_full_width(e.key);
+    EXPECT_EQ(text::asc(glyph), e.code) << "key \"" << e.key << "\" gave \"" << glyph << "\"";
+    EXPECT_EQ(text::klen(glyph), 1);
   }
   for (const char* same : {"z", "\"", "#", ";", "\\", "_", "`", "{", "|", "}", "^", "\x01", "ｱ", "ﾝ", "何", "①",
-                           "Ｘ", "　", ""}) {
-    Page page;
-    page.S.B_s = same;
-    to_full_width(page.S);
-    EXPECT_EQ(page.S.B_s, same);
-  }
+                           "Ｘ", "　", ""})
+    EXPECT_EQ(to_full_width(same), same);
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ ExpandTexts compose_expand_example(shell::Lesson& L, ExpandNumbers n) {
   L.T(13) = -L.T(11);
   L.F(15) = -L.F(13);
   shell::fill_number_strings(L);
-  const std::string tx = shell::number_text(L, n.root_x);
-  const std::string ty = shell::number_text(L, n.root_y);
+  const std::string tx = shell::number_text(n.root_x);
+  const std::string ty = shell::number_text(n.root_y);
   edit_number_texts(L);
 
   const std::string right = "=" + L.T_s(11) + "x" + L.F_s(33);
