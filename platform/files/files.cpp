@@ -167,7 +167,6 @@ std::string write_to_descriptor(int fd, std::string_view bytes) {
   return why;
 }
 
-
 // The temporary file write_file is writing, for a process that ends before renaming it (a
 // signal, memory run out): its name, set and cleared only with the ending signals blocked, so
 // that a handler finds it whole or not at all.
