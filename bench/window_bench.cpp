@@ -17,7 +17,8 @@
 // fixed (seed 5), so every run draws the same problems. The window is the screen's size, as
 // pelimar's own.
 //
-// Exit codes: 0 measured; 2 bad arguments (the usage in the line), a key file that cannot be
+// Exit codes: 0 measured; 2 bad arguments (the usage in the line), a --png FILE that standard
+// output or standard error goes to (other than as /dev/stdout, /dev/stderr), a key file that cannot be
 // opened, or keys refused in KEYS or a regular key file (all before any window opens), or no
 // fonts or display; 1 the run stopped on the error screen or the walk took no step, the
 // picture or the figures could not be written, an X request failed, or memory ran out; 3 the
@@ -309,6 +310,11 @@ std::optional<int> take_png_option(std::vector<std::string>& args, Request& r) {
   if (it + 1 == args.end()) return usage("--png needs a value");
   r.png = *(it + 1);
   if (r.png.empty()) return usage("--png '' names no file");
+  if (const std::string_view stream = platform::standard_stream_named(r.png); !stream.empty()) {
+    std::fprintf(stderr, "window_bench: --png %s is the file %s goes to: each needs its own\n",
+                 platform::quoted(r.png).c_str(), std::string(stream).c_str());
+    return 2;
+  }
   args.erase(it, it + 2);
   return std::nullopt;
 }

@@ -6,16 +6,20 @@
 // escape, a lone backslash or bytes that are not UTF-8 are refused. Exit codes:
 //   0  the program waits for a key after the script, or ended
 //   3  the program stopped on the error screen
-//   2  bad arguments, --log and --png naming one file (by any path), or a PNG asked for and
-//      the fonts cannot be had (nothing is run or written)
+//   2  bad arguments, --log and --png naming one file (by any path), either naming the file
+//      that standard output or standard error is (other than as /dev/stdout, /dev/stderr),
+//      or a PNG asked for and the fonts cannot be had (nothing is run or written)
 //   1  the log, the picture or the state line could not be written, or memory ran out
 // Each failure is one line on stderr naming the bad value, and for a file the system's reason.
 // The log and the picture are written as the shell's `>` writes a file (platform::write_output:
-// /dev/stdout after `>>` is appended to); one that could not be written whole leaves no file,
-// or an empty one where a file was, unless another writer has written to it since. The run
-// keeps only what it writes: no log without --log, nothing to paint without --png.
+// /dev/stdout after `>>` is appended to); one that could not be written whole, or whose
+// writing a signal ended (one of platform::ending_signals, the run then ending by it), leaves
+// no file, or an empty one where a file was, unless it cannot know that no other writer has
+// written to it since (its line then says so). The run keeps only what it writes: no log
+// without --log, nothing to paint without --png.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/core/command_line.h"
 #include "platform/files/files.h"
@@ -34,7 +38,7 @@ int refuse(const std::string& why) {
 }
 
 // False, after its one line, when `bytes` could not be written as `path`.
-bool write_output(const std::string& path, std::string_view bytes) {
+bool write_or_say_why(const std::string& path, std::string_view bytes) {
   const std::string why = platform::write_output(path, bytes);
   if (why.empty()) return true;
   std::fprintf(stderr, "lesson-replay: cannot write %s: %s\n", platform::quoted(path).c_str(), why.c_str());
@@ -46,6 +50,7 @@ bool write_output(const std::string& path, std::string_view bytes) {
 int main(int argc, char** argv) {
   platform::keep_started_descriptors();  // before the fonts open any: /dev/stdout is the caller's
   platform::end_when_out_of_memory("lesson-replay");
+  platform::take_back_writes_on_signals();
   const platform::FontScope fonts;  // outlives the page: the faces go with the run
   platform::ignore_file_size_signal();  // the state line too may go to a file past the limit
   if (argc < 2) {
@@ -79,6 +84,12 @@ int main(int argc, char** argv) {
   if (!log_path.empty() && !png_path.empty() && platform::name_one_file(log_path, png_path))
     return refuse("--log " + platform::quoted(log_path) + " and --png " + platform::quoted(png_path) +
                   " name one file: each needs its own");
+  for (const auto& [option, path] : {std::pair{"--log", log_path}, std::pair{"--png", png_path}}) {
+    if (path.empty()) continue;
+    if (const std::string_view stream = platform::standard_stream_named(path); !stream.empty())
+      return refuse(std::string(option) + " " + platform::quoted(path) + " is the file " + std::string(stream) +
+                    " goes to: each needs its own");
+  }
   if (!png_path.empty()) {
     if (std::string msg = platform::check_fonts(); !msg.empty()) {
       std::fprintf(stderr, "%s\n", msg.c_str());
@@ -89,14 +100,14 @@ int main(int argc, char** argv) {
                              {.log = !log_path.empty(), .picture = !png_path.empty()});
   const replay::Outcome o = replay::run(program, surface);
   bool written = true;
-  if (!log_path.empty()) written = write_output(log_path, surface.log_text());
+  if (!log_path.empty()) written = write_or_say_why(log_path, surface.log_text());
   if (!png_path.empty()) {
     const std::string png = surface.png();
     if (png.empty()) {
       std::fprintf(stderr, "lesson-replay: cannot write %s: the page could not be encoded\n",
                    platform::quoted(png_path).c_str());
       written = false;
-    } else if (!write_output(png_path, png)) {
+    } else if (!write_or_say_why(png_path, png)) {
       written = false;
     }
   }

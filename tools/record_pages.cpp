@@ -23,7 +23,7 @@
 
 int main(int argc, char** argv) {
   platform::end_when_out_of_memory("record-pages");
-  platform::remove_temporary_file_on_signals();
+  platform::take_back_writes_on_signals();
   platform::ignore_file_size_signal();  // its report too may go to a file past the limit
   return records::record_pages(RECORDS_DIR, std::vector<std::string>(argv + 1, argv + argc), stdout, stderr);
 }

@@ -256,7 +256,7 @@ TEST(RecordPagesEnded, ByASignalWhileWritingLeavesNothingBehind) {
 
     const platform::testing::Child child = platform::testing::start_in_child([&] {
       if (!platform::testing::let_parent_trace()) return 125;
-      platform::remove_temporary_file_on_signals();  // as record-pages' main does
+      platform::take_back_writes_on_signals();  // as record-pages' main does
       return records::record_pages(copy.path().string(), {run.name}, stdout, stderr);
     });
     ASSERT_TRUE(platform::testing::take_child(child.pid));
