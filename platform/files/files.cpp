@@ -158,7 +158,7 @@ enum class TakenBack { yes, others, cannot_tell };
 // again), when it knows the file holds nothing but: the same file, unchanged since the run's
 // last change, that change shown in its change time, and no bytes of another's in it. A file
 // made here is removed, one that was there left empty as `>` leaves it, a stream cut back to
-// where the run's bytes began. Only calls a signal's handler may make.
+// where the run's bytes began. It makes only calls that a signal's handler may make.
 TakenBack take_back(int fd) {
   struct stat now {};
   if (::fstat(fd, &now) != 0 || now.st_dev != output.noted.st_dev || now.st_ino != output.noted.st_ino)
@@ -182,10 +182,18 @@ std::string failed(std::string why, TakenBack taken) {
   return why;
 }
 
-// Ends the noting of output's write: nothing is pending for a signal any more.
-void end_output() {
+// Writes `bytes` to output's file (start_output), taking this run's bytes back when a write
+// fails; the reason it failed, empty when written. Nothing is pending for a signal after it.
+std::string write_started_output(std::string_view bytes) {
+  std::string why;
+  if (!write_noting(bytes)) {
+    why = last_reason();
+    const EndingSignalsHeld held;
+    why = failed(why, take_back(output.fd));
+  }
   const EndingSignalsHeld held;
   output_pending = 0;
+  return why;
 }
 
 // Writes to a descriptor the caller set up, at its own position (the end, for one opened to
@@ -198,14 +206,7 @@ std::string write_to_descriptor(int fd, std::string_view bytes) {
     const EndingSignalsHeld held;
     start_output(fd, st, true, "");
   }
-  std::string why;
-  if (!write_noting(bytes)) {
-    why = last_reason();
-    const EndingSignalsHeld held;
-    why = failed(why, take_back(fd));
-  }
-  end_output();
-  return why;
+  return write_started_output(bytes);
 }
 
 // The temporary file write_file is writing, for a process that ends before renaming it (a
@@ -362,13 +363,7 @@ std::string write_output(const std::string& path, std::string_view bytes) {
     const EndingSignalsHeld held;
     start_output(fd, st, false, "");  // emptied by the open: as `>` leaves it when taken back
   }
-  std::string why;
-  if (!write_noting(bytes)) {
-    why = last_reason();
-    const EndingSignalsHeld held;
-    why = failed(why, take_back(fd));
-  }
-  end_output();
+  std::string why = write_started_output(bytes);
   if (::close(fd) != 0 && why.empty()) {  // the file system refused, at the end, what it had taken
     why = last_reason();
     TakenBack taken = TakenBack::cannot_tell;
