@@ -125,15 +125,17 @@ void start_output(int fd, const struct stat& st, bool stream, const std::string&
 // Writes every byte of `bytes` to output's file, as write_all does, looking at the file just
 // before and just after each write: what another writer changed since this run's last write
 // (even to the same bytes), bytes landing apart from the run's others or not at the file's
-// end, and a change of this run's that the change time does not show are noted. False, with
-// errno set, when a write fails.
+// end, and a change of this run's that the change time does not show are noted. Each write is
+// of a MiB at most, so that an ending signal, held back during it, is not kept waiting long.
+// False, with errno set, when a write fails.
 bool write_noting(std::string_view bytes) {
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
   while (!bytes.empty()) {
     const EndingSignalsHeld held;
     struct stat before {};
     if (::fstat(output.fd, &before) != 0) output.blind = true;
     else if (!unchanged(before, output.noted)) output.others = true;
-    const ssize_t n = ::write(output.fd, bytes.data(), bytes.size());
+    const ssize_t n = ::write(output.fd, bytes.data(), std::min(bytes.size(), kPiece));
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
