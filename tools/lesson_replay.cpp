@@ -7,8 +7,9 @@
 //   0  the program waits for a key after the script, or ended
 //   3  the program stopped on the error screen
 //   2  bad arguments, --log and --png naming one file (by any path), either naming the file
-//      that standard output or standard error is (other than as /dev/stdout, /dev/stderr),
-//      or a PNG asked for and the fonts cannot be had (nothing is run or written)
+//      that standard output or standard error goes to (other than as /dev/stdout or
+//      /dev/stderr, which write to the stream itself), or a PNG asked for and the fonts
+//      cannot be had (nothing is run or written)
 //   1  the log, the picture or the state line could not be written, or memory ran out
 // Each failure is one line on stderr naming the bad value, and for a file the system's reason.
 // The log and the picture are written as the shell's `>` writes a file (platform::write_output:
