@@ -16,6 +16,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/command_line.h"
+#include "platform/files/ending_signals.h"
+
 namespace platform {
 
 namespace {
@@ -173,15 +176,23 @@ std::string write_to_descriptor(int fd, std::string_view bytes) {
 char pending_temporary[PATH_MAX];
 volatile std::sig_atomic_t temporary_pending = 0;
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// What each ending signal did before remove_temporary_file_on_signals handled it: the
+// default, or a handler set earlier (a sanitizer's), which it does again once the file is gone.
+struct sigaction ending_before[NSIG];
+
+// All the ending signals, to hold them back or to block them in a handler.
+sigset_t ending_set() {
+  sigset_t set;
+  ::sigemptyset(&set);
+  for (const int sig : ending_signals()) ::sigaddset(&set, sig);
+  return set;
+}
 
 // Holds the ending signals back while it lives: one that comes meanwhile is handled after.
 class EndingSignalsHeld {
  public:
   EndingSignalsHeld() {
-    sigset_t set;
-    ::sigemptyset(&set);
-    for (const int sig : kEndingSignals) ::sigaddset(&set, sig);
+    const sigset_t set = ending_set();
     ::pthread_sigmask(SIG_BLOCK, &set, &before_);
   }
   ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
@@ -192,10 +203,16 @@ class EndingSignalsHeld {
   sigset_t before_;
 };
 
-void remove_temporary_and_end(int sig) {
+// A fault of the program's own: the instruction that made it makes it again when it runs again.
+bool fault(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGILL || sig == SIGFPE; }
+
+void remove_temporary_and_end(int sig, siginfo_t* info, void*) {
   remove_temporary_file();
-  ::signal(sig, SIG_DFL);
-  ::raise(sig);  // delivered when the handler returns: the process ends by it
+  ::sigaction(sig, &ending_before[sig], nullptr);
+  // A fault the kernel found comes again, with what it found, to what handled it before; any
+  // other signal is raised again, delivered as this handler returns.
+  if (info && info->si_code > 0 && fault(sig)) return;
+  ::raise(sig);
 }
 
 // What a name leads to, to tell two names of one file: its device and inode, or, where
@@ -220,11 +237,12 @@ std::optional<Identity> identity(const std::string& path) {
 }
 
 // The temporary name beside `path` that write_file writes under, short enough for any name
-// the system takes.
+// the system takes: '.', the name (cut to fit), '.' and the six characters mkstemp picks.
+constexpr std::string_view kTemporaryEnd = ".XXXXXX";
+constexpr std::size_t kLongestInTemporary = NAME_MAX - 1 - kTemporaryEnd.size();
 std::string temporary_name(const std::string& path) {
   const auto [dir, name] = split(path);
-  constexpr std::size_t kLongest = NAME_MAX - std::char_traits<char>::length("..XXXXXX");
-  return dir + "/." + name.substr(0, kLongest) + ".XXXXXX";
+  return dir + "/." + name.substr(0, kLongestInTemporary) + std::string(kTemporaryEnd);
 }
 
 }  // namespace
@@ -270,13 +288,14 @@ void remove_temporary_file() {
 }
 
 void remove_temporary_file_on_signals() {
-  for (const int sig : kEndingSignals) {
+  for (const int sig : ending_signals()) {
     struct sigaction was {};
     if (::sigaction(sig, nullptr, &was) != 0 || was.sa_handler == SIG_IGN) continue;  // ignored by the caller: kept so
+    ending_before[sig] = was;
     struct sigaction a {};
-    a.sa_handler = remove_temporary_and_end;
-    ::sigemptyset(&a.sa_mask);
-    for (const int other : kEndingSignals) ::sigaddset(&a.sa_mask, other);
+    a.sa_sigaction = remove_temporary_and_end;
+    a.sa_flags = SA_SIGINFO;
+    a.sa_mask = ending_set();
     ::sigaction(sig, &a, nullptr);
   }
 }
@@ -363,6 +382,37 @@ std::string write_file(const std::string& path, std::string_view bytes) {
   if (!why.empty()) ::unlink(temp.c_str());
   temporary_pending = 0;
   return why;
+}
+
+std::string name_too_long(const std::string& path) {
+  // Asked of the nearest folder that is there: the folders to make are on its file system.
+  std::string dir = split(path).first;
+  long name_max = -1;
+  while ((name_max = ::pathconf(dir.c_str(), _PC_NAME_MAX)) < 0 && dir != "/" && dir != ".") dir = split(dir).first;
+  const std::size_t longest_name = name_max > 0 ? static_cast<std::size_t>(name_max) : NAME_MAX;
+  for (std::size_t at = 0; at < path.size();) {
+    const std::size_t end = std::min(path.find('/', at), path.size());
+    if (end - at > longest_name)
+      return "the name " + quoted(path.substr(at, end - at)) + " is longer than its file system takes (" +
+             std::to_string(longest_name) + " bytes)";
+    at = end + 1;
+  }
+  // PATH_MAX counts the closing zero byte of a path the system is given.
+  const std::size_t longest = std::max(path.size(), temporary_name(path).size());
+  if (longest >= PATH_MAX)
+    return "the path is longer than the system takes (" + std::to_string(longest) + " bytes with the temporary name" +
+           " written first; at most " + std::to_string(PATH_MAX - 1) + ")";
+  return {};
+}
+
+bool is_temporary_name(std::string_view name) {
+  const std::size_t letters = kTemporaryEnd.size() - 1;
+  if (name.size() < 2 + kTemporaryEnd.size() || !name.starts_with('.') || name[name.size() - kTemporaryEnd.size()] != '.')
+    return false;
+  const std::string_view picked = name.substr(name.size() - letters);
+  return std::all_of(picked.begin(), picked.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
 }
 
 std::string png_bytes(cairo_surface_t* image) {
