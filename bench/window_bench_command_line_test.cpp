@@ -56,6 +56,9 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
       {{"walk", "a", "b"}, "wrong number of arguments after walk" + usage},
       {{"stop"}, "no mode 'stop'" + usage},
       {{"start", "--png"}, "--png needs a value" + usage},
+      {{"prompt", "k", "1", "--png", "a", "--png", "b"}, "--png given twice ('a', then 'b')" + usage},
+      {{"--png", "a", "start", "--png"}, "--png given twice ('a', then no value)" + usage},
+      {{"start", "--help"}, "SINCE_NS '--help' is not a whole number of nanoseconds" + usage},
       {{"walk", missing}, "cannot read the key file '" + missing + "': " + std::strerror(ENOENT) + "\n"},
       {{"walk", dir.string()}, "cannot read the key file '" + dir.string() + "': " + std::strerror(EISDIR) + "\n"},
       {{"walk", refused}, "the key file '" + refused + "': '\\\\q' at byte 5 is not an escape" + escapes},
@@ -108,6 +111,19 @@ TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrError) {
       EXPECT_EQ(platform::testing::contents(f), "kept\n");
     }
   }
+}
+
+TEST(WindowBenchCommandLine, HelpPrintsTheUsageOnStdoutBeforeAnyWindow) {
+  const replay::testing::ChildRun r = replay::testing::run_child(
+      {WINDOW_BENCH, "--help", "walk"}, replay::testing::x_display_env(replay::testing::display_without_server()));
+  ASSERT_FALSE(r.hung) << r.output;
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(r.out.starts_with("usage: window_bench start [SINCE_NS] | walk KEYS_FILE | prompt KEYS SECONDS"
+                                " [--png FILE]\n"))
+      << r.out;
+  for (const char* part : {"walk KEYS_FILE", "131071 bytes", "Exit codes"})
+    EXPECT_NE(r.out.find(part), std::string::npos) << part << " in\n" << r.out;
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 // lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]
+// lesson-replay --help
 //
 // Runs a lesson program headless from a key script, writes its drawing log and a PNG of the
 // page, and prints the state it stopped in. TEXT is the keys, one per character, with the
 // escapes \n or \r (Enter), \b (Backspace), \f (Delete) and \\ (a backslash); any other
-// escape, a lone backslash or bytes that are not UTF-8 are refused. Exit codes:
-//   0  the program waits for a key after the script, or ended
+// escape, a lone backslash or bytes that are not UTF-8 are refused; being one argument, it
+// holds at most 131071 bytes (the system's limit). Each option is taken once at most; one
+// given again is refused, named with both values. --help prints the usage. Exit codes:
+//   0  the program waits for a key after the script, or ended; or --help printed the usage
 //   3  the program stopped on the error screen
 //   2  bad arguments, --log and --png naming one file (by any path), either naming the file
 //      that standard output or standard error goes to (other than as /dev/stdout or
 //      /dev/stderr, which write to the stream itself), or a PNG asked for and the fonts
 //      cannot be had (nothing is run or written)
-//   1  the log, the picture or the state line could not be written, or memory ran out
+//   1  the log, the picture, the state line or the usage could not be written, or memory ran out
 // Each failure is one line on stderr naming the bad value, and for a file the system's reason.
 // The log and the picture are written as the shell's `>` writes a file (platform::write_output:
 // /dev/stdout after `>>` is appended to); one that could not be written whole, or whose
@@ -19,7 +22,9 @@
 // written to it since (its line then says so). The run keeps only what it writes: no log
 // without --log, nothing to paint without --png.
 #include <cstdio>
+#include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/core/command_line.h"
@@ -32,6 +37,18 @@
 namespace {
 
 constexpr const char* kUsage = "usage: lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]";
+
+constexpr const char* kHelp =
+    "Runs a lesson program without a window from a key script and prints the state it stopped in:\n"
+    "state=waiting, state=exit or state=error number=N line=L.\n"
+    "  PROGRAM      pelimar, halvoric or dunsetra\n"
+    "  --keys TEXT  the keys, one per character; \\n or \\r Enter, \\b Backspace, \\f Delete,\n"
+    "               \\\\ a backslash (one argument: at most 131071 bytes)\n"
+    "  --seed N     the clock that picks the random problems, 0 to 141\n"
+    "  --log FILE   writes the drawing log\n"
+    "  --png FILE   writes the page as a PNG picture\n"
+    "Each option at most once. Exit codes: 0 waiting or ended, 3 stopped on the error screen,\n"
+    "2 bad arguments (nothing written), 1 a file or the state line not written, or memory ran out.\n";
 
 int refuse(const std::string& why) {
   std::fprintf(stderr, "lesson-replay: %s\n", why.c_str());
@@ -54,6 +71,9 @@ int main(int argc, char** argv) {
   platform::take_back_writes_on_signals();
   const platform::FontScope fonts;  // outlives the page: the faces go with the run
   platform::ignore_file_size_signal();  // the state line too may go to a file past the limit
+  platform::ignore_broken_pipe_signal();
+  if (argc >= 2 && std::string_view(argv[1]) == "--help")
+    return platform::print_usage("lesson-replay", std::string(kUsage) + "\n" + kHelp);
   if (argc < 2) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
@@ -63,12 +83,16 @@ int main(int argc, char** argv) {
     return refuse("no program named " + platform::quoted(argv[1]) + " (" + programs::names() + ")");
   std::string keys, log_path, png_path;
   int seed = -1;
+  std::map<std::string, std::string> given;  // each option's value, to name one given again
   for (int i = 2; i < argc; ++i) {
     const std::string option = argv[i];
     if (option != "--keys" && option != "--seed" && option != "--log" && option != "--png")
       return refuse("unknown option " + platform::quoted(option) + " (" + kUsage + ")");
     if (i + 1 >= argc) return refuse(option + " needs a value (" + kUsage + ")");
     const std::string value = argv[++i];
+    if (const auto [first, taken] = given.try_emplace(option, value); !taken)
+      return refuse(option + " given twice (" + platform::quoted(first->second) + ", then " + platform::quoted(value) +
+                    "): each option at most once");
     if (option == "--keys") {
       const replay::DecodedKeys decoded = replay::decode_keys(value);
       if (!decoded.refused.empty()) return refuse("--keys " + platform::quoted(value) + ": " + decoded.refused);

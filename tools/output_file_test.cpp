@@ -290,8 +290,9 @@ TEST(OutputFile, NamesThroughTwoMountPointsOfOneFolderAreOneFile) {
 
 // A run ended by a signal while it writes its log takes the log back as a failed write does
 // (no file where there was none, an empty one where one was, a stream cut back to where the
-// log began) and ends by that signal, for each signal that ends a program by default and can
-// be caught. The run is held at its write of the log (ptrace) while the signal is sent.
+// log began) and ends by that signal, for signals that end a program by default and can be
+// caught (platform::ending_signals; SIGSEGV sent, not a fault of its own). The run is held at
+// its write of the log (ptrace) while the signal is sent.
 TEST(OutputFile, ARunEndedByASignalWhileWritingLeavesNoHalfFile) {
   const platform::testing::HangGuard guard("lesson-replay signalled while it writes its log");
   struct Case {
@@ -302,7 +303,7 @@ TEST(OutputFile, ARunEndedByASignalWhileWritingLeavesNoHalfFile) {
   } cases[] = {
       {SIGINT, std::nullopt, false, std::nullopt},   {SIGTERM, std::nullopt, false, std::nullopt},
       {SIGHUP, std::nullopt, false, std::nullopt},   {SIGQUIT, std::nullopt, false, std::nullopt},
-      {SIGPIPE, std::nullopt, false, std::nullopt},  {SIGALRM, std::nullopt, false, std::nullopt},
+      {SIGSEGV, std::nullopt, false, std::nullopt},  {SIGALRM, std::nullopt, false, std::nullopt},
       {SIGUSR1, std::nullopt, false, std::nullopt},  {SIGRTMIN + 2, std::nullopt, false, std::nullopt},
       {SIGTERM, "old\n", false, ""},                 {SIGTERM, "EARLIER\n", true, "EARLIER\n"},
   };

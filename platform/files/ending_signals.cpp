@@ -1,35 +1,18 @@
 #include "platform/files/ending_signals.h"
 
-#include <vector>
+#include <csignal>
 
 namespace platform {
 
-namespace {
-
-std::vector<int> make_list() {
-  std::vector<int> list = {SIGHUP,  SIGINT,  SIGQUIT,   SIGPIPE, SIGALRM,   SIGTERM, SIGUSR1,
-                           SIGUSR2, SIGPOLL, SIGPROF,   SIGVTALRM, SIGXCPU, SIGSTKFLT, SIGPWR};
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) list.push_back(sig);  // from the first the C library leaves free
+const std::vector<int>& ending_signals() {
+  static const std::vector<int> list = [] {
+    std::vector<int> out = {SIGHUP, SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS, SIGFPE,  SIGUSR1,
+                            SIGSEGV, SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,
+                            SIGPWR, SIGSYS};
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) out.push_back(sig);
+    return out;
+  }();
   return list;
-}
-
-sigset_t make_set() {
-  sigset_t set;
-  ::sigemptyset(&set);
-  for (const int sig : ending_signals()) ::sigaddset(&set, sig);
-  return set;
-}
-
-}  // namespace
-
-std::span<const int> ending_signals() {
-  static const std::vector<int> list = make_list();
-  return list;
-}
-
-const sigset_t& ending_signal_set() {
-  static const sigset_t set = make_set();
-  return set;
 }
 
 }  // namespace platform

@@ -1,33 +1,21 @@
-// The signals that end a program by default and that it can catch, sent to end it: the one
-// list of every tool that, ended by a signal, first puts right what it was writing and then
-// ends by that signal (platform::take_back_writes_on_signals in files.h).
+// The signals that may end a tool while it writes a file: each one whose default action ends
+// a process (with a core or without) and that a handler can catch, so that a tool can take
+// back a file it has not written whole before the signal ends it as it would have:
+//   SIGHUP SIGINT SIGQUIT SIGILL SIGTRAP SIGABRT SIGBUS SIGFPE SIGUSR1 SIGSEGV SIGUSR2 SIGALRM
+//   SIGTERM SIGSTKFLT SIGXCPU SIGVTALRM SIGPROF SIGIO (SIGPOLL) SIGPWR SIGSYS and the real-time
+//   signals SIGRTMIN to SIGRTMAX.
+// Left out: SIGKILL and SIGSTOP, which no handler can catch (a file they leave is noticed by
+// the next run: record-pages removes a temporary file of its own); SIGPIPE and SIGXFSZ, which
+// every tool ignores, so that a write to a reader that has gone or past the file size limit
+// fails as any write does (one line, exit 1) and ends nothing; SIGCHLD, SIGURG, SIGWINCH and
+// SIGCONT, ignored by default; SIGTSTP, SIGTTIN and SIGTTOU, which stop a process, not end it.
 #pragma once
 
-#include <signal.h>
-
-#include <span>
+#include <vector>
 
 namespace platform {
 
-// SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1, SIGUSR2, SIGPOLL, SIGPROF,
-// SIGVTALRM, SIGXCPU, SIGSTKFLT, SIGPWR and every real-time signal. A program's own faults
-// (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS) are not among them, nor
-// SIGXFSZ, which the writers ignore (ignore_file_size_signal).
-std::span<const int> ending_signals();
-
-// ending_signals() as a set, for a handler's mask.
-const sigset_t& ending_signal_set();
-
-// Holds the ending signals back while it lives: one that comes meanwhile is handled after.
-class EndingSignalsHeld {
- public:
-  EndingSignalsHeld() { ::pthread_sigmask(SIG_BLOCK, &ending_signal_set(), &before_); }
-  ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
-  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
-
- private:
-  sigset_t before_;
-};
+// The list above, in the order of their numbers.
+const std::vector<int>& ending_signals();
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/files/files.h"
 
-#include "platform/files/ending_signals.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -17,6 +15,9 @@
 #include <cstring>
 #include <optional>
 #include <vector>
+
+#include "platform/core/command_line.h"
+#include "platform/files/ending_signals.h"
 
 namespace platform {
 
@@ -81,6 +82,29 @@ Place follow_links(std::string path) {
   }
   return {path, -1, std::strerror(ELOOP)};
 }
+
+// All the ending signals, to hold them back or to block them in a handler.
+sigset_t ending_set() {
+  sigset_t set;
+  ::sigemptyset(&set);
+  for (const int sig : ending_signals()) ::sigaddset(&set, sig);
+  return set;
+}
+
+// Holds the ending signals back while it lives: one that comes meanwhile is handled after.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld() {
+    const sigset_t set = ending_set();
+    ::pthread_sigmask(SIG_BLOCK, &set, &before_);
+  }
+  ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
 
 // A regular file that write_output is writing, as much as taking back this run's bytes needs:
 // where they are and what the file was like after its last change. It is changed only with
@@ -217,14 +241,24 @@ std::string write_to_descriptor(int fd, std::string_view bytes) {
 char pending_temporary[PATH_MAX];
 volatile std::sig_atomic_t temporary_pending = 0;
 
-// A handler of the ending signals: takes back the write under way, then ends the process by
-// the signal, as by default.
-void take_back_and_end(int sig) {
+// What each ending signal did before take_back_writes_on_signals handled it: the default, or
+// a handler set earlier (a sanitizer's), which it does again once the write is taken back.
+struct sigaction ending_before[NSIG];
+
+// A fault of the program's own: the instruction that made it makes it again when it runs again.
+bool fault(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGILL || sig == SIGFPE; }
+
+// A handler of the ending signals: takes back the write under way (a record's temporary file,
+// a write_output file), then lets the signal end the process as it would have.
+void take_back_and_end(int sig, siginfo_t* info, void*) {
   remove_temporary_file();
   if (output_pending) (void)take_back(output.fd);
   output_pending = 0;
-  ::signal(sig, SIG_DFL);
-  ::raise(sig);  // delivered when the handler returns: the process ends by it
+  ::sigaction(sig, &ending_before[sig], nullptr);
+  // A fault the kernel found comes again, with what it found, to what handled it before; any
+  // other signal is raised again, delivered as this handler returns.
+  if (info && info->si_code > 0 && fault(sig)) return;
+  ::raise(sig);
 }
 
 // What a name leads to, to tell two names of one file: its device and inode or, where nothing
@@ -257,11 +291,12 @@ std::optional<Identity> identity(const std::string& path, const Place& place) {
 std::optional<Identity> identity(const std::string& path) { return identity(path, follow_links(path)); }
 
 // The temporary name beside `path` that write_file writes under, short enough for any name
-// the system takes.
+// the system takes: '.', the name (cut to fit), '.' and the six characters mkstemp picks.
+constexpr std::string_view kTemporaryEnd = ".XXXXXX";
+constexpr std::size_t kLongestInTemporary = NAME_MAX - 1 - kTemporaryEnd.size();
 std::string temporary_name(const std::string& path) {
   const auto [dir, name] = split(path);
-  constexpr std::size_t kLongest = NAME_MAX - std::char_traits<char>::length("..XXXXXX");
-  return dir + "/." + name.substr(0, kLongest) + ".XXXXXX";
+  return dir + "/." + name.substr(0, kLongestInTemporary) + std::string(kTemporaryEnd);
 }
 
 }  // namespace
@@ -310,9 +345,11 @@ void take_back_writes_on_signals() {
   for (const int sig : ending_signals()) {
     struct sigaction was {};
     if (::sigaction(sig, nullptr, &was) != 0 || was.sa_handler == SIG_IGN) continue;  // ignored by the caller: kept so
+    ending_before[sig] = was;
     struct sigaction a {};
-    a.sa_handler = take_back_and_end;
-    a.sa_mask = ending_signal_set();
+    a.sa_sigaction = take_back_and_end;
+    a.sa_flags = SA_SIGINFO;
+    a.sa_mask = ending_set();
     ::sigaction(sig, &a, nullptr);
   }
 }
@@ -414,6 +451,37 @@ std::string write_file(const std::string& path, std::string_view bytes) {
   if (!why.empty()) ::unlink(temp.c_str());
   temporary_pending = 0;
   return why;
+}
+
+std::string name_too_long(const std::string& path) {
+  // Asked of the nearest folder that is there: the folders to make are on its file system.
+  std::string dir = split(path).first;
+  long name_max = -1;
+  while ((name_max = ::pathconf(dir.c_str(), _PC_NAME_MAX)) < 0 && dir != "/" && dir != ".") dir = split(dir).first;
+  const std::size_t longest_name = name_max > 0 ? static_cast<std::size_t>(name_max) : NAME_MAX;
+  for (std::size_t at = 0; at < path.size();) {
+    const std::size_t end = std::min(path.find('/', at), path.size());
+    if (end - at > longest_name)
+      return "the name " + quoted(path.substr(at, end - at)) + " is longer than its file system takes (" +
+             std::to_string(longest_name) + " bytes)";
+    at = end + 1;
+  }
+  // PATH_MAX counts the closing zero byte of a path the system is given.
+  const std::size_t longest = std::max(path.size(), temporary_name(path).size());
+  if (longest >= PATH_MAX)
+    return "the path is longer than the system takes (" + std::to_string(longest) + " bytes with the temporary name" +
+           " written first; at most " + std::to_string(PATH_MAX - 1) + ")";
+  return {};
+}
+
+bool is_temporary_name(std::string_view name) {
+  const std::size_t letters = kTemporaryEnd.size() - 1;
+  if (name.size() < 2 + kTemporaryEnd.size() || !name.starts_with('.') || name[name.size() - kTemporaryEnd.size()] != '.')
+    return false;
+  const std::string_view picked = name.substr(name.size() - letters);
+  return std::all_of(picked.begin(), picked.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
 }
 
 std::string png_bytes(cairo_surface_t* image) {

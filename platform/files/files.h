@@ -64,11 +64,21 @@ std::string_view standard_stream_named(const std::string& path);
 // when written.
 std::string write_file(const std::string& path, std::string_view bytes);
 
-// From now on each of ending_signals() (ending_signals.h), unless the caller ignored it, ends
-// the process as it would by default, by the same signal, after taking back what a write
-// under way has written: the temporary file of a record that write_file is writing is
-// removed, a file that write_output is writing is taken back as a failed write takes it back.
-// A tool that writes files calls it when it starts.
+// Why no file can be written at `path` by write_file, whatever is there: a name in it longer
+// than its folder's file system takes, or the path, or the temporary name beside it, longer
+// than the system takes in one call. Empty when it fits.
+std::string name_too_long(const std::string& path);
+
+// Whether `name` (a last name, without its folder) is one write_file gives a temporary file:
+// '.', the name of the file it stands for (cut to fit), '.' and six letters or digits.
+bool is_temporary_name(std::string_view name);
+
+// From now on each of the ending signals (ending_signals.h) that the caller did not ignore
+// ends the process as it would have, by the same signal (or by the handler set before this,
+// a sanitizer's), after taking back what a write under way has written: the temporary file
+// of a record that write_file is writing is removed, a file that write_output is writing is
+// taken back as a failed write takes it back. A tool that writes files calls it when it
+// starts.
 void take_back_writes_on_signals();
 // Removes the temporary file of a record being written, if there is one; only unlink(2), for a
 // process that is ending (a signal's handler, memory run out).
