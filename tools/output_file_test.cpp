@@ -226,6 +226,10 @@ TEST(OutputFile, AFileThatIsStandardOutputOrErrorIsRefusedBeforeAnythingIsWritte
           << err;
       EXPECT_EQ(r.out, "");
     }
+    // A character device keeps nothing written to it, so both may go there.
+    const ChildRun r = shell(R"("$0" pelimar --keys "$1" "$2" /dev/null > /dev/null)", {kKeys, option});
+    ASSERT_FALSE(r.hung) << r.output;
+    EXPECT_EQ(r.code, 0) << r.output;
   }
 }
 
