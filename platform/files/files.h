@@ -47,7 +47,8 @@ std::string write_output(const std::string& path, std::string_view bytes);
 // links, mount points and the descriptor names (/dev/stdout, /dev/fd/N, another process's
 // /proc/PID/fd/N, which leads to the pipe or socket itself), compared by device and inode; a
 // name where nothing is yet, by its folder's device and inode and its last part. False when
-// either leads nowhere it could be written.
+// either leads nowhere it could be written, or is a character device (/dev/null, a terminal),
+// which keeps nothing for one output to write over.
 bool name_one_file(const std::string& a, const std::string& b);
 
 // The standard stream ("standard output" or "standard error") whose file `path` leads to by
