@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/painter.h"
+
 namespace platform {
 
 namespace {
@@ -365,14 +367,16 @@ std::string write_file(const std::string& path, std::string_view bytes) {
   return why;
 }
 
-std::string png_bytes(cairo_surface_t* image) {
+std::string png_bytes(cairo_surface_t* image, std::string& why) {
   std::string out;
   auto append = [](void* closure, const unsigned char* data, unsigned int length) {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
   };
-  if (cairo_surface_write_to_png_stream(image, append, &out) != CAIRO_STATUS_SUCCESS) return {};
-  return out;
+  why = cairo_failure(cairo_surface_status(image));  // an image that could not be made is no page
+  if (why.empty()) why = cairo_failure(cairo_surface_write_to_png_stream(image, append, &out));
+  if (!why.empty()) why = "the page could not be encoded: " + why;
+  return why.empty() ? out : std::string();
 }
 
 }  // namespace platform
