@@ -51,6 +51,8 @@
 #include "bench/run_end.h"
 #include "bench/step_times.h"
 #include "platform/core/command_line.h"
+#include "platform/core/out_of_memory.h"
+#include "platform/core/painter.h"
 #include "platform/files/files.h"
 #include "platform/headless/key_script.h"
 #include "platform/files/out_of_memory.h"
@@ -156,6 +158,9 @@ class Driven final : public platform::Surface {
     throw platform::Stop{platform::Stop::Why::ScriptEnded};
   }
 
+  // Room for a thread's stack (8 MB by default) and then some.
+  static constexpr std::size_t kThreadRoom = 16 << 20;
+
   // The window's wait sleeps up to a second with nothing to do; a timer wakes it when the
   // wait is over, so that it lasts SECONDS.
   void start_waiting() {
@@ -165,6 +170,8 @@ class Driven final : public platform::Surface {
     cpu_start_ = cpu_seconds();
     presents_start_ = platform::present_counts(in_).presents;
     if (timers) timer_ = SDL_AddTimer(ms_left(wait_end_), wake, this);
+    // SDL's timer runs on a thread of its own, whose stack may be more than memory has left.
+    if (timer_ == 0) platform::end_if_memory_short(kThreadRoom);
   }
   static Uint32 ms_left(Clock::time_point end) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
@@ -196,15 +203,21 @@ class Driven final : public platform::Surface {
 std::string write_png(platform::Surface& window, const std::string& path) {
   platform::ShownPage page = platform::shown_page(window);
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, page.width, page.height);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  int stride = cairo_image_surface_get_stride(s);
-  for (int y = 0; y < page.height; ++y)
-    std::memcpy(data + static_cast<std::size_t>(y) * stride, page.pixels.data() + static_cast<std::size_t>(y) * page.width,
-                static_cast<std::size_t>(page.width) * 4);
-  cairo_surface_mark_dirty(s);
-  const std::string png = platform::png_bytes(s);
+  std::string why = platform::cairo_failure(cairo_surface_status(s));  // out of memory ends it
+  if (why.empty()) {
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    cairo_surface_flush(s);
+    for (int y = 0; y < page.height; ++y)
+      std::memcpy(data + static_cast<std::size_t>(y) * stride,
+                  page.pixels.data() + static_cast<std::size_t>(y) * page.width, static_cast<std::size_t>(page.width) * 4);
+    cairo_surface_mark_dirty(s);
+  } else {
+    why = "no image of the page could be made: " + why;
+  }
+  const std::string png = why.empty() ? platform::png_bytes(s, why) : std::string();
   cairo_surface_destroy(s);
-  return png.empty() ? "the page could not be encoded" : platform::write_output(path, png);
+  return why.empty() ? platform::write_output(path, png) : why;
 }
 
 constexpr const char* kUsage =

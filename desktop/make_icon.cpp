@@ -1,13 +1,17 @@
 // make-icon NAME DIR: writes a program's icon as DIR/NAME.svg, DIR/NAME-48.png and
 // DIR/NAME-256.png. One drawing for all three: a green board with rounded corners, the
 // axes and a parabola crossing the x axis at two dots, the curve in a colour picked by the
-// program's name.
+// program's name. Each failure is one line on stderr and exit 1 (running out of memory:
+// "make-icon: out of memory").
 #include <cairo-svg.h>
 #include <cairo.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
+
+#include "platform/core/out_of_memory.h"
+#include "platform/core/painter.h"
 
 namespace {
 
@@ -70,24 +74,31 @@ void draw(cairo_t* cr, const std::string& name) {
   }
 }
 
+// Draws the icon on `s` and finishes it; whether every step succeeded (the drawing's status,
+// then the surface's). Out of memory ends the process (platform/core/out_of_memory.h).
+bool drawn(cairo_surface_t* s, const std::string& name, double scale) {
+  cairo_t* cr = cairo_create(s);
+  cairo_scale(cr, scale, scale);
+  draw(cr, name);
+  const bool ok = platform::cairo_failure(cairo_status(cr)).empty();
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  return ok && platform::cairo_failure(cairo_surface_status(s)).empty();
+}
+
 bool write_png(const std::string& name, int size, const std::string& path) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-  cairo_t* cr = cairo_create(s);
-  cairo_scale(cr, size / 256.0, size / 256.0);
-  draw(cr, name);
-  cairo_destroy(cr);
-  const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  const bool ok = drawn(s, name, size / 256.0) &&
+                  platform::cairo_failure(cairo_surface_write_to_png(s, path.c_str())).empty();
   cairo_surface_destroy(s);
   return ok;
 }
 
 bool write_svg(const std::string& name, const std::string& path) {
   cairo_surface_t* s = cairo_svg_surface_create(path.c_str(), 256, 256);
-  cairo_t* cr = cairo_create(s);
-  draw(cr, name);
-  cairo_destroy(cr);
-  cairo_surface_finish(s);
-  const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+  bool ok = drawn(s, name, 1);
+  cairo_surface_finish(s);  // writes the file
+  ok = ok && platform::cairo_failure(cairo_surface_status(s)).empty();
   cairo_surface_destroy(s);
   return ok;
 }
@@ -95,6 +106,7 @@ bool write_svg(const std::string& name, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::out_of_memory_ends("make-icon");
   if (argc != 3) {
     std::fputs("usage: make-icon NAME DIR\n", stderr);
     return 2;

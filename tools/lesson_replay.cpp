@@ -127,10 +127,10 @@ int main(int argc, char** argv) {
   bool written = true;
   if (!log_path.empty()) written = write_or_say_why(log_path, surface.log_text());
   if (!png_path.empty()) {
-    const std::string png = surface.png();
-    if (png.empty()) {
-      std::fprintf(stderr, "lesson-replay: cannot write %s: the page could not be encoded\n",
-                   platform::quoted(png_path).c_str());
+    std::string why;
+    const std::string png = surface.png(why);
+    if (!why.empty()) {
+      std::fprintf(stderr, "lesson-replay: cannot write %s: %s\n", platform::quoted(png_path).c_str(), why.c_str());
       written = false;
     } else if (!write_or_say_why(png_path, png)) {
       written = false;

@@ -9,6 +9,9 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/out_of_memory.h"
+#include "platform/core/painter.h"
+
 namespace platform {
 namespace {
 
@@ -39,27 +42,38 @@ struct Loaded {
   std::string family;
 };
 
+// A fontconfig call that can fail only for want of memory (a pattern made or added to, the
+// configuration's substitutions): a failure ends the process as out_of_memory.h says.
+void need(FcBool made) {
+  if (!made) out_of_memory();
+}
+
 Loaded load(const char* family, bool bold, bool italic, bool synthetic_bold) {
   Loaded out;
-  FcPattern* want = FcPatternCreate();
-  FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-  FcPatternAddInteger(want, FC_WEIGHT, bold && !synthetic_bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(want, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, want, FcMatchPattern);
-  FcDefaultSubstitute(want);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, want, &result);
-  FcPatternDestroy(want);
-  if (!match) return out;
+  std::unique_ptr<FcPattern, PatternRelease> want(FcPatternCreate());
+  if (!want) out_of_memory();
+  need(FcPatternAddString(want.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family)));
+  need(FcPatternAddInteger(want.get(), FC_WEIGHT, bold && !synthetic_bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR));
+  need(FcPatternAddInteger(want.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN));
+  need(FcConfigSubstitute(nullptr, want.get(), FcMatchPattern));
+  FcDefaultSubstitute(want.get());
+  FcResult result = FcResultNoMatch;
+  std::unique_ptr<FcPattern, PatternRelease> match(FcFontMatch(nullptr, want.get(), &result));
+  if (result == FcResultOutOfMemory) out_of_memory();
+  if (!match) return out;  // no font at all: check_fonts names the package
   FcChar8* got = nullptr;
-  if (FcPatternGetString(match, FC_FAMILY, 0, &got) == FcResultMatch && got)
-    out.family = reinterpret_cast<const char*>(got);
+  const FcResult named = FcPatternGetString(match.get(), FC_FAMILY, 0, &got);
+  if (named == FcResultOutOfMemory) out_of_memory();
+  if (named == FcResultMatch && got) out.family = reinterpret_cast<const char*>(got);
   if (bold && synthetic_bold) {
-    FcPatternDel(match, FC_EMBOLDEN);
-    FcPatternAddBool(match, FC_EMBOLDEN, FcTrue);
+    FcPatternDel(match.get(), FC_EMBOLDEN);  // false when there was none: nothing to read
+    need(FcPatternAddBool(match.get(), FC_EMBOLDEN, FcTrue));
   }
-  out.pattern.reset(match);
-  out.face.reset(cairo_ft_font_face_create_for_pattern(match));
+  out.face.reset(cairo_ft_font_face_create_for_pattern(match.get()));
+  out.pattern = std::move(match);
+  // A face Cairo could not make is no face (font_face gives null, and a text drawn with it
+  // is a failure of the page); out of memory ends the process.
+  if (!cairo_failure(cairo_font_face_status(out.face.get())).empty()) out.face.reset();
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/fonts.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/core/text.h"
 
 namespace platform {
@@ -144,6 +145,17 @@ Painter::~Painter() {
   cairo_surface_destroy(surface_);
 }
 
+std::string cairo_failure(cairo_status_t status) {
+  if (status == CAIRO_STATUS_NO_MEMORY) out_of_memory();
+  return status == CAIRO_STATUS_SUCCESS ? std::string() : cairo_status_to_string(status);
+}
+
+std::string Painter::failure() const {
+  if (!failure_.empty()) return failure_;
+  if (std::string why = cairo_failure(cairo_surface_status(surface_)); !why.empty()) return why;
+  return cairo_failure(cairo_status(cr_));
+}
+
 void Painter::clip(int x0, int y0, int x1, int y1) {
   cairo_save(cr_);
   cairo_matrix_t m;
@@ -243,10 +255,14 @@ void Painter::poly(std::span<const Point> pts, int colour, int pen, bool closed,
 
 void Painter::text(float x, float y, float h, float v, int colour, Face face, float size, bool bold,
                    bool italic, std::string_view s) {
-  cairo_font_face_t* ff = font_face(face, bold, italic);
   // A cell of no width or height shows nothing, and its font matrix, which cannot be
   // inverted, would put the context in an error state that stops all later drawing.
-  if (!ff || s.empty() || size * h == 0 || size * v == 0) return;
+  if (s.empty() || size * h == 0 || size * v == 0) return;
+  cairo_font_face_t* ff = font_face(face, bold, italic);
+  if (!ff) {  // a text not drawn is a page not drawn
+    if (failure_.empty()) failure_ = std::string("no font face for the text ") + (face == Face::Serif ? "(serif)" : "(Gothic)");
+    return;
+  }
   set_colour(colour);
   cairo_set_font_face(cr_, ff);
   cairo_matrix_t m;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/core/draw_call.h"
@@ -49,6 +50,12 @@ class Painter {
   void clip(int x0, int y0, int x1, int y1);
   void unclip();
 
+  // Why what was asked could not all be painted: empty when everything was (a text whose face
+  // could not be had, or Cairo's status of the context or the image). Read after painting,
+  // before the image is encoded or shown. Cairo out of memory ends the process instead
+  // (platform/core/out_of_memory.h).
+  std::string failure() const;
+
   cairo_surface_t* surface() const { return surface_; }
   int width() const { return width_; }
   int height() const { return height_; }
@@ -59,7 +66,12 @@ class Painter {
   cairo_surface_t* surface_;
   cairo_t* cr_;
   int width_, height_;
+  std::string failure_;  // a failure Cairo's status does not hold
 };
+
+// Ends the process as out of memory when `status` says Cairo ran out; otherwise its reason,
+// empty for success.
+std::string cairo_failure(cairo_status_t status);
 
 // Paints one call as it is, onto any painter; a call that is not paintable() paints nothing.
 void paint_call(Painter& painter, const DrawCall& call);

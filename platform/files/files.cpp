@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/command_line.h"
+#include "platform/core/painter.h"
 #include "platform/files/ending_signals.h"
 
 namespace platform {
@@ -486,14 +487,16 @@ bool is_temporary_name(std::string_view name) {
   });
 }
 
-std::string png_bytes(cairo_surface_t* image) {
+std::string png_bytes(cairo_surface_t* image, std::string& why) {
   std::string out;
   auto append = [](void* closure, const unsigned char* data, unsigned int length) {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
   };
-  if (cairo_surface_write_to_png_stream(image, append, &out) != CAIRO_STATUS_SUCCESS) return {};
-  return out;
+  why = cairo_failure(cairo_surface_status(image));  // an image that could not be made is no page
+  if (why.empty()) why = cairo_failure(cairo_surface_write_to_png_stream(image, append, &out));
+  if (!why.empty()) why = "the page could not be encoded: " + why;
+  return why.empty() ? out : std::string();
 }
 
 }  // namespace platform

@@ -89,7 +89,8 @@ void remove_temporary_file();
 // signal ending the program. Both writers call it; a tool that prints to a file calls it too.
 void ignore_file_size_signal();
 
-// The image as a PNG file's bytes (empty when Cairo cannot encode it).
-std::string png_bytes(cairo_surface_t* image);
+// The image as a PNG file's bytes; empty when Cairo cannot encode it, with why in `why`
+// (out of memory ends the process: platform/core/out_of_memory.h).
+std::string png_bytes(cairo_surface_t* image, std::string& why);
 
 }  // namespace platform

@@ -51,7 +51,9 @@ Painter& Headless::painted() const {
 }
 
 std::uint32_t Headless::pixel(int x, int y) const {
-  cairo_surface_t* s = painted().surface();
+  const Painter& p = painted();
+  if (const std::string why = p.failure(); !why.empty()) throw std::runtime_error("the page could not be painted: " + why);
+  cairo_surface_t* s = p.surface();
   cairo_surface_flush(s);
   if (x < 0 || y < 0 || x >= kLogicalWidth || y >= kLogicalHeight) return 0;
   const unsigned char* data = cairo_image_surface_get_data(s);
@@ -61,15 +63,21 @@ std::uint32_t Headless::pixel(int x, int y) const {
   return v & 0xFFFFFF;
 }
 
-std::string Headless::png() const {
-  cairo_surface_t* s = painted().surface();
-  cairo_surface_flush(s);
-  return png_bytes(s);
+std::string Headless::png(std::string& why) const {
+  const Painter& p = painted();
+  why = p.failure();  // a page not painted whole is no picture
+  if (!why.empty()) {
+    why = "the page could not be painted: " + why;
+    return {};
+  }
+  cairo_surface_flush(p.surface());
+  return png_bytes(p.surface(), why);
 }
 
 bool Headless::write_png(const std::string& path) const {
-  const std::string bytes = png();
-  return !bytes.empty() && write_file(path, bytes).empty();  // a page Cairo could not encode is no picture
+  std::string why;
+  const std::string bytes = png(why);
+  return why.empty() && write_file(path, bytes).empty();
 }
 
 }  // namespace platform

@@ -52,11 +52,14 @@ class Headless : public Surface {
   std::vector<std::string> take_log() { return std::move(log_); }  // the log, left empty
   void clear_log() { log_.clear(); }
 
-  // The image: 0xRRGGBB of a logical pixel; the whole page as a PNG file's bytes, or written
-  // as one (platform::write_file: false when it could not be). Each paints what is still
-  // unpainted first. Only for a run that keeps the picture (std::logic_error otherwise).
+  // The image: 0xRRGGBB of a logical pixel; the whole page as a PNG file's bytes (empty when
+  // the page could not be painted whole or encoded, with why in `why`), or written as one
+  // (platform::write_file: false when it could not be). Each paints what is still unpainted
+  // first. Only for a run that keeps the picture (std::logic_error otherwise); pixel() throws
+  // std::runtime_error for a page not painted whole. Out of memory ends the process
+  // (platform/core/out_of_memory.h).
   std::uint32_t pixel(int x, int y) const;
-  std::string png() const;
+  std::string png(std::string& why) const;
   bool write_png(const std::string& path) const;
   // How many calls wait to be painted: those since the last call that covers the page.
   std::size_t unpainted_calls() const { return unpainted_.size(); }

@@ -95,9 +95,41 @@ XWindow XTestClient::window_of(pid_t pid) {
   return found;
 }
 
-unsigned long XTestClient::centre_pixel(XWindow w) {
+namespace {
+
+// The pixels of a Z-pixmap image of 32 bits a pixel, in the server's byte order, as 0xRRGGBB.
+std::vector<std::uint32_t> rgb_words(xcb_connection_t* c, const xcb_get_image_reply_t* image, std::size_t count) {
+  std::vector<std::uint32_t> out;
+  if (xcb_get_image_data_length(image) < static_cast<int>(count * 4)) return out;
+  const std::uint8_t* b = xcb_get_image_data(image);
+  const bool lsb_first = xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+  out.resize(count);
+  for (std::size_t n = 0; n < count; ++n, b += 4) {
+    std::uint32_t p = 0;
+    for (int i = 0; i < 4; ++i) p = p << 8 | b[lsb_first ? 3 - i : i];
+    out[n] = p & 0xFFFFFF;
+  }
+  return out;
+}
+
+}  // namespace
+
+XTestClient::Image XTestClient::image(XWindow w) {
   xcb_connection_t* c = connection_;
   // Its owner may close it meanwhile: an error in any answer only means there is nothing to read.
+  const auto a = answer(c, xcb_get_window_attributes(c, w), xcb_get_window_attributes_reply);
+  const auto g = answer(c, xcb_get_geometry(c, w), xcb_get_geometry_reply);
+  if (!a || !g || a->map_state != XCB_MAP_STATE_VIEWABLE) return {};
+  const auto reply = answer(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, g->width, g->height, ~0u),
+                            xcb_get_image_reply);
+  if (!reply) return {};
+  Image out{g->width, g->height, rgb_words(c, reply.get(), static_cast<std::size_t>(g->width) * g->height)};
+  if (out.pixels.empty()) return {};
+  return out;
+}
+
+unsigned long XTestClient::centre_pixel(XWindow w) {
+  xcb_connection_t* c = connection_;
   const auto a = answer(c, xcb_get_window_attributes(c, w), xcb_get_window_attributes_reply);
   const auto g = answer(c, xcb_get_geometry(c, w), xcb_get_geometry_reply);
   if (!a || !g || a->map_state != XCB_MAP_STATE_VIEWABLE) return 0;
@@ -105,13 +137,9 @@ unsigned long XTestClient::centre_pixel(XWindow w) {
       c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, static_cast<std::int16_t>(g->width / 2),
                        static_cast<std::int16_t>(g->height / 2), 1, 1, ~0u),
       xcb_get_image_reply);
-  if (!image || xcb_get_image_data_length(image.get()) < 4) return 0;
-  // One pixel of 32 bits, in the server's byte order.
-  const std::uint8_t* b = xcb_get_image_data(image.get());
-  const bool lsb_first = xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
-  unsigned long p = 0;
-  for (int i = 0; i < 4; ++i) p = p << 8 | b[lsb_first ? 3 - i : i];
-  return p & 0xFFFFFF;
+  if (!image) return 0;
+  const std::vector<std::uint32_t> p = rgb_words(c, image.get(), 1);
+  return p.empty() ? 0 : p[0];
 }
 
 std::pair<std::uint8_t, bool> XTestClient::key_for(std::uint32_t sym) {

@@ -44,6 +44,13 @@ class XTestClient {
   // The colour (0xRRGGBB, on a 24-bit screen) that window `w` shows at its centre; 0 (black)
   // while it is not on the screen, or once it is gone.
   unsigned long centre_pixel(XWindow w);
+  // What window `w` shows, row by row (0xRRGGBB, on a 24-bit screen); nothing (no pixels)
+  // while it is not on the screen, or once it is gone.
+  struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+  };
+  Image image(XWindow w);
 
   // Each returns once the server has done it (has sent the events to the window's owner);
   // false if it could not (the window is gone, or the connection).

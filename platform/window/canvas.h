@@ -65,6 +65,9 @@ class Canvas {
   const unsigned char* pixels() const;
   int stride() const;
 
+  // Why the image is not all that was drawn (Painter::failure): empty when it is.
+  std::string failure() const { return painter_->failure(); }
+
   // Whether anything is to be sent: damage, or a dot not yet settled.
   bool changed() const { return !damage_.empty() || dot_.changed(); }
   // Adds the dot's area to the damage when its pixels differ from those it had at the last

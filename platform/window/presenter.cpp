@@ -6,8 +6,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/core/out_of_memory.h"
+
 namespace platform {
 namespace {
+
+// Room that a step of SDL's may need besides the page's pixels (a library loaded, a thread's
+// stack): when it cannot be had, memory is why the step failed.
+constexpr std::size_t kRoom = 16 << 20;
 
 // The window's own surface. Where its pixels are 32-bit words 0x00RRGGBB (the usual case) the
 // page is painted into them; otherwise each changed rectangle is converted into it.
@@ -41,27 +47,26 @@ class WindowSurfacePresenter final : public Presenter {
   bool uses_window_surface() const override { return true; }
 
  private:
-  void show(const Canvas& canvas, const std::vector<SDL_Rect>& rects, bool whole) override {
-    if (!surface_) return;
+  bool show(const Canvas& canvas, const std::vector<SDL_Rect>& rects, bool whole) override {
+    if (!surface_) return false;
     if (!direct_) {
       SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(canvas.pixels()), canvas.width(),
                                                              canvas.height(), 32, canvas.stride(), SDL_PIXELFORMAT_RGB888);
-      if (!from) return;
+      if (!from) return false;
+      bool copied = true;
       if (whole) {
-        SDL_BlitSurface(from, nullptr, surface_, nullptr);
+        copied = SDL_BlitSurface(from, nullptr, surface_, nullptr) == 0;
       } else {
         for (SDL_Rect r : rects) {
           SDL_Rect to = r;
-          SDL_BlitSurface(from, &r, surface_, &to);
+          copied = SDL_BlitSurface(from, &r, surface_, &to) == 0 && copied;
         }
       }
       SDL_FreeSurface(from);
+      if (!copied) return false;
     }
-    if (whole) {
-      SDL_UpdateWindowSurface(window_);
-    } else if (!rects.empty()) {
-      SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
-    }
+    if (whole) return SDL_UpdateWindowSurface(window_) == 0;
+    return rects.empty() || SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0;
   }
 
   // The page is about to be painted all over the new pixels: map them in one call rather
@@ -111,17 +116,20 @@ class RendererPresenter final : public Presenter {
   bool uses_window_surface() const override { return false; }
 
  private:
-  void show(const Canvas& canvas, const std::vector<SDL_Rect>& rects, bool whole) override {
+  bool show(const Canvas& canvas, const std::vector<SDL_Rect>& rects, bool whole) override {
     const unsigned char* px = canvas.pixels();
     const int stride = canvas.stride();
+    bool copied = true;
     if (whole) {
-      SDL_UpdateTexture(texture_, nullptr, px, stride);
+      copied = SDL_UpdateTexture(texture_, nullptr, px, stride) == 0;
     } else {
       for (const SDL_Rect& r : rects)
-        SDL_UpdateTexture(texture_, &r, px + static_cast<std::size_t>(r.y) * stride + r.x * 4, stride);
+        copied = SDL_UpdateTexture(texture_, &r, px + static_cast<std::size_t>(r.y) * stride + r.x * 4, stride) == 0 &&
+                 copied;
     }
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (!copied || SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) != 0) return false;
     SDL_RenderPresent(renderer_);
+    return true;
   }
 
   SDL_Renderer* renderer_;
@@ -146,7 +154,7 @@ std::unique_ptr<Presenter> Presenter::create(SDL_Window* window) {
   return p;
 }
 
-void Presenter::present(const Canvas& canvas, const std::vector<DeviceRect>& damage, bool whole) {
+bool Presenter::present(const Canvas& canvas, const std::vector<DeviceRect>& damage, bool whole) {
   std::vector<SDL_Rect> rects;
   long pixels = 0;
   DeviceRect bounds;
@@ -157,12 +165,17 @@ void Presenter::present(const Canvas& canvas, const std::vector<DeviceRect>& dam
     pixels += r.area();
     bounds = unite(bounds, r);
   }
-  if (rects.empty() && !whole) return;
-  show(canvas, rects, whole);
+  if (rects.empty() && !whole) return true;
+  if (!show(canvas, rects, whole)) {
+    // SDL says nothing of why: a copy it could not make for want of memory ends the process.
+    end_if_memory_short(static_cast<std::size_t>(canvas.height()) * canvas.stride() + kRoom);
+    return false;
+  }
   ++stats_.presents;
   stats_.last_rects = static_cast<long>(rects.size());
   stats_.last_pixels = pixels;
   stats_.last_bounds = bounds;
+  return true;
 }
 
 }  // namespace platform

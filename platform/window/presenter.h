@@ -38,14 +38,15 @@ class Presenter {
   virtual bool uses_window_surface() const = 0;
 
   // Sends the damaged rectangles to the screen; `whole` sends the whole window (exposed, or
-  // the image made anew).
-  void present(const Canvas& canvas, const std::vector<DeviceRect>& damage, bool whole);
+  // the image made anew). False when SDL could not (the whole window is then to be sent
+  // again); out of memory ends the process (platform/core/out_of_memory.h).
+  bool present(const Canvas& canvas, const std::vector<DeviceRect>& damage, bool whole);
 
   const PresentStats& stats() const { return stats_; }
 
  protected:
-  // Brings the rectangles (or the whole page) to the screen.
-  virtual void show(const Canvas& canvas, const std::vector<SDL_Rect>& rects, bool whole) = 0;
+  // Brings the rectangles (or the whole page) to the screen; false when SDL could not.
+  virtual bool show(const Canvas& canvas, const std::vector<SDL_Rect>& rects, bool whole) = 0;
 
  private:
   PresentStats stats_;

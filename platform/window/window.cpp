@@ -13,6 +13,7 @@
 
 #include "platform/core/command_line.h"
 #include "platform/core/fonts.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/core/text.h"
 #include "platform/window/x_failures.h"
 
@@ -22,6 +23,16 @@ namespace {
 constexpr Uint32 kFrameMs = 16;  // present at most once per frame
 // Further attempts at an X display that turned the program away.
 constexpr int kDisplayRetries = 5;
+// What a window needs of memory besides its page's pixels (the libraries SDL loads, its
+// threads' stacks): when that cannot be had, memory is why a window could not be opened.
+constexpr std::size_t kWindowRoom = 32 << 20;
+
+// Thrown by Window::present when the page image is not all that was drawn (a text whose face
+// could not be had, Cairo's error): a window never shows less than the page.
+struct PageNotPainted {
+  std::string why;
+};
+
 // Why a start-up step failed when the X connection broke during it.
 constexpr const char* kXConnectionLost = "the connection to the X server was lost";
 
@@ -240,8 +251,10 @@ void Window::halt(int, int) {
 }
 
 void Window::present() {
-  presenter_->present(*canvas_, canvas_->take_damage(), whole_ || expose_);
-  whole_ = expose_ = false;
+  if (std::string why = canvas_->failure(); !why.empty()) throw PageNotPainted{std::move(why)};
+  const bool shown = presenter_->present(*canvas_, canvas_->take_damage(), whole_ || expose_);
+  whole_ = false;
+  expose_ = !shown;  // not shown: the whole page goes again with the next frame
   last_present_ = SDL_GetTicks();
 }
 
@@ -349,19 +362,26 @@ int run_window(const std::string& title, const std::function<void(Surface&)>& pr
   std::string why;
   auto window = start_window(title, 0, 0, why, &x_failures);
   if (!window) {
+    // SDL says only what it could not do: where memory has run out (a driver it could not
+    // load, a surface it could not make), that is what the line says.
+    end_if_memory_short(kWindowRoom);
     SDL_Quit();  // first: should the connection break as SDL closes it, that line is the one
     std::fprintf(stderr, "%s\n", why.c_str());
     return 2;
   }
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") x_failures.watch(window->sdl_window());
+  int code = 0;
   try {
     program(*window);
   } catch (const Stop&) {
+  } catch (const PageNotPainted& failure) {
+    std::fprintf(stderr, "%s: the page could not be painted: %s\n", title.c_str(), failure.why.c_str());
+    code = 1;
   }
   x_failures.shutting_down();
   window.reset();
   SDL_Quit();
-  return 0;
+  return code;
 }
 
 }  // namespace platform
