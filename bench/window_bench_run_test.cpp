@@ -19,8 +19,8 @@
 #include "platform/testing/hang_guard.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/x_test_client.h"
-#include "tools/child_run.h"
-#include "tools/own_server.h"
+#include "platform/testing/child_run.h"
+#include "platform/testing/own_server.h"
 
 namespace {
 

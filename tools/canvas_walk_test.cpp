@@ -13,11 +13,11 @@
 
 #include "platform/window/canvas.h"
 #include "platform/headless/headless.h"
-#include "tools/program_cases.h"
+#include "tools/testing/program_cases.h"
 #include "tools/programs.h"
 #include "tools/replay.h"
 #include "tools/run_list.h"
-#include "tools/test_program_run.h"
+#include "tools/testing/test_program_run.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/testing/temp_folder.h"
-#include "tools/built_programs.h"
-#include "tools/child_run.h"
+#include "tools/testing/built_programs.h"
+#include "platform/testing/child_run.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/built_programs.h"
-#include "tools/child_run.h"
+#include "tools/testing/built_programs.h"
+#include "platform/testing/child_run.h"
 #include "tools/programs.h"
 
 namespace {

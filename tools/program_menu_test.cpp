@@ -1,5 +1,5 @@
 // Every program's main menu and sub-menus, headless, one row per program of the program
-// list (tools/program_cases.h): which typed number leads where, what is wiped on the way,
+// list (tools/testing/program_cases.h): which typed number leads where, what is wiped on the way,
 // and that closing the window during a wait ends the run.
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "shell/test_pages.h"
-#include "tools/program_cases.h"
+#include "shell/testing/test_pages.h"
+#include "tools/testing/program_cases.h"
 #include "tools/programs.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST(ProgramCases, OneRowForEveryProgram) {
   std::vector<std::string> listed, rows;
   for (const programs::Entry& e : programs::all()) listed.push_back(e.name);
   for (const ProgramCase& c : replay::testing::program_cases()) rows.push_back(c.name);
-  EXPECT_EQ(rows, listed) << "tools/program_cases.h needs one row for each program of the list, in its order";
+  EXPECT_EQ(rows, listed) << "tools/testing/program_cases.h needs one row for each program of the list, in its order";
 }
 
 // The menu's heading names the program by the title its window has (tools/programs.h).

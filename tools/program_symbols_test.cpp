@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/built_programs.h"
+#include "tools/testing/built_programs.h"
 
 namespace {
 

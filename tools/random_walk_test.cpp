@@ -9,7 +9,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/headless/log_query.h"
-#include "tools/program_cases.h"
+#include "tools/testing/program_cases.h"
 #include "tools/programs.h"
 #include "tools/replay.h"
 

@@ -20,7 +20,7 @@
 #include "platform/testing/hang_guard.h"
 #include "platform/testing/stopped_write.h"
 #include "platform/testing/temp_folder.h"
-#include "tools/child_run.h"
+#include "platform/testing/child_run.h"
 #include "tools/page_records.h"
 #include "tools/recorder.h"
 

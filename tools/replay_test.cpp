@@ -18,7 +18,7 @@
 #include "platform/testing/temp_folder.h"
 #include "shell/interaction/main_menu.h"
 #include "shell/interaction/startup.h"
-#include "tools/child_run.h"
+#include "platform/testing/child_run.h"
 
 namespace {
 

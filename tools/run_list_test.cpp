@@ -1,5 +1,5 @@
 // The run list, records/runs.txt, against the programs: every program has runs, and the runs
-// that enter a unit type what its sub-menu (its SubMenu constant, tools/program_cases.h)
+// that enter a unit type what its sub-menu (its SubMenu constant, tools/testing/program_cases.h)
 // takes: each page's number, and 0, the number above the exit and the exit in the run of
 // its refusals. A failure names the line to add or change.
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tools/run_list.h"
-#include "tools/program_cases.h"
+#include "tools/testing/program_cases.h"
 #include "tools/programs.h"
 
 namespace {

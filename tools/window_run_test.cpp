@@ -1,5 +1,5 @@
 // Every program on the real window back-end, one row per program of the program list
-// (tools/program_cases.h): keys and the close come as a user's do, through the X server from a
+// (tools/testing/program_cases.h): keys and the close come as a user's do, through the X server from a
 // second client (needs a display; the test command starts a virtual one).
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "platform/testing/hang_guard.h"
 #include "platform/testing/window_testing.h"
 #include "platform/testing/x_test_client.h"
-#include "tools/program_cases.h"
+#include "tools/testing/program_cases.h"
 #include "tools/programs.h"
 
 namespace {

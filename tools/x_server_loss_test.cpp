@@ -22,9 +22,9 @@
 
 #include "platform/testing/hang_guard.h"
 #include "platform/testing/x_test_client.h"
-#include "tools/built_programs.h"
-#include "tools/child_run.h"
-#include "tools/own_server.h"
+#include "tools/testing/built_programs.h"
+#include "platform/testing/child_run.h"
+#include "platform/testing/own_server.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The tests' readers against the drawers: what the formula drawer places reads back as the
 // text it was given, and the status band as the lines drawn on it.
-#include "shell/test_pages.h"
+#include "shell/testing/test_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 
 #include "applications/units.h"
 #include "shell/pages/unit_frame.h"
-#include "tools/test_program_run.h"
+#include "tools/testing/test_program_run.h"
 #include "volume1/units.h"
 #include "volume2/units.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/testing/hang_guard.h"
-#include "tools/child_run.h"
+#include "platform/testing/child_run.h"
 
 namespace replay::testing {
 

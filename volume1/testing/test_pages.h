@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/test_pages.h"
+#include "shell/testing/test_pages.h"
 #include "volume1/pelimar_lesson.h"
 
 namespace volume1::testing {
