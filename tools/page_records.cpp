@@ -8,7 +8,6 @@
 #include "platform/core/command_line.h"
 #include "platform/files/files.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
 #include "tools/programs.h"
 #include "tools/replay.h"
 
@@ -57,21 +56,6 @@ std::string write_lines(const std::string& path, const std::vector<std::string>&
   std::string text;
   for (const std::string& l : lines) text.append(l).push_back('\n');
   return platform::write_file(path, text);
-}
-
-std::optional<Difference> first_difference(const std::vector<std::string>& expected,
-                                            const std::vector<std::string>& actual) {
-  int keys = 0;
-  const std::size_t n = std::max(expected.size(), actual.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const bool e = i < expected.size(), a = i < actual.size();
-    if (e && a && platform::testing::same_entry(expected[i], actual[i])) {
-      keys += expected[i].starts_with("key ");
-      continue;
-    }
-    return Difference{i, keys, e ? expected[i] : "(end of log)", a ? actual[i] : "(end of log)"};
-  }
-  return std::nullopt;
 }
 
 }  // namespace records

@@ -3,7 +3,6 @@
 // test and written anew only by record-pages.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,16 +29,5 @@ Record read_record(const std::string& path);
 // Writes every line, each ending in '\n' (making the folders it needs), whole or not at all
 // (platform::write_file). Returns why it could not, empty when written.
 std::string write_lines(const std::string& path, const std::vector<std::string>& lines);
-
-// The first place where two logs differ (entries compared within 1e-3 px), with the number of
-// `key` entries before it: the key after which the drawing went another way.
-struct Difference {
-  std::size_t entry = 0;  // index of the first differing entry
-  int keys_before = 0;
-  std::string expected;   // "(end of log)" where that log ended first
-  std::string actual;
-};
-std::optional<Difference> first_difference(const std::vector<std::string>& expected,
-                                            const std::vector<std::string>& actual);
 
 }  // namespace records

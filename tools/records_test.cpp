@@ -2,14 +2,17 @@
 // whose text, sign, colour, place, wipe or key wait changes fails here, by its run's name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "platform/headless/log_query.h"
 #include "tools/page_records.h"
 
 namespace {
@@ -22,6 +25,29 @@ const records::RunList& run_list() {
   return list;
 }
 const std::vector<records::Run>& runs() { return run_list().runs; }
+
+// The first place where two logs differ (entries compared within 1e-3 px), with the number of
+// `key` entries before it: the key after which the drawing went another way.
+struct Difference {
+  std::size_t entry = 0;  // index of the first differing entry
+  int keys_before = 0;
+  std::string expected;   // "(end of log)" where that log ended first
+  std::string actual;
+};
+std::optional<Difference> first_difference(const std::vector<std::string>& expected,
+                                            const std::vector<std::string>& actual) {
+  int keys = 0;
+  const std::size_t n = std::max(expected.size(), actual.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool e = i < expected.size(), a = i < actual.size();
+    if (e && a && platform::testing::same_entry(expected[i], actual[i])) {
+      keys += expected[i].starts_with("key ");
+      continue;
+    }
+    return Difference{i, keys, e ? expected[i] : "(end of log)", a ? actual[i] : "(end of log)"};
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -52,7 +78,7 @@ TEST_P(PageRecord, DrawsAsRecorded) {
            << "; record it with build/tools/record-pages " << run.name;
   }
   ASSERT_EQ(expected.unreadable, "") << about << ": its record cannot be read";
-  if (const auto d = records::first_difference(expected.lines, played.log)) {
+  if (const auto d = first_difference(expected.lines, played.log)) {
     FAIL() << about << ": drawing differs after key " << d->keys_before << ", at call " << d->entry + 1
            << "\n  expected: " << d->expected << "\n  actual:   " << d->actual
            << "\n  the new log: " << keep_actual();

@@ -11,7 +11,7 @@
 
 #include "platform/testing/hang_guard.h"
 #include "platform/testing/window_testing.h"
-#include "platform/testing/x_test_client.h"
+#include "platform/testing/second_x_client.h"
 #include "tools/testing/program_cases.h"
 #include "tools/programs.h"
 
@@ -65,7 +65,7 @@ class AtTheWindow final : public platform::Surface {
   }
 
   platform::Surface& w_;
-  platform::testing::XTestClient user_;
+  platform::testing::SecondXClient user_;
   const platform::testing::XWindow x_window_;
   const std::vector<std::string> to_press_;
   const bool then_close_;

@@ -21,14 +21,14 @@
 #include <vector>
 
 #include "platform/testing/hang_guard.h"
-#include "platform/testing/x_test_client.h"
+#include "platform/testing/second_x_client.h"
 #include "tools/testing/built_programs.h"
 #include "platform/testing/child_run.h"
 #include "platform/testing/own_server.h"
 
 namespace {
 
-using platform::testing::XTestClient;
+using platform::testing::SecondXClient;
 using replay::testing::OwnServer;
 
 // Whether the child has ended (left to be waited for).
@@ -59,7 +59,7 @@ class Watch {
  private:
   const OwnServer& server_;
   pid_t pid_;
-  std::optional<XTestClient> client_;
+  std::optional<SecondXClient> client_;
 };
 
 struct Step {

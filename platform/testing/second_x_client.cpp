@@ -1,4 +1,4 @@
-#include "platform/testing/x_test_client.h"
+#include "platform/testing/second_x_client.h"
 
 #include <sys/syscall.h>
 #include <xcb/xcb.h>
@@ -52,7 +52,7 @@ xcb_void_cookie_t send_event(xcb_connection_t* c, XWindow w, bool propagate, std
 
 }  // namespace
 
-XTestClient::XTestClient(const char* display) {
+SecondXClient::SecondXClient(const char* display) {
   int screen = 0;
   connection_ = xcb_connect(display, &screen);
   if (xcb_connection_has_error(connection_)) {
@@ -64,15 +64,15 @@ XTestClient::XTestClient(const char* display) {
   root_ = it.rem > 0 ? it.data->root : 0;
 }
 
-XTestClient::~XTestClient() { xcb_disconnect(connection_); }
+SecondXClient::~SecondXClient() { xcb_disconnect(connection_); }
 
-std::uint32_t XTestClient::atom(const char* name) {
+std::uint32_t SecondXClient::atom(const char* name) {
   const auto r = answer(connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
                         xcb_intern_atom_reply);
   return r ? r->atom : std::uint32_t{XCB_ATOM_NONE};
 }
 
-XWindow XTestClient::window_of(pid_t pid) {
+XWindow SecondXClient::window_of(pid_t pid) {
   xcb_connection_t* c = connection_;
   const auto wm_pid = answer(c, xcb_intern_atom(c, 1, 11, "_NET_WM_PID"), xcb_intern_atom_reply);
   if (!wm_pid || wm_pid->atom == XCB_ATOM_NONE) return 0;
@@ -95,7 +95,7 @@ XWindow XTestClient::window_of(pid_t pid) {
   return found;
 }
 
-unsigned long XTestClient::centre_pixel(XWindow w) {
+unsigned long SecondXClient::centre_pixel(XWindow w) {
   xcb_connection_t* c = connection_;
   // Its owner may close it meanwhile: an error in any answer only means there is nothing to read.
   const auto a = answer(c, xcb_get_window_attributes(c, w), xcb_get_window_attributes_reply);
@@ -114,7 +114,7 @@ unsigned long XTestClient::centre_pixel(XWindow w) {
   return p & 0xFFFFFF;
 }
 
-std::pair<std::uint8_t, bool> XTestClient::key_for(std::uint32_t sym) {
+std::pair<std::uint8_t, bool> SecondXClient::key_for(std::uint32_t sym) {
   xcb_connection_t* c = connection_;
   if (key_syms_.empty()) {
     const xcb_setup_t* setup = xcb_get_setup(c);
@@ -137,7 +137,7 @@ std::pair<std::uint8_t, bool> XTestClient::key_for(std::uint32_t sym) {
   throw std::invalid_argument("no key gives keysym " + std::to_string(sym));
 }
 
-bool XTestClient::press_key(XWindow w, const std::string& key) {
+bool SecondXClient::press_key(XWindow w, const std::string& key) {
   const std::uint32_t sym = key == "\r"   ? kReturn
                             : key == "\b" ? kBackSpace
                             : key == "\f" ? kDelete
@@ -160,7 +160,7 @@ bool XTestClient::press_key(XWindow w, const std::string& key) {
   return done(connection_, sent[1]) && pressed;
 }
 
-bool XTestClient::ask_to_close(XWindow w) {
+bool SecondXClient::ask_to_close(XWindow w) {
   xcb_client_message_event_t e{};
   e.response_type = XCB_CLIENT_MESSAGE;
   e.format = 32;
@@ -171,11 +171,11 @@ bool XTestClient::ask_to_close(XWindow w) {
   return done(connection_, send_event(connection_, w, false, XCB_EVENT_MASK_NO_EVENT, e));
 }
 
-bool XTestClient::destroy(XWindow w) { return done(connection_, xcb_destroy_window_checked(connection_, w)); }
+bool SecondXClient::destroy(XWindow w) { return done(connection_, xcb_destroy_window_checked(connection_, w)); }
 
-bool XTestClient::grab_server() { return done(connection_, xcb_grab_server_checked(connection_)); }
+bool SecondXClient::grab_server() { return done(connection_, xcb_grab_server_checked(connection_)); }
 
-bool XTestClient::ungrab_server() { return done(connection_, xcb_ungrab_server_checked(connection_)); }
+bool SecondXClient::ungrab_server() { return done(connection_, xcb_ungrab_server_checked(connection_)); }
 
 bool asleep_in_poll(pid_t tid, int ms, pid_t pid) {
   // "NUMBER ARG1 ARG2 ARG3 ..." in hexadecimal while it is blocked in a call; poll's third

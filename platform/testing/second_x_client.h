@@ -27,13 +27,13 @@ namespace platform::testing {
 // An X window's id (an XID, which always fits in 32 bits).
 using XWindow = std::uint32_t;
 
-class XTestClient {
+class SecondXClient {
  public:
   // On DISPLAY's server, or on the one `display` names.
-  explicit XTestClient(const char* display = nullptr);
-  ~XTestClient();
-  XTestClient(const XTestClient&) = delete;
-  XTestClient& operator=(const XTestClient&) = delete;
+  explicit SecondXClient(const char* display = nullptr);
+  ~SecondXClient();
+  SecondXClient(const SecondXClient&) = delete;
+  SecondXClient& operator=(const SecondXClient&) = delete;
 
   // The top-level window that process `pid` made (by its _NET_WM_PID); 0 if none. It reads
   // every top-level window of the server: for a child's window on a server of the test's own.

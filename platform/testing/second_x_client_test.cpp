@@ -1,7 +1,7 @@
 // The tests' second X client on a window that is gone, as another test's window may go at any
 // moment on a shared display: each call answers that nothing is there, and none ends the
 // process, as Xlib's default error handler would (a message and status 1).
-#include "platform/testing/x_test_client.h"
+#include "platform/testing/second_x_client.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -19,7 +19,7 @@ namespace {
 [[noreturn]] void ask_about_a_window_that_is_gone() {
   auto w = platform::open_window("Pelimar", 683, 360);
   const platform::testing::XWindow x = w ? platform::x_window(*w) : 0;
-  platform::testing::XTestClient client;
+  platform::testing::SecondXClient client;
   if (x == 0 || !client.destroy(x)) {
     std::fputs("no window to destroy\n", stderr);
     std::_Exit(1);
@@ -39,7 +39,7 @@ namespace {
   std::_Exit(0);
 }
 
-TEST(XTestClient, AWindowThatIsGoneAnswersNothingAndEndsNothing) {
+TEST(SecondXClient, AWindowThatIsGoneAnswersNothingAndEndsNothing) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(ask_about_a_window_that_is_gone(), ::testing::ExitedWithCode(0), "^$");
