@@ -52,8 +52,8 @@
 #include "platform/files/out_of_memory.h"
 #include "platform/window/window.h"
 #include "platform/testing/window_testing.h"
-#include "tools/programs.h"
-#include "tools/replay.h"
+#include "tools/programs/programs.h"
+#include "tools/replay/replay.h"
 
 namespace {
 

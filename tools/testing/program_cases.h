@@ -40,7 +40,7 @@ struct ProgramCase {
   std::vector<std::string> exit_typings;   // other ways of typing it ("16/2", "8\b8")
   // Every unit's sub-menu, unit n's at [n - 1], from the folder's units.h: the numbers the
   // tests type to leave a unit or to be refused come from these, and the record runs
-  // (records/runs.txt) are checked against them (tools/run_list_test.cpp).
+  // (records/runs.txt) are checked against them (tools/records/run_list_test.cpp).
   std::vector<shell::SubMenu> sub_menus;
   std::vector<UnitVisit> unit_typings;     // besides each unit's own number
   std::vector<std::string> outside;        // choices outside the items

@@ -10,7 +10,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/headless/log_query.h"
-#include "tools/replay.h"
+#include "tools/replay/replay.h"
 
 namespace replay::testing {
 

@@ -1,4 +1,4 @@
-// The diff record-pages prints under a changed record (tools/log_diff.h): only the calls that
+// The diff record-pages prints under a changed record (tools/records/log_diff.h): only the calls that
 // differ, however much is equal between them.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/log_diff.h"
+#include "tools/records/log_diff.h"
 
 namespace {
 

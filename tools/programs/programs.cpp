@@ -1,4 +1,4 @@
-#include "tools/programs.h"
+#include "tools/programs/programs.h"
 
 namespace programs {
 

@@ -1,12 +1,12 @@
-#include "tools/run_list.h"
+#include "tools/records/run_list.h"
 
 #include <cctype>
 #include <map>
 
 #include "platform/core/command_line.h"
 #include "platform/files/files.h"
-#include "tools/programs.h"
-#include "tools/replay.h"
+#include "tools/programs/programs.h"
+#include "tools/replay/replay.h"
 
 namespace records {
 

@@ -1,12 +1,12 @@
 // The recorded drawing logs that hold every page in place: the record of each run of the table
-// (records/NAME.log, the table read by tools/run_list.h), played and compared by the records
+// (records/NAME.log, the table read by tools/records/run_list.h), played and compared by the records
 // test and written anew only by record-pages.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "tools/run_list.h"
+#include "tools/records/run_list.h"
 
 namespace records {
 

@@ -13,7 +13,7 @@
 #include "platform/testing/window_testing.h"
 #include "platform/testing/second_x_client.h"
 #include "tools/testing/program_cases.h"
-#include "tools/programs.h"
+#include "tools/programs/programs.h"
 
 namespace {
 

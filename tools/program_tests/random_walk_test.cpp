@@ -10,8 +10,8 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/log_query.h"
 #include "tools/testing/program_cases.h"
-#include "tools/programs.h"
-#include "tools/replay.h"
+#include "tools/programs/programs.h"
+#include "tools/replay/replay.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/page_records.h"
+#include "tools/records/page_records.h"
 
 #include <sys/stat.h>
 
@@ -8,8 +8,8 @@
 #include "platform/core/command_line.h"
 #include "platform/files/files.h"
 #include "platform/headless/headless.h"
-#include "tools/programs.h"
-#include "tools/replay.h"
+#include "tools/programs/programs.h"
+#include "tools/replay/replay.h"
 
 namespace records {
 

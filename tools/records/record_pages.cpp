@@ -19,7 +19,7 @@
 
 #include "platform/files/files.h"
 #include "platform/files/out_of_memory.h"
-#include "tools/recorder.h"
+#include "tools/records/recorder.h"
 
 int main(int argc, char** argv) {
   platform::end_when_out_of_memory("record-pages");

@@ -13,7 +13,7 @@
 
 #include "tools/testing/built_programs.h"
 #include "platform/testing/child_run.h"
-#include "tools/programs.h"
+#include "tools/programs/programs.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/headless/log_query.h"
-#include "tools/page_records.h"
+#include "tools/records/page_records.h"
 
 namespace {
 

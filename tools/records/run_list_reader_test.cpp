@@ -1,4 +1,4 @@
-// The one reader of the run list (tools/run_list.h): what it takes, and the message of each
+// The one reader of the run list (tools/records/run_list.h): what it takes, and the message of each
 // line it refuses, of which it makes no run.
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/programs.h"
-#include "tools/run_list.h"
+#include "tools/programs/programs.h"
+#include "tools/records/run_list.h"
 
 namespace {
 

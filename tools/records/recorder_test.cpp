@@ -1,4 +1,4 @@
-// record-pages' work (tools/recorder.h) on a records folder of the test's own, run in a child
+// record-pages' work (tools/records/recorder.h) on a records folder of the test's own, run in a child
 // process as record-pages runs it: its exit codes, its one line on stderr for each failure,
 // and what it writes and prints.
 #include <gtest/gtest.h>
@@ -21,8 +21,8 @@
 #include "platform/testing/stopped_write.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/child_run.h"
-#include "tools/page_records.h"
-#include "tools/recorder.h"
+#include "tools/records/page_records.h"
+#include "tools/records/recorder.h"
 
 namespace {
 

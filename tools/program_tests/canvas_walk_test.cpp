@@ -14,9 +14,9 @@
 #include "platform/window/canvas.h"
 #include "platform/headless/headless.h"
 #include "tools/testing/program_cases.h"
-#include "tools/programs.h"
-#include "tools/replay.h"
-#include "tools/run_list.h"
+#include "tools/programs/programs.h"
+#include "tools/replay/replay.h"
+#include "tools/records/run_list.h"
 #include "tools/testing/test_program_run.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/run_list.h"
+#include "tools/records/run_list.h"
 #include "tools/testing/program_cases.h"
-#include "tools/programs.h"
+#include "tools/programs/programs.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/headless/headless.h"
 #include "shell/testing/test_pages.h"
 #include "tools/testing/program_cases.h"
-#include "tools/programs.h"
+#include "tools/programs/programs.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(ProgramCases, OneRowForEveryProgram) {
   EXPECT_EQ(rows, listed) << "tools/testing/program_cases.h needs one row for each program of the list, in its order";
 }
 
-// The menu's heading names the program by the title its window has (tools/programs.h).
+// The menu's heading names the program by the title its window has (tools/programs/programs.h).
 TEST_P(ProgramMenu, HeadingNamesTheProgramByItsWindowTitle) {
   const auto all = programs::all();
   const auto entry =

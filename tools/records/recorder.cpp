@@ -1,11 +1,11 @@
-#include "tools/recorder.h"
+#include "tools/records/recorder.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "platform/core/command_line.h"
-#include "tools/log_diff.h"
-#include "tools/page_records.h"
+#include "tools/records/log_diff.h"
+#include "tools/records/page_records.h"
 
 namespace records {
 

@@ -21,8 +21,8 @@
 #include "platform/files/files.h"
 #include "platform/core/fonts.h"
 #include "platform/files/out_of_memory.h"
-#include "tools/programs.h"
-#include "tools/replay.h"
+#include "tools/programs/programs.h"
+#include "tools/replay/replay.h"
 
 namespace {
 

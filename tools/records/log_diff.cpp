@@ -1,4 +1,4 @@
-#include "tools/log_diff.h"
+#include "tools/records/log_diff.h"
 
 #include <algorithm>
 #include <cstdint>
