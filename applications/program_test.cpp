@@ -1,5 +1,5 @@
 // Dunsetra's main menu: the aim screens a number leads to and the menu's items. What every
-// program's menu does is tested over the program list in tools/program_menu_test.cpp.
+// program's menu does is tested over the program list in tools/program_tests/program_menu_test.cpp.
 #include "applications/program.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include "applications/units.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/log_query.h"
-#include "shell/test_pages.h"
-#include "tools/replay.h"
+#include "shell/testing/test_pages.h"
+#include "tools/replay/replay.h"
 
 namespace applications {
 namespace {

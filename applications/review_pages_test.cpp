@@ -8,8 +8,8 @@
 #include "applications/program.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/log_query.h"
-#include "shell/test_pages.h"
-#include "tools/replay.h"
+#include "shell/testing/test_pages.h"
+#include "tools/replay/replay.h"
 
 namespace applications {
 namespace {

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "tools/replay.h"
+#include "tools/replay/replay.h"
 
 namespace bench {
 

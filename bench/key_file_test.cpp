@@ -13,7 +13,7 @@
 
 #include "platform/headless/key_script.h"
 #include "platform/testing/temp_folder.h"
-#include "tools/replay.h"
+#include "tools/replay/replay.h"
 
 namespace {
 

@@ -30,7 +30,7 @@ for i in $(seq 10); do
   echo $(( (e - s) / 1000000 ))
 done | median | sed 's/^/  /; s/$/ ms/'
 
-. "$here/../tools/virtual_display.sh"
+. "$here/../tools/scripts/virtual_display.sh"
 stop_display() {
   [ -n "$virtual_display_pid" ] && kill "$virtual_display_pid" 2>/dev/null && wait "$virtual_display_pid" 2>/dev/null
   virtual_display_pid=""

@@ -58,8 +58,8 @@
 #include "platform/files/out_of_memory.h"
 #include "platform/window/window.h"
 #include "platform/testing/window_testing.h"
-#include "tools/replay.h"
-#include "volume1/program.h"
+#include "tools/programs/programs.h"
+#include "tools/replay/replay.h"
 
 namespace {
 
@@ -440,8 +440,22 @@ int report(platform::Surface& window, const Request& q, const Results& r, bool m
   return 0;
 }
 
+// The program measured: pelimar, its title and start-up as the program table has them; null
+// if the table has none of that name.
+const programs::Entry* measured_program() {
+  for (const programs::Entry& e : programs::all())
+    if (std::string_view(e.name) == "pelimar") return &e;
+  return nullptr;
+}
+
 // Runs pelimar in its window, driven by the request's keys, and reports. Returns the exit code.
 int measure(const Request& q) {
+  const programs::Entry* const measured = measured_program();
+  if (!measured) {
+    std::fputs("window_bench: the program table has no pelimar\n", stderr);
+    return 1;
+  }
+  const programs::Entry& program = *measured;
   bench::end_on_signals(what_is_measured(q.mode));  // before SDL starts, which would take them
   platform::KeyScript script(q.keys);
   const NextKey next_key = [&]() -> std::optional<std::string> {
@@ -451,12 +465,12 @@ int measure(const Request& q) {
   };
   Results r;
   int code = 0;
-  const int window_code = platform::run_window("Pelimar", [&](platform::Surface& window) {
+  const int window_code = platform::run_window(program.title, [&](platform::Surface& window) {
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") bench::end_on_x_loss();
     Driven d(window, q.mode, next_key, q.wait_s, r);
     bool program_ended = false;
     try {
-      volume1::run_pelimar(d);
+      program.run(d);
       program_ended = true;
     } catch (const platform::Stop&) {
     }

@@ -1,5 +1,5 @@
 // window_bench writing the page it showed (--png) with an allocation failing at each point of
-// its run in turn (tools/allocation_sweep.h), on an X server of the test's own: its figures
+// its run in turn (platform/testing/allocation_sweep.h), on an X server of the test's own: its figures
 // and the same picture, byte for byte, or "window_bench: out of memory" alone and exit 1 with
 // no picture but a whole one; never a signal.
 #include <gtest/gtest.h>
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/testing/temp_folder.h"
-#include "tools/allocation_sweep.h"
-#include "tools/own_server.h"
+#include "platform/testing/allocation_sweep.h"
+#include "platform/testing/own_server.h"
 
 namespace {
 

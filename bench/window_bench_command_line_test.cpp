@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/testing/temp_folder.h"
-#include "tools/child_run.h"
+#include "platform/testing/child_run.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 
 #include "platform/testing/hang_guard.h"
 #include "platform/testing/temp_folder.h"
-#include "platform/testing/x_test_client.h"
-#include "tools/child_run.h"
-#include "tools/own_server.h"
+#include "platform/testing/second_x_client.h"
+#include "platform/testing/child_run.h"
+#include "platform/testing/own_server.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ using replay::testing::OwnServer;
 // Once `pid` shows its page on `display` and sleeps in its wait.
 void wait_until_waiting(const std::string& display, pid_t pid) {
   platform::testing::HangGuard guard("window_bench never showed its page and waited");
-  platform::testing::XTestClient client(display.c_str());
+  platform::testing::SecondXClient client(display.c_str());
   for (;;) {
     const platform::testing::XWindow w = client.window_of(pid);
     if (w != 0 && client.centre_pixel(w) != 0 && platform::testing::asleep_in_poll(pid, 1, pid)) return;
@@ -89,7 +89,7 @@ TEST_F(WindowBenchRun, EndedWhileThePromptWaitsGivesNoFigures) {
        "the connection to the X server was lost"},
       {"the window destroyed",
        [](OwnServer& server, pid_t pid) {
-         platform::testing::XTestClient client(server.display().c_str());
+         platform::testing::SecondXClient client(server.display().c_str());
          client.destroy(client.window_of(pid));
        },
        3, 0, "the window was closed"},

@@ -86,7 +86,7 @@ bool drawn(cairo_surface_t* s, const std::string& name, double scale) {
   return ok && platform::cairo_failure(cairo_surface_status(s)).empty();
 }
 
-bool write_png(const std::string& name, int size, const std::string& path) {
+bool write_icon_png(const std::string& name, int size, const std::string& path) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
   const bool ok = drawn(s, name, size / 256.0) &&
                   platform::cairo_failure(cairo_surface_write_to_png(s, path.c_str())).empty();
@@ -94,7 +94,7 @@ bool write_png(const std::string& name, int size, const std::string& path) {
   return ok;
 }
 
-bool write_svg(const std::string& name, const std::string& path) {
+bool write_icon_svg(const std::string& name, const std::string& path) {
   cairo_surface_t* s = cairo_svg_surface_create(path.c_str(), 256, 256);
   bool ok = drawn(s, name, 1);
   cairo_surface_finish(s);  // writes the file
@@ -112,8 +112,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string name = argv[1], dir = argv[2];
-  const bool ok = write_svg(name, dir + "/" + name + ".svg") && write_png(name, 48, dir + "/" + name + "-48.png") &&
-                  write_png(name, 256, dir + "/" + name + "-256.png");
+  const bool ok = write_icon_svg(name, dir + "/" + name + ".svg") &&
+                  write_icon_png(name, 48, dir + "/" + name + "-48.png") &&
+                  write_icon_png(name, 256, dir + "/" + name + "-256.png");
   if (!ok) std::fprintf(stderr, "make-icon: cannot write the icons of %s in %s\n", name.c_str(), dir.c_str());
   return ok ? 0 : 1;
 }

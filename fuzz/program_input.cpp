@@ -1,7 +1,7 @@
 #include "fuzz/program_input.h"
 
 #include "fuzz/checked_surface.h"
-#include "tools/replay.h"
+#include "tools/replay/replay.h"
 
 namespace fuzz {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/headless/headless.h"
-#include "tools/programs.h"
+#include "tools/programs/programs.h"
 
 namespace fuzz {
 

@@ -19,7 +19,7 @@
 
 #include "fuzz/program_input.h"
 #include "fuzz/text_input.h"
-#include "tools/program_cases.h"
+#include "tools/testing/program_cases.h"
 
 namespace {
 

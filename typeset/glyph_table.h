@@ -1,6 +1,6 @@
 // The last stage of a formula run: how one character is drawn and how far it moves the pen.
 // The rules are one table (`glyph_rules`) that the drawer follows and the tests' glyph reader
-// (shell/test_pages.h) inverts, so that the two cannot drift apart.
+// (shell/testing/test_pages.h) inverts, so that the two cannot drift apart.
 #pragma once
 
 #include <span>

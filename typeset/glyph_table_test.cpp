@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "typeset/markup_run.h"
-#include "typeset/test_page.h"
+#include "typeset/testing/test_page.h"
 
 namespace typeset {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "typeset/test_page.h"
+#include "typeset/testing/test_page.h"
 
 namespace typeset {
 namespace {

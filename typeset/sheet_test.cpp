@@ -12,7 +12,7 @@
 #include "typeset/boxed_text.h"
 #include "typeset/markup.h"
 #include "typeset/status_text.h"
-#include "typeset/test_page.h"
+#include "typeset/testing/test_page.h"
 
 namespace typeset {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/core/text.h"
 #include "typeset/markup.h"
-#include "typeset/test_page.h"
+#include "typeset/testing/test_page.h"
 
 namespace typeset {
 namespace {

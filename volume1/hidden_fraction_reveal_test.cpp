@@ -10,7 +10,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/headless/log_query.h"
-#include "volume1/test_pages.h"
+#include "volume1/testing/test_pages.h"
 
 namespace volume1 {
 namespace {

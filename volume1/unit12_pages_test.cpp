@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "volume1/test_pages.h"
+#include "volume1/testing/test_pages.h"
 #include "volume1/unit1_pages.h"
 #include "volume1/unit2_pages.h"
 

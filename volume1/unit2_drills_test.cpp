@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "platform/headless/headless.h"
-#include "volume1/test_pages.h"
+#include "volume1/testing/test_pages.h"
 #include "volume1/unit2_pages.h"
 
 namespace volume1 {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/headless/headless.h"
-#include "tools/replay.h"
+#include "tools/replay/replay.h"
 #include "volume1/program.h"
-#include "volume1/test_pages.h"
+#include "volume1/testing/test_pages.h"
 #include "volume1/unit34_pages.h"
 #include "volume1/units.h"
 

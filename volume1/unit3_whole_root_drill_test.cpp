@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/headless/headless.h"
-#include "volume1/test_pages.h"
+#include "volume1/testing/test_pages.h"
 #include "volume1/unit34_pages.h"
 #include "volume1/unit3_drills.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "volume1/test_pages.h"
+#include "volume1/testing/test_pages.h"
 #include "volume1/unit4_area_figure.h"
 
 namespace volume1 {

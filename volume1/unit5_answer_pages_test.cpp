@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/headless/headless.h"
-#include "volume1/test_pages.h"
+#include "volume1/testing/test_pages.h"
 #include "volume1/unit5_pages.h"
 
 namespace volume1 {

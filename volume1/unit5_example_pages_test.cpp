@@ -11,7 +11,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/log_query.h"
 #include "volume1/formula_substitution.h"
-#include "volume1/test_pages.h"
+#include "volume1/testing/test_pages.h"
 #include "volume1/unit5_even_b_problems.h"
 #include "volume1/unit5_pages.h"
 

@@ -10,9 +10,9 @@
 
 #include "platform/headless/headless.h"
 #include "platform/headless/log_query.h"
-#include "tools/replay.h"
+#include "tools/replay/replay.h"
 #include "volume1/program.h"
-#include "volume1/test_pages.h"
+#include "volume1/testing/test_pages.h"
 #include "volume1/unit5_pages.h"
 #include "volume1/units.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/headless/headless.h"
-#include "volume2/scripted_source.h"
+#include "volume2/testing/scripted_source.h"
 #include "volume2/sign_texts.h"
-#include "volume2/test_formula.h"
+#include "volume2/testing/test_formula.h"
 
 namespace volume2 {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "shell/test_pages.h"
+#include "shell/testing/test_pages.h"
 #include "volume2/units.h"
 
 namespace volume2 {

@@ -11,10 +11,10 @@
 #include "platform/headless/headless.h"
 #include "shell/pages/page.h"
 #include "platform/headless/log_query.h"
-#include "shell/test_pages.h"
-#include "tools/replay.h"
+#include "shell/testing/test_pages.h"
+#include "tools/replay/replay.h"
 #include "volume2/program.h"
-#include "volume2/test_formula.h"
+#include "volume2/testing/test_formula.h"
 #include "volume2/worked_pages.h"
 
 namespace volume2 {

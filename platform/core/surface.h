@@ -100,7 +100,6 @@ class Surface {
   Face face() const { return face_; }
   // "ｺﾞｼｯｸ", "ゴシック" (and anything else) select the Gothic face; "Times New Roman" the serif.
   void set_font_name(std::string_view name);
-  void set_face(Face f) { face_ = f; }
   float font_size() const { return size_; }
   void set_font_size(float s) { size_ = s; }
   bool bold() const { return bold_; }

@@ -3,43 +3,9 @@
 #include <iconv.h>
 
 #include <cstdint>
-#include <vector>
 
 namespace text {
 namespace {
-
-struct Char {
-  std::size_t start, size;
-  int width;
-};
-
-std::vector<Char> split(std::string_view s) {
-  std::vector<Char> out;
-  for (std::size_t i = 0; i < s.size();) {
-    std::size_t n = char_size(s, i);
-    out.push_back({i, n, sjis_width(s, i)});
-    i += n;
-  }
-  return out;
-}
-
-std::string join(std::string_view s, const std::vector<Char>& cs, std::size_t from, std::size_t to) {
-  if (from >= to || from >= cs.size()) return {};
-  std::size_t a = cs[from].start;
-  std::size_t b = to >= cs.size() ? s.size() : cs[to].start;
-  return std::string(s.substr(a, b - a));
-}
-
-// Index of the first character whose Shift-JIS byte range holds byte position `pos` (from 1),
-// or cs.size() when past the end.
-std::size_t char_at_byte(const std::vector<Char>& cs, int pos) {
-  int b = 1;
-  for (std::size_t k = 0; k < cs.size(); ++k) {
-    if (pos < b + cs[k].width) return k;
-    b += cs[k].width;
-  }
-  return cs.size();
-}
 
 // Converts between encodings with iconv; "" when the text has no form in the target.
 std::string convert(const char* to, const char* from, std::string_view in_text) {
@@ -155,49 +121,6 @@ int len(std::string_view s) {
   for (std::size_t i = 0; i < s.size(); i += char_size(s, i)) n += sjis_width(s, i);
   return n;
 }
-
-std::string left(std::string_view s, int n) {
-  if (n <= 0) return {};
-  auto cs = split(s);
-  int b = 0;
-  std::size_t k = 0;
-  while (k < cs.size() && b + cs[k].width <= n) b += cs[k++].width;
-  return join(s, cs, 0, k);
-}
-
-std::string right(std::string_view s, int n) {
-  if (n <= 0) return {};
-  auto cs = split(s);
-  int b = 0;
-  std::size_t k = cs.size();
-  while (k > 0 && b < n) b += cs[--k].width;
-  return join(s, cs, k, cs.size());
-}
-
-std::string mid(std::string_view s, int start, int n) {
-  if (start < 1 || n <= 0) return {};
-  auto cs = split(s);
-  std::size_t from = char_at_byte(cs, start);
-  std::size_t to = from;
-  int b = 0;
-  while (to < cs.size() && b + cs[to].width <= n) b += cs[to++].width;
-  return join(s, cs, from, to);
-}
-
-int instr(int start, std::string_view s, std::string_view sought) {
-  if (start < 1) start = 1;
-  auto cs = split(s);
-  int pos = 1;
-  for (std::size_t k = 0; k <= cs.size(); ++k) {
-    std::size_t at = k < cs.size() ? cs[k].start : s.size();
-    if (pos >= start && s.substr(at).starts_with(sought) && !(sought.empty() && k == cs.size()))
-      return pos;
-    if (k < cs.size()) pos += cs[k].width;
-  }
-  return 0;
-}
-
-int instr(std::string_view s, std::string_view sought) { return instr(1, s, sought); }
 
 int asc(std::string_view s) {
   if (s.empty()) return 0;

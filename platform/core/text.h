@@ -4,10 +4,8 @@
 // A character is one UTF-8 sequence. Its Shift-JIS byte width is 1 for ASCII and the
 // half-width katakana U+FF61..U+FF9F (so "ﾀ" and "ﾝ" are one byte), and 2 for everything
 // else (kana, kanji, full-width forms, the circled numbers ① to ⑳). The k* operations count
-// characters; the plain ones count Shift-JIS bytes. A byte count that would end inside a
-// double-byte character stops before it (left, mid) or after it (right), so the results are
-// always whole characters. Positions count from 1. Bytes that are no valid UTF-8 count as one
-// one-byte character each, so no input can make these operations fail.
+// characters, `len` Shift-JIS bytes. Positions count from 1. Bytes that are no valid UTF-8
+// count as one one-byte character each, so no input can make these operations fail.
 #pragma once
 
 #include <string>
@@ -36,11 +34,6 @@ int kinstr(std::string_view s, std::string_view sought);
 
 // --- counting Shift-JIS bytes --------------------------------------------------------------
 int len(std::string_view s);
-std::string left(std::string_view s, int n);
-std::string right(std::string_view s, int n);
-std::string mid(std::string_view s, int start, int n = 2147483647);
-int instr(int start, std::string_view s, std::string_view sought);
-int instr(std::string_view s, std::string_view sought);
 
 // --- codes -----------------------------------------------------------------------------
 // The Shift-JIS code of the first character (a double-byte one as lead*256+trail); 0 for "".

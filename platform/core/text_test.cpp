@@ -34,17 +34,6 @@ TEST(Text, CharacterOperations) {
   EXPECT_EQ(text::kinstr(kMixed, "z"), 0);
 }
 
-TEST(Text, ByteOperationsKeepCharactersWhole) {
-  EXPECT_EQ(text::left(kMixed, 2), "aﾀ");
-  EXPECT_EQ(text::left(kMixed, 3), "aﾀ");  // would end inside "①"
-  EXPECT_EQ(text::left(kMixed, 4), "aﾀ①");
-  EXPECT_EQ(text::right(kMixed, 3), "①b");
-  EXPECT_EQ(text::mid(kMixed, 3, 2), "①");
-  EXPECT_EQ(text::mid(kMixed, 5), "b");
-  EXPECT_EQ(text::instr(kMixed, "b"), 5);
-  EXPECT_EQ(text::instr(3, "1/2/3", "/"), 4);
-}
-
 TEST(Text, CodesFollowCodePage932) {
   EXPECT_EQ(text::asc("A"), 65);
   EXPECT_EQ(text::asc("ﾀ"), 0xC0);

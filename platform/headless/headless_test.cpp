@@ -26,7 +26,7 @@ TEST(HeadlessLog, OneLinePerOperation) {
   const Point pts[] = {{1, 2}, {3.25f, 4}};
   P.poly(pts, 0);
   P.polygon(pts, 0, 11);
-  P.set_face(platform::Face::Serif);
+  P.set_font_name("Times New Roman");
   P.set_italic(true);
   P.set_font_size(8);
   P.text(1.570795f, 2, 10, 7, 5, "x\"\\\r");

@@ -1,6 +1,6 @@
 // For tests and benchmarks of the window back-end itself (platform/window/window.h is the programs'
 // entry): a window of a chosen size, the X window behind it (for a second X client to press
-// keys in and close, x_test_client.h), and what the window has shown. In the library
+// keys in and close, second_x_client.h), and what the window has shown. In the library
 // platform_testing, which no program links.
 #pragma once
 

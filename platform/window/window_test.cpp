@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "platform/testing/hang_guard.h"
-#include "platform/testing/x_test_client.h"
+#include "platform/testing/second_x_client.h"
 // After gtest, whose names X.h would clobber.
 #include <SDL_syswm.h>
 
@@ -54,7 +54,7 @@ TEST(Window, DrawsReadsRealKeysAndEndsWhenClosed) {
   w->clear();
   w->fill(22, 10, 1342, 610, 15, 10);
   w->text(264, 30, 2, 3, 15, "＜Pelimar　メニュー＞");
-  platform::testing::XTestClient user;
+  platform::testing::SecondXClient user;
   const platform::testing::XWindow window = platform::x_window(*w);
   ASSERT_NE(window, 0u);
   for (const char* k : {"1", "\r", "\b", "\f", "-"}) {
@@ -83,7 +83,7 @@ TEST(Window, AKeyOrClosingEndsAnIdlePoll) {
     SCOPED_TRACE(close ? "closing the window" : "a key");
     auto w = platform::open_window("Pelimar", 683, 360);
     ASSERT_NE(w, nullptr);
-    platform::testing::XTestClient user;
+    platform::testing::SecondXClient user;
     const platform::testing::XWindow window = platform::x_window(*w);
     ASSERT_NE(window, 0u);
     const pid_t polling = static_cast<pid_t>(syscall(SYS_gettid));
@@ -138,7 +138,7 @@ TEST(Window, ProgramEndsCleanlyWhenTheWindowIsClosedDuringAWait) {
   bool asked = false, reached = false;
   int code = platform::run_window("Pelimar", [&](platform::Surface& s) {
     s.text(10, 10, 1, 1, 0, "何かキーを押して下さい。");
-    platform::testing::XTestClient user;
+    platform::testing::SecondXClient user;
     asked = user.ask_to_close(platform::x_window(s));
     platform::testing::HangGuard guard("closing the window never ended its key wait");
     while (asked) s.poll_key();  // a key wait that only closing can end
@@ -160,7 +160,7 @@ TEST(WindowLoss, DestroyedByAnotherClientEndsTheProgramAsClosingDoes) {
         platform::testing::HangGuard guard("the program ran on after its window was destroyed");
         std::exit(platform::run_window("Pelimar", [](platform::Surface& s) {
           s.text(10, 10, 1, 1, 0, "何かキーを押して下さい。");
-          platform::testing::XTestClient other;
+          platform::testing::SecondXClient other;
           other.destroy(platform::x_window(s));
           for (;;) s.poll_key();
         }));
@@ -182,7 +182,7 @@ TEST(WindowLoss, AWakeUpReachingTheServerAfterTheWindowIsGoneEndsQuietly) {
       {
         platform::testing::HangGuard guard("the program never ended");
         std::exit(platform::run_window("Pelimar", [](platform::Surface& s) {
-          platform::testing::XTestClient other;
+          platform::testing::SecondXClient other;
           const platform::testing::XWindow window = platform::x_window(s);
           // Off the screen first (as SDL hides it, taking the unmapping in), so that destroying
           // it unmaps nothing: SDL would answer that at once with a request to the window,

@@ -28,7 +28,7 @@ TEST(Startup, PreparesFontPenSeedTitleAndField) {
   shell::Lesson L{P};
   P.set_font_size(8);
   P.set_pen_width(6);
-  P.set_face(platform::Face::Serif);
+  P.set_font_name("Times New Roman");
   L.KAIX = L.KAIY = 0;
   L.CCC1 = 0;
   shell::start_program(L, "Pelimar");

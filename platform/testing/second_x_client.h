@@ -1,0 +1,82 @@
+// For window tests: a second X client, on a connection of its own, that does to a program's
+// window what the user or another program on the desktop could (press a key in it, ask it to
+// close as a window manager's close button does, destroy it as `xdotool windowclose` does),
+// grabs the server to hold the program's own requests back meanwhile, and reads what a
+// window shows. In platform_testing, the one test library that links an X library
+// itself.
+//
+// It speaks XCB, not Xlib: every error the server answers it with comes back to the call that
+// caused it, which takes it as its answer (a window that is gone shows nothing and has no
+// pid). Xlib instead hands errors to one handler for the whole process, which the program's
+// own X connections under test use (the window's, and x_failures.h's handlers, which end the
+// process on an error they do not expect); nothing here touches it, from whichever thread.
+#pragma once
+
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct xcb_connection_t;
+
+namespace platform::testing {
+
+// An X window's id (an XID, which always fits in 32 bits).
+using XWindow = std::uint32_t;
+
+class SecondXClient {
+ public:
+  // On DISPLAY's server, or on the one `display` names.
+  explicit SecondXClient(const char* display = nullptr);
+  ~SecondXClient();
+  SecondXClient(const SecondXClient&) = delete;
+  SecondXClient& operator=(const SecondXClient&) = delete;
+
+  // The top-level window that process `pid` made (by its _NET_WM_PID); 0 if none. It reads
+  // every top-level window of the server: for a child's window on a server of the test's own.
+  // A test's window in its own process is window_testing.h's x_window. Windows that go
+  // meanwhile are skipped.
+  XWindow window_of(pid_t pid);
+
+  // The colour (0xRRGGBB, on a 24-bit screen) that window `w` shows at its centre; 0 (black)
+  // while it is not on the screen, or once it is gone.
+  unsigned long centre_pixel(XWindow w);
+  // What window `w` shows, row by row (0xRRGGBB, on a 24-bit screen); nothing (no pixels)
+  // while it is not on the screen, or once it is gone.
+  struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+  };
+  Image image(XWindow w);
+
+  // Each returns once the server has done it (has sent the events to the window's owner);
+  // false if it could not (the window is gone, or the connection).
+  // A key pressed and let go in `w`: "\r", "\b", "\f" (Delete) or one printable ASCII character.
+  bool press_key(XWindow w, const std::string& key);
+  // The window manager's request to close `w` (WM_DELETE_WINDOW).
+  bool ask_to_close(XWindow w);
+  bool destroy(XWindow w);
+  bool grab_server();
+  bool ungrab_server();
+
+ private:
+  std::uint32_t atom(const char* name);
+  // The key that gives `sym` and whether Shift is held for it; throws if no key does.
+  std::pair<std::uint8_t, bool> key_for(std::uint32_t sym);
+
+  xcb_connection_t* connection_;
+  XWindow root_ = 0;
+  std::uint8_t first_keycode_ = 0;
+  int syms_per_key_ = 0;
+  std::vector<std::uint32_t> key_syms_;  // the server's keyboard map, read at the first key
+};
+
+// Whether thread `tid` of process `pid` (this one unless given) is asleep in poll(), as SDL's
+// wait for events is, with a timeout of at least `ms`. An endless one is not: that is Xlib
+// awaiting the server's reply.
+bool asleep_in_poll(pid_t tid, int ms, pid_t pid = getpid());
+
+}  // namespace platform::testing

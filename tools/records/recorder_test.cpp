@@ -1,0 +1,369 @@
+// record-pages' work (tools/records/recorder.h) on a records folder of the test's own, run in a child
+// process as record-pages runs it: its exit codes, its one line on stderr for each failure,
+// and what it writes and prints.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/testing/child_process.h"
+#include "platform/files/ending_signals.h"
+#include "platform/files/files.h"
+#include "platform/testing/hang_guard.h"
+#include "platform/testing/stopped_write.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/testing/child_run.h"
+#include "tools/records/page_records.h"
+#include "tools/records/recorder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using replay::testing::ChildRun;
+
+// A short run: the main menu, an item without a unit, then the exit.
+const std::string kRun = "pelimar/menu pelimar 0 7\\n8\\n";
+
+constexpr int kCannotBecomeOrdinary = 125;  // the child's exit code when it cannot become an ordinary user
+
+// The names under `dir` that `before` does not hold.
+std::vector<std::string> new_names(const fs::path& dir, const std::set<std::string>& before = {}) {
+  std::vector<std::string> out;
+  for (const auto& f : fs::recursive_directory_iterator(dir))
+    if (const std::string rel = fs::relative(f.path(), dir).string(); !before.contains(rel)) out.push_back(rel);
+  return out;
+}
+
+class RecordPages : public ::testing::Test {
+ protected:
+  void write_run_list(const std::string& text) { std::ofstream(dir_.path() / "runs.txt") << text; }
+
+  // record_pages on the folder, in a child process of its own with its two streams; with
+  // `as_ordinary_user`, a test run as root drops to an ordinary user in the child first, so
+  // that a file's permissions hold for it.
+  ChildRun record(const std::vector<std::string>& names = {}, bool as_ordinary_user = false) {
+    return replay::testing::finish_child(platform::testing::start_in_child([&] {
+      if (as_ordinary_user && !platform::testing::become_ordinary_user()) {
+        std::fprintf(stderr, "cannot become user %d: %s\n", static_cast<int>(platform::testing::kOrdinaryUser),
+                     std::strerror(errno));
+        return kCannotBecomeOrdinary;
+      }
+      return records::record_pages(dir_.path().string(), names, stdout, stderr);
+    }));
+  }
+
+  // `text` with each "DIR" the folder.
+  std::string in_dir(std::string text) const {
+    for (std::size_t at; (at = text.find("DIR")) != std::string::npos;) text.replace(at, 3, dir_.path().string());
+    return text;
+  }
+
+  // A run refused before any run is played: exit 2 and `err` (with DIR for the folder), nothing
+  // printed and no record written.
+  void expect_refused(const ChildRun& r, const std::string& err) const {
+    ASSERT_FALSE(r.hung);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, in_dir(err));
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(new_names(dir_.path(), {"runs.txt"}), std::vector<std::string>{}) << "nothing is made";
+  }
+
+  bool has_records() const {
+    for (const auto& f : fs::recursive_directory_iterator(dir_.path()))
+      if (f.path().extension() == ".log") return true;
+    return false;
+  }
+
+  platform::testing::TempFolder dir_{"record-pages"};
+};
+
+TEST_F(RecordPages, RefusesARunListItCannotTakeWithOneLineAndWritesNothing) {
+  const struct {
+    const char* what;
+    std::string run_list;  // empty: no runs.txt
+    std::string err;       // with DIR for the folder
+  } cases[] = {
+      {"no run list", "", "record-pages: cannot read 'DIR/runs.txt': No such file or directory\n"},
+      {"a bad seed", kRun + "\npelimar/bad pelimar xyz 1\\n\n",
+       "record-pages: 'DIR/runs.txt':2: 'pelimar/bad': seed 'xyz' is not a whole number from 0 to 141\n"},
+      {"two bad lines", kRun + "\npelimar/short pelimar 0\npelimar/bad pelimar -5 1\\n\n",
+       "record-pages: 'DIR/runs.txt':2: 'pelimar/short': no keys (a line is NAME PROGRAM SEED KEYS) (1 more line "
+       "refused)\n"},
+      {"an escape byte in a field", kRun + "\npelimar/bad\x1B[2J pelimar 0 1\\n\n",
+       "record-pages: 'DIR/runs.txt':2: 'pelimar/bad\\x1B[2J': a name is words of letters, digits, '-', '_' and '.' "
+       "joined by '/' (no empty, '.' or '..' word)\n"},
+      {"no run", "# nothing\n", "record-pages: no run in 'DIR/runs.txt'\n"},
+      {"a name whose record the file system cannot hold", kRun + "\npelimar/long/" + std::string(300, 'x') + " pelimar 0 8\\n\n",
+       "record-pages: 'DIR/runs.txt':2: 'pelimar/long/" + std::string(51, 'x') + "'... (313 bytes): its record cannot be"
+       " written: the name '" + std::string(64, 'x') + "'... (304 bytes) is longer than its file system takes (255 bytes)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(dir_.path() / "runs.txt");
+    if (!c.run_list.empty()) write_run_list(c.run_list);
+    expect_refused(record(), c.err);
+  }
+}
+
+TEST_F(RecordPages, HelpPrintsTheUsageAndReadsNothing) {
+  const ChildRun r = record({"--help", "pelimar/"});  // no run list: none is read
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(r.out.starts_with("usage: record-pages [RUN...]\n")) << r.out;
+  EXPECT_NE(r.out.find("Exit codes"), std::string::npos) << r.out;
+  EXPECT_EQ(new_names(dir_.path()), std::vector<std::string>{});
+}
+
+// Names that match no run are all named in one line, and no run is played, not even those
+// that the other names match.
+TEST_F(RecordPages, NamesThatMatchNoRunAreNamedInOneLineAndNothingIsWritten) {
+  write_run_list(kRun + "\nhalvoric/menu halvoric 0 8\\n\n");
+  const struct {
+    std::vector<std::string> names;
+    std::string err;  // with DIR for the folder
+  } cases[] = {
+      {{"pelimar/other"}, "record-pages: no run of 'DIR/runs.txt' matches 'pelimar/other'\n"},
+      {{"pelimar/menu", "pelimr/"}, "record-pages: no run of 'DIR/runs.txt' matches 'pelimr/'\n"},
+      {{"pelimr/", "halvoric/", "pelimar", "x\x1B"},
+       "record-pages: no run of 'DIR/runs.txt' matches 'pelimr/', 'pelimar', 'x\\x1B'\n"},
+      {{"pelimar/menu/"}, "record-pages: no run of 'DIR/runs.txt' matches 'pelimar/menu/'\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.names.back());
+    expect_refused(record(c.names), c.err);
+  }
+}
+
+TEST_F(RecordPages, WritesANewRecordThenListsTheCallsThatChanged) {
+  write_run_list(kRun);
+  const ChildRun made = record();
+  EXPECT_EQ(made.code, 0);
+  EXPECT_EQ(made.err, "");
+  EXPECT_TRUE(made.out.starts_with("pelimar/menu: new record, ")) << made.out;
+  const std::string path = dir_.file("pelimar/menu.log");
+  const records::Record log = records::read_record(path);
+  ASSERT_TRUE(log.unreadable.empty() && !log.missing && log.lines.size() > 4) << path;
+  EXPECT_EQ(log.lines, records::play(records::parse_run_list(kRun, "t").runs.at(0)).log);
+
+  EXPECT_EQ(record().out, "1 runs played, 0 records written\n");
+
+  // The record with its third call changed: only that call is listed.
+  std::vector<std::string> old = log.lines;
+  old[2] = "text x=1 s=\"old\"";
+  ASSERT_EQ(records::write_lines(path, old), "");
+  const ChildRun changed = record({"pelimar/"});
+  EXPECT_EQ(changed.code, 0);
+  EXPECT_EQ(changed.out, "pelimar/menu: changed, state=exit\n"
+                         "  1 removed, 1 added, in 1 place\n"
+                         "  at call 3 (3 in the new log): 1 removed, 1 added\n"
+                         "  - text x=1 s=\"old\"\n"
+                         "  + " + log.lines[2] + "\n"
+                         "1 runs played, 1 records written\n");
+  EXPECT_EQ(records::read_record(path).lines, log.lines);
+}
+
+// What it prints that cannot be written, to a full device or a reader that has gone (never an
+// end by SIGPIPE): the records still written, one line on stderr and 1.
+TEST_F(RecordPages, AReportItCannotWriteIsOneLineAndExitCode1) {
+  write_run_list(kRun);
+  const struct {
+    const char* what;
+    int (*open_out)();
+    int error;
+  } cases[] = {
+      {"a full device", [] { return open("/dev/full", O_WRONLY | O_CLOEXEC); }, ENOSPC},
+      {"a reader gone", replay::testing::pipe_without_reader, EPIPE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_.path() / "pelimar");
+    const int out = c.open_out();
+    ASSERT_GE(out, 0);
+    const ChildRun r = replay::testing::finish_child(platform::testing::start_in_child([&] {
+      signal(SIGPIPE, SIG_DFL);  // as a shell leaves it
+      records::prepare_process();
+      std::FILE* report = fdopen(out, "w");
+      return report ? records::record_pages(dir_.path().string(), {}, report, stderr) : 125;
+    }));
+    close(out);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "record-pages: cannot write the standard output: " + std::string(std::strerror(c.error)) + "\n");
+    EXPECT_TRUE(has_records());
+  }
+}
+
+// A record that cannot be written (a file where its folder should be): one line with the
+// system's reason, exit 1, and the other runs still recorded.
+TEST_F(RecordPages, ARecordItCannotWriteIsOneLineAndExitCode1) {
+  write_run_list(kRun + "\nother pelimar 0 8\\n\n");
+  std::ofstream(dir_.path() / "pelimar") << "not a folder\n";
+  const ChildRun r = record();
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, in_dir("record-pages: 'pelimar/menu': cannot write 'DIR/pelimar/menu.log': ") +
+                       std::strerror(ENOTDIR) + "\n");
+  std::ifstream kept(dir_.path() / "pelimar");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a folder\n");
+  EXPECT_TRUE(fs::is_regular_file(dir_.path() / "other.log"));
+  for (const auto& f : fs::directory_iterator(dir_.path()))  // no temporary file left beside them
+    EXPECT_TRUE(f.path().filename() == "runs.txt" || f.path().filename() == "pelimar" ||
+                f.path().filename() == "other.log")
+        << f.path();
+}
+
+// A record that is there but cannot be read is named with the system's reason and left as it
+// is, never taken for a new one and written over; the other runs are still recorded.
+TEST_F(RecordPages, ARecordItCannotReadIsNamedAndLeftAsItIs) {
+  const fs::path record_path = dir_.path() / "pelimar/menu.log";
+  const struct {
+    const char* what;
+    void (*make)(const fs::path&);
+    int error;
+    bool as_ordinary_user;  // a test run as root reads it as another user
+  } cases[] = {
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, EISDIR, false},
+      {"a link to nothing", [](const fs::path& p) { fs::create_symlink("nowhere.log", p); }, ENOENT, false},
+      {"a file no one may read",
+       [](const fs::path& p) {
+         std::ofstream(p) << "kept\n";
+         fs::permissions(p, fs::perms::none);
+       },
+       EACCES, true},
+  };
+  // What is at a place: the same node, unchanged, as long as this stays the same.
+  const auto node = [](const fs::path& p) {
+    struct stat st {};
+    EXPECT_EQ(lstat(p.c_str(), &st), 0) << p;
+    return std::vector<long long>{static_cast<long long>(st.st_ino), st.st_mode, st.st_size, st.st_mtim.tv_sec,
+                                  st.st_mtim.tv_nsec};
+  };
+  write_run_list(kRun + "\nother pelimar 0 8\\n\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_.path() / "pelimar");
+    fs::remove(dir_.path() / "other.log");
+    fs::create_directory(dir_.path() / "pelimar");
+    for (const fs::path& folder : {dir_.path(), dir_.path() / "pelimar"})  // the other user writes there
+      fs::permissions(folder, fs::perms::all);
+    c.make(record_path);
+    const std::vector<long long> made = node(record_path);
+    const ChildRun r = record({}, c.as_ordinary_user);
+    ASSERT_NE(r.code, kCannotBecomeOrdinary) << r.err;
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, in_dir("record-pages: 'pelimar/menu': cannot read 'DIR/pelimar/menu.log': ") +
+                         std::strerror(c.error) + "\n");
+    EXPECT_TRUE(r.out.starts_with("other: new record, ")) << r.out;
+    EXPECT_EQ(r.out.find("pelimar/menu"), std::string::npos) << r.out;
+    EXPECT_EQ(node(record_path), made);
+    EXPECT_TRUE(fs::is_regular_file(dir_.path() / "other.log"));
+  }
+}
+
+// A record-pages run on the folder in a child process, set up as record-pages' main sets it up
+// (with `ignored` ignored by its caller first, and no core file), held at its first write to
+// a file of pelimar/ that is no record, its temporary file; false if it wrote none. Then
+// `sig` is sent and the write let go on.
+ChildRun signalled_at_write(const fs::path& dir, int sig, int ignored = 0) {
+  const platform::testing::Child child = platform::testing::start_in_child([&] {
+    const rlimit no_core{0, 0};
+    if (setrlimit(RLIMIT_CORE, &no_core) != 0 || (ignored != 0 && signal(ignored, SIG_IGN) == SIG_ERR) ||
+        !platform::testing::let_parent_trace())
+      return 125;
+    records::prepare_process();
+    return records::record_pages(dir.string(), {}, stdout, stderr);
+  });
+  if (!platform::testing::take_child(child.pid)) return replay::testing::finish_child(child);
+  const std::string folder = (dir / "pelimar").string() + "/";
+  const bool caught = platform::testing::stop_at_write(child.pid, [&](const std::string& path) {
+    return path.starts_with(folder) && !path.ends_with(".log");  // the record under its temporary name
+  });
+  if (caught) kill(child.pid, sig);
+  platform::testing::let_go(child.pid);
+  ChildRun r = replay::testing::finish_child(child);
+  if (!caught) r.output = "(no write to a temporary file) " + r.output;
+  return r;
+}
+
+// Each signal that ends a process by default and can be caught, while a record is being
+// written: the run ends by that signal (or as the handler this process had for it before ends
+// it: a sanitizer's), and leaves no file under a temporary name and the old record whole. One
+// its caller ignored stays ignored: the run goes on and writes its record.
+TEST_F(RecordPages, EndedByASignalWhileWritingLeavesNothingBehind) {
+  const platform::testing::HangGuard guard("a record-pages run signalled while it writes");
+  write_run_list(kRun);
+  const std::string record = dir_.file("pelimar/menu.log");
+  // Every signal but those no handler catches, those that stop a process or are ignored by
+  // default, and those the tools ignore themselves (a write fails instead: one line, exit 1).
+  const std::set<int> not_ending = {SIGKILL, SIGSTOP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD,
+                                    SIGURG,  SIGWINCH, SIGCONT, SIGPIPE, SIGXFSZ};
+  std::vector<int> sigs;
+  for (int sig = 1; sig < 32; ++sig)
+    if (!not_ending.contains(sig)) sigs.push_back(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigs.push_back(sig);
+  EXPECT_EQ(sigs, platform::ending_signals());
+  sigs.push_back(-SIGHUP);  // SIGHUP, ignored by the caller
+  for (const int signed_sig : sigs) {
+    const int sig = std::abs(signed_sig);
+    const bool ignored = signed_sig < 0;
+    SCOPED_TRACE(std::string(strsignal(sig)) + (ignored ? ", ignored by the caller" : ""));
+    ASSERT_EQ(records::write_lines(record, {"an old record"}), "");  // so that it is written anew
+    const ChildRun r = signalled_at_write(dir_.path(), sig, ignored ? sig : 0);
+    ASSERT_EQ(r.output.find("(no write"), std::string::npos) << r.output;
+    EXPECT_EQ(new_names(dir_.path(), {"runs.txt", "pelimar", "pelimar/menu.log"}), std::vector<std::string>{});
+    if (ignored) {
+      EXPECT_EQ(r.code, 0) << r.output;
+      EXPECT_NE(records::read_record(record).lines, std::vector<std::string>{"an old record"});
+      continue;
+    }
+    struct sigaction here {};
+    ASSERT_EQ(sigaction(sig, nullptr, &here), 0);
+    if (here.sa_handler == SIG_DFL) EXPECT_EQ(r.signal, sig) << r.output;
+    else EXPECT_TRUE(r.signal == sig || r.code != 0) << r.output;
+    EXPECT_EQ(records::read_record(record).lines, std::vector<std::string>{"an old record"});
+  }
+}
+
+// A temporary file left by a run that could not remove it (ended by SIGKILL) is removed by the
+// next run, with one line; not while another run holds the folder, whose file it could be.
+TEST_F(RecordPages, RemovesATemporaryFileLeftByARunThatCouldNotWithOneLine) {
+  const platform::testing::HangGuard guard("a record-pages run killed while it writes");
+  write_run_list(kRun);
+  ASSERT_EQ(records::write_lines(dir_.file("pelimar/menu.log"), {"an old record"}), "");
+  const ChildRun killed = signalled_at_write(dir_.path(), SIGKILL);
+  ASSERT_EQ(killed.signal, SIGKILL) << killed.output;
+  const std::vector<std::string> left = new_names(dir_.path(), {"runs.txt", "pelimar", "pelimar/menu.log"});
+  ASSERT_EQ(left.size(), 1u);
+  ASSERT_TRUE(platform::is_temporary_name(fs::path(left[0]).filename().native())) << left[0];
+  std::ofstream(dir_.path() / "pelimar/.notes") << "not a temporary file\n";
+
+  {  // another run holds the folder
+    const int held = open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_SH), 0);
+    const ChildRun r = record();
+    close(held);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.find("removed '"), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::exists(dir_.path() / left[0]));
+  }
+  const ChildRun r = record();
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "removed '" + left[0] + "', a temporary file left by a run that could not finish\n"
+                   "1 runs played, 0 records written\n");
+  EXPECT_EQ(new_names(dir_.path(), {"runs.txt", "pelimar", "pelimar/menu.log"}), std::vector<std::string>{"pelimar/.notes"});
+}
+
+}  // namespace

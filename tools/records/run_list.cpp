@@ -1,0 +1,105 @@
+#include "tools/records/run_list.h"
+
+#include <cctype>
+#include <filesystem>
+#include <map>
+
+#include "platform/core/command_line.h"
+#include "platform/files/files.h"
+#include "tools/programs/programs.h"
+#include "tools/replay/replay.h"
+
+namespace records {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+constexpr const char* kFields = "(a line is NAME PROGRAM SEED KEYS)";
+// What an editor may put before the first line of a UTF-8 file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::vector<std::string_view> split_fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t at = line.find_first_not_of(kBlanks);
+  while (at != std::string_view::npos) {
+    const std::size_t end = std::min(line.find_first_of(kBlanks, at), line.size());
+    fields.push_back(line.substr(at, end - at));
+    at = line.find_first_not_of(kBlanks, end);
+  }
+  return fields;
+}
+
+// A name is where its record goes under records/ (NAME.log): words of letters, digits, '-',
+// '_' and '.' joined by '/', none of them empty, "." or "..", so that no name can reach
+// outside the folder or collide with another spelling of the same path.
+bool safe_name(std::string_view name) {
+  while (true) {
+    const std::size_t slash = std::min(name.find('/'), name.size());
+    const std::string_view word = name.substr(0, slash);
+    if (word.empty() || word == "." || word == "..") return false;
+    for (char c : word)
+      if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.')) return false;
+    if (slash == name.size()) return true;
+    name.remove_prefix(slash + 1);
+  }
+}
+
+// What is wrong with a line's fields, or "" when it makes a run; `folder` is where its record goes.
+std::string fault(const std::vector<std::string_view>& f, const std::string& folder) {
+  static constexpr const char* kMissing[] = {"", "no program", "no seed", "no keys"};
+  if (f.size() < 4) return std::string(kMissing[f.size()]) + " " + kFields;
+  if (f.size() > 4) return platform::quoted(f[4]) + " after the keys " + kFields;
+  if (!safe_name(f[0]))
+    return "a name is words of letters, digits, '-', '_' and '.' joined by '/' (no empty, '.' or '..' word)";
+  if (const std::string why = platform::name_too_long(folder + "/" + std::string(f[0]) + ".log"); !why.empty())
+    return "its record cannot be written: " + why;
+  if (!programs::find(std::string(f[1])))
+    return "no program named " + platform::quoted(f[1]) + " (" + programs::names() + ")";
+  if (!replay::parse_seed(f[2]))
+    return "seed " + platform::quoted(f[2]) + " is not a whole number from 0 to " + std::to_string(replay::kLastSeed);
+  if (const std::string why = replay::decode_keys(f[3]).refused; !why.empty()) return "keys: " + why;
+  return "";
+}
+
+}  // namespace
+
+RunList parse_run_list(std::string_view text, const std::string& source) {
+  RunList list;
+  const std::string parent = std::filesystem::path(source).parent_path().string();
+  const std::string folder = parent.empty() ? "." : parent;  // where the records go
+  std::map<std::string, int, std::less<>> first_line;  // each name's line, for repeats
+  int number = 0;
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    ++number;
+    const std::vector<std::string_view> f = split_fields(line);
+    if (f.empty() || f[0].starts_with('#')) continue;
+    std::string why = fault(f, folder);
+    if (why.empty()) {
+      const auto [at, first] = first_line.try_emplace(std::string(f[0]), number);
+      if (!first) why = "the name of line " + std::to_string(at->second) + " again (one record a name)";
+    }
+    if (!why.empty()) {
+      list.refused.push_back(platform::quoted(source) + ":" + std::to_string(number) + ": " + platform::quoted(f[0]) +
+                             ": " + why);
+      continue;
+    }
+    list.runs.push_back(Run{std::string(f[0]), std::string(f[1]), *replay::parse_seed(f[2]), std::string(f[3])});
+  }
+  return list;
+}
+
+RunList read_run_list(const std::string& path) {
+  std::string text;
+  if (const std::string why = platform::read_file(path, text); !why.empty()) {
+    RunList list;
+    list.unreadable = "cannot read " + platform::quoted(path) + ": " + why;
+    return list;
+  }
+  return parse_run_list(text, path);
+}
+
+}  // namespace records

@@ -1,0 +1,294 @@
+#include "tools/replay/replay.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/command_line.h"
+#include "platform/headless/log_query.h"
+#include "platform/core/painter.h"
+#include "platform/core/runtime.h"
+#include "platform/testing/temp_folder.h"
+#include "shell/interaction/main_menu.h"
+#include "shell/interaction/startup.h"
+#include "platform/testing/child_run.h"
+
+namespace {
+
+TEST(DecodeKeys, EscapesAndPlainCharacters) {
+  struct Case {
+    const char* in;
+    std::string out;
+  } cases[] = {
+      {"1\\n", "1\r"}, {"\\b\\f", "\b\f"}, {"\\\\", "\\"}, {"2/2\\n", "2/2\r"}, {"", ""},
+      {"8\\r", "8\r"}, {"\\\\q", "\\q"}, {"二\\nｱ", "二\rｱ"},
+  };
+  for (const Case& c : cases) {
+    const replay::DecodedKeys d = replay::decode_keys(c.in);
+    EXPECT_EQ(d.keys, c.out) << c.in;
+    EXPECT_EQ(d.refused, "") << c.in;
+  }
+}
+
+// An escape it does not know, a backslash with nothing after it and a byte that is no UTF-8
+// are refused, named as platform::quoted shows them, with their byte; no keys are kept.
+TEST(DecodeKeys, RefusesWhatIsNoKeyNamingItAndItsByte) {
+  const std::string escapes = " (escapes: \\n or \\r Enter, \\b Backspace, \\f Delete, \\\\ a backslash)";
+  struct Case {
+    std::string in;
+    std::string refused;
+  } cases[] = {
+      {"1\\q", "'\\\\q' at byte 2 is not an escape" + escapes},
+      {"\\n\\N", "'\\\\N' at byte 3 is not an escape" + escapes},
+      {"\\二", "'\\\\二' at byte 1 is not an escape" + escapes},
+      {"a\\", "'\\\\' at byte 2 has no escape after it" + escapes},
+      {"\\\\\\", "'\\\\' at byte 3 has no escape after it" + escapes},
+      {"\xFF", "'\\xFF' at byte 1 is not UTF-8"},
+      {"1\\n二\xE4\xBA", "'\\xE4' at byte 7 is not UTF-8"},  // cut short
+      {"\xC0\x80", "'\\xC0' at byte 1 is not UTF-8"},         // overlong
+      {"\xED\xA0\x80", "'\\xED' at byte 1 is not UTF-8"},     // a surrogate
+      {"\\\xFF", "'\\\\\\xFF' at byte 1 is not an escape" + escapes},
+  };
+  for (const Case& c : cases) {
+    const replay::DecodedKeys d = replay::decode_keys(c.in);
+    EXPECT_EQ(d.refused, c.refused) << platform::quoted(c.in);
+    EXPECT_EQ(d.keys, "") << platform::quoted(c.in);
+  }
+}
+
+TEST(ParseSeed, TakesOnlyAPlainWholeNumberFromZeroTo141) {
+  struct Case {
+    const char* text;
+    std::optional<int> seed;
+  } cases[] = {
+      {"0", 0},          {"7", 7},           {"141", 141},       {"007", 7},
+      {"", std::nullopt}, {" 5", std::nullopt}, {"5 ", std::nullopt}, {"+5", std::nullopt},
+      {"-5", std::nullopt}, {"142", std::nullopt}, {"0141", 141}, {"xyz", std::nullopt},
+      {"5x", std::nullopt}, {"99999999999999999999", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(replay::parse_seed(c.text), c.seed) << '"' << c.text << '"';
+}
+
+TEST(ClockForSeed, HoursMinutesSecondsAddUpToTheSeed) {
+  for (int seed = 0; seed <= 141; ++seed) {
+    std::string t = replay::clock_for_seed(seed);
+    int h = std::stoi(t.substr(0, 2)), m = std::stoi(t.substr(3, 2)), s = std::stoi(t.substr(6, 2));
+    EXPECT_EQ(h + m + s, seed) << t;
+    EXPECT_LE(h, 23);
+    EXPECT_LE(m, 59);
+    EXPECT_LE(s, 59);
+  }
+}
+
+// A program whose only unit fails on purpose: the run ends on the error screen.
+void faulty_unit(shell::Lesson&) { rt::div(1, 0); }
+constexpr shell::MenuItem kFaultyMenu[] = {{"1　こわれた単元", faulty_unit}, {"2　終了", nullptr}};
+void faulty_program(platform::Surface& P) {
+  shell::Lesson L(P);
+  shell::run_program(L, "Test", kFaultyMenu);
+}
+
+TEST(Run, ReportsWaitingExitAndError) {
+  {
+    platform::Headless P("");
+    EXPECT_EQ(replay::describe(replay::run(faulty_program, P)), "state=waiting");
+  }
+  {
+    platform::Headless P("2\r");
+    EXPECT_EQ(replay::describe(replay::run(faulty_program, P)), "state=exit");
+  }
+  {
+    platform::Headless P("1\r");
+    replay::Outcome o = replay::run(faulty_program, P);
+    EXPECT_EQ(o.state, replay::State::Error);
+    EXPECT_EQ(o.number, rt::kDivisionByZero);
+    EXPECT_GT(o.line, 0);
+    EXPECT_EQ(replay::describe(o), "state=error number=11 line=" + std::to_string(o.line));
+  }
+}
+
+// Run with `args` after the program's path; its streams apart.
+replay::testing::ChildRun run_replay(const std::vector<std::string>& args, const replay::testing::EnvChanges& env = {}) {
+  std::vector<std::string> command = {LESSON_REPLAY};
+  command.insert(command.end(), args.begin(), args.end());
+  return replay::testing::run_child(command, env);
+}
+
+TEST(LessonReplay, PrintsItsStateAndExitCode) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string last;
+  } cases[] = {
+      {{"pelimar"}, 0, "state=waiting\n"},
+      {{"pelimar", "--keys", "8\\n"}, 0, "state=exit\n"},
+      {{"pelimar", "--keys", "8\\r"}, 0, "state=exit\n"},
+      {{"pelimar", "--keys", "9\\n", "--seed", "141"}, 0, "state=waiting\n"},
+      {{"pelimar", "--seed", "142"}, 2, ""},
+      {{"nosuch"}, 2, ""},
+      {{}, 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "(no arguments)" : c.args.back());
+    const replay::testing::ChildRun r = run_replay(c.args);
+    ASSERT_FALSE(r.hung);
+    EXPECT_EQ(r.code, c.code) << r.output;
+    if (!c.last.empty()) {
+      EXPECT_EQ(r.output, c.last);
+    }
+  }
+}
+
+TEST(LessonReplay, LogAndPictureAgree) {
+  const platform::testing::TempFolder dir("replay-test");
+  const std::string log = dir.file("menu.log"), png = dir.file("menu.png");
+  const replay::testing::ChildRun r = run_replay({"pelimar", "--log", log, "--png", png});
+  ASSERT_EQ(r.code, 0) << r.output;
+  // Every filled box of the log shows its fill colour at its centre in the picture, unless a
+  // later fill covers that point.
+  std::ifstream in(log);
+  std::vector<platform::testing::LogEntry> fills;
+  for (std::string line; std::getline(in, line);) {
+    platform::testing::LogEntry e = platform::testing::parse_entry(line);
+    if (e.kind == "fill") fills.push_back(std::move(e));
+  }
+  // The menu frame, drawn after the page clear and the wipe.
+  auto frame_at = std::find_if(fills.begin(), fills.end(), [](const platform::testing::LogEntry& f) {
+    return f.matches("fill", {{"x1", 22}, {"y1", 10}});
+  });
+  ASSERT_NE(frame_at, fills.end());
+  const int frame_fill = static_cast<int>(frame_at->num("fill"));
+  cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
+  ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  int stride = cairo_image_surface_get_stride(image);
+  for (auto [x, y] : {std::pair{30, 600}, std::pair{1330, 20}, std::pair{700, 100}}) {
+    std::uint32_t px;
+    std::memcpy(&px, data + y * stride + x * 4, 4);
+    EXPECT_EQ(px & 0xFFFFFF, platform::palette_rgb(frame_fill)) << x << "," << y;
+  }
+  cairo_surface_destroy(image);
+}
+
+TEST(LessonReplay, RefusesABadCommandLineInOneLineNamingTheValue) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;
+  } cases[] = {
+      {{"pelimar", "--bogus", "x"}, "unknown option '--bogus' (usage: lesson-replay PROGRAM"},
+      {{"pelimar", "--keys", "1", "--log"}, "--log needs a value (usage: lesson-replay PROGRAM"},
+      {{"pelimar", "--seed", "1x"}, "--seed '1x': not a whole number from 0 to 141\n"},
+      {{"pelimar", "--png", ""}, "--png '': no file named\n"},
+      {{"no\x01such"}, "no program named 'no\\x01such' (pelimar, "},
+      {{"pelimar", "--keys", "1\\q"}, "--keys '1\\\\q': '\\\\q' at byte 2 is not an escape (escapes: "},
+      {{"pelimar", "--keys", "1\\n\\"}, "--keys '1\\\\n\\\\': '\\\\' at byte 4 has no escape after it (escapes: "},
+      {{"pelimar", "--keys", "\xFF"}, "--keys '\\xFF': '\\xFF' at byte 1 is not UTF-8\n"},
+      {{"pelimar", "--keys", "1", "--keys", "8\\n"}, "--keys given twice ('1', then '8\\\\n'): each option at most once\n"},
+      {{"pelimar", "--seed", "3", "--log", "a", "--seed", "3"}, "--seed given twice ('3', then '3'): each option at most once\n"},
+      {{"pelimar", "--log", "a", "--log", "a"}, "--log given twice ('a', then 'a'): each option at most once\n"},
+      {{"pelimar", "--png", "a", "--log", "b", "--png", ""}, "--png given twice ('a', then ''): each option at most once\n"},
+      {{"pelimar", "--help"}, "unknown option '--help' (usage: lesson-replay PROGRAM"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front() + " " + (c.args.size() > 1 ? c.args[1] : ""));
+    const replay::testing::ChildRun r = run_replay(c.args);
+    ASSERT_FALSE(r.hung);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.starts_with("lesson-replay: " + c.line)) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+// A log or picture that cannot be written: the state line still, one line naming the file
+// and the system's reason, exit 1, and no file left anywhere.
+TEST(LessonReplay, AnOutputThatCannotBeWrittenIsOneLineAndExit1) {
+  const platform::testing::TempFolder temp("replay-test");
+  const std::filesystem::path& dir = temp.path();
+  std::filesystem::create_directories(dir / "a-folder");
+  const std::string missing = (dir / "missing" / "page").string();
+  const std::string folder = (dir / "a-folder").string();
+  struct Case {
+    std::string option, path;
+    int error;
+  } cases[] = {
+      {"--log", missing + ".log", ENOENT}, {"--log", folder, EISDIR}, {"--log", "/dev/full", ENOSPC},
+      {"--png", missing + ".png", ENOENT}, {"--png", folder, EISDIR}, {"--png", "/dev/full", ENOSPC},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option + " " + c.path);
+    const replay::testing::ChildRun r = run_replay({"pelimar", c.option, c.path});
+    ASSERT_FALSE(r.hung);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "state=waiting\n");
+    EXPECT_EQ(r.err, "lesson-replay: cannot write '" + c.path + "': " + std::strerror(c.error) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+  }
+}
+
+TEST(LessonReplay, HelpPrintsTheUsageOnStdout) {
+  const replay::testing::ChildRun r = run_replay({"--help", "nosuch"});
+  ASSERT_FALSE(r.hung);
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(r.out.starts_with("usage: lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]\n"))
+      << r.out;
+  for (const char* part : {"--keys TEXT", "131071 bytes", "--seed N", "--log FILE", "--png FILE", "Exit codes"})
+    EXPECT_NE(r.out.find(part), std::string::npos) << part << " in\n" << r.out;
+}
+
+// A reader of stdout that has gone is a write that failed, as any other: one line and exit 1,
+// never an end by SIGPIPE, and the files written whole. Where the log goes to that stream
+// too, its line comes first.
+TEST(LessonReplay, AReaderOfStdoutThatHasGoneIsOneLineAndExit1) {
+  const platform::testing::TempFolder dir("replay-test");
+  const std::string log = dir.file("page.log"), png = dir.file("page.png");
+  const std::string whole_log = dir.file("whole.log"), whole_png = dir.file("whole.png");
+  ASSERT_EQ(run_replay({"pelimar", "--keys", "1\\n", "--log", whole_log, "--png", whole_png}).code, 0);
+  const std::string gone = "lesson-replay: cannot write the standard output: " + std::string(std::strerror(EPIPE)) + "\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"pelimar", "--keys", "1\\n", "--log", log, "--png", png}, gone},
+      {{"pelimar", "--keys", "1\\n", "--log", "/dev/stdout"},
+       "lesson-replay: cannot write '/dev/stdout': " + std::string(std::strerror(EPIPE)) + "\n" + gone},
+      {{"--help"}, "lesson-replay: cannot write the usage: " + std::string(std::strerror(EPIPE)) + "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    std::vector<std::string> command = {LESSON_REPLAY};
+    command.insert(command.end(), c.args.begin(), c.args.end());
+    const int out = replay::testing::pipe_without_reader();
+    ASSERT_GE(out, 0);
+    const replay::testing::ChildRun r = replay::testing::finish_child(replay::testing::start_child(command, {}, out));
+    close(out);
+    ASSERT_FALSE(r.hung);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, c.err);
+  }
+  EXPECT_EQ(platform::testing::contents(log), platform::testing::contents(whole_log));
+  EXPECT_EQ(platform::testing::contents(png), platform::testing::contents(whole_png));
+}
+
+TEST(LessonReplay, MissingFontsStopWithAClearMessage) {
+  const platform::testing::TempFolder dir("replay-test");
+  const std::string conf = dir.file("empty-fonts.conf");
+  std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << dir.file("no-fonts") << "</dir>"
+                      << "<cachedir>" << dir.file("no-fonts-cache") << "</cachedir></fontconfig>\n";
+  const replay::testing::ChildRun r = run_replay({"pelimar", "--png", dir.file("x.png")}, {{"FONTCONFIG_FILE", conf}});
+  ASSERT_FALSE(r.hung);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.output.find("apt-get install fonts-ipafont-gothic"), std::string::npos) << r.output;
+}
+
+}  // namespace
