@@ -47,6 +47,7 @@
 #include "bench/run_end.h"
 #include "bench/step_times.h"
 #include "platform/core/command_line.h"
+#include "platform/core/painter.h"
 #include "platform/files/files.h"
 #include "platform/headless/key_script.h"
 #include "platform/files/out_of_memory.h"

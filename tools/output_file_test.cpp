@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/sanitizer.h"
 #include "platform/testing/temp_folder.h"
 #include "tools/child_run.h"
 
@@ -166,23 +167,10 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
   }
 }
 
-// Whether this build runs under AddressSanitizer.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
 // A run keeps only what it writes: many keys without --log fit in memory that their log would
 // not, and the run with --log ends in one line and exit 1, with no file and no abort.
 TEST(OutputFile, ARunKeepsOnlyWhatItWritesAndRunningOutOfMemoryIsOneLine) {
-  if (kAddressSanitizer)
+  if (platform::testing::kAddressSanitizer)
     GTEST_SKIP() << "AddressSanitizer reserves its shadow as address space, which the limit refuses, and ends a "
                     "program itself when memory runs out: the build without it runs this";
   std::string keys;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/core/draw_call.h"
@@ -60,6 +61,9 @@ class Painter {
   cairo_t* cr_;
   int width_, height_;
 };
+
+// The image as a PNG file's bytes (empty when Cairo cannot encode it).
+std::string png_bytes(cairo_surface_t* image);
 
 // Paints one call as it is, onto any painter; a call that is not paintable() paints nothing.
 void paint_call(Painter& painter, const DrawCall& call);

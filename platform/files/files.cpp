@@ -365,14 +365,4 @@ std::string write_file(const std::string& path, std::string_view bytes) {
   return why;
 }
 
-std::string png_bytes(cairo_surface_t* image) {
-  std::string out;
-  auto append = [](void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-  };
-  if (cairo_surface_write_to_png_stream(image, append, &out) != CAIRO_STATUS_SUCCESS) return {};
-  return out;
-}
-
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/files/files.h"
 #include "platform/core/painter.h"
 
 namespace platform {
@@ -16,8 +15,13 @@ Headless::~Headless() = default;
 void Headless::draw(const DrawCall& call) {
   if (keep_.log) log_.push_back(log_line(call));
   if (!keep_.picture) return;
-  if (covers_page(call, kHeadlessBeyond)) unpainted_.clear();  // nothing before it can show
+  if (covers_page(call, kHeadlessBeyond)) {  // nothing before it can show
+    unpainted_.clear();
+    unpainted_bytes_ = 0;
+  }
   unpainted_.emplace_back(call);
+  unpainted_bytes_ += sizeof(KeptCall) + call.pts.size() * sizeof(Point) + call.text.size();
+  if (unpainted_bytes_ >= kKeptBytes) (void)painted();
 }
 
 std::string Headless::poll_key() {
@@ -47,6 +51,7 @@ Painter& Headless::painted() const {
   if (!painter_) painter_ = std::make_unique<Painter>(kLogicalWidth, kLogicalHeight, 1.0);
   for (const KeptCall& c : unpainted_) paint_call(*painter_, c.call());
   unpainted_.clear();
+  unpainted_bytes_ = 0;
   return *painter_;
 }
 
@@ -65,11 +70,6 @@ std::string Headless::png() const {
   cairo_surface_t* s = painted().surface();
   cairo_surface_flush(s);
   return png_bytes(s);
-}
-
-bool Headless::write_png(const std::string& path) const {
-  const std::string bytes = png();
-  return !bytes.empty() && write_file(path, bytes).empty();  // a page Cairo could not encode is no picture
 }
 
 }  // namespace platform
