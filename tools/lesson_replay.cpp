@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     if (i + 1 >= argc) return refuse(option + " needs a value (" + kUsage + ")");
     const std::string value = argv[++i];
     if (option == "--keys") {
-      const replay::DecodedKeys decoded = replay::decode_keys(value);
+      const platform::DecodedKeys decoded = platform::decode_keys(value);
       if (!decoded.refused.empty()) return refuse("--keys " + platform::quoted(value) + ": " + decoded.refused);
       keys = decoded.keys;
     } else if (option == "--seed") {

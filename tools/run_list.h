@@ -10,7 +10,7 @@ namespace records {
 
 // One line of the table: `name program seed keys`, e.g.
 //   pelimar/u5-p03-seed7  pelimar  7  5\n3\nkkkkk
-// The keys are written as lesson-replay's --keys takes them (replay::decode_keys: \n is Enter).
+// The keys are written as lesson-replay's --keys takes them (platform::decode_keys: \n is Enter).
 struct Run {
   std::string name;
   std::string program;
@@ -34,7 +34,7 @@ struct RunList {
 // first line, blank lines and lines whose first non-blank character is '#' are skipped. A
 // line is refused when it has fewer or more than four fields, a name that could reach outside
 // records/ or repeats an earlier line's, names no known program, has a seed that is not a
-// whole number from 0 to replay::kLastSeed, or keys that replay::decode_keys refuses.
+// whole number from 0 to replay::kLastSeed, or keys that platform::decode_keys refuses.
 RunList parse_run_list(std::string_view text, const std::string& source);
 
 // The same, for the file at `path`.
