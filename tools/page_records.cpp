@@ -8,7 +8,7 @@
 #include "platform/core/command_line.h"
 #include "platform/files/files.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
+#include "platform/headless/log_entry.h"
 #include "tools/programs.h"
 #include "tools/replay.h"
 
@@ -65,7 +65,7 @@ std::optional<Difference> first_difference(const std::vector<std::string>& expec
   const std::size_t n = std::max(expected.size(), actual.size());
   for (std::size_t i = 0; i < n; ++i) {
     const bool e = i < expected.size(), a = i < actual.size();
-    if (e && a && platform::testing::same_entry(expected[i], actual[i])) {
+    if (e && a && platform::same_entry(expected[i], actual[i])) {
       keys += expected[i].starts_with("key ");
       continue;
     }
