@@ -7,21 +7,23 @@
 #include <cerrno>
 #include <cstring>
 
-#include "tools/replay/replay.h"
+#include "platform/core/text.h"
 
 namespace bench {
 
 namespace {
 
-bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Where `text` may be cut with both parts decoded as the whole would be: before a character
-// (never inside an escape or a multi-byte character); 0 when nowhere.
-std::size_t last_cut(const std::string& text) {
+// Where `text` may be cut with both parts decoded as the whole would be: before a whole
+// character or escape (never inside one, nor before a character the piece may hold only the
+// start of); 0 when nowhere. A byte that starts no character is refused wherever the cut falls.
+std::size_t last_cut(std::string_view text) {
   std::size_t cut = 0;
   for (std::size_t i = 0; i < text.size();) {
-    i += text[i] == '\\' ? 2 : 1;
-    if (i < text.size() && !continuation(text[i])) cut = i;
+    char32_t cp = 0;
+    std::size_t n = text::decode(text, i, cp);
+    if (i > 0 && (n > 1 || cp < 0x80)) cut = i;
+    if (text[i] == '\\' && i + 1 < text.size()) n += text::char_size(text, i + 1);
+    i += n;
   }
   return cut;
 }
@@ -109,7 +111,7 @@ void KeyFile::refill() {
   }
   std::size_t cut = drained() ? text_.size() : last_cut(text_);
   if (cut == 0) cut = text_.size();  // nothing but an escape or bytes that are no character
-  const replay::DecodedKeys piece = replay::decode_keys(std::string_view(text_).substr(0, cut), decoded_ + 1);
+  const platform::DecodedKeys piece = platform::decode_keys(std::string_view(text_).substr(0, cut), decoded_ + 1);
   refused_ = piece.refused;
   keys_ = platform::KeyScript(piece.keys);
   decoded_ += cut;

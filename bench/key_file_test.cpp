@@ -13,7 +13,6 @@
 
 #include "platform/headless/key_script.h"
 #include "platform/testing/temp_folder.h"
-#include "tools/replay/replay.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ std::vector<std::string> keys_of_file(const std::string& bytes) {
 }
 
 std::vector<std::string> keys_of_script(const std::string& escaped) {
-  platform::KeyScript script(replay::decode_keys(escaped).keys);
+  platform::KeyScript script(platform::decode_keys(escaped).keys);
   std::vector<std::string> keys;
   while (script.keys_left()) keys.push_back(script.next());
   return keys;
@@ -62,6 +61,11 @@ TEST(KeyFile, ReadInPiecesGivesTheKeysOfTheWholeText) {
   std::string lines;
   for (std::size_t i = 0; i < text.size(); i += 1000) lines += text.substr(i, 1000) + "\r\n";
   EXPECT_EQ(keys_of_file(lines), keys_of_script(text));
+  // a four-byte character cut after each of its first three bytes by the first piece's edge
+  for (std::size_t held = 1; held <= 3; ++held) {
+    const std::string cut = std::string(bench::KeyFile::kPiece - held, 'a') + "\xF0\x9F\x98\x80" + "b";
+    EXPECT_EQ(keys_of_file(cut), keys_of_script(cut)) << held;
+  }
 }
 
 TEST(KeyFile, RefusesWhatTheScriptRefusesCountingBytesPastEveryPiece) {
@@ -72,7 +76,7 @@ TEST(KeyFile, RefusesWhatTheScriptRefusesCountingBytesPastEveryPiece) {
   while (file.next()) {
   }
   EXPECT_EQ(file.error(), "");
-  EXPECT_EQ(file.refused(), replay::decode_keys(text + "\\q").refused);
+  EXPECT_EQ(file.refused(), platform::decode_keys(text + "\\q").refused);
   EXPECT_NE(file.refused(), "");
 }
 

@@ -59,7 +59,6 @@
 #include "platform/window/window.h"
 #include "platform/testing/window_testing.h"
 #include "tools/programs/programs.h"
-#include "tools/replay/replay.h"
 
 namespace {
 
@@ -391,7 +390,7 @@ std::optional<int> open_key_file(const std::string& path, Request& r) {
 
 // The prompt's KEYS and SECONDS; the exit code of a refusal.
 std::optional<int> read_prompt(const std::string& keys, const std::string& seconds, Request& r) {
-  const replay::DecodedKeys decoded = replay::decode_keys(keys);
+  const platform::DecodedKeys decoded = platform::decode_keys(keys);
   if (!decoded.refused.empty()) {
     std::fprintf(stderr, "window_bench: KEYS %s: %s\n", platform::quoted(keys).c_str(), decoded.refused.c_str());
     return 2;

@@ -3,6 +3,7 @@
 // PNG (typeset_sheet.png in the build folder) is there for looking at.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "platform/headless/log_query.h"
@@ -101,7 +102,10 @@ TEST(Sheet, LessonLinesRenderToAPng) {
     S.X = draw_typeset_chars(S, key);
   }
 
-  EXPECT_TRUE(page.P.write_png(LESSONS_TEST_OUTPUT_DIR "/typeset_sheet.png"));
+  std::string why;
+  const std::string png = page.P.png(why);
+  EXPECT_FALSE(png.empty()) << why;
+  std::ofstream(LESSONS_TEST_OUTPUT_DIR "/typeset_sheet.png", std::ios::binary) << png;
 
   // Every glyph run shows pixels of its colour inside its cells, and every fill its colour
   // just inside its border: a text or fill that paints nothing, or a page that stops taking

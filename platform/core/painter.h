@@ -73,6 +73,10 @@ class Painter {
 // empty for success.
 std::string cairo_failure(cairo_status_t status);
 
+// The image as a PNG file's bytes; empty when Cairo cannot encode it, with why in `why`
+// (out of memory ends the process: platform/core/out_of_memory.h).
+std::string png_bytes(cairo_surface_t* image, std::string& why);
+
 // Paints one call as it is, onto any painter; a call that is not paintable() paints nothing.
 void paint_call(Painter& painter, const DrawCall& call);
 

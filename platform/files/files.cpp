@@ -487,16 +487,4 @@ bool is_temporary_name(std::string_view name) {
   });
 }
 
-std::string png_bytes(cairo_surface_t* image, std::string& why) {
-  std::string out;
-  auto append = [](void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-  };
-  why = cairo_failure(cairo_surface_status(image));  // an image that could not be made is no page
-  if (why.empty()) why = cairo_failure(cairo_surface_write_to_png_stream(image, append, &out));
-  if (!why.empty()) why = "the page could not be encoded: " + why;
-  return why.empty() ? out : std::string();
-}
-
 }  // namespace platform

@@ -5,8 +5,6 @@
 // for the tool's one line.
 #pragma once
 
-#include <cairo.h>
-
 #include <string>
 #include <string_view>
 
@@ -88,9 +86,5 @@ void remove_temporary_file();
 // Lets a write past the file size limit (ulimit -f) fail with "File too large" instead of the
 // signal ending the program. Both writers call it; a tool that prints to a file calls it too.
 void ignore_file_size_signal();
-
-// The image as a PNG file's bytes; empty when Cairo cannot encode it, with why in `why`
-// (out of memory ends the process: platform/core/out_of_memory.h).
-std::string png_bytes(cairo_surface_t* image, std::string& why);
 
 }  // namespace platform

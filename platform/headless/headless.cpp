@@ -3,7 +3,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/files/files.h"
 #include "platform/core/painter.h"
 
 namespace platform {
@@ -16,8 +15,13 @@ Headless::~Headless() = default;
 void Headless::draw(const DrawCall& call) {
   if (keep_.log) log_.push_back(log_line(call));
   if (!keep_.picture) return;
-  if (covers_page(call, kHeadlessBeyond)) unpainted_.clear();  // nothing before it can show
+  if (covers_page(call, kHeadlessBeyond)) {  // nothing before it can show
+    unpainted_.clear();
+    unpainted_bytes_ = 0;
+  }
   unpainted_.emplace_back(call);
+  unpainted_bytes_ += sizeof(KeptCall) + call.pts.size() * sizeof(Point) + call.text.size();
+  if (unpainted_bytes_ >= kKeptBytes) (void)painted();
 }
 
 std::string Headless::poll_key() {
@@ -47,6 +51,7 @@ Painter& Headless::painted() const {
   if (!painter_) painter_ = std::make_unique<Painter>(kLogicalWidth, kLogicalHeight, 1.0);
   for (const KeptCall& c : unpainted_) paint_call(*painter_, c.call());
   unpainted_.clear();
+  unpainted_bytes_ = 0;
   return *painter_;
 }
 
@@ -72,12 +77,6 @@ std::string Headless::png(std::string& why) const {
   }
   cairo_surface_flush(p.surface());
   return png_bytes(p.surface(), why);
-}
-
-bool Headless::write_png(const std::string& path) const {
-  std::string why;
-  const std::string bytes = png(why);
-  return why.empty() && write_file(path, bytes).empty();
 }
 
 }  // namespace platform

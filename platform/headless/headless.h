@@ -2,9 +2,10 @@
 // of every drawing call and key read, one line each (see draw_log.h). Nothing is logged or
 // painted while measuring.
 //
-// The image is painted only when its pixels are first asked for (pixel(), write_png()): the
-// calls are kept until then and painted in order, so the pixels come out as if each call
-// had been painted when made, and a run that reads only the log or the fields paints nothing.
+// The image is painted lazily: the calls are kept, and painted in order when its pixels are
+// asked for (pixel(), png()) or once those kept reach kKeptBytes, so the pixels come out as if
+// each call had been painted when made, a short run that reads only the log or the fields
+// paints nothing, and the calls kept take no more memory however many keys a run is given.
 // A call that covers the whole page drops those kept before it, which it would paint over.
 //
 // A run keeps only what it is asked for (HeadlessKeeps): a tool that writes no log keeps none, and one
@@ -53,16 +54,16 @@ class Headless : public Surface {
   void clear_log() { log_.clear(); }
 
   // The image: 0xRRGGBB of a logical pixel; the whole page as a PNG file's bytes (empty when
-  // the page could not be painted whole or encoded, with why in `why`), or written as one
-  // (platform::write_file: false when it could not be). Each paints what is still unpainted
-  // first. Only for a run that keeps the picture (std::logic_error otherwise); pixel() throws
-  // std::runtime_error for a page not painted whole. Out of memory ends the process
-  // (platform/core/out_of_memory.h).
+  // the page could not be painted whole or encoded, with why in `why`). Each paints what is
+  // still unpainted first. Only for a run that keeps the picture (std::logic_error otherwise);
+  // pixel() throws std::runtime_error for a page not painted whole. Out of memory ends the
+  // process (platform/core/out_of_memory.h).
   std::uint32_t pixel(int x, int y) const;
   std::string png(std::string& why) const;
-  bool write_png(const std::string& path) const;
-  // How many calls wait to be painted: those since the last call that covers the page.
-  std::size_t unpainted_calls() const { return unpainted_.size(); }
+
+  // The most the calls kept unpainted take (their points and text with them) before they are
+  // painted.
+  static constexpr std::size_t kKeptBytes = std::size_t{1} << 20;
 
   // Set by halt(), which then stops the run: the error the program stopped on.
   bool halted() const { return halted_; }
@@ -77,6 +78,7 @@ class Headless : public Surface {
   HeadlessKeeps keep_;
   std::vector<std::string> log_;
   mutable std::vector<KeptCall> unpainted_;
+  mutable std::size_t unpainted_bytes_ = 0;  // what unpainted_ takes, as kKeptBytes counts it
   mutable std::unique_ptr<Painter> painter_;  // made with the first pixel asked for
   bool halted_ = false;
   int error_number_ = 0;

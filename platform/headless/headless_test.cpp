@@ -114,7 +114,8 @@ TEST(HeadlessPixels, ReadingBetweenCallsPaintsWhatReadingAtTheEndDoes) {
 }
 
 // A call that covers the whole page starts the image afresh: the calls before it are dropped
-// unpainted. A fill one column short of the edge is no such call.
+// unpainted, and the page shows what painting every call shows. A fill one column short of
+// the edge is no such call.
 TEST(HeadlessPixels, ACallCoveringThePageDropsTheCallsBeforeIt) {
   struct Case {
     const char* what;
@@ -130,11 +131,35 @@ TEST(HeadlessPixels, ACallCoveringThePageDropsTheCallsBeforeIt) {
     P.line(platform::kLogicalWidth - 1, 0, platform::kLogicalWidth - 1, 700, 4, LineStyle::Solid);
     P.fill(0, 0, c.right, platform::kLogicalHeight - 1, 12, 12);
     P.disc(300, 300, 6, 5);
-    EXPECT_EQ(P.unpainted_calls(), c.covers ? 2u : 53u);
     EXPECT_EQ(P.pixel(platform::kLogicalWidth - 1, 400), c.covers ? rgb(12) : rgb(4));
     EXPECT_EQ(P.pixel(300, 300), rgb(5));
     EXPECT_EQ(P.pixel(20, 40), rgb(12));
   }
+}
+
+// Calls past what the page keeps unpainted are painted as they come, in order: a long run of
+// calls that never covers the page comes out as painting each call in turn makes it.
+TEST(HeadlessPixels, CallsPastWhatIsKeptUnpaintedArePaintedInOrder) {
+  Headless P;
+  platform::Painter each(platform::kLogicalWidth, platform::kLogicalHeight, 1.0);
+  const Point tri[] = {{300, 300}, {400, 300}, {350, 200}};
+  using Op = platform::DrawCall::Op;
+  const Op ops[] = {Op::Text, Op::Line, Op::Fill, Op::Polygon};
+  std::size_t kept = 0;
+  for (int i = 0; kept < 3 * Headless::kKeptBytes; ++i) {
+    const float x = static_cast<float>(i % 1200), y = static_cast<float>(i % 600);
+    platform::DrawCall c{.op = ops[i % 4], .x1 = x, .y1 = y, .x2 = x + 40, .y2 = y + 30, .colour = i % 16,
+                         .fill = (i + 3) % 16, .pen = 1 + i % 5, .style = LineStyle::Dash};
+    if (c.op == Op::Text) c = {.op = Op::Text, .x1 = x, .y1 = y, .x2 = 1, .y2 = 1, .colour = i % 16, .text = "何"};
+    if (c.op == Op::Polygon) c.pts = tri;
+    P.draw(c);
+    platform::paint_call(each, c);
+    kept += sizeof(platform::KeptCall) + c.pts.size() * sizeof(Point) + c.text.size();
+  }
+  std::string why, each_why;
+  EXPECT_EQ(P.png(why), platform::png_bytes(each.surface(), each_why));
+  EXPECT_EQ(why, "");
+  EXPECT_EQ(each_why, "");
 }
 
 // A fill reaching farther than Cairo paints as asked is no cover: whatever Cairo makes of it,

@@ -1,5 +1,6 @@
 #include "platform/headless/key_script.h"
 
+#include "platform/core/command_line.h"
 #include "platform/core/surface.h"
 #include "platform/core/text.h"
 
@@ -11,6 +12,36 @@ std::string KeyScript::next() {
   std::string k = keys_.substr(next_, n);
   next_ += n;
   return k;
+}
+
+DecodedKeys decode_keys(std::string_view escaped, std::size_t first) {
+  static constexpr const char* kEscapes = "(escapes: \\n or \\r Enter, \\b Backspace, \\f Delete, \\\\ a backslash)";
+  DecodedKeys d;
+  const auto refuse = [&](std::size_t at, std::size_t n, const std::string& what) {
+    d.keys.clear();
+    d.refused = quoted(escaped.substr(at, n)) + " at byte " + std::to_string(at + first) + what;
+    return d;
+  };
+  for (std::size_t i = 0; i < escaped.size();) {
+    char32_t cp = 0;
+    const std::size_t n = text::decode(escaped, i, cp);
+    if (n == 1 && static_cast<unsigned char>(escaped[i]) >= 0x80) return refuse(i, 1, " is not UTF-8");
+    if (escaped[i] != '\\') {
+      d.keys.append(escaped.substr(i, n));
+      i += n;
+      continue;
+    }
+    if (i + 1 == escaped.size()) return refuse(i, 1, " has no escape after it " + std::string(kEscapes));
+    switch (escaped[i + 1]) {
+      case 'n': case 'r': d.keys += '\r'; break;
+      case 'b': d.keys += '\b'; break;
+      case 'f': d.keys += '\f'; break;
+      case '\\': d.keys += '\\'; break;
+      default: return refuse(i, 1 + text::char_size(escaped, i + 1), " is not an escape " + std::string(kEscapes));
+    }
+    i += 2;
+  }
+  return d;
 }
 
 }  // namespace platform

@@ -1,10 +1,14 @@
-// Keys from a script, for the back-ends that run without a keyboard (headless, fuzz, bench):
-// one key per UTF-8 character, a multi-byte character kept whole (a byte that is no valid
-// UTF-8 is a key of its own: the fuzz targets type any bytes; a script written by hand is
-// checked first by the tools' decoder, replay::decode_keys, which refuses such bytes).
+// The key-script format, in one place. A script is one key per UTF-8 character, a multi-byte
+// character kept whole, read by KeyScript for the back-ends that run without a keyboard
+// (headless, fuzz, bench); a byte that is no valid UTF-8 is a key of its own there (the fuzz
+// targets type any bytes). As written by hand (lesson-replay's --keys, records/runs.txt,
+// window_bench's keys and key files) it has escapes, which decode_keys takes out, refusing
+// what is no key.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -20,5 +24,19 @@ class KeyScript {
   std::string keys_;
   std::size_t next_ = 0;
 };
+
+// A key script as written: one key per UTF-8 character, and the escapes
+//   \n  Enter (the key "\r", code 13)      \r  Enter too
+//   \b  Backspace (code 8)                 \f  Delete (code 12)
+//   \\  a backslash
+// Any other escape, a backslash with nothing after it, and a byte that is no UTF-8 are
+// refused: `refused` names the first of them, quoted, and its byte (counted from 1).
+struct DecodedKeys {
+  std::string keys;     // what the script types, when taken
+  std::string refused;  // why it is not taken; empty when it is
+};
+// `first` is the number a refusal gives the first byte of `escaped` (a piece of a longer text
+// gives where it starts).
+DecodedKeys decode_keys(std::string_view escaped, std::size_t first = 1);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/command_line.h"
 #include "platform/core/surface.h"
 
 namespace {
@@ -28,6 +29,48 @@ TEST(KeyScript, OneKeyPerCharacterThenStop) {
     while (k.keys_left()) got.push_back(k.next());
     EXPECT_EQ(got, c.keys) << c.script;
     EXPECT_THROW(k.next(), platform::Stop);
+  }
+}
+
+
+TEST(DecodeKeys, EscapesAndPlainCharacters) {
+  struct Case {
+    const char* in;
+    std::string out;
+  } cases[] = {
+      {"1\\n", "1\r"}, {"\\b\\f", "\b\f"}, {"\\\\", "\\"}, {"2/2\\n", "2/2\r"}, {"", ""},
+      {"8\\r", "8\r"}, {"\\\\q", "\\q"}, {"二\\nｱ", "二\rｱ"},
+  };
+  for (const Case& c : cases) {
+    const platform::DecodedKeys d = platform::decode_keys(c.in);
+    EXPECT_EQ(d.keys, c.out) << c.in;
+    EXPECT_EQ(d.refused, "") << c.in;
+  }
+}
+
+// An escape it does not know, a backslash with nothing after it and a byte that is no UTF-8
+// are refused, named as platform::quoted shows them, with their byte; no keys are kept.
+TEST(DecodeKeys, RefusesWhatIsNoKeyNamingItAndItsByte) {
+  const std::string escapes = " (escapes: \\n or \\r Enter, \\b Backspace, \\f Delete, \\\\ a backslash)";
+  struct Case {
+    std::string in;
+    std::string refused;
+  } cases[] = {
+      {"1\\q", "'\\\\q' at byte 2 is not an escape" + escapes},
+      {"\\n\\N", "'\\\\N' at byte 3 is not an escape" + escapes},
+      {"\\二", "'\\\\二' at byte 1 is not an escape" + escapes},
+      {"a\\", "'\\\\' at byte 2 has no escape after it" + escapes},
+      {"\\\\\\", "'\\\\' at byte 3 has no escape after it" + escapes},
+      {"\xFF", "'\\xFF' at byte 1 is not UTF-8"},
+      {"1\\n二\xE4\xBA", "'\\xE4' at byte 7 is not UTF-8"},  // cut short
+      {"\xC0\x80", "'\\xC0' at byte 1 is not UTF-8"},         // overlong
+      {"\xED\xA0\x80", "'\\xED' at byte 1 is not UTF-8"},     // a surrogate
+      {"\\\xFF", "'\\\\\\xFF' at byte 1 is not an escape" + escapes},
+  };
+  for (const Case& c : cases) {
+    const platform::DecodedKeys d = platform::decode_keys(c.in);
+    EXPECT_EQ(d.refused, c.refused) << platform::quoted(c.in);
+    EXPECT_EQ(d.keys, "") << platform::quoted(c.in);
   }
 }
 

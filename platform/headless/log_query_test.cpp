@@ -1,4 +1,5 @@
-// The tests' reader of the drawing log: lines as the headless back-end writes them, parsed.
+// The drawing log read back (log_entry.h, through the tests' log_query.h): lines as the
+// headless back-end writes them, parsed.
 #include "platform/headless/log_query.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include <grp.h>  // setgroups
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,9 @@ struct ChildRun {
   int signal = 0;     // the signal that ended it, if one did
   std::string output;  // stdout and stderr as they came
   std::string out, err;
+  // The most memory it held resident, in KiB (wait4's ru_maxrss: a program started by exec
+  // counts the test process's own heap at the fork too, a floor below any program's run).
+  long max_rss_kb = 0;
 };
 
 // A child started by start_in_child: its process, and the read ends of its stdout and stderr.
@@ -108,8 +112,9 @@ inline ChildRun finish_child(Child child, std::chrono::seconds bound = std::chro
   close(child.out);
   close(child.err);
   int status = 0;
+  rusage usage{};
   // The output closed; the end itself is waited for within the same bound.
-  while (!r.hung && waitpid(pid, &status, WNOHANG) == 0) {
+  while (!r.hung && wait4(pid, &status, WNOHANG, &usage) == 0) {
     if (std::chrono::steady_clock::now() >= deadline) {
       r.hung = true;
       kill(pid, SIGKILL);
@@ -117,7 +122,8 @@ inline ChildRun finish_child(Child child, std::chrono::seconds bound = std::chro
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
-  if (r.hung) waitpid(pid, &status, 0);
+  if (r.hung) wait4(pid, &status, 0, &usage);
+  r.max_rss_kb = usage.ru_maxrss;
   if (!r.hung && WIFEXITED(status)) r.code = WEXITSTATUS(status);
   if (!r.hung && WIFSIGNALED(status)) r.signal = WTERMSIG(status);
   return r;

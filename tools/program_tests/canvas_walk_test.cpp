@@ -105,7 +105,7 @@ TEST(CanvasWalk, EveryRecordedRunShowsWhatAFreshCanvasShowsAfterAResize) {
   ASSERT_TRUE(list.ok());
   std::size_t n = 0;
   for (const records::Run& run : list.runs)
-    expect_one_page(run.name, run.program, replay::decode_keys(run.keys).keys, run.seed, n++);
+    expect_one_page(run.name, run.program, platform::decode_keys(run.keys).keys, run.seed, n++);
 }
 
 TEST(CanvasWalk, RandomWalksShowWhatAFreshCanvasShowsAfterAResize) {

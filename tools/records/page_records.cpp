@@ -10,6 +10,7 @@
 #include "platform/headless/headless.h"
 #include "tools/programs/programs.h"
 #include "tools/replay/replay.h"
+#include "platform/headless/log_entry.h"
 
 namespace records {
 
@@ -20,7 +21,7 @@ Played play(const Run& run) {
     p.state = "no program named " + platform::quoted(run.program);
     return p;
   }
-  const replay::DecodedKeys keys = replay::decode_keys(run.keys);
+  const platform::DecodedKeys keys = platform::decode_keys(run.keys);
   if (!keys.refused.empty()) {
     p.state = "keys: " + keys.refused;
     return p;

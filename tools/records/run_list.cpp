@@ -57,7 +57,7 @@ std::string fault(const std::vector<std::string_view>& f, const std::string& fol
     return "no program named " + platform::quoted(f[1]) + " (" + programs::names() + ")";
   if (!replay::parse_seed(f[2]))
     return "seed " + platform::quoted(f[2]) + " is not a whole number from 0 to " + std::to_string(replay::kLastSeed);
-  if (const std::string why = replay::decode_keys(f[3]).refused; !why.empty()) return "keys: " + why;
+  if (const std::string why = platform::decode_keys(f[3]).refused; !why.empty()) return "keys: " + why;
   return "";
 }
 

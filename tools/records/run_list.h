@@ -10,7 +10,7 @@ namespace records {
 
 // One line of the table: `name program seed keys`, e.g.
 //   pelimar/u5-p03-seed7  pelimar  7  5\n3\nkkkkk
-// The keys are written as lesson-replay's --keys takes them (replay::decode_keys: \n is Enter).
+// The keys are written as lesson-replay's --keys takes them (platform::decode_keys: \n is Enter).
 struct Run {
   std::string name;
   std::string program;
@@ -37,7 +37,7 @@ struct RunList {
 // name whose record the file system could not hold there (a word longer than it takes, or a
 // path longer than the system takes: platform::name_too_long), names no known program, has a
 // seed that is not a whole number from 0 to replay::kLastSeed, or keys that
-// replay::decode_keys refuses.
+// platform::decode_keys refuses.
 RunList parse_run_list(std::string_view text, const std::string& source);
 
 // The same, for the file at `path`.

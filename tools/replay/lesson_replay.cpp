@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
       return refuse(option + " given twice (" + platform::quoted(first->second) + ", then " + platform::quoted(value) +
                     "): each option at most once");
     if (option == "--keys") {
-      const replay::DecodedKeys decoded = replay::decode_keys(value);
+      const platform::DecodedKeys decoded = platform::decode_keys(value);
       if (!decoded.refused.empty()) return refuse("--keys " + platform::quoted(value) + ": " + decoded.refused);
       keys = decoded.keys;
     } else if (option == "--seed") {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/testing/hang_guard.h"
+#include "platform/testing/sanitizer.h"
 #include "platform/testing/stopped_write.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/child_run.h"
@@ -344,23 +345,10 @@ TEST(OutputFile, ARunEndedByASignalWhileWritingLeavesNoHalfFile) {
   }
 }
 
-// Whether this build runs under AddressSanitizer.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
 // A run keeps only what it writes: many keys without --log fit in memory that their log would
 // not, and the run with --log ends in one line and exit 1, with no file and no abort.
 TEST(OutputFile, ARunKeepsOnlyWhatItWritesAndRunningOutOfMemoryIsOneLine) {
-  if (kAddressSanitizer)
+  if (platform::testing::kAddressSanitizer)
     GTEST_SKIP() << "AddressSanitizer reserves its shadow as address space, which the limit refuses, and ends a "
                     "program itself when memory runs out: the build without it runs this";
   std::string keys;

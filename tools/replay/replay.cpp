@@ -3,40 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/core/command_line.h"
-#include "platform/core/text.h"
 
 namespace replay {
-
-DecodedKeys decode_keys(std::string_view escaped, std::size_t first) {
-  static constexpr const char* kEscapes = "(escapes: \\n or \\r Enter, \\b Backspace, \\f Delete, \\\\ a backslash)";
-  DecodedKeys d;
-  const auto refuse = [&](std::size_t at, std::size_t n, const std::string& what) {
-    d.keys.clear();
-    d.refused = platform::quoted(escaped.substr(at, n)) + " at byte " + std::to_string(at + first) + what;
-    return d;
-  };
-  for (std::size_t i = 0; i < escaped.size();) {
-    char32_t cp = 0;
-    const std::size_t n = text::decode(escaped, i, cp);
-    if (n == 1 && static_cast<unsigned char>(escaped[i]) >= 0x80) return refuse(i, 1, " is not UTF-8");
-    if (escaped[i] != '\\') {
-      d.keys.append(escaped.substr(i, n));
-      i += n;
-      continue;
-    }
-    if (i + 1 == escaped.size()) return refuse(i, 1, " has no escape after it " + std::string(kEscapes));
-    switch (escaped[i + 1]) {
-      case 'n': case 'r': d.keys += '\r'; break;
-      case 'b': d.keys += '\b'; break;
-      case 'f': d.keys += '\f'; break;
-      case '\\': d.keys += '\\'; break;
-      default: return refuse(i, 1 + text::char_size(escaped, i + 1), " is not an escape " + std::string(kEscapes));
-    }
-    i += 2;
-  }
-  return d;
-}
 
 std::optional<int> parse_seed(std::string_view text) {
   if (text.empty()) return std::nullopt;

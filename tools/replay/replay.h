@@ -19,21 +19,6 @@ struct Outcome {
   int line = 0;    // error line, for State::Error
 };
 
-// A key script as written on lesson-replay's command line, in records/runs.txt and in
-// window_bench's key files: one key per UTF-8 character, and the escapes
-//   \n  Enter (the key "\r", code 13)      \r  Enter too
-//   \b  Backspace (code 8)                 \f  Delete (code 12)
-//   \\  a backslash
-// Any other escape, a backslash with nothing after it, and a byte that is no UTF-8 are
-// refused: `refused` names the first of them, quoted, and its byte (counted from 1).
-struct DecodedKeys {
-  std::string keys;     // what the script types, when taken
-  std::string refused;  // why it is not taken; empty when it is
-};
-// `first` is the number a refusal gives the first byte of `escaped` (a piece of a longer text
-// gives where it starts).
-DecodedKeys decode_keys(std::string_view escaped, std::size_t first = 1);
-
 // The seeds a run can be given: the clock's hours + minutes + seconds, 0 to 141.
 inline constexpr int kLastSeed = 141;
 
