@@ -82,12 +82,12 @@ class Canvas {
 
  private:
   void paint(const DrawCall& c);
-  DeviceRect bounds(const DrawCall& c) const;
   DeviceRect device(double x0, double y0, double x1, double y1) const;
   DeviceRect ink_area(const Ink& k) const;
   DeviceRect covered(const DrawCall& c) const;
   void repaint_dropped(const DrawCall& c, const std::vector<Ink>& dropped, std::vector<DeviceRect>& changes);
   void repaint(DeviceRect area, std::vector<DeviceRect>& changes);
+  void write(const DeviceRect& r, const DeviceRect& whole, const std::vector<std::uint32_t>& from);
   void wipe_page();
   void paint_page_colour(const DeviceRect& r);
   void fill_page_colour(const DrawCall& c, const DeviceRect& r);
