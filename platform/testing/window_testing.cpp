@@ -51,17 +51,30 @@ PresentCounts present_counts(Surface& window) {
 void present_now(Surface& window) { window_of(window).present(); }
 
 ShownPage shown_page(Surface& window) {
-  const Canvas& c = window_of(window).canvas();
-  ShownPage page{c.width(), c.height(), c.read({0, 0, c.width(), c.height()})};
-  for (std::uint32_t& p : page.pixels) p &= 0xFFFFFF;
+  const ScreenImage image = window_of(window).shown();
+  ShownPage page{image.width, image.height, {}};
+  page.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
+  for (int y = 0; y < image.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(image.pixels + static_cast<std::ptrdiff_t>(y) * image.stride);
+    for (int x = 0; x < image.width; ++x) page.pixels.push_back(row[x] & 0xFFFFFF);
+  }
   return page;
 }
 
+std::pair<int, int> painted_size(Surface& window) {
+  const Canvas& c = window_of(window).canvas();
+  return {c.width(), c.height()};
+}
+
 bool resize_window(Surface& window, int width, int height) {
+  SDL_SetWindowSize(window_of(window).sdl_window(), width, height);
+  return wait_for_size(window, width, height);
+}
+
+bool wait_for_size(Surface& window, int width, int height) {
   Window& w = window_of(window);
-  SDL_SetWindowSize(w.sdl_window(), width, height);
   const Uint32 start = SDL_GetTicks();
-  while (w.canvas().width() != width || w.canvas().height() != height) {
+  while (w.shown().width != width || w.shown().height != height) {
     if (SDL_GetTicks() - start > kResizeGiveUpMs) return false;
     w.poll_key();  // services the window: its new size comes as an event
   }

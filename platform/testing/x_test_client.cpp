@@ -95,23 +95,41 @@ XWindow XTestClient::window_of(pid_t pid) {
   return found;
 }
 
-unsigned long XTestClient::centre_pixel(XWindow w) {
+WindowPixels XTestClient::shown(XWindow w, bool centre_only) {
   xcb_connection_t* c = connection_;
   // Its owner may close it meanwhile: an error in any answer only means there is nothing to read.
   const auto a = answer(c, xcb_get_window_attributes(c, w), xcb_get_window_attributes_reply);
   const auto g = answer(c, xcb_get_geometry(c, w), xcb_get_geometry_reply);
-  if (!a || !g || a->map_state != XCB_MAP_STATE_VIEWABLE) return 0;
-  const auto image = answer(
-      c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, static_cast<std::int16_t>(g->width / 2),
-                       static_cast<std::int16_t>(g->height / 2), 1, 1, ~0u),
-      xcb_get_image_reply);
-  if (!image || xcb_get_image_data_length(image.get()) < 4) return 0;
-  // One pixel of 32 bits, in the server's byte order.
+  if (!a || !g || a->map_state != XCB_MAP_STATE_VIEWABLE) return {};
+  const int x = centre_only ? g->width / 2 : 0, y = centre_only ? g->height / 2 : 0;
+  const int width = centre_only ? 1 : g->width, height = centre_only ? 1 : g->height;
+  const auto image = answer(c,
+                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, static_cast<std::int16_t>(x),
+                                          static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
+                                          static_cast<std::uint16_t>(height), ~0u),
+                            xcb_get_image_reply);
+  const std::size_t n = static_cast<std::size_t>(width) * height;
+  if (!image || xcb_get_image_data_length(image.get()) < static_cast<int>(4 * n)) return {};
+  // Pixels of 32 bits, in the server's byte order.
   const std::uint8_t* b = xcb_get_image_data(image.get());
   const bool lsb_first = xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
-  unsigned long p = 0;
-  for (int i = 0; i < 4; ++i) p = p << 8 | b[lsb_first ? 3 - i : i];
-  return p & 0xFFFFFF;
+  WindowPixels out{width, height, std::vector<std::uint32_t>(n)};
+  for (std::size_t p = 0; p < n; ++p) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v = v << 8 | b[4 * p + static_cast<std::size_t>(lsb_first ? 3 - i : i)];
+    out.pixels[p] = v & 0xFFFFFF;
+  }
+  return out;
+}
+
+unsigned long XTestClient::centre_pixel(XWindow w) {
+  const WindowPixels centre = shown(w, true);
+  return centre.pixels.empty() ? 0 : centre.pixels[0];
+}
+
+bool XTestClient::resize(XWindow w, int width, int height) {
+  const std::uint32_t size[] = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+  return done(connection_, xcb_configure_window_checked(connection_, w, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size));
 }
 
 std::pair<std::uint8_t, bool> XTestClient::key_for(std::uint32_t sym) {

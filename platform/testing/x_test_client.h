@@ -27,6 +27,12 @@ namespace platform::testing {
 // An X window's id (an XID, which always fits in 32 bits).
 using XWindow = std::uint32_t;
 
+// What a window shows: its size and its pixels (0xRRGGBB, on a 24-bit screen), row by row.
+struct WindowPixels {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
 class XTestClient {
  public:
   // On DISPLAY's server, or on the one `display` names.
@@ -44,6 +50,8 @@ class XTestClient {
   // The colour (0xRRGGBB, on a 24-bit screen) that window `w` shows at its centre; 0 (black)
   // while it is not on the screen, or once it is gone.
   unsigned long centre_pixel(XWindow w);
+  // All of what window `w` shows; nothing while it is not on the screen, or once it is gone.
+  WindowPixels shown(XWindow w) { return shown(w, false); }
 
   // Each returns once the server has done it (has sent the events to the window's owner);
   // false if it could not (the window is gone, or the connection).
@@ -52,10 +60,13 @@ class XTestClient {
   // The window manager's request to close `w` (WM_DELETE_WINDOW).
   bool ask_to_close(XWindow w);
   bool destroy(XWindow w);
+  // Gives `w` a size, as a client may where no window manager holds it to its hints.
+  bool resize(XWindow w, int width, int height);
   bool grab_server();
   bool ungrab_server();
 
  private:
+  WindowPixels shown(XWindow w, bool centre_only);
   std::uint32_t atom(const char* name);
   // The key that gives `sym` and whether Shift is held for it; throws if no key does.
   std::pair<std::uint8_t, bool> key_for(std::uint32_t sym);

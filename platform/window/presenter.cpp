@@ -41,11 +41,11 @@ class WindowSurfacePresenter final : public Presenter {
   bool uses_window_surface() const override { return true; }
 
  private:
-  void show(const Canvas& canvas, const std::vector<SDL_Rect>& rects, bool whole) override {
+  void show(const ScreenImage& image, const std::vector<SDL_Rect>& rects, bool whole) override {
     if (!surface_) return;
     if (!direct_) {
-      SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(canvas.pixels()), canvas.width(),
-                                                             canvas.height(), 32, canvas.stride(), SDL_PIXELFORMAT_RGB888);
+      SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(image.pixels), image.width,
+                                                             image.height, 32, image.stride, SDL_PIXELFORMAT_RGB888);
       if (!from) return;
       if (whole) {
         SDL_BlitSurface(from, nullptr, surface_, nullptr);
@@ -111,9 +111,9 @@ class RendererPresenter final : public Presenter {
   bool uses_window_surface() const override { return false; }
 
  private:
-  void show(const Canvas& canvas, const std::vector<SDL_Rect>& rects, bool whole) override {
-    const unsigned char* px = canvas.pixels();
-    const int stride = canvas.stride();
+  void show(const ScreenImage& image, const std::vector<SDL_Rect>& rects, bool whole) override {
+    const unsigned char* px = image.pixels;
+    const int stride = image.stride;
     if (whole) {
       SDL_UpdateTexture(texture_, nullptr, px, stride);
     } else {
@@ -146,19 +146,19 @@ std::unique_ptr<Presenter> Presenter::create(SDL_Window* window) {
   return p;
 }
 
-void Presenter::present(const Canvas& canvas, const std::vector<DeviceRect>& damage, bool whole) {
+void Presenter::present(const ScreenImage& image, const std::vector<DeviceRect>& damage, bool whole) {
   std::vector<SDL_Rect> rects;
   long pixels = 0;
   DeviceRect bounds;
   for (const DeviceRect& d : damage) {
-    DeviceRect r{d.x0, d.y0, std::min(d.x1, canvas.width()), std::min(d.y1, canvas.height())};
+    DeviceRect r{d.x0, d.y0, std::min(d.x1, image.width), std::min(d.y1, image.height)};
     if (r.empty()) continue;
     rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
     pixels += r.area();
     bounds = unite(bounds, r);
   }
   if (rects.empty() && !whole) return;
-  show(canvas, rects, whole);
+  show(image, rects, whole);
   ++stats_.presents;
   stats_.last_rects = static_cast<long>(rects.size());
   stats_.last_pixels = pixels;

@@ -12,7 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/window/canvas.h"
+#include "platform/window/device_rect.h"
+#include "platform/window/screen_image.h"
 
 namespace platform {
 
@@ -37,15 +38,15 @@ class Presenter {
   virtual int stride() const { return 0; }
   virtual bool uses_window_surface() const = 0;
 
-  // Sends the damaged rectangles to the screen; `whole` sends the whole window (exposed, or
-  // the image made anew).
-  void present(const Canvas& canvas, const std::vector<DeviceRect>& damage, bool whole);
+  // Sends the damaged rectangles of the window's image to the screen; `whole` sends the whole
+  // window (exposed, or the image made anew).
+  void present(const ScreenImage& image, const std::vector<DeviceRect>& damage, bool whole);
 
   const PresentStats& stats() const { return stats_; }
 
  protected:
   // Brings the rectangles (or the whole page) to the screen.
-  virtual void show(const Canvas& canvas, const std::vector<SDL_Rect>& rects, bool whole) = 0;
+  virtual void show(const ScreenImage& image, const std::vector<SDL_Rect>& rects, bool whole) = 0;
 
  private:
   PresentStats stats_;
