@@ -41,13 +41,6 @@ std::uint32_t x_window(Surface& window) {
   return static_cast<std::uint32_t>(info.info.x11.window);
 }
 
-PresentCounts present_counts(Surface& window) {
-  const Presenter& p = window_of(window).presenter();
-  const PresentStats& st = p.stats();
-  const DeviceRect& b = st.last_bounds;
-  return {st.presents, st.last_rects, st.last_pixels, b.x0, b.y0, b.x1, b.y1, p.uses_window_surface()};
-}
-
 void present_now(Surface& window) { window_of(window).present(); }
 
 ShownPage shown_page(Surface& window) {

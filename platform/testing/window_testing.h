@@ -22,15 +22,6 @@ std::unique_ptr<Surface> open_window(const std::string& title, int width = 0, in
 // surface run_window hands over), here and below.
 std::uint32_t x_window(Surface& window);
 
-// What the window has sent to the screen.
-struct PresentCounts {
-  long presents = 0;      // screen updates so far
-  long last_rects = 0;    // rectangles the last one sent to the screen
-  long last_pixels = 0;   // device pixels it sent
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the bounds of what it sent (x1, y1 excluded)
-  bool window_surface = false;         // presented through the window's own surface
-};
-PresentCounts present_counts(Surface& window);
 // Shows what is drawn now, without waiting for the next frame.
 void present_now(Surface& window);
 // The window's image, which is what the screen shows after present_now: its size in device

@@ -1,6 +1,7 @@
 #include "platform/testing/x_test_client.h"
 
 #include <sys/syscall.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -130,6 +131,29 @@ unsigned long XTestClient::centre_pixel(XWindow w) {
 bool XTestClient::resize(XWindow w, int width, int height) {
   const std::uint32_t size[] = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
   return done(connection_, xcb_configure_window_checked(connection_, w, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size));
+}
+
+bool XTestClient::watch(XWindow w) {
+  xcb_connection_t* c = connection_;
+  const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
+  if (!damage || !damage->present) return false;
+  const auto version = answer(c, xcb_damage_query_version(c, 1, 1), xcb_damage_query_version_reply);
+  if (!version) return false;
+  damage_event_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+  return done(c, xcb_damage_create_checked(c, xcb_generate_id(c), w, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES));
+}
+
+std::vector<SentRect> XTestClient::sent() {
+  xcb_connection_t* c = connection_;
+  // A round trip: the server has sent every event of what it did before it answers.
+  answer(c, xcb_get_input_focus(c), xcb_get_input_focus_reply);
+  std::vector<SentRect> out;
+  while (const Owned<xcb_generic_event_t> e{xcb_poll_for_event(c)}) {
+    if ((e->response_type & 0x7F) != damage_event_) continue;
+    const auto* d = reinterpret_cast<const xcb_damage_notify_event_t*>(e.get());
+    out.push_back({d->area.x, d->area.y, d->area.x + d->area.width, d->area.y + d->area.height});
+  }
+  return out;
 }
 
 std::pair<std::uint8_t, bool> XTestClient::key_for(std::uint32_t sym) {

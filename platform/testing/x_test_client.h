@@ -33,6 +33,11 @@ struct WindowPixels {
   std::vector<std::uint32_t> pixels;
 };
 
+// A rectangle drawn into a window: x0 <= x < x1, y0 <= y < y1.
+struct SentRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 class XTestClient {
  public:
   // On DISPLAY's server, or on the one `display` names.
@@ -60,6 +65,12 @@ class XTestClient {
   // The window manager's request to close `w` (WM_DELETE_WINDOW).
   bool ask_to_close(XWindow w);
   bool destroy(XWindow w);
+  // Notes from now on every rectangle drawn into `w` (by the DAMAGE extension), as a program
+  // sends its window's image to the screen; false if the server cannot.
+  bool watch(XWindow w);
+  // The rectangles drawn into the window watched since the last call (or since watch), up to
+  // every request the server has done by now.
+  std::vector<SentRect> sent();
   // Gives `w` a size, as a client may where no window manager holds it to its hints.
   bool resize(XWindow w, int width, int height);
   bool grab_server();
@@ -75,7 +86,8 @@ class XTestClient {
   XWindow root_ = 0;
   std::uint8_t first_keycode_ = 0;
   int syms_per_key_ = 0;
-  std::vector<std::uint32_t> key_syms_;  // the server's keyboard map, read at the first key
+  std::vector<std::uint32_t> key_syms_;
+  std::uint8_t damage_event_ = 0;  // the DAMAGE extension's notify event, once watching  // the server's keyboard map, read at the first key
 };
 
 // Whether thread `tid` of process `pid` (this one unless given) is asleep in poll(), as SDL's

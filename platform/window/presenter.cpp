@@ -38,7 +38,6 @@ class WindowSurfacePresenter final : public Presenter {
 
   unsigned char* pixels() override { return direct_ ? static_cast<unsigned char*>(surface_->pixels) : nullptr; }
   int stride() const override { return direct_ ? surface_->pitch : 0; }
-  bool uses_window_surface() const override { return true; }
 
  private:
   void show(const ScreenImage& image, const std::vector<SDL_Rect>& rects, bool whole) override {
@@ -108,8 +107,6 @@ class RendererPresenter final : public Presenter {
     return true;
   }
 
-  bool uses_window_surface() const override { return false; }
-
  private:
   void show(const ScreenImage& image, const std::vector<SDL_Rect>& rects, bool whole) override {
     const unsigned char* px = image.pixels;
@@ -148,21 +145,12 @@ std::unique_ptr<Presenter> Presenter::create(SDL_Window* window) {
 
 void Presenter::present(const ScreenImage& image, const std::vector<DeviceRect>& damage, bool whole) {
   std::vector<SDL_Rect> rects;
-  long pixels = 0;
-  DeviceRect bounds;
   for (const DeviceRect& d : damage) {
     DeviceRect r{d.x0, d.y0, std::min(d.x1, image.width), std::min(d.y1, image.height)};
-    if (r.empty()) continue;
-    rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
-    pixels += r.area();
-    bounds = unite(bounds, r);
+    if (!r.empty()) rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
   }
   if (rects.empty() && !whole) return;
   show(image, rects, whole);
-  ++stats_.presents;
-  stats_.last_rects = static_cast<long>(rects.size());
-  stats_.last_pixels = pixels;
-  stats_.last_bounds = bounds;
 }
 
 }  // namespace platform

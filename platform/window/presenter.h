@@ -17,13 +17,6 @@
 
 namespace platform {
 
-struct PresentStats {
-  long presents = 0;       // screen updates so far
-  long last_rects = 0;     // rectangles the last update sent
-  long last_pixels = 0;    // pixels it sent
-  DeviceRect last_bounds;  // and where
-};
-
 class Presenter {
  public:
   // The window surface when there is one, else the renderer; null when neither can be had.
@@ -36,20 +29,14 @@ class Presenter {
   // the window changes size.
   virtual unsigned char* pixels() { return nullptr; }
   virtual int stride() const { return 0; }
-  virtual bool uses_window_surface() const = 0;
 
   // Sends the damaged rectangles of the window's image to the screen; `whole` sends the whole
   // window (exposed, or the image made anew).
   void present(const ScreenImage& image, const std::vector<DeviceRect>& damage, bool whole);
 
-  const PresentStats& stats() const { return stats_; }
-
  protected:
   // Brings the rectangles (or the whole page) to the screen.
   virtual void show(const ScreenImage& image, const std::vector<SDL_Rect>& rects, bool whole) = 0;
-
- private:
-  PresentStats stats_;
 };
 
 }  // namespace platform

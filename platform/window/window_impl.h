@@ -35,11 +35,10 @@ class Window final : public Surface {
 
   // Shows what changed since the last present, whether or not a frame has passed.
   void present();
-  // The page as drawn; the window's image, which the screen shows once presented (the
-  // canvas's, or the page shrunk to fit); and what has been sent to the screen.
+  // The page as drawn, and the window's image, which the screen shows once presented (the
+  // canvas's, or the page shrunk to fit).
   const Canvas& canvas() const { return *canvas_; }
   ScreenImage shown() const;
-  const Presenter& presenter() const { return *presenter_; }
 
  private:
   static constexpr int kIdleWaitMs = 1000;  // longest sleep of a wait with nothing to do
