@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/surface.h"
-#include "shell/grid_polygon.h"
+#include "shell/figures/grid_polygon.h"
 
 namespace applications {
 

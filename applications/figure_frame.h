@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace applications {
 

@@ -16,8 +16,8 @@
 #include "platform/core/painter.h"
 #include "platform/core/runtime.h"
 #include "platform/testing/temp_folder.h"
-#include "shell/main_menu.h"
-#include "shell/startup.h"
+#include "shell/interaction/main_menu.h"
+#include "shell/interaction/startup.h"
 #include "tools/child_run.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // shell and every unit share with them. A caller sets these fields for the drawers and
 // reads what the drawers leave in them; a drawer's scratch stays in its locals and the text
 // it draws is its argument (see DESIGN.md, State model). The shell's lesson context
-// (shell/lesson.h) derives from this; a derived struct never declares a name again.
+// (shell/lesson/lesson.h) derives from this; a derived struct never declares a name again.
 #pragma once
 
 #include <string>
