@@ -1,4 +1,5 @@
 #include "platform/window/canvas.h"
+#include "platform/testing/canvas_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@
 #include "platform/core/painter.h"
 
 namespace {
+
+using platform::testing::all_pixels;
+using platform::testing::differences;
 
 using platform::Canvas;
 using platform::DrawCall;
@@ -197,12 +201,6 @@ std::unique_ptr<Canvas> fed(const std::vector<DrawCall>& calls, std::pair<int, i
     c->draw(calls[n]);
   }
   return c;
-}
-
-std::vector<std::uint32_t> all_pixels(const Canvas& c) {
-  std::vector<std::uint32_t> px = c.read({0, 0, c.width(), c.height()});
-  for (std::uint32_t& p : px) p &= 0xFFFFFF;
-  return px;
 }
 
 // The property the window's page rests on: a canvas fed `calls` at `size` shows what painting
@@ -460,18 +458,6 @@ TEST(Canvas, APromptResizedWhileItsDotBlinksShowsWhatAFreshCanvasShows) {
     ASSERT_TRUE(all_pixels(c) == all_pixels(*fresh)) << "after " << i + 1 << " resizes";
     ASSERT_EQ(c.kept_calls(), 2u);
   }
-}
-
-// How many pixels two canvases differ in, and where the first is; "" when none.
-std::string differences(const Canvas& a, const Canvas& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return "other sizes";
-  const std::vector<std::uint32_t> pa = all_pixels(a), pb = all_pixels(b);
-  std::size_t n = 0, first = 0;
-  for (std::size_t i = 0; i < pa.size(); ++i)
-    if (pa[i] != pb[i] && n++ == 0) first = i;
-  if (n == 0) return "";
-  return std::to_string(n) + " pixels, the first at " + std::to_string(first % a.width()) + "," +
-         std::to_string(first / a.width());
 }
 
 // Plays `calls` into one canvas at each of `sizes` in turn, resized to the next after an even
