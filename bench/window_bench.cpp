@@ -5,7 +5,8 @@
 //                                       started; default: entering main) until the main menu
 //                                       is on the screen
 //   window_bench walk KEYS_FILE         draw + present time of every key step of the walk
-//   window_bench prompt KEYS SECONDS    CPU seconds used while the prompt the keys lead to
+//   window_bench prompt KEYS SECONDS    CPU seconds used, and rectangles sent to the screen,
+//                                       while the prompt the keys lead to
 //                                       waits for SECONDS (a whole or decimal number, 0.001
 //                                       to 86400)
 //   any of them followed by --png FILE  also writes the page as last shown (given twice, it
@@ -43,6 +44,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +60,7 @@
 #include "platform/files/out_of_memory.h"
 #include "platform/window/window.h"
 #include "platform/testing/window_testing.h"
+#include "platform/testing/second_x_client.h"
 #include "tools/programs/programs.h"
 
 namespace {
@@ -94,7 +97,7 @@ struct Results {
   double visible_cpu = 0;
   bench::StepTimes steps;
   double prompt_cpu = 0;
-  long prompt_presents = 0;
+  long prompt_rects = -1;  // rectangles sent to the screen while the prompt waits; -1: not known
   std::string error;
 };
 
@@ -144,7 +147,8 @@ class Driven final : public platform::Surface {
     }
     if (Clock::now() >= wait_end_) {
       out_.prompt_cpu = cpu_seconds() - cpu_start_;
-      out_.prompt_presents = platform::present_counts(in_).presents - presents_start_;
+      if (screen_) out_.prompt_rects = static_cast<long>(screen_->sent().size());
+      screen_.reset();  // its connection goes before the figures: it may hold a descriptor the caller closed
       done();
     }
     in_.poll_key();  // the real wait; no keys come
@@ -167,7 +171,14 @@ class Driven final : public platform::Surface {
     waiting_ = true;
     wait_end_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait_s_));
     cpu_start_ = cpu_seconds();
-    presents_start_ = platform::present_counts(in_).presents;
+    // What is sent to the screen meanwhile, as the X server reports it drawn into the window.
+    try {
+      screen_ = std::make_unique<platform::testing::SecondXClient>();
+      if (!screen_->watch(platform::x_window(in_))) screen_.reset();
+    } catch (const std::runtime_error&) {
+      screen_.reset();
+    }
+    if (screen_) screen_->sent();
     if (timers) timer_ = SDL_AddTimer(ms_left(wait_end_), wake, this);
     // SDL's timer runs on a thread of its own, whose stack may be more than memory has left.
     if (timer_ == 0) platform::end_if_memory_short(kThreadRoom);
@@ -194,7 +205,7 @@ class Driven final : public platform::Surface {
   bool shown_ = false, stepping_ = false, waiting_ = false, measured_ = false;
   Clock::time_point step_start_, wait_end_;
   double cpu_start_ = 0;
-  long presents_start_ = 0;
+  std::unique_ptr<platform::testing::SecondXClient> screen_;
   SDL_TimerID timer_ = 0;
 };
 
@@ -316,7 +327,8 @@ void print_figures(Mode mode, const Results& r, long long since, double wait_s) 
       break;
     }
     case Mode::Prompt:
-      std::printf("prompt_cpu_s=%.3f over_s=%.15g presents=%ld\n", r.prompt_cpu, wait_s, r.prompt_presents);
+      std::printf("prompt_cpu_s=%.3f over_s=%.15g sent_rects=%s\n", r.prompt_cpu, wait_s,
+                  r.prompt_rects < 0 ? "unknown" : std::to_string(r.prompt_rects).c_str());
       break;
   }
 }

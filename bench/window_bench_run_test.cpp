@@ -126,7 +126,7 @@ TEST_F(WindowBenchRun, FiguresOfAKeyFileWithCrLfLineEndsAndOfAWaitInTenths) {
   r = replay::testing::run_child({WINDOW_BENCH, "prompt", kPromptKeys, ".5"}, x_display_env(server.display()));
   ASSERT_FALSE(r.hung) << r.output;
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_TRUE(r.out.starts_with("prompt_cpu_s=") && r.out.find(" over_s=0.5 presents=") != std::string::npos) << r.out;
+  EXPECT_TRUE(r.out.starts_with("prompt_cpu_s=") && r.out.find(" over_s=0.5 sent_rects=") != std::string::npos) << r.out;
 }
 
 // Figures measured but not written are no figures: one line on stderr and 1, not 0, and never

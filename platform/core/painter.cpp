@@ -37,9 +37,11 @@ void for_each_shown(std::string_view s, double x, double cell, F f) {
 // How far beyond the box ink_of gives a shape's painting may reach, in device pixels: Cairo
 // flattens curves to within a tenth of a pixel and holds coordinates in 1/256 of one.
 constexpr double kShapeReach = 0.5;
-// The same for text: hinting moves a glyph's outline by up to about a pixel, and a glyph's
-// place is rounded to whole pixels.
-constexpr double kTextReach = 1.5;
+// The same for text, whose glyphs' outlines it takes unhinted: a glyph is placed at whole
+// device pixels (half a pixel off at most), and the fonts' light hinting moves an outline's
+// edge up or down by up to two pixels at any size (it fits the x-height to the pixel grid,
+// scaling the glyph, and snaps edges to the rows of the blue zones).
+constexpr double kTextReach = 2.5;
 
 // Ink that may be anywhere: a call nothing hides but a wipe of the whole page.
 constexpr Ink kAnywhere{.box = {-1e30, -1e30, 1e30, 1e30}, .reach = 0};

@@ -45,8 +45,11 @@ class Painter {
   void text(float x, float y, float h, float v, int colour, Face face, float size, bool bold,
             bool italic, std::string_view s);
 
-  // Limits what is painted until unclip() to the device pixels x0 <= x < x1, y0 <= y < y1
-  // (whole pixels: what is painted inside comes out exactly as without the clip).
+  // Limits what is painted until unclip() to the device pixels x0 <= x < x1, y0 <= y < y1.
+  // Only a call made of rectangles (a clear, a fill, a box) comes out inside exactly as
+  // without the clip: Cairo cuts the outline of a slanted stroke, a curve or a polygon at the
+  // clip, and samples the rows those cuts run through otherwise, so their pixels may differ
+  // anywhere; and it leaves out a glyph by extents it reckons short of a synthetic bold.
   void clip(int x0, int y0, int x1, int y1);
   void unclip();
 
@@ -88,8 +91,9 @@ struct LogicalBox {
 
 // Where painting a call may leave ink, at every scale s and shift d the page is shown at:
 // only on device pixels that meet `box` scaled and shifted (x * s + d), widened by `reach`
-// device pixels on every side (Cairo's curves and hinting stray that far). An empty box:
-// the call paints nothing.
+// device pixels on every side (Cairo's curves, a glyph's place on whole pixels and the
+// fonts' hinting stray that far). A text call's box is its glyphs' unhinted outlines, from
+// the fonts at its size (synthetic bold included). An empty box: the call paints nothing.
 struct Ink {
   LogicalBox box;
   double reach = 0;
@@ -109,8 +113,9 @@ FillRects fill_rects(float x1, float y1, float x2, float y2, int border, int fil
 // as the fill alone makes it, whatever was there before.
 LogicalBox fill_box(const DrawCall& fill);
 
-// The smallest scale the window shows the page at (its minimum size, window.cpp): what the
-// window keeps of its calls is reckoned for every scale from this one up.
+// The smallest scale the window's canvas paints the page at (a smaller window shows it
+// shrunk, platform/window/shrunk_page.h): what the window keeps of its calls is reckoned for
+// every scale from this one up.
 inline constexpr double kSmallestScale = 0.5;
 
 // How far past its logical edge a page's device pixels may reach, in logical pixels: none on

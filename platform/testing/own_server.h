@@ -38,11 +38,12 @@ inline std::string xvfb_path() {
 // program that tries its display again finds none.
 class OwnServer {
  public:
-  OwnServer() {
+  // A screen of `screen` ("WIDTHxHEIGHT") pixels.
+  explicit OwnServer(const std::string& screen = "1366x768") {
     const std::string xvfb = xvfb_path();
     if (xvfb.empty()) return;
     child_ = start_child(
-        {xvfb, "-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp", "-br", "-noreset"}, {});
+        {xvfb, "-displayfd", "1", "-screen", "0", screen + "x24", "-nolisten", "tcp", "-br", "-noreset"}, {});
     if (child_.pid < 0) return;
     number_ = display_number_said(platform::testing::kHangBound);
     if (number_ < 0) stop();

@@ -1,6 +1,7 @@
 #include "platform/testing/second_x_client.h"
 
 #include <sys/syscall.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -95,51 +96,64 @@ XWindow SecondXClient::window_of(pid_t pid) {
   return found;
 }
 
-namespace {
-
-// The pixels of a Z-pixmap image of 32 bits a pixel, in the server's byte order, as 0xRRGGBB.
-std::vector<std::uint32_t> rgb_words(xcb_connection_t* c, const xcb_get_image_reply_t* image, std::size_t count) {
-  std::vector<std::uint32_t> out;
-  if (xcb_get_image_data_length(image) < static_cast<int>(count * 4)) return out;
-  const std::uint8_t* b = xcb_get_image_data(image);
-  const bool lsb_first = xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
-  out.resize(count);
-  for (std::size_t n = 0; n < count; ++n, b += 4) {
-    std::uint32_t p = 0;
-    for (int i = 0; i < 4; ++i) p = p << 8 | b[lsb_first ? 3 - i : i];
-    out[n] = p & 0xFFFFFF;
-  }
-  return out;
-}
-
-}  // namespace
-
-SecondXClient::Image SecondXClient::image(XWindow w) {
+WindowPixels SecondXClient::shown(XWindow w, bool centre_only) {
   xcb_connection_t* c = connection_;
   // Its owner may close it meanwhile: an error in any answer only means there is nothing to read.
   const auto a = answer(c, xcb_get_window_attributes(c, w), xcb_get_window_attributes_reply);
   const auto g = answer(c, xcb_get_geometry(c, w), xcb_get_geometry_reply);
   if (!a || !g || a->map_state != XCB_MAP_STATE_VIEWABLE) return {};
-  const auto reply = answer(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, g->width, g->height, ~0u),
+  const int x = centre_only ? g->width / 2 : 0, y = centre_only ? g->height / 2 : 0;
+  const int width = centre_only ? 1 : g->width, height = centre_only ? 1 : g->height;
+  const auto image = answer(c,
+                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, static_cast<std::int16_t>(x),
+                                          static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
+                                          static_cast<std::uint16_t>(height), ~0u),
                             xcb_get_image_reply);
-  if (!reply) return {};
-  Image out{g->width, g->height, rgb_words(c, reply.get(), static_cast<std::size_t>(g->width) * g->height)};
-  if (out.pixels.empty()) return {};
+  const std::size_t n = static_cast<std::size_t>(width) * height;
+  if (!image || xcb_get_image_data_length(image.get()) < static_cast<int>(4 * n)) return {};
+  // Pixels of 32 bits, in the server's byte order.
+  const std::uint8_t* b = xcb_get_image_data(image.get());
+  const bool lsb_first = xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+  WindowPixels out{width, height, std::vector<std::uint32_t>(n)};
+  for (std::size_t p = 0; p < n; ++p) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v = v << 8 | b[4 * p + static_cast<std::size_t>(lsb_first ? 3 - i : i)];
+    out.pixels[p] = v & 0xFFFFFF;
+  }
   return out;
 }
 
 unsigned long SecondXClient::centre_pixel(XWindow w) {
+  const WindowPixels centre = shown(w, true);
+  return centre.pixels.empty() ? 0 : centre.pixels[0];
+}
+
+bool SecondXClient::resize(XWindow w, int width, int height) {
+  const std::uint32_t size[] = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+  return done(connection_, xcb_configure_window_checked(connection_, w, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size));
+}
+
+bool SecondXClient::watch(XWindow w) {
   xcb_connection_t* c = connection_;
-  const auto a = answer(c, xcb_get_window_attributes(c, w), xcb_get_window_attributes_reply);
-  const auto g = answer(c, xcb_get_geometry(c, w), xcb_get_geometry_reply);
-  if (!a || !g || a->map_state != XCB_MAP_STATE_VIEWABLE) return 0;
-  const auto image = answer(
-      c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, static_cast<std::int16_t>(g->width / 2),
-                       static_cast<std::int16_t>(g->height / 2), 1, 1, ~0u),
-      xcb_get_image_reply);
-  if (!image) return 0;
-  const std::vector<std::uint32_t> p = rgb_words(c, image.get(), 1);
-  return p.empty() ? 0 : p[0];
+  const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
+  if (!damage || !damage->present) return false;
+  const auto version = answer(c, xcb_damage_query_version(c, 1, 1), xcb_damage_query_version_reply);
+  if (!version) return false;
+  damage_event_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+  return done(c, xcb_damage_create_checked(c, xcb_generate_id(c), w, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES));
+}
+
+std::vector<SentRect> SecondXClient::sent() {
+  xcb_connection_t* c = connection_;
+  // A round trip: the server has sent every event of what it did before it answers.
+  answer(c, xcb_get_input_focus(c), xcb_get_input_focus_reply);
+  std::vector<SentRect> out;
+  while (const Owned<xcb_generic_event_t> e{xcb_poll_for_event(c)}) {
+    if ((e->response_type & 0x7F) != damage_event_) continue;
+    const auto* d = reinterpret_cast<const xcb_damage_notify_event_t*>(e.get());
+    out.push_back({d->area.x, d->area.y, d->area.x + d->area.width, d->area.y + d->area.height});
+  }
+  return out;
 }
 
 std::pair<std::uint8_t, bool> SecondXClient::key_for(std::uint32_t sym) {

@@ -27,6 +27,17 @@ namespace platform::testing {
 // An X window's id (an XID, which always fits in 32 bits).
 using XWindow = std::uint32_t;
 
+// What a window shows: its size and its pixels (0xRRGGBB, on a 24-bit screen), row by row.
+struct WindowPixels {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+// A rectangle drawn into a window: x0 <= x < x1, y0 <= y < y1.
+struct SentRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 class SecondXClient {
  public:
   // On DISPLAY's server, or on the one `display` names.
@@ -44,13 +55,8 @@ class SecondXClient {
   // The colour (0xRRGGBB, on a 24-bit screen) that window `w` shows at its centre; 0 (black)
   // while it is not on the screen, or once it is gone.
   unsigned long centre_pixel(XWindow w);
-  // What window `w` shows, row by row (0xRRGGBB, on a 24-bit screen); nothing (no pixels)
-  // while it is not on the screen, or once it is gone.
-  struct Image {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;
-  };
-  Image image(XWindow w);
+  // All of what window `w` shows; nothing while it is not on the screen, or once it is gone.
+  WindowPixels shown(XWindow w) { return shown(w, false); }
 
   // Each returns once the server has done it (has sent the events to the window's owner);
   // false if it could not (the window is gone, or the connection).
@@ -59,10 +65,19 @@ class SecondXClient {
   // The window manager's request to close `w` (WM_DELETE_WINDOW).
   bool ask_to_close(XWindow w);
   bool destroy(XWindow w);
+  // Notes from now on every rectangle drawn into `w` (by the DAMAGE extension), as a program
+  // sends its window's image to the screen; false if the server cannot.
+  bool watch(XWindow w);
+  // The rectangles drawn into the window watched since the last call (or since watch), up to
+  // every request the server has done by now.
+  std::vector<SentRect> sent();
+  // Gives `w` a size, as a client may where no window manager holds it to its hints.
+  bool resize(XWindow w, int width, int height);
   bool grab_server();
   bool ungrab_server();
 
  private:
+  WindowPixels shown(XWindow w, bool centre_only);
   std::uint32_t atom(const char* name);
   // The key that gives `sym` and whether Shift is held for it; throws if no key does.
   std::pair<std::uint8_t, bool> key_for(std::uint32_t sym);
@@ -71,7 +86,8 @@ class SecondXClient {
   XWindow root_ = 0;
   std::uint8_t first_keycode_ = 0;
   int syms_per_key_ = 0;
-  std::vector<std::uint32_t> key_syms_;  // the server's keyboard map, read at the first key
+  std::vector<std::uint32_t> key_syms_;
+  std::uint8_t damage_event_ = 0;  // the DAMAGE extension's notify event, once watching  // the server's keyboard map, read at the first key
 };
 
 // Whether thread `tid` of process `pid` (this one unless given) is asleep in poll(), as SDL's

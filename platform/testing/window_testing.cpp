@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <stdexcept>
 
@@ -41,27 +42,39 @@ std::uint32_t x_window(Surface& window) {
   return static_cast<std::uint32_t>(info.info.x11.window);
 }
 
-PresentCounts present_counts(Surface& window) {
-  const Presenter& p = window_of(window).presenter();
-  const PresentStats& st = p.stats();
-  const DeviceRect& b = st.last_bounds;
-  return {st.presents, st.last_rects, st.last_pixels, b.x0, b.y0, b.x1, b.y1, p.uses_window_surface()};
+void present_now(Surface& window) {
+  window_of(window).present();
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window_of(window).sdl_window(), &info) && info.subsystem == SDL_SYSWM_X11)
+    XSync(info.info.x11.display, False);
 }
 
-void present_now(Surface& window) { window_of(window).present(); }
-
 ShownPage shown_page(Surface& window) {
-  const Canvas& c = window_of(window).canvas();
-  ShownPage page{c.width(), c.height(), c.read({0, 0, c.width(), c.height()})};
-  for (std::uint32_t& p : page.pixels) p &= 0xFFFFFF;
+  const ScreenImage image = window_of(window).shown();
+  ShownPage page{image.width, image.height, {}};
+  page.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
+  for (int y = 0; y < image.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(image.pixels + static_cast<std::ptrdiff_t>(y) * image.stride);
+    for (int x = 0; x < image.width; ++x) page.pixels.push_back(row[x] & 0xFFFFFF);
+  }
   return page;
 }
 
+std::pair<int, int> painted_size(Surface& window) {
+  const Canvas& c = window_of(window).canvas();
+  return {c.width(), c.height()};
+}
+
 bool resize_window(Surface& window, int width, int height) {
+  SDL_SetWindowSize(window_of(window).sdl_window(), width, height);
+  return wait_for_size(window, width, height);
+}
+
+bool wait_for_size(Surface& window, int width, int height) {
   Window& w = window_of(window);
-  SDL_SetWindowSize(w.sdl_window(), width, height);
   const Uint32 start = SDL_GetTicks();
-  while (w.canvas().width() != width || w.canvas().height() != height) {
+  while (w.shown().width != width || w.shown().height != height) {
     if (SDL_GetTicks() - start > kResizeGiveUpMs) return false;
     w.poll_key();  // services the window: its new size comes as an event
   }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/surface.h"
@@ -21,26 +22,25 @@ std::unique_ptr<Surface> open_window(const std::string& title, int width = 0, in
 // surface run_window hands over), here and below.
 std::uint32_t x_window(Surface& window);
 
-// What the window has sent to the screen.
-struct PresentCounts {
-  long presents = 0;      // screen updates so far
-  long last_rects = 0;    // rectangles the last one sent to the screen
-  long last_pixels = 0;   // device pixels it sent
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the bounds of what it sent (x1, y1 excluded)
-  bool window_surface = false;         // presented through the window's own surface
-};
-PresentCounts present_counts(Surface& window);
-// Shows what is drawn now, without waiting for the next frame.
+// Shows what is drawn now, without waiting for the next frame, and returns once the X server
+// has done what the window asked of it: what another client learns of the window afterwards
+// (what was drawn into it) includes this.
 void present_now(Surface& window);
-// The page as drawn, which is what the screen shows after present_now: its size in device
-// pixels and its 0xRRGGBB pixels.
+// The window's image, which is what the screen shows after present_now: its size in device
+// pixels and its 0xRRGGBB pixels (the page as drawn, or shrunk to fit a small window).
 struct ShownPage {
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;
 };
 ShownPage shown_page(Surface& window);
-// Asks for a new window size and services the window until the page has that size; false
+// The size of the image the page is painted into: the window's, or the page at the smallest
+// scale (kSmallestScale) in a window smaller than that.
+std::pair<int, int> painted_size(Surface& window);
+// Asks for a new window size and services the window until its image has that size; false
 // if it never came (refused: after two minutes).
 bool resize_window(Surface& window, int width, int height);
+// Services the window until its image has the size another client gave it; false if it
+// never came (after two minutes).
+bool wait_for_size(Surface& window, int width, int height);
 
 }  // namespace platform

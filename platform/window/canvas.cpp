@@ -19,6 +19,16 @@ void append(std::vector<DeviceRect>& list, const DeviceRect& r) {
   list.push_back(r);
 }
 
+// Whether Cairo paints a call through a clip on whole device pixels exactly as without it,
+// inside the clip: a call made of rectangles (a fill, a box, a clear), whose boxes are cut at
+// the clip's edges and each pixel's coverage taken from its own part of them. A stroke of a
+// line, a curve or a polygon is not: Cairo cuts its outline at the clip, and the cut edges
+// change how the rows they run through are sampled; nor is text, whose glyphs Cairo leaves
+// out by extents it reckons short of a synthetic bold.
+bool paints_alike_through_a_clip(const DrawCall& c) {
+  return c.op == DrawCall::Op::Clear || c.op == DrawCall::Op::Fill || c.op == DrawCall::Op::Box;
+}
+
 }  // namespace
 
 Canvas::Canvas(int width, int height, unsigned char* pixels, int stride) { resize(width, height, pixels, stride); }
@@ -34,9 +44,8 @@ void Canvas::resize(int width, int height, unsigned char* pixels, int stride) {
   ink_.reset(width, height);
   if (!page_.empty()) page_word_ = read({page_.x0, page_.y0, page_.x0 + 1, page_.y0 + 1})[0];  // painted white
   for (const ResizeLog::Kept& k : log_.calls()) {
-    const DrawCall c = k.call.call();
-    paint(c);
-    ink_.mark(bounds(c));
+    paint(k.call.call());
+    ink_.mark(ink_area(k.ink));
   }
   dot_ = {};
   damage_.set_whole(width, height);
@@ -57,13 +66,14 @@ void Canvas::draw(const DrawCall& call) {
   // would change nothing but darken antialiased edges.
   if (last_ && same_call(last_->call(), call)) return;
   last_.emplace(call);
-  const ResizeLog::Change change = log_.take(call);
-  const DeviceRect r = bounds(call);
+  const Ink ink = ink_of(call);
+  const ResizeLog::Change change = log_.take(call, ink);
+  const DeviceRect r = ink_area(ink);  // where it may change pixels
   std::vector<DeviceRect> changes;  // what changed besides what the wipes below send
   if (!change.kept && covers_page(call, kWindowBeyond)) {
     wipe_page();  // nothing is kept: a blank page
   } else if (!change.kept) {
-    repaint(ink_area(ink_of(call)), changes);  // the page colour, over no ink kept
+    repaint(r, changes);  // the page colour, over no ink kept
   } else if (page_colour_fill(call)) {
     fill_page_colour(call, r);
   } else {
@@ -95,10 +105,9 @@ void Canvas::repaint_dropped(const DrawCall& c, const std::vector<Ink>& dropped,
 }
 
 // Paints `area` as painting the calls kept onto a blank page paints it: the page colour, then
-// each call kept whose ink meets it. They are painted through a clip wider than the area by
-// a margin, whose pixels are then given back: Cairo leaves out a glyph whose extents, as it
-// reckons them, miss the clip, though its synthetic bold reaches into it; and an image of
-// the area alone, shifted, would place some glyphs a pixel apart.
+// each call kept whose ink meets it. A call that paints alike through a clip is painted
+// through the area's; any other is painted whole, as on a blank page, and the pixels it
+// paints outside the area are given back.
 void Canvas::repaint(DeviceRect area, std::vector<DeviceRect>& changes) {
   area = meet(area, page_);
   if (area.empty()) return;
@@ -120,36 +129,52 @@ void Canvas::repaint(DeviceRect area, std::vector<DeviceRect>& changes) {
         std::none_of(hits.begin(), hits.end(), [&](const DeviceRect& h) { return !meet(h, tile).empty(); }))
       ink_.set_clean(tx, ty);
   });
-  cairo_surface_mark_dirty(s);
-  if (meeting.empty()) return;
-  constexpr int kMargin = 32;
-  const DeviceRect around =
-      meet({area.x0 - kMargin, area.y0 - kMargin, area.x1 + kMargin, area.y1 + kMargin}, {0, 0, width(), height()});
-  const std::vector<std::uint32_t> before = read(around);
-  painter_->clip(around.x0, around.y0, around.x1, around.y1);
-  for (const ResizeLog::Kept* k : meeting) paint(k->call.call());
-  painter_->unclip();
-  cairo_surface_flush(s);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  const std::size_t stride = static_cast<std::size_t>(this->stride()), row = static_cast<std::size_t>(around.x1 - around.x0);
-  auto give_back = [&](int y, int x0, int x1) {
-    if (x1 > x0)
-      std::memcpy(data + y * stride + static_cast<std::size_t>(x0) * 4, before.data() + (y - around.y0) * row + (x0 - around.x0),
-                  static_cast<std::size_t>(x1 - x0) * 4);
+  if (meeting.empty()) return cairo_surface_mark_dirty(s);
+  // What the calls painted whole may change outside the area, kept to be given back.
+  struct Saved {
+    DeviceRect rect;
+    std::vector<std::uint32_t> pixels;
   };
-  for (int y = around.y0; y < around.y1; ++y) {
-    if (y < area.y0 || y >= area.y1) {
-      give_back(y, around.x0, around.x1);
-    } else {
-      give_back(y, around.x0, area.x0);
-      give_back(y, area.x1, around.x1);
-    }
+  std::vector<Saved> saved;
+  for (const ResizeLog::Kept* k : meeting) {
+    if (paints_alike_through_a_clip(k->call.call())) continue;
+    const DeviceRect r = meet(ink_area(k->ink), page_);
+    if (!inside(r, area) && std::none_of(saved.begin(), saved.end(), [&](const Saved& v) { return inside(r, v.rect); }))
+      saved.push_back({r, read(r)});
   }
   cairo_surface_mark_dirty(s);
+  for (const ResizeLog::Kept* k : meeting) {
+    const DrawCall c = k->call.call();
+    if (!paints_alike_through_a_clip(c)) {
+      paint(c);
+      continue;
+    }
+    painter_->clip(area.x0, area.y0, area.x1, area.y1);
+    paint(c);
+    painter_->unclip();
+  }
+  if (!saved.empty()) {
+    cairo_surface_flush(s);
+    for (const Saved& v : saved) {
+      for (const DeviceRect& strip : strips_around(v.rect, meet(v.rect, area))) write(strip, v.rect, v.pixels);
+    }
+    cairo_surface_mark_dirty(s);
+  }
   for (const DeviceRect& h : hits) {
     ink_.mark(h);
     changes.push_back(h);
   }
+}
+
+// Copies the part `r` of `from`, which holds the pixels of `whole` row by row, into the image.
+void Canvas::write(const DeviceRect& r, const DeviceRect& whole, const std::vector<std::uint32_t>& from) {
+  if (r.empty()) return;
+  unsigned char* data = cairo_image_surface_get_data(painter_->surface());
+  if (!data) return;  // an image Cairo could not make: failure() says why
+  const std::size_t stride = static_cast<std::size_t>(this->stride()), row = static_cast<std::size_t>(whole.x1 - whole.x0);
+  for (int y = r.y0; y < r.y1; ++y)
+    std::memcpy(data + y * stride + static_cast<std::size_t>(r.x0) * 4,
+                from.data() + (y - whole.y0) * row + (r.x0 - whole.x0), static_cast<std::size_t>(r.x1 - r.x0) * 4);
 }
 
 void Canvas::settle() {
@@ -194,6 +219,7 @@ void Canvas::wipe_page() {
 void Canvas::paint_page_colour(const DeviceRect& r) {
   if (r.empty()) return;
   unsigned char* data = cairo_image_surface_get_data(painter_->surface());
+  if (!data) return;  // an image Cairo could not make: failure() says why
   const std::size_t stride = static_cast<std::size_t>(this->stride());
   auto* first = reinterpret_cast<std::uint32_t*>(data + r.y0 * stride) + r.x0;
   std::fill(first, first + (r.x1 - r.x0), page_word_);
@@ -234,35 +260,6 @@ void Canvas::fill_page_colour(const DrawCall& c, const DeviceRect& r) {
 }
 
 void Canvas::paint(const DrawCall& c) { paint_call(*painter_, c); }
-
-// Where a call may change pixels: its extent, widened by the pen and the antialiased edge.
-DeviceRect Canvas::bounds(const DrawCall& c) const {
-  float m = static_cast<float>(c.pen) + 2;
-  switch (c.op) {
-    case DrawCall::Op::Clear: return {0, 0, width(), height()};
-    case DrawCall::Op::Disc: {
-      float r = std::fabs(c.x2);
-      return device(c.x1 - r - m, c.y1 - r - m, c.x1 + r + m, c.y1 + r + m);
-    }
-    case DrawCall::Op::Poly:
-    case DrawCall::Op::Polygon: {
-      if (c.pts.empty()) return {};
-      float x0 = c.pts[0].x, y0 = c.pts[0].y, x1 = x0, y1 = y0;
-      for (const Point& p : c.pts) {
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-      }
-      return device(x0 - m, y0 - m, x1 + m, y1 + m);
-    }
-    case DrawCall::Op::Text: {
-      // Generous: the serif letters reach above their cell, and a cell per byte is plenty.
-      float w = static_cast<float>(c.text.size()) * c.size * c.x2, tall = c.size * c.y2;
-      return device(c.x1 - 8, c.y1 - tall, c.x1 + w + 8, c.y1 + 2 * tall);
-    }
-    default:
-      return device(std::min(c.x1, c.x2) - m, std::min(c.y1, c.y2) - m, std::max(c.x1, c.x2) + m,
-                    std::max(c.y1, c.y2) + m);
-  }
-}
 
 // The device pixels an ink may reach (see Ink).
 DeviceRect Canvas::ink_area(const Ink& k) const {

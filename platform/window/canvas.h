@@ -3,22 +3,25 @@
 //   draw     Canvas::draw paints a call on the page image at the window's resolution
 //            (painter.h) and hands it to the ResizeLog (resize_log.h), which keeps it, or
 //            not, and drops the calls it makes unseen, deciding on the calls alone. The image
-//            is kept equal to painting the calls kept, in order, onto a blank page at the
-//            window's scale: where a dropped call, or a call in the page colour not kept,
-//            could have left a trace (the antialiased edge of a wipe sharing an edge with what
-//            it wipes, a dot's edge under its off phase), the area is painted anew from the
-//            calls kept (page colour, then each call whose ink meets it, clipped), so that a
-//            page painted anew at any size is what a window of that size fed the same calls
-//            shows. The InkTiles (ink_tiles.h) mark where anything but the page colour may
-//            be, so that the page colour is painted only there. The call drawn just before,
-//            drawn again, changes nothing and is skipped.
-//   damage   what a call may have changed goes to the DamageList (damage_list.h), a few
-//            DeviceRects (device_rect.h).
+//            is kept equal, pixel for pixel, to painting the calls kept, in order, onto a
+//            blank page at the window's scale: where a dropped call, or a call in the page
+//            colour not kept, could have left a trace (the antialiased edge of a wipe sharing
+//            an edge with what it wipes, a dot's edge under its off phase), the area is
+//            painted anew from the calls kept (page colour, then each call whose ink meets
+//            it: a call of rectangles through the area's clip, any other whole, what it paints
+//            outside the area given back, since Cairo paints those otherwise through a clip),
+//            so that a page painted anew at any size is what a window of that size fed the
+//            same calls shows. The InkTiles (ink_tiles.h) mark where anything but the page
+//            colour may be, so that the page colour is painted only there. The call drawn
+//            just before, drawn again, changes nothing and is skipped.
+//   damage   what a call may have changed (its ink, ink_of in painter.h) goes to the
+//            DamageList (damage_list.h), a few DeviceRects (device_rect.h).
 //   settle   the blinking dot (BlinkDot, blink_dot.h): the dot's area is held apart from
 //            the damage until Canvas::settle, which drops it when it holds exactly what it
 //            held when the damage was last taken, that is what the screen shows.
 //   present  the Presenter (presenter.h) sends what is left to the screen, at most once a
-//            frame (window.cpp decides when).
+//            frame (window.cpp decides when), through a ShrunkPage (shrunk_page.h) when the
+//            window is smaller than the page at the smallest scale.
 //
 // The Canvas is the page image and the first three steps. A call that is not paintable()
 // (a NaN or an infinity, surface.h) is refused before the first: it changes nothing.
@@ -85,12 +88,12 @@ class Canvas {
 
  private:
   void paint(const DrawCall& c);
-  DeviceRect bounds(const DrawCall& c) const;
   DeviceRect device(double x0, double y0, double x1, double y1) const;
   DeviceRect ink_area(const Ink& k) const;
   DeviceRect covered(const DrawCall& c) const;
   void repaint_dropped(const DrawCall& c, const std::vector<Ink>& dropped, std::vector<DeviceRect>& changes);
   void repaint(DeviceRect area, std::vector<DeviceRect>& changes);
+  void write(const DeviceRect& r, const DeviceRect& whole, const std::vector<std::uint32_t>& from);
   void wipe_page();
   void paint_page_colour(const DeviceRect& r);
   void fill_page_colour(const DrawCall& c, const DeviceRect& r);

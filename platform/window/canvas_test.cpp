@@ -1,4 +1,5 @@
 #include "platform/window/canvas.h"
+#include "platform/testing/canvas_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@
 #include "platform/core/painter.h"
 
 namespace {
+
+using platform::testing::all_pixels;
+using platform::testing::differences;
 
 using platform::Canvas;
 using platform::DrawCall;
@@ -197,12 +201,6 @@ std::unique_ptr<Canvas> fed(const std::vector<DrawCall>& calls, std::pair<int, i
     c->draw(calls[n]);
   }
   return c;
-}
-
-std::vector<std::uint32_t> all_pixels(const Canvas& c) {
-  std::vector<std::uint32_t> px = c.read({0, 0, c.width(), c.height()});
-  for (std::uint32_t& p : px) p &= 0xFFFFFF;
-  return px;
 }
 
 // The property the window's page rests on: a canvas fed `calls` at `size` shows what painting
@@ -459,6 +457,162 @@ TEST(Canvas, APromptResizedWhileItsDotBlinksShowsWhatAFreshCanvasShows) {
     const std::unique_ptr<Canvas> fresh = fed(calls, {w, h});
     ASSERT_TRUE(all_pixels(c) == all_pixels(*fresh)) << "after " << i + 1 << " resizes";
     ASSERT_EQ(c.kept_calls(), 2u);
+  }
+}
+
+// Plays `calls` into one canvas at each of `sizes` in turn, resized to the next after an even
+// share of them. Before each resize and at the end, the canvas shows what a canvas of that
+// size fed the same calls shows, what painting the calls it keeps anew (a resize to the
+// same size) shows, and what a screen sent its damage after every call shows, pixel for pixel.
+testing::AssertionResult exact_at_every_size(const std::vector<DrawCall>& calls,
+                                             const std::vector<std::pair<int, int>>& sizes) {
+  Canvas c(sizes[0].first, sizes[0].second);
+  // What a screen sent the damage after every call shows.
+  std::vector<std::uint32_t> screen;
+  auto send = [&] {
+    for (const platform::DeviceRect& r : c.take_damage()) {
+      const std::vector<std::uint32_t> px = c.read(r);
+      for (int y = r.y0; y < r.y1; ++y)
+        std::copy_n(px.begin() + (y - r.y0) * (r.x1 - r.x0), r.x1 - r.x0, screen.begin() + y * c.width() + r.x0);
+    }
+  };
+  std::size_t drawn = 0;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const auto [w, h] = sizes[i];
+    if (i > 0) c.resize(w, h);
+    screen.assign(static_cast<std::size_t>(w) * h, 0);
+    send();
+    for (const std::size_t until = calls.size() * (i + 1) / sizes.size(); drawn < until; ++drawn) {
+      c.draw(calls[drawn]);
+      send();
+    }
+    const std::vector<DrawCall> so_far(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(drawn));
+    const std::string name = std::to_string(w) + "x" + std::to_string(h) + " after " + std::to_string(drawn) + " calls";
+    for (std::uint32_t& p : screen) p &= 0xFFFFFF;
+    if (screen != all_pixels(c)) return testing::AssertionFailure() << "at " << name << ": the damage sent leaves other pixels";
+    if (const std::string d = differences(c, *fed(so_far, {w, h})); !d.empty())
+      return testing::AssertionFailure() << "at " << name << ", against a fresh canvas: " << d;
+    const std::vector<std::uint32_t> before = all_pixels(c);
+    c.resize(w, h);
+    if (all_pixels(c) != before) return testing::AssertionFailure() << "at " << name << ": painted anew, other pixels";
+  }
+  return testing::AssertionSuccess();
+}
+
+// Random calls of every kind the surface has, anywhere on the page and past its edges: every
+// pen, colour, style, face, size, magnification, bold and italic, discs and polygons of any
+// size, and what pages do with them: calls drawn again in another colour or erased in the
+// page colour, drawn twice running, wipes and fills over what was drawn, a clear now and then.
+class AnyCalls {
+ public:
+  AnyCalls(unsigned seed, int count) : rng_(seed) {
+    for (int i = 0; i < count; ++i) add();
+  }
+  const std::vector<DrawCall>& calls() const { return calls_; }
+
+ private:
+  float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
+  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  // A whole number (as lessons place most calls), a half, or anything.
+  float place(float lo, float hi) {
+    const float v = uniform(lo, hi);
+    return pick(3) == 0 ? v : pick(2) ? std::round(v) : std::round(v) + 0.5f;
+  }
+  int colour() { return pick(3) == 0 ? platform::kPageColour : pick(16); }
+
+  void add() {
+    const int kind = pick(40);
+    if (kind == 0) return calls_.push_back({.op = DrawCall::Op::Clear});
+    if (kind <= 2 && !calls_.empty()) return calls_.push_back(calls_.back());
+    if (kind <= 7 && !calls_.empty()) {
+      DrawCall again = calls_[pick(static_cast<int>(calls_.size()))];
+      again.colour = pick(2) ? platform::kPageColour : pick(16);
+      again.fill = pick(2) ? again.colour : pick(16);
+      return calls_.push_back(again);
+    }
+    DrawCall c{.colour = colour(), .fill = colour(), .pen = 1 + pick(6)};
+    c.style = pick(3) ? platform::LineStyle::Solid : platform::LineStyle::Dash;
+    const float x = place(-40, 1406), y = place(-40, 760);
+    const float reach = pick(3) ? 60 : 700;
+    switch (pick(7)) {
+      case 0: c.op = DrawCall::Op::Line; break;
+      case 1: c.op = DrawCall::Op::Box; break;
+      case 2: c.op = DrawCall::Op::Fill; break;
+      case 3: c.op = DrawCall::Op::Disc; break;
+      case 4: c.op = DrawCall::Op::Poly; break;
+      case 5: c.op = DrawCall::Op::Polygon; break;
+      default: c.op = DrawCall::Op::Text; break;
+    }
+    c.x1 = x, c.y1 = y;
+    if (c.op == DrawCall::Op::Line || c.op == DrawCall::Op::Box || c.op == DrawCall::Op::Fill) {
+      c.x2 = pick(6) == 0 ? x : place(x - reach, x + reach);
+      c.y2 = pick(6) == 0 ? y : place(y - reach, y + reach);
+      if (c.op == DrawCall::Op::Fill && pick(3) == 0) c.colour = c.fill;
+    } else if (c.op == DrawCall::Op::Disc) {
+      c.x2 = pick(2) ? 4 : place(0, reach / 4);
+    } else if (c.op == DrawCall::Op::Poly || c.op == DrawCall::Op::Polygon) {
+      points_.emplace_back();
+      for (int i = 1 + pick(6); i > 0; --i) points_.back().push_back({place(x - reach, x + reach), place(y - reach, y + reach)});
+      c.pts = points_.back();
+    } else {
+      static const char* const kTexts[] = {"j", "fjgy", "ax+b", "Q@W", "入力", "あ漢字", "①√±", "ｊｇ", "ﾀｱﾝ", "＜メニュー＞", "「j」"};
+      texts_.emplace_back(kTexts[pick(11)]);
+      c.text = texts_.back();
+      c.face = pick(2) ? platform::Face::Gothic : platform::Face::Serif;
+      c.bold = pick(2) != 0, c.italic = pick(2) != 0;
+      static const float kSizes[] = {8, 11, 14, 16, 24};
+      c.size = kSizes[pick(5)], c.x2 = 1.0f + pick(4), c.y2 = 1.0f + pick(4);
+      if (pick(4) == 0) c.x2 = 10, c.y2 = 7;
+    }
+    calls_.push_back(c);
+  }
+
+  std::mt19937 rng_;
+  std::vector<DrawCall> calls_;
+  std::deque<std::string> texts_;
+  std::deque<std::vector<platform::Point>> points_;
+};
+
+// Random calls of every kind, played at sizes from the smallest scale the window shows to a
+// 4K screen's, fractional ones among them, resized among them: the canvas shows what a fresh
+// canvas fed the same calls shows and what painting the calls it keeps anew shows.
+TEST(Canvas, AnyCallsAtAnySizeShowWhatAFreshCanvasShows) {
+  const std::pair<int, int> sizes[] = {{683, 360}, {1000, 700}, {1366, 720}, {1921, 1003},
+                                       {911, 480}, {1367, 721}, {1111, 555}, {3840, 2160}};
+  std::mt19937 pick(20261213);
+  for (unsigned seed = 0; seed < 240; ++seed) {
+    std::vector<std::pair<int, int>> played;
+    // A 4K screen's size in one sequence of ten: each of its images is 33 MB.
+    for (int i = 0; i < 3; ++i) played.push_back(sizes[std::uniform_int_distribution<int>(0, seed % 10 == 0 ? 7 : 6)(pick)]);
+    const AnyCalls calls(seed, 36);
+    ASSERT_TRUE(exact_at_every_size(calls.calls(), played)) << "seed " << seed;
+  }
+}
+
+// A small dot drawn and erased (drawn again in the page colour) over slanted lines of thick
+// pens, again and again, at every size: the canvas shows what a fresh canvas fed the same
+// calls shows, and what painting the calls it keeps anew shows.
+TEST(Canvas, ADotDrawnAndErasedOverSlantedLinesLeavesNoTrace) {
+  const std::pair<int, int> sizes[] = {{683, 360}, {1000, 700}, {1366, 720}, {1921, 1003}, {3840, 2160}, {911, 480}, {1367, 721}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
+    std::vector<DrawCall> calls;
+    for (int pen = 3; pen <= 5; ++pen) {
+      for (int slope = 1; slope <= 4; ++slope) {
+        const float x = 100.0f + 300 * (slope - 1), y = 100.0f + 180 * (pen - 3);
+        calls.push_back({.op = DrawCall::Op::Line, .x1 = x, .y1 = y, .x2 = x + 40 * slope, .y2 = y + 150 - 30 * slope,
+                         .colour = 0, .pen = pen});
+        const float t = 0.3f + 0.1f * slope;
+        for (int blink = 0; blink < 3; ++blink) {
+          for (int colour : {5, platform::kPageColour}) {
+            calls.push_back({.op = DrawCall::Op::Disc, .x1 = std::round(x + 40 * slope * t),
+                             .y1 = std::round(y + (150 - 30 * slope) * t), .x2 = 4, .colour = colour, .pen = 3});
+          }
+        }
+      }
+    }
+    EXPECT_TRUE(exact_at_every_size(calls, {size}));
+    EXPECT_TRUE(exact_at_every_size(calls, {{683, 360}, size}));
   }
 }
 

@@ -44,14 +44,13 @@ class WindowSurfacePresenter final : public Presenter {
 
   unsigned char* pixels() override { return direct_ ? static_cast<unsigned char*>(surface_->pixels) : nullptr; }
   int stride() const override { return direct_ ? surface_->pitch : 0; }
-  bool uses_window_surface() const override { return true; }
 
  private:
-  bool show(const Canvas& canvas, const std::vector<SDL_Rect>& rects, bool whole) override {
+  bool show(const ScreenImage& image, const std::vector<SDL_Rect>& rects, bool whole) override {
     if (!surface_) return false;
     if (!direct_) {
-      SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(canvas.pixels()), canvas.width(),
-                                                             canvas.height(), 32, canvas.stride(), SDL_PIXELFORMAT_RGB888);
+      SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(image.pixels), image.width,
+                                                             image.height, 32, image.stride, SDL_PIXELFORMAT_RGB888);
       if (!from) return false;
       bool copied = true;
       if (whole) {
@@ -113,12 +112,10 @@ class RendererPresenter final : public Presenter {
     return true;
   }
 
-  bool uses_window_surface() const override { return false; }
-
  private:
-  bool show(const Canvas& canvas, const std::vector<SDL_Rect>& rects, bool whole) override {
-    const unsigned char* px = canvas.pixels();
-    const int stride = canvas.stride();
+  bool show(const ScreenImage& image, const std::vector<SDL_Rect>& rects, bool whole) override {
+    const unsigned char* px = image.pixels;
+    const int stride = image.stride;
     bool copied = true;
     if (whole) {
       copied = SDL_UpdateTexture(texture_, nullptr, px, stride) == 0;
@@ -154,27 +151,18 @@ std::unique_ptr<Presenter> Presenter::create(SDL_Window* window) {
   return p;
 }
 
-bool Presenter::present(const Canvas& canvas, const std::vector<DeviceRect>& damage, bool whole) {
+bool Presenter::present(const ScreenImage& image, const std::vector<DeviceRect>& damage, bool whole) {
   std::vector<SDL_Rect> rects;
-  long pixels = 0;
-  DeviceRect bounds;
   for (const DeviceRect& d : damage) {
-    DeviceRect r{d.x0, d.y0, std::min(d.x1, canvas.width()), std::min(d.y1, canvas.height())};
-    if (r.empty()) continue;
-    rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
-    pixels += r.area();
-    bounds = unite(bounds, r);
+    DeviceRect r{d.x0, d.y0, std::min(d.x1, image.width), std::min(d.y1, image.height)};
+    if (!r.empty()) rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
   }
   if (rects.empty() && !whole) return true;
-  if (!show(canvas, rects, whole)) {
+  if (!show(image, rects, whole)) {
     // SDL says nothing of why: a copy it could not make for want of memory ends the process.
-    end_if_memory_short(static_cast<std::size_t>(canvas.height()) * canvas.stride() + kRoom);
+    end_if_memory_short(static_cast<std::size_t>(image.height) * image.stride + kRoom);
     return false;
   }
-  ++stats_.presents;
-  stats_.last_rects = static_cast<long>(rects.size());
-  stats_.last_pixels = pixels;
-  stats_.last_bounds = bounds;
   return true;
 }
 

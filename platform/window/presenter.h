@@ -12,16 +12,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/window/canvas.h"
+#include "platform/window/device_rect.h"
+#include "platform/window/screen_image.h"
 
 namespace platform {
-
-struct PresentStats {
-  long presents = 0;       // screen updates so far
-  long last_rects = 0;     // rectangles the last update sent
-  long last_pixels = 0;    // pixels it sent
-  DeviceRect last_bounds;  // and where
-};
 
 class Presenter {
  public:
@@ -35,21 +29,15 @@ class Presenter {
   // the window changes size.
   virtual unsigned char* pixels() { return nullptr; }
   virtual int stride() const { return 0; }
-  virtual bool uses_window_surface() const = 0;
 
-  // Sends the damaged rectangles to the screen; `whole` sends the whole window (exposed, or
-  // the image made anew). False when SDL could not (the whole window is then to be sent
-  // again); out of memory ends the process (platform/core/out_of_memory.h).
-  bool present(const Canvas& canvas, const std::vector<DeviceRect>& damage, bool whole);
-
-  const PresentStats& stats() const { return stats_; }
+  // Sends the damaged rectangles of the window's image to the screen; `whole` sends the whole
+  // window (exposed, or the image made anew). False when SDL could not (the whole window is
+  // then to be sent again); out of memory ends the process (platform/core/out_of_memory.h).
+  bool present(const ScreenImage& image, const std::vector<DeviceRect>& damage, bool whole);
 
  protected:
   // Brings the rectangles (or the whole page) to the screen; false when SDL could not.
-  virtual bool show(const Canvas& canvas, const std::vector<SDL_Rect>& rects, bool whole) = 0;
-
- private:
-  PresentStats stats_;
+  virtual bool show(const ScreenImage& image, const std::vector<SDL_Rect>& rects, bool whole) = 0;
 };
 
 }  // namespace platform

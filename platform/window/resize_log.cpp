@@ -31,7 +31,7 @@ bool meets(const LogicalBox& f, const Ink& k) {
 
 }  // namespace
 
-ResizeLog::Change ResizeLog::take(const DrawCall& c) {
+ResizeLog::Change ResizeLog::take(const DrawCall& c, const Ink& ink) {
   Change change;
   const bool fill = c.op == DrawCall::Op::Fill && within_reach(c);
   const LogicalBox f = fill ? fill_box(c) : LogicalBox{};
@@ -41,7 +41,6 @@ ResizeLog::Change ResizeLog::take(const DrawCall& c) {
     return hidden;
   });
   if (c.op == DrawCall::Op::Clear) return change;
-  const Ink ink = ink_of(c);
   if (ink.box.empty()) return change;  // it paints nothing
   if (page_colour_fill(c) && std::none_of(calls_.begin(), calls_.end(), [&](const Kept& k) { return meets(f, k.ink); }))
     return change;  // page colour over page colour

@@ -37,7 +37,8 @@ class ResizeLog {
     bool kept = false;
   };
 
-  Change take(const DrawCall& c);
+  // Takes call `c`, whose ink is `ink` (ink_of(c)).
+  Change take(const DrawCall& c, const Ink& ink);
   bool empty() const { return calls_.empty(); }
   std::size_t size() const { return calls_.size(); }
   const std::vector<Kept>& calls() const { return calls_; }

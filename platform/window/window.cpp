@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -203,19 +204,25 @@ Window::Window(const std::string& title, int width, int height) {
   }
   window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
   if (!window_) return;
-  // No smaller than the page at the smallest scale the canvas reckons its kept calls for.
-  SDL_SetWindowMinimumSize(window_, static_cast<int>(std::ceil(kLogicalWidth * kSmallestScale)),
-                           static_cast<int>(std::ceil(kLogicalHeight * kSmallestScale)));
+  // No smaller than the page at the smallest scale the canvas paints it at, unless the screen
+  // is: SDL would widen a window to its minimum past the screen's edge. A window made smaller
+  // still shows the page whole, shrunk (shrunk_page.h).
+  const CanvasSize smallest = canvas_size(0, 0);
+  SDL_Rect screen;
+  const bool known = SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0;
+  SDL_SetWindowMinimumSize(window_, known ? std::min(smallest.width, screen.w) : smallest.width,
+                           known ? std::min(smallest.height, screen.h) : smallest.height);
   presenter_ = Presenter::create(window_);
   int w = 0, h = 0;
   if (!presenter_ || !presenter_->size(w, h)) return;
-  canvas_ = std::make_unique<Canvas>(w, h, presenter_->pixels(), presenter_->stride());
+  take_size(w, h);
   whole_ = true;
   SDL_StartTextInput();
 }
 
 Window::~Window() {
-  canvas_.reset();  // it may paint into the window surface: gone first
+  shrunk_.reset();  // they may paint into the window surface: gone first
+  canvas_.reset();
   presenter_.reset();
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -252,10 +259,36 @@ void Window::halt(int, int) {
 
 void Window::present() {
   if (std::string why = canvas_->failure(); !why.empty()) throw PageNotPainted{std::move(why)};
-  const bool shown = presenter_->present(*canvas_, canvas_->take_damage(), whole_ || expose_);
+  const bool whole = whole_ || expose_;
+  std::vector<DeviceRect> damage = canvas_->take_damage();
+  if (shrunk_) {
+    damage = shrunk_->show(*canvas_, damage, whole);
+    if (std::string why = shrunk_->failure(); !why.empty()) throw PageNotPainted{std::move(why)};
+  }
+  const bool shown_now = presenter_->present(shown(), damage, whole);
   whole_ = false;
-  expose_ = !shown;  // not shown: the whole page goes again with the next frame
+  expose_ = !shown_now;  // not shown: the whole page goes again with the next frame
   last_present_ = SDL_GetTicks();
+}
+
+ScreenImage Window::shown() const {
+  if (shrunk_) return shrunk_->image();
+  return {canvas_->pixels(), canvas_->width(), canvas_->height(), canvas_->stride()};
+}
+
+// The canvas for a window image of `width` x `height` device pixels, painted into the window
+// surface when it can be (the page painted anew at that size), or shown shrunk in it.
+void Window::take_size(int width, int height) {
+  const CanvasSize size = canvas_size(width, height);
+  shrunk_.reset();
+  unsigned char* pixels = size.shrunk ? nullptr : presenter_->pixels();
+  const int stride = size.shrunk ? 0 : presenter_->stride();
+  if (canvas_) {
+    canvas_->resize(size.width, size.height, pixels, stride);
+  } else {
+    canvas_ = std::make_unique<Canvas>(size.width, size.height, pixels, stride);
+  }
+  if (size.shrunk) shrunk_ = std::make_unique<ShrunkPage>(width, height, presenter_->pixels(), presenter_->stride());
 }
 
 // After the window changed size: SDL makes its surface anew (new pixels, maybe at the
@@ -264,10 +297,11 @@ void Window::follow_size() {
   int w = 0, h = 0;
   if (!presenter_->size(w, h)) {
     // No surface to paint into: the page goes on in an image of its own, unseen.
+    shrunk_.reset();
     canvas_->resize(canvas_->width(), canvas_->height());
     return;
   }
-  canvas_->resize(w, h, presenter_->pixels(), presenter_->stride());
+  take_size(w, h);
   whole_ = true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/window/canvas.h"
 #include "platform/window/presenter.h"
+#include "platform/window/shrunk_page.h"
 #include "platform/core/surface.h"
 
 namespace platform {
@@ -34,13 +35,15 @@ class Window final : public Surface {
 
   // Shows what changed since the last present, whether or not a frame has passed.
   void present();
-  // The page as drawn, and what has been sent to the screen.
+  // The page as drawn, and the window's image, which the screen shows once presented (the
+  // canvas's, or the page shrunk to fit).
   const Canvas& canvas() const { return *canvas_; }
-  const Presenter& presenter() const { return *presenter_; }
+  ScreenImage shown() const;
 
  private:
   static constexpr int kIdleWaitMs = 1000;  // longest sleep of a wait with nothing to do
 
+  void take_size(int width, int height);
   void follow_size();
   bool dirty() const { return whole_ || expose_ || canvas_->changed(); }
   int frame_wait() const;
@@ -51,6 +54,7 @@ class Window final : public Surface {
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Presenter> presenter_;
   std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<ShrunkPage> shrunk_;  // when the window is smaller than the canvas
   std::deque<std::string> keys_;
   bool whole_ = true;    // the whole page is to be shown (new, or new size)
   bool expose_ = true;   // the screen lost the window's pixels: show them again

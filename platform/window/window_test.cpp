@@ -5,15 +5,19 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include "platform/testing/hang_guard.h"
+#include "platform/testing/own_server.h"
 #include "platform/testing/second_x_client.h"
 // After gtest, whose names X.h would clobber.
 #include <SDL_syswm.h>
@@ -21,6 +25,28 @@
 namespace {
 
 bool have_display() { return std::getenv("DISPLAY") != nullptr; }
+
+// An X server of the test's own, made the display for its lifetime. What the server reports
+// drawn into a window (DAMAGE) is only what is visible of it, so a test that reads it must not
+// share a screen where other tests' windows may cover its own.
+class OwnDisplay {
+ public:
+  OwnDisplay() {
+    if (const char* d = std::getenv("DISPLAY")) was_ = d;
+    if (server_.started()) setenv("DISPLAY", server_.display().c_str(), 1);
+  }
+  ~OwnDisplay() {
+    if (was_) setenv("DISPLAY", was_->c_str(), 1);
+    else unsetenv("DISPLAY");
+  }
+  OwnDisplay(const OwnDisplay&) = delete;
+  OwnDisplay& operator=(const OwnDisplay&) = delete;
+  bool started() const { return server_.started(); }
+
+ private:
+  replay::testing::OwnServer server_;
+  std::optional<std::string> was_;
+};
 
 // SDL's window whose X window is `x`.
 SDL_Window* sdl_window_of(platform::testing::XWindow x) {
@@ -237,6 +263,8 @@ void draw_page(Surface& s) {
 
 TEST(WindowBlink, EveryOffPhaseLeavesTheScreenByteForByteAsBefore) {
   if (!have_display()) GTEST_SKIP() << "no display";
+  const OwnDisplay own;
+  if (!own.started()) GTEST_SKIP() << "no Xvfb";
   struct Case {
     const char* where;
     float x, y;
@@ -252,25 +280,28 @@ TEST(WindowBlink, EveryOffPhaseLeavesTheScreenByteForByteAsBefore) {
     draw_page(*w);
     w->set_pen_width(3);
     platform::present_now(*w);
+    platform::testing::SecondXClient screen;
+    ASSERT_TRUE(screen.watch(platform::x_window(*w)));
+    screen.sent();
     const auto before = platform::shown_page(*w).pixels;
-    const long presents = platform::present_counts(*w).presents;
     std::vector<std::uint32_t> first_off;
-    long settled_presents = 0;
+    std::vector<bool> sent;  // whether anything was sent in each round
     for (int i = 0; i < 100; ++i) {
-      if (i == 2) settled_presents = platform::present_counts(*w).presents;
       w->disc(c.x, c.y, 4, 5);  // on, and shown: a prompt waits with the dot on
       platform::present_now(*w);
       w->disc(c.x, c.y, 4, 15);  // off
       const auto now = platform::shown_page(*w).pixels;
       if (i == 0) first_off = now;
       ASSERT_EQ(now, first_off) << "off phase " << i;
+      sent.push_back(!screen.sent().empty());
     }
     // Blinking settles at once: from the third round on nothing is sent. On the bare page
     // the off phase is the page as it was, and only the first "on" is ever sent.
-    EXPECT_EQ(platform::present_counts(*w).presents, settled_presents);
+    EXPECT_EQ(std::count(sent.begin() + 2, sent.end(), true), 0);
     if (c.on_white) {
       EXPECT_EQ(first_off, before);
-      EXPECT_EQ(settled_presents, presents + 1);
+      EXPECT_TRUE(sent[0]);
+      EXPECT_FALSE(sent[1]);
     }
   }
 }
@@ -346,6 +377,8 @@ struct HeldBack {
 // pixels on the screen; focus, the pointer crossing it or a move costs none, and sends nothing.
 TEST(WindowPresent, OnlyAWindowThatMayHaveLostItsPixelsIsShownWhole) {
   if (!have_display()) GTEST_SKIP() << "no display";
+  const OwnDisplay own;
+  if (!own.started()) GTEST_SKIP() << "no Xvfb";
   auto w = platform::open_window("Pelimar", 683, 360);
   ASSERT_NE(w, nullptr);
   const HeldBack held_back;
@@ -360,10 +393,12 @@ TEST(WindowPresent, OnlyAWindowThatMayHaveLostItsPixelsIsShownWhole) {
       {"moved", SDL_WINDOWEVENT_MOVED, false},              {"exposed", SDL_WINDOWEVENT_EXPOSED, true},
       {"shown", SDL_WINDOWEVENT_SHOWN, true},               {"restored", SDL_WINDOWEVENT_RESTORED, true},
   };
+  platform::testing::SecondXClient screen;
+  ASSERT_TRUE(screen.watch(platform::x_window(*w)));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform::present_now(*w);  // nothing left to show
-    const long presents = platform::present_counts(*w).presents;
+    screen.sent();
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = static_cast<Uint8>(c.event);
@@ -371,32 +406,42 @@ TEST(WindowPresent, OnlyAWindowThatMayHaveLostItsPixelsIsShownWhole) {
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     EXPECT_EQ(w->poll_key(), "");  // takes the event, waiting in the queue
     platform::present_now(*w);
-    // Nothing was drawn: a present now can only be the whole window's.
-    EXPECT_EQ(platform::present_counts(*w).presents, presents + (c.whole ? 1 : 0));
+    // Nothing was drawn: what is sent can only be the whole window.
+    const std::vector<platform::testing::SentRect> sent = screen.sent();
+    if (c.whole) {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].x1 - sent[0].x0, 683);
+      EXPECT_EQ(sent[0].y1 - sent[0].y0, 360);
+    } else {
+      EXPECT_TRUE(sent.empty());
+    }
   }
 }
 
 TEST(WindowPresent, SendsOnlyTheRectanglesThatChanged) {
   if (!have_display()) GTEST_SKIP() << "no display";
+  const OwnDisplay own;
+  if (!own.started()) GTEST_SKIP() << "no Xvfb";
   auto w = platform::open_window("Pelimar", 683, 360);  // half scale: device = logical / 2
   ASSERT_NE(w, nullptr);
   draw_page(*w);
   platform::present_now(*w);
-  EXPECT_TRUE(platform::present_counts(*w).window_surface);
+  platform::testing::SecondXClient screen;
+  ASSERT_TRUE(screen.watch(platform::x_window(*w)));
+  screen.sent();
   const long window_pixels = 683L * 360;
 
   // Nothing drawn: nothing sent.
-  long presents = platform::present_counts(*w).presents;
   platform::present_now(*w);
-  EXPECT_EQ(platform::present_counts(*w).presents, presents);
+  EXPECT_TRUE(screen.sent().empty());
 
   // One short line: one rectangle around it (pen 3 and the antialiased edge), no more.
   w->set_pen_width(3);
   w->line(100, 600, 140, 600, 0, platform::LineStyle::Solid);
   platform::present_now(*w);
-  platform::PresentCounts c = platform::present_counts(*w);
-  EXPECT_EQ(c.presents, presents + 1);
-  EXPECT_EQ(c.last_rects, 1);
+  std::vector<platform::testing::SentRect> sent = screen.sent();
+  ASSERT_EQ(sent.size(), 1u);
+  const platform::testing::SentRect c = sent[0];
   EXPECT_LE(c.x0, 50);
   EXPECT_GE(c.x1, 70);
   EXPECT_LE(c.y0, 300);
@@ -410,9 +455,11 @@ TEST(WindowPresent, SendsOnlyTheRectanglesThatChanged) {
   w->disc(20, 20, 4, 3);
   w->disc(1340, 700, 4, 3);
   platform::present_now(*w);
-  c = platform::present_counts(*w);
-  EXPECT_EQ(c.last_rects, 2);
-  EXPECT_LT(c.last_pixels, window_pixels / 200);
+  sent = screen.sent();
+  EXPECT_EQ(sent.size(), 2u);
+  long pixels = 0;
+  for (const platform::testing::SentRect& r : sent) pixels += static_cast<long>(r.x1 - r.x0) * (r.y1 - r.y0);
+  EXPECT_LT(pixels, window_pixels / 200);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ std::vector<std::uint32_t> waiting_window(const std::string& display, pid_t pid)
   while (std::chrono::steady_clock::now() < bound && running()) {
     const platform::testing::XWindow w = client.window_of(pid);
     if (w != 0 && platform::testing::asleep_in_poll(pid, 500, pid)) {
-      platform::testing::SecondXClient::Image shown = client.image(w);
+      platform::testing::WindowPixels shown = client.shown(w);
       if (shown.pixels.empty()) continue;
       // The page at 1366 x 720 scaled to fit, centred; its dot at (1064, 656), radius 4, pen 3.
       const double scale = std::min(shown.width / 1366.0, shown.height / 720.0);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/window/canvas.h"
+#include "platform/testing/canvas_pixels.h"
 #include "platform/headless/headless.h"
 #include "tools/testing/program_cases.h"
 #include "tools/programs/programs.h"
@@ -20,6 +21,9 @@
 #include "tools/testing/test_program_run.h"
 
 namespace {
+
+using platform::testing::all_pixels;
+using platform::testing::differences;
 
 using Size = std::pair<int, int>;
 
@@ -55,24 +59,6 @@ class CanvasRun : public platform::Headless {
   std::size_t drawn_ = 0, resize_at_;
   Size then_;
 };
-
-std::vector<std::uint32_t> all_pixels(const platform::Canvas& c) {
-  std::vector<std::uint32_t> px = c.read({0, 0, c.width(), c.height()});
-  for (std::uint32_t& p : px) p &= 0xFFFFFF;
-  return px;
-}
-
-// How many pixels differ, and where the first does.
-std::string differences(const platform::Canvas& a, const platform::Canvas& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return "other sizes";
-  const std::vector<std::uint32_t> pa = all_pixels(a), pb = all_pixels(b);
-  std::size_t n = 0, first = 0;
-  for (std::size_t i = 0; i < pa.size(); ++i)
-    if (pa[i] != pb[i] && n++ == 0) first = i;
-  if (n == 0) return "";
-  return std::to_string(n) + " pixels, the first at " + std::to_string(first % a.width()) + "," +
-         std::to_string(first / a.width());
-}
 
 // Sizes at scales from the smallest the window allows up, fractional ones among them.
 const Size kSizes[] = {{683, 360}, {1000, 700}, {1366, 720}, {1921, 1003}, {911, 480}};
