@@ -77,8 +77,7 @@ void animate_moving_points(shell::Lesson& L, MovingPoints& m) {
                                 {.side = shell::kRightOfChord, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5},
                                 L.T_s(2) + "cm");
     }
-    L.AA_s = "1で次へ。他のキーで動く";
-    shell::show_key_banner(L);
+    shell::show_key_banner(L, "1で次へ。他のキーで動く");
 
     if (L.I_s == "1") {
       L.AINP = 1;

@@ -46,8 +46,7 @@ void draw_angle_label(Lesson& L) {
   // of the ellipse inscribed in the box that faces the vertex.
   L.Y = rt::checked(L.ZY0 - L.NAGASA * s - 2 * half_height * (s / 2 + 0.5f) + L.AAAY);
   L.X = rt::checked(L.ZX0 + L.NAGASA * c + width * (c / 2 - 0.5f) + L.AAAX);
-  L.AA_s = L.AAA_s;
-  typeset::draw_markup_text(L);
+  typeset::draw_markup_text(L, L.AAA_s);
 
   L.ITI = kKeepRays;
   L.AAA_s.clear();

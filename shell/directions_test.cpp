@@ -20,8 +20,7 @@ float drawn_width(const char* markup, float kakko = typeset::kPlainBrackets) {
   platform::Headless P;
   shell::Lesson L{P};
   L.KAKKO = kakko;
-  L.AA_s = markup;
-  typeset::draw_markup_text(L);
+  typeset::draw_markup_text(L, markup);
   return L.X;
 }
 
@@ -135,7 +134,6 @@ TEST(DrawAngleLabel, PlacesTheBoxAgainstTheAnchor) {
     EXPECT_FALSE(log_lines(P, "text").empty());
     for (const auto& e : log_entries(P, "text")) EXPECT_EQ(e.num("c"), 3);
     EXPECT_EQ(P.pen_width(), 5);
-    EXPECT_EQ(L.DR, 5);  // the text drawer's save holds the width of the call
   }
 }
 
@@ -158,8 +156,7 @@ TEST(DrawAngleLabel, DrawsTheSameAsTheTextDrawerAtThatPlace) {
   shell::Lesson M{Q};
   M.X = left;
   M.Y = top;
-  M.AA_s = "x+2";
-  typeset::draw_markup_text(M);
+  typeset::draw_markup_text(M, "x+2");
   EXPECT_TRUE(platform::testing::same_drawing(label_log, Q.log()));
   EXPECT_NEAR(L.X, M.X, 1e-3);
 }
@@ -223,8 +220,7 @@ TEST(DrawAngleLabel, TallBracketsSurviveTheWidthMeasurement) {
     M.KAKKO = kakko;
     M.X = 100;
     M.Y = 100;
-    M.AA_s = "(x)";
-    typeset::draw_markup_text(M);
+    typeset::draw_markup_text(M, "(x)");
     return Q.log();
   };
   const auto tall = draw_direct(1);

@@ -26,7 +26,7 @@ void draw_grid_line(Lesson& L, float n, float x1, float y1, float x2, float y2) 
 }  // namespace
 
 void draw_grid(Lesson& L, float columns, float rows) {
-  L.DR = static_cast<float>(L.P.pen_width());
+  const int pen = L.P.pen_width();
   L.GX1 = L.GGX;
   L.GY1 = L.GGY;
   L.GX2 = rt::checked(L.GX1 + L.SIZE * columns);
@@ -50,11 +50,11 @@ void draw_grid(Lesson& L, float columns, float rows) {
     draw_grid_line(L, n, L.GX1, y, L.GX2, y);
     n += 1;
   } while (n <= rows && n + 1 != n);
-  L.P.set_pen_width(rt::to_int(L.DR));
+  L.P.set_pen_width(pen);
 }
 
 void draw_labelled_polygon(Lesson& L) {
-  L.DR = static_cast<float>(L.P.pen_width());
+  const int pen = L.P.pen_width();
   const float count = L.KAKU;
   const int colour = rt::to_int(L.CCC2);
   float vertex = 1;
@@ -65,11 +65,12 @@ void draw_labelled_polygon(Lesson& L) {
              rt::checked(L.G(next, 1)), rt::checked(L.G(next, 2)), colour);
     vertex += 1;
   } while (vertex <= count);
-  if (!L.AAA_s.empty()) label_vertices_with_letters(L, L.NAGASA);
+  // Lettered, the figure goes on at the outline's width; unlettered, at the width it had.
+  if (!L.AAA_s.empty())
+    label_vertices_with_letters(L, L.NAGASA);
+  else
+    L.P.set_pen_width(pen);
   L.AAA_s.clear();
-  // The text drawer stores the width in force in DR whenever it draws, so after lettering
-  // this is the outline width SIZE1, and the figure goes on at that width.
-  L.P.set_pen_width(rt::to_int(L.DR));
 }
 
 void label_vertices_with_letters(Lesson& L, float distance) {

@@ -47,8 +47,6 @@ struct State {
   float CCC3 = 0;  // box fill colour. W: pages, shell page helpers, polygon; R: boxed text, polygon
   float HABA = 0;  // box width. W: pages, shell; R: boxed text
   float TATE = 0;  // box height. W: pages, shell; R: boxed text
-  std::string AA_s;  // markup text to draw. W: pages, shell; R and consumed: markup and status drawers
-  float DR = 0;    // the one saved pen width. W: drawers, key waits, prompts, polygon; R: the same on restore
   float AAAX = 0;  // one-shot x offset of a label or boxed text. W: pages, figures; R and reset: the same
   float AAAY = 0;  // one-shot y offset, as AAAX. W: figures, boxed text; R and reset: the same
   std::string I_s;  // the key a wait took. W: key waits, answer field; R: the same, the moving-points page
@@ -60,20 +58,6 @@ struct State {
   float HROOT = 0;  // the open root. W: markup text and run; R: root overline, fractions
   float TXM = 0;    // where the open root's overline reached. W: markup drawers; R: root overline
   float KAKKO = 0;  // bracket style. W: pages, boxed text, angle labels, glyph table (a tall ")"); R: same
-
-  // The two lines of a two-line box.
-  std::string A1_s;  // the first line. W: pages (applications); R: draw_boxed_two_lines
-  std::string A2_s;  // the second; a reduced fraction. W: pages, shell/fraction; R: draw_boxed_two_lines, volume1/2 pages
-
-  // Geometry of the last fraction drawn or measured (typeset/fraction.h).
-  float XT = 0;  // the fraction's left. W: draw_fraction; R: draw_fraction, volume1's hidden fraction
-  float YT = 0;  // the fraction's top. W: draw_fraction; R: draw_fraction, volume1's hidden fraction
-  float NAGA = 0;  // the bar's length: the wider part. W and R: as YT
-  float BSEN = 0;  // the bar's y. W and R: draw_fraction, volume1's hidden fraction
-  float TBSIYAKX = 0;  // the numerator's left. W: draw_fraction; R: draw_fraction, volume1's hidden fraction
-  float TBSIYAKY = 0;  // the numerator's top. W and R: as TBSIYAKX
-  float TBBOYAKX = 0;  // the denominator's left. W and R: as TBSIYAKX
-  float TBBOYAKY = 0;  // the denominator's top. W and R: as TBSIYAKX
 };
 
 }  // namespace typeset
