@@ -14,11 +14,6 @@
 
 namespace shell {
 
-// The values of the figure routines' mode fields (floats, like every shared field).
-// ITI: whether a corner's two rays are exchanged.
-inline constexpr float kKeepRays = 0;
-inline constexpr float kSwapRays = -1;
-
 struct Lesson : typeset::State {
   explicit Lesson(platform::Surface& surface) : typeset::State(surface) {}
   // A program may extend its lesson with the fields only its own units read
@@ -50,33 +45,17 @@ struct Lesson : typeset::State {
   float ZY1 = 0;  // its y. W and R: as ZX1
   float ZX2 = 0;  // second ray point x. W: dotted arc, grid polygon, applications; R: directions, marks
   float ZY2 = 0;  // its y. W and R: as ZX2
-  float ZX = 0;   // an arrow's end, x. W: figure points; R: arrow
-  float ZY = 0;   // its y. W and R: as ZX
-  float NAGASA = 0;  // a corner label's distance from the vertex; one-shot. W: dotted arc, polygon, applications; R: angle label, polygon
-  float ITI = 0;  // kSwapRays: a corner's rays exchanged; one-shot. W: dotted arc, polygon, applications; R: compute_ray_angles
-  std::string AAA_s;  // a figure's label (markup); one-shot. W: shell figures, applications; R: angle label, arc, polygon
 
   // Grid frame (shell/grid_polygon.h).
   float GGX = 0;   // the frame's corner, x. W: applications' figure frames; R: grid polygon
   float GGY = 0;   // its y. W and R: as GGX
   float SIZE = 0;  // a cell's size. W: applications' figure frames; R: grid polygon, applications' figures
-  float GX0 = 0;   // the frame's origin, x. W: grid polygon; R: applications' figure frames
-  float GY0 = 0;   // its y. W and R: as GX0
-  float GX1 = 0;   // the frame's top-left, x. W: grid polygon; R: grid polygon, applications' unit 4
-  float GY1 = 0;   // its y. W and R: as GX1
-  float GX2 = 0;   // the frame's bottom-right, x. W and R: as GX1
-  float GY2 = 0;   // its y. W and R: as GX1
-  // Labelled polygon (shell/grid_polygon.h).
-  float KAKU = 0;     // the vertex count. W: applications' figure frames; R: grid polygon
-  float SIZE1 = 0;    // the outline's pen width. W: applications' figure frames; R: grid polygon
 
   // Equal-length ticks (shell/marks.h).
   float AX = 0;     // the segment's start, x. W: applications (square in square); R: marks
   float AY = 0;     // its y. W and R: as AX
   float BX = 0;     // the segment's end, x. W and R: as AX
   float BY = 0;     // its y. W and R: as AX
-  float HONSU = 0;  // the tick count. W: applications (square in square), marks; R: marks
-  float AIDA = 0;   // the spacing asked for. W and R: as HONSU
 
   // Line cursor (shell/page.h, shell/page_steps.h).
   float XI0 = 0;  // the label column. W: step tables, volume2 and applications pages; R: the same, volume1

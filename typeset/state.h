@@ -47,8 +47,6 @@ struct State {
   float CCC3 = 0;  // box fill colour. W: pages, shell page helpers, polygon; R: boxed text, polygon
   float HABA = 0;  // box width. W: pages, shell; R: boxed text
   float TATE = 0;  // box height. W: pages, shell; R: boxed text
-  float AAAX = 0;  // one-shot x offset of a label or boxed text. W: pages, figures; R and reset: the same
-  float AAAY = 0;  // one-shot y offset, as AAAX. W: figures, boxed text; R and reset: the same
   std::string I_s;  // the key a wait took. W: key waits, answer field; R: the same, the moving-points page
 
   // Markup mode state, kept from call to call (values: the constants above).
