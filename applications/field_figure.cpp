@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "applications/figure_frame.h"
-#include "shell/figure_points.h"
-#include "shell/grid_polygon.h"
-#include "shell/key_wait.h"
-#include "shell/page.h"
+#include "shell/figures/figure_points.h"
+#include "shell/figures/grid_polygon.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/pages/page.h"
 
 namespace applications {
 

@@ -9,7 +9,7 @@
 // (1010, 115), 20 (1045, 115) the arrow across the vertical path.
 #pragma once
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace applications {
 

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <span>
 
-#include "shell/grid_polygon.h"
-#include "shell/lesson.h"
+#include "shell/figures/grid_polygon.h"
+#include "shell/lesson/lesson.h"
 
 namespace applications {
 

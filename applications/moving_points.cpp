@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "shell/figure_points.h"
-#include "shell/number_strings.h"
-#include "shell/page.h"
-#include "shell/prompts.h"
+#include "shell/figures/figure_points.h"
+#include "shell/numbers/number_strings.h"
+#include "shell/pages/page.h"
+#include "shell/interaction/prompts.h"
 
 namespace applications {
 

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "applications/figure_frame.h"
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace applications {
 

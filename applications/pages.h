@@ -2,7 +2,7 @@
 // returns, leaving the page on screen while the unit's sub-menu reads the next number.
 #pragma once
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace applications {
 

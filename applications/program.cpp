@@ -4,7 +4,7 @@
 #include <array>
 
 #include "applications/units.h"
-#include "shell/startup.h"
+#include "shell/interaction/startup.h"
 
 namespace applications {
 

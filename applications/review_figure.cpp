@@ -1,6 +1,6 @@
 #include "applications/review_figure.h"
 
-#include "shell/page.h"
+#include "shell/pages/page.h"
 
 namespace applications {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "shell/page.h"
+#include "shell/pages/page.h"
 
 namespace applications {
 

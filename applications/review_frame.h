@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace applications {
 

@@ -3,7 +3,7 @@
 // screen left on view while the unit's sub-menu reads the next number.
 #pragma once
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace applications {
 

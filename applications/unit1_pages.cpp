@@ -6,10 +6,10 @@
 
 #include "applications/field_figure.h"
 #include "applications/pages.h"
-#include "shell/figure_points.h"
-#include "shell/key_wait.h"
-#include "shell/page.h"
-#include "shell/page_steps.h"
+#include "shell/figures/figure_points.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/pages/page.h"
+#include "shell/pages/page_steps.h"
 #include "typeset/boxed_text.h"
 
 namespace applications {

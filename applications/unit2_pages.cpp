@@ -2,8 +2,8 @@
 // consecutive integers whose squares add up to 85, ② the same with 145, ③ three consecutive
 // integers whose two smaller ones multiply to the sum of all three.
 #include "applications/pages.h"
-#include "shell/answer_rows.h"
-#include "shell/page_steps.h"
+#include "shell/pages/answer_rows.h"
+#include "shell/pages/page_steps.h"
 
 namespace applications {
 

@@ -1,8 +1,8 @@
 // Unit 3 pages ② and ③: the textbook's exercises 4 (the folded box's base in decimals) and 5
 // (a rectangle of area 220 by completing the square), one worked step a key.
 #include "applications/pages.h"
-#include "shell/answer_rows.h"
-#include "shell/page_steps.h"
+#include "shell/pages/answer_rows.h"
+#include "shell/pages/page_steps.h"
 
 namespace applications {
 

@@ -11,11 +11,11 @@
 
 #include "applications/figure_frame.h"
 #include "applications/pages.h"
-#include "shell/answer_rows.h"
-#include "shell/figure_points.h"
-#include "shell/key_wait.h"
-#include "shell/page.h"
-#include "shell/page_steps.h"
+#include "shell/pages/answer_rows.h"
+#include "shell/figures/figure_points.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/pages/page.h"
+#include "shell/pages/page_steps.h"
 
 namespace applications {
 

@@ -1,7 +1,7 @@
 // Unit 4, moving points: its entry from the main menu.
 #include "applications/pages.h"
 #include "applications/units.h"
-#include "shell/unit_frame.h"
+#include "shell/pages/unit_frame.h"
 
 namespace applications {
 

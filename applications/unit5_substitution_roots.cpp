@@ -6,8 +6,8 @@
 
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
-#include "shell/answer_rows.h"
-#include "shell/page_steps.h"
+#include "shell/pages/answer_rows.h"
+#include "shell/pages/page_steps.h"
 
 namespace applications {
 

@@ -2,8 +2,8 @@
 // 3 cm wider than high with an area of 40 cm^2. Each is drawn whole, without a key wait.
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
-#include "shell/answer_rows.h"
-#include "shell/page_steps.h"
+#include "shell/pages/answer_rows.h"
+#include "shell/pages/page_steps.h"
 
 namespace applications {
 

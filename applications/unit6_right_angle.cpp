@@ -6,10 +6,10 @@
 #include "applications/review_figure.h"
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
-#include "shell/answer_rows.h"
-#include "shell/figure_points.h"
-#include "shell/marks.h"
-#include "shell/page_steps.h"
+#include "shell/pages/answer_rows.h"
+#include "shell/figures/figure_points.h"
+#include "shell/figures/marks.h"
+#include "shell/pages/page_steps.h"
 
 namespace applications {
 

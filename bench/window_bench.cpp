@@ -8,7 +8,9 @@
 //   window_bench prompt KEYS SECONDS    CPU seconds used while the prompt the keys lead to
 //                                       waits for SECONDS (a whole or decimal number, 0.001
 //                                       to 86400)
-//   any of them followed by --png FILE  also writes the page as last shown
+//   any of them followed by --png FILE  also writes the page as last shown (given twice, it
+//                                       is refused)
+//   window_bench --help                 prints the usage
 //
 // Keys are escaped as for lesson-replay (\n is Enter); a key file may hold them on several
 // lines (a line end, LF or CR LF, is no key) and is read a piece at a time, so a walk of any
@@ -17,10 +19,12 @@
 // fixed (seed 5), so every run draws the same problems. The window is the screen's size, as
 // pelimar's own.
 //
-// Exit codes: 0 measured; 2 bad arguments (the usage in the line), a key file that cannot be
+// Exit codes: 0 measured, or the usage printed; 2 bad arguments (the usage in the line), a
+// --png FILE that standard output or standard error goes to (other than as /dev/stdout or
+// /dev/stderr), a key file that cannot be
 // opened, or keys refused in KEYS or a regular key file (all before any window opens), or no
 // fonts or display; 1 the run stopped on the error screen or the walk took no step, the
-// picture or the figures could not be written, an X request failed, or memory ran out; 3 the
+// picture, the figures or the usage could not be written, an X request failed, or memory ran out; 3 the
 // run ended before its figures were measured: the keys ended the program, the window was
 // closed or destroyed, the connection to the X server was lost, or the key file could not be
 // read to its end or, read from a pipe, held keys refused. SIGTERM or SIGINT ends any mode at
@@ -203,12 +207,26 @@ std::string write_png(platform::Surface& window, const std::string& path) {
   return png.empty() ? "the page could not be encoded" : platform::write_output(path, png);
 }
 
+constexpr const char* kUsage =
+    "usage: window_bench start [SINCE_NS] | walk KEYS_FILE | prompt KEYS SECONDS [--png FILE]";
+
+// What --help prints after the usage.
+constexpr const char* kHelp =
+    "Runs pelimar in a window of the screen's size, driven by keys, and prints what a user waits for:\n"
+    "  start [SINCE_NS]      ms from SINCE_NS (date +%s%N, within the hour before) or from its own\n"
+    "                        start until the main menu is on the screen, and the CPU ms it took\n"
+    "  walk KEYS_FILE        the draw and present time of every key step of the walk in the file\n"
+    "  prompt KEYS SECONDS   the CPU seconds used while the prompt the keys lead to waits SECONDS\n"
+    "  --png FILE            also writes the page as last shown (once at most)\n"
+    "Keys are escaped as for lesson-replay (\\n is Enter); a key file holds them on one line or\n"
+    "several and may be of any length (KEYS, one argument, at most 131071 bytes).\n"
+    "Exit codes: 0 measured; 2 bad arguments, keys refused, no fonts or display; 1 the error\n"
+    "screen, the picture or the figures not written, an X request failed, or memory ran out;\n"
+    "3 the run ended before its figures were measured.\n";
+
 // The refusal of a command line: one line naming what is wrong, with the usage.
 int usage(const std::string& why) {
-  std::fprintf(stderr,
-               "window_bench: %s (usage: window_bench start [SINCE_NS] | walk KEYS_FILE | prompt KEYS SECONDS"
-               " [--png FILE])\n",
-               why.c_str());
+  std::fprintf(stderr, "window_bench: %s (%s)\n", why.c_str(), kUsage);
   return 2;
 }
 
@@ -302,7 +320,7 @@ struct Request {
   std::string png;  // empty: no picture
 };
 
-// Takes --png FILE out of `args` into `r`; the exit code of a refusal.
+// Takes --png FILE out of `args` into `r`; the exit code of a refusal (one given twice too).
 std::optional<int> take_png_option(std::vector<std::string>& args, Request& r) {
   const auto it = std::find(args.begin(), args.end(), "--png");
   if (it == args.end()) return std::nullopt;
@@ -310,6 +328,14 @@ std::optional<int> take_png_option(std::vector<std::string>& args, Request& r) {
   r.png = *(it + 1);
   if (r.png.empty()) return usage("--png '' names no file");
   args.erase(it, it + 2);
+  if (const auto again = std::find(args.begin(), args.end(), "--png"); again != args.end())
+    return usage("--png given twice (" + platform::quoted(r.png) + ", then " +
+                 (again + 1 == args.end() ? std::string("no value") : platform::quoted(*(again + 1))) + ")");
+  if (const std::string_view stream = platform::standard_stream_named(r.png); !stream.empty()) {
+    std::fprintf(stderr, "window_bench: --png %s is the file %s goes to: each needs its own\n",
+                 platform::quoted(r.png).c_str(), std::string(stream).c_str());
+    return 2;
+  }
   return std::nullopt;
 }
 
@@ -438,6 +464,9 @@ int main(int argc, char** argv) {
   platform::keep_started_descriptors();  // before the window opens any: /dev/stdout is the caller's
   platform::end_when_out_of_memory("window_bench");
   platform::ignore_file_size_signal();  // the figures too may go to a file past the limit
+  platform::ignore_broken_pipe_signal();
+  if (argc >= 2 && std::string_view(argv[1]) == "--help")
+    return platform::print_usage("window_bench", std::string(kUsage) + "\n" + kHelp);
   Request request;
   if (const std::optional<int> refused = read_command_line({argv + 1, argv + argc}, started, request)) return *refused;
   return measure(request);

@@ -1,7 +1,7 @@
 // window_bench's command line: a bad number or mode is one line with the usage and exit 2 (a
 // number it could not honour too: SINCE_NS not in the hour before it started, SECONDS not from
-// 0.001 to 86400), a key file that cannot be read or keys refused one line naming them and
-// why, exit 2; both
+// 0.001 to 86400), a key file that cannot be read, keys refused or a --png FILE that its
+// standard output or error goes to one line naming them and why, exit 2; all
 // before any window opens (a display is set that no server holds, whose failure would print
 // another line).
 #include <gtest/gtest.h>
@@ -56,6 +56,9 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
       {{"walk", "a", "b"}, "wrong number of arguments after walk" + usage},
       {{"stop"}, "no mode 'stop'" + usage},
       {{"start", "--png"}, "--png needs a value" + usage},
+      {{"prompt", "k", "1", "--png", "a", "--png", "b"}, "--png given twice ('a', then 'b')" + usage},
+      {{"--png", "a", "start", "--png"}, "--png given twice ('a', then no value)" + usage},
+      {{"start", "--help"}, "SINCE_NS '--help' is not a whole number of nanoseconds" + usage},
       {{"walk", missing}, "cannot read the key file '" + missing + "': " + std::strerror(ENOENT) + "\n"},
       {{"walk", dir.string()}, "cannot read the key file '" + dir.string() + "': " + std::strerror(EISDIR) + "\n"},
       {{"walk", refused}, "the key file '" + refused + "': '\\\\q' at byte 5 is not an escape" + escapes},
@@ -74,6 +77,53 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "window_bench: " + c.line);
   }
+}
+
+// The picture and the figures (or the line) in one file would each write over the other: a
+// --png FILE that standard output or standard error goes to is refused, the file untouched.
+TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrError) {
+  const platform::testing::TempFolder folder("window-bench");
+  const std::string f = folder.file("f");
+  const std::string link = folder.file("link");
+  std::filesystem::create_symlink("f", link);
+  struct Case {
+    const char* script;  // $1 the --png FILE, $2 the file "f", holding "kept"
+    std::string png;
+    std::string stream;
+  } cases[] = {
+      {R"("$0" prompt 1 1 --png "$1" >> "$2")", f, "standard output"},
+      {R"("$0" prompt 1 1 --png "$1" >> "$2")", link, "standard output"},
+      {R"("$0" prompt 1 1 --png "$1" 2>> "$2")", f, "standard error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.script) + " with " + c.png);
+    folder.write("f", "kept\n");
+    const replay::testing::ChildRun r = replay::testing::run_child(
+        {"/bin/sh", "-c", c.script, WINDOW_BENCH, c.png, f},
+        replay::testing::x_display_env(replay::testing::display_without_server()));
+    ASSERT_FALSE(r.hung) << r.output;
+    EXPECT_EQ(r.code, 2) << r.output;
+    const std::string line = "window_bench: --png '" + c.png + "' is the file " + c.stream + " goes to: each needs its own\n";
+    if (c.stream == "standard error") {
+      EXPECT_EQ(platform::testing::contents(f), "kept\n" + line);
+    } else {
+      EXPECT_EQ(r.err, line);
+      EXPECT_EQ(platform::testing::contents(f), "kept\n");
+    }
+  }
+}
+
+TEST(WindowBenchCommandLine, HelpPrintsTheUsageOnStdoutBeforeAnyWindow) {
+  const replay::testing::ChildRun r = replay::testing::run_child(
+      {WINDOW_BENCH, "--help", "walk"}, replay::testing::x_display_env(replay::testing::display_without_server()));
+  ASSERT_FALSE(r.hung) << r.output;
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(r.out.starts_with("usage: window_bench start [SINCE_NS] | walk KEYS_FILE | prompt KEYS SECONDS"
+                                " [--png FILE]\n"))
+      << r.out;
+  for (const char* part : {"walk KEYS_FILE", "131071 bytes", "Exit codes"})
+    EXPECT_NE(r.out.find(part), std::string::npos) << part << " in\n" << r.out;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // is for ends with one line on stderr naming why, nothing on stdout, and a status that is not
 // 0: the keys ending the program, the window closed by another client, the server ended, or
 // SIGTERM or SIGINT (by which it then dies), these three while the prompt waits with nothing
-// to do. And a key file's CR LF line ends are line ends, not keys.
+// to do. Figures it cannot write (a full device, a reader gone) are one line and 1. And a key
+// file's CR LF line ends are line ends, not keys.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -152,6 +154,20 @@ TEST_F(WindowBenchRun, FiguresThatCannotBeWrittenAreOneLineAndCode1) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "window_bench: cannot write the figures: " + std::string(std::strerror(c.error)) + "\n");
   }
+  // A reader that has gone likewise, never an end by SIGPIPE; the picture written before is whole.
+  const std::string png = (dir.path() / "page.png").string();
+  const int out = replay::testing::pipe_without_reader();
+  ASSERT_GE(out, 0);
+  const ChildRun r = replay::testing::finish_child(replay::testing::start_child(
+      {WINDOW_BENCH, "prompt", kPromptKeys, "0.1", "--png", png}, x_display_env(server.display()), out));
+  close(out);
+  ASSERT_FALSE(r.hung) << r.output;
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "window_bench: cannot write the figures: " + std::string(std::strerror(EPIPE)) + "\n");
+  cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
+  EXPECT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(image);
 }
 
 }  // namespace

@@ -56,9 +56,11 @@ class Sources:
             raise SeedError(f"cannot read {name}: {e.strerror}")
 
     def cpp_files(self, folder):
-        """The folder's .cpp files but its tests, as names under the top."""
-        self.read_paths.append(self.top / folder)
-        return [f"{folder}/{p.name}" for p in sorted((self.top / folder).glob("*.cpp"))
+        """The .cpp files of the folder and of its rooms (sub-folders) but their tests, as names
+        under the top."""
+        top = self.top / folder
+        self.read_paths += [top] + sorted(p for p in top.rglob("*") if p.is_dir())
+        return [p.relative_to(self.top).as_posix() for p in sorted(top.rglob("*.cpp"))
                 if not p.name.endswith("_test.cpp")]
 
 

@@ -67,11 +67,14 @@ class MakeSeeds(unittest.TestCase):
     def test_lesson_code_changes_are_followed(self):
         unit1 = "volume1/unit1.cpp"
         literal = "足した文字列"
-        include = '#include "shell/unit_frame.h"'
+        include = '#include "shell/pages/unit_frame.h"'
         cases = [
             ("an include and a literal", [(unit1, include, f'{include}\n#include "shell/no_such_header.h"'),
                                           (unit1, "namespace volume1 {",
                                            f'namespace volume1 {{\nconst char* const kAdded = "{literal}";')],
+             {"text": {literal.encode()}}),
+            ("a literal in a room of the shell", [("shell/pages/page_steps.cpp", "namespace shell",
+                                                    f'const char* const kAdded = "{literal}";\nnamespace shell')],
              {"text": {literal.encode()}}),
             ("a literal in a comment", [(unit1, "namespace volume1 {", f'// "{literal}"\nnamespace volume1 {{')], {}),
             ("an escape in a literal", [(unit1, "namespace volume1 {",
@@ -137,7 +140,7 @@ class MakeSeeds(unittest.TestCase):
         self.assertEqual(target, str((out / "stamp").resolve()))
         listed = set(listed.split())
         for name in ["CMakeLists.txt", "volume1/CMakeLists.txt", "volume1/units.h", "volume1/unit1.cpp", "shell",
-                     "typeset", "applications", "tools/replay.h", "fuzz/text_input.h", "fuzz/program_input.h"]:
+                     "shell/figures", "typeset", "applications", "tools/replay.h", "fuzz/text_input.h", "fuzz/program_input.h"]:
             self.assertIn(str((self.pristine / name).resolve()), listed, name)
         written = {f"{p.parent.name}/{p.name}": p.read_bytes() for p in out.glob("*/*")}
         self.assertEqual(written, make_seeds.every_seed(make_seeds.Sources(self.pristine)))

@@ -10,7 +10,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/headless/log_query.h"
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 #include "typeset/glyph_table.h"
 
 namespace shell::testing {

@@ -12,7 +12,7 @@
 
 #include "platform/headless/headless.h"
 #include "typeset/glyph_table.h"
-#include "shell/wipes.h"
+#include "shell/lesson/wipes.h"
 #include "typeset/markup_run.h"
 #include "typeset/status_text.h"
 

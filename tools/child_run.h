@@ -5,6 +5,8 @@
 // (hold_display).
 #pragma once
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -36,8 +38,22 @@ inline EnvChanges x_display_env(const std::string& display) {
   return {{"DISPLAY", display}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
 }
 
-// Starts `command` (the program's path, then its arguments) with the environment changed.
-inline Child start_child(const std::vector<std::string>& command, const EnvChanges& changes) {
+// Where a started program's stdout goes: the pipe the Child reads (kOwnStdout), nowhere
+// (kClosedStdout), or a descriptor of the test's.
+inline constexpr int kOwnStdout = -2, kClosedStdout = -1;
+
+// The write end of a pipe whose reader has gone (-1: none): a write to it fails with EPIPE, or
+// ends the writer by SIGPIPE where that is not ignored.
+inline int pipe_without_reader() {
+  int p[2];
+  if (pipe2(p, O_CLOEXEC) != 0) return -1;
+  close(p[0]);
+  return p[1];
+}
+
+// Starts `command` (the program's path, then its arguments) with the environment changed,
+// its stdout where `out` says, and SIGPIPE at its default, as a shell leaves it.
+inline Child start_child(const std::vector<std::string>& command, const EnvChanges& changes, int out = kOwnStdout) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string kv = *e;
@@ -54,6 +70,9 @@ inline Child start_child(const std::vector<std::string>& command, const EnvChang
   argv.push_back(nullptr);
 
   return platform::testing::start_in_child([&] {
+    signal(SIGPIPE, SIG_DFL);
+    if (out == kClosedStdout) close(STDOUT_FILENO);
+    else if (out >= 0) dup2(out, STDOUT_FILENO);
     execve(argv[0], argv.data(), envp.data());
     return 127;
   });

@@ -1,21 +1,31 @@
 // lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]
+// lesson-replay --help
 //
 // Runs a lesson program headless from a key script, writes its drawing log and a PNG of the
 // page, and prints the state it stopped in. TEXT is the keys, one per character, with the
 // escapes \n or \r (Enter), \b (Backspace), \f (Delete) and \\ (a backslash); any other
-// escape, a lone backslash or bytes that are not UTF-8 are refused. Exit codes:
-//   0  the program waits for a key after the script, or ended
+// escape, a lone backslash or bytes that are not UTF-8 are refused; being one argument, it
+// holds at most 131071 bytes (the system's limit). Each option is taken once at most; one
+// given again is refused, named with both values. --help prints the usage. Exit codes:
+//   0  the program waits for a key after the script, or ended; or --help printed the usage
 //   3  the program stopped on the error screen
-//   2  bad arguments, --log and --png naming one file (by any path), or a PNG asked for and
-//      the fonts cannot be had (nothing is run or written)
-//   1  the log, the picture or the state line could not be written, or memory ran out
+//   2  bad arguments, --log and --png naming one file (by any path), either naming the file
+//      that standard output or standard error goes to (other than as /dev/stdout or
+//      /dev/stderr, which write to the stream itself), or a PNG asked for and the fonts
+//      cannot be had (nothing is run or written)
+//   1  the log, the picture, the state line or the usage could not be written, or memory ran out
 // Each failure is one line on stderr naming the bad value, and for a file the system's reason.
 // The log and the picture are written as the shell's `>` writes a file (platform::write_output:
-// /dev/stdout after `>>` is appended to); one that could not be written whole leaves no file,
-// or an empty one where a file was, unless another writer has written to it since. The run
-// keeps only what it writes: no log without --log, nothing to paint without --png.
+// /dev/stdout after `>>` is appended to); one that could not be written whole, or whose
+// writing a signal ended (one of platform::ending_signals, the run then ending by it), leaves
+// no file, or an empty one where a file was, unless it cannot know that no other writer has
+// written to it since (its line then says so). The run keeps only what it writes: no log
+// without --log, nothing to paint without --png.
 #include <cstdio>
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/core/command_line.h"
 #include "platform/files/files.h"
@@ -28,13 +38,25 @@ namespace {
 
 constexpr const char* kUsage = "usage: lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]";
 
+constexpr const char* kHelp =
+    "Runs a lesson program without a window from a key script and prints the state it stopped in:\n"
+    "state=waiting, state=exit or state=error number=N line=L.\n"
+    "  PROGRAM      pelimar, halvoric or dunsetra\n"
+    "  --keys TEXT  the keys, one per character; \\n or \\r Enter, \\b Backspace, \\f Delete,\n"
+    "               \\\\ a backslash (one argument: at most 131071 bytes)\n"
+    "  --seed N     the clock that picks the random problems, 0 to 141\n"
+    "  --log FILE   writes the drawing log\n"
+    "  --png FILE   writes the page as a PNG picture\n"
+    "Each option at most once. Exit codes: 0 waiting or ended, 3 stopped on the error screen,\n"
+    "2 bad arguments (nothing written), 1 a file or the state line not written, or memory ran out.\n";
+
 int refuse(const std::string& why) {
   std::fprintf(stderr, "lesson-replay: %s\n", why.c_str());
   return 2;
 }
 
 // False, after its one line, when `bytes` could not be written as `path`.
-bool write_output(const std::string& path, std::string_view bytes) {
+bool write_or_say_why(const std::string& path, std::string_view bytes) {
   const std::string why = platform::write_output(path, bytes);
   if (why.empty()) return true;
   std::fprintf(stderr, "lesson-replay: cannot write %s: %s\n", platform::quoted(path).c_str(), why.c_str());
@@ -46,8 +68,12 @@ bool write_output(const std::string& path, std::string_view bytes) {
 int main(int argc, char** argv) {
   platform::keep_started_descriptors();  // before the fonts open any: /dev/stdout is the caller's
   platform::end_when_out_of_memory("lesson-replay");
+  platform::take_back_writes_on_signals();
   const platform::FontScope fonts;  // outlives the page: the faces go with the run
   platform::ignore_file_size_signal();  // the state line too may go to a file past the limit
+  platform::ignore_broken_pipe_signal();
+  if (argc >= 2 && std::string_view(argv[1]) == "--help")
+    return platform::print_usage("lesson-replay", std::string(kUsage) + "\n" + kHelp);
   if (argc < 2) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
@@ -57,12 +83,16 @@ int main(int argc, char** argv) {
     return refuse("no program named " + platform::quoted(argv[1]) + " (" + programs::names() + ")");
   std::string keys, log_path, png_path;
   int seed = -1;
+  std::map<std::string, std::string> given;  // each option's value, to name one given again
   for (int i = 2; i < argc; ++i) {
     const std::string option = argv[i];
     if (option != "--keys" && option != "--seed" && option != "--log" && option != "--png")
       return refuse("unknown option " + platform::quoted(option) + " (" + kUsage + ")");
     if (i + 1 >= argc) return refuse(option + " needs a value (" + kUsage + ")");
     const std::string value = argv[++i];
+    if (const auto [first, taken] = given.try_emplace(option, value); !taken)
+      return refuse(option + " given twice (" + platform::quoted(first->second) + ", then " + platform::quoted(value) +
+                    "): each option at most once");
     if (option == "--keys") {
       const replay::DecodedKeys decoded = replay::decode_keys(value);
       if (!decoded.refused.empty()) return refuse("--keys " + platform::quoted(value) + ": " + decoded.refused);
@@ -79,6 +109,12 @@ int main(int argc, char** argv) {
   if (!log_path.empty() && !png_path.empty() && platform::name_one_file(log_path, png_path))
     return refuse("--log " + platform::quoted(log_path) + " and --png " + platform::quoted(png_path) +
                   " name one file: each needs its own");
+  for (const auto& [option, path] : {std::pair{"--log", log_path}, std::pair{"--png", png_path}}) {
+    if (path.empty()) continue;
+    if (const std::string_view stream = platform::standard_stream_named(path); !stream.empty())
+      return refuse(std::string(option) + " " + platform::quoted(path) + " is the file " + std::string(stream) +
+                    " goes to: each needs its own");
+  }
   if (!png_path.empty()) {
     if (std::string msg = platform::check_fonts(); !msg.empty()) {
       std::fprintf(stderr, "%s\n", msg.c_str());
@@ -89,14 +125,14 @@ int main(int argc, char** argv) {
                              {.log = !log_path.empty(), .picture = !png_path.empty()});
   const replay::Outcome o = replay::run(program, surface);
   bool written = true;
-  if (!log_path.empty()) written = write_output(log_path, surface.log_text());
+  if (!log_path.empty()) written = write_or_say_why(log_path, surface.log_text());
   if (!png_path.empty()) {
     const std::string png = surface.png();
     if (png.empty()) {
       std::fprintf(stderr, "lesson-replay: cannot write %s: the page could not be encoded\n",
                    platform::quoted(png_path).c_str());
       written = false;
-    } else if (!write_output(png_path, png)) {
+    } else if (!write_or_say_why(png_path, png)) {
       written = false;
     }
   }

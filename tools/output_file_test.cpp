@@ -1,17 +1,29 @@
 // lesson-replay's files named on its command line, written as the shell's `>` writes them: a
 // stream the shell set up (`>>` through /dev/stdout) is appended to, a size limit is one line
 // and exit 1 with no half file, a name leading to a closed stdout is refused, the link kept,
-// and --log and --png naming one file are refused before anything is written. A run keeps
-// only what it writes, and one that runs out of memory says so in one line. Each run goes
-// through /bin/sh, which sets up the redirections and limits.
+// and --log and --png naming one file, or the file its standard output or error goes to, are
+// refused before anything is written, by any path (mount points, another process's
+// descriptors). A run ended by a signal while it writes leaves no file. A run keeps only what
+// it writes, and one that runs out of memory says so in one line. Most runs go through
+// /bin/sh, which sets up the redirections and limits.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/testing/hang_guard.h"
+#include "platform/testing/stopped_write.h"
 #include "platform/testing/temp_folder.h"
 #include "tools/child_run.h"
 
@@ -140,6 +152,10 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
       {R"("$0" pelimar --keys "$1" --log /dev/fd/3 --png "$2/x" 3>> "$2/x")", true},
       {R"("$0" pelimar --keys "$1" --log "$2/x" --png /dev/stdout >> "$2/x")", true},
       {R"(ln -s y "$2/a" && ln -s y "$2/b" && "$0" pelimar --keys "$1" --log "$2/a" --png "$2/b")", true},
+      // the pipe of stdout, held by a child process too, named through its descriptor
+      {R"(sleep 600 & "$0" pelimar --keys "$1" --log /proc/$!/fd/1 --png /dev/stdout; c=$?; kill $!; exit $c)", true},
+      {R"(sleep 600 & "$0" pelimar --keys "$1" --log /proc/$!/fd/1 --png /proc/$$/fd/1; c=$?; kill $!; exit $c)",
+       true},
       {R"("$0" pelimar --keys "$1" --log "$2/x" --png "$2/y")", false},
   };
   for (const Case& c : cases) {
@@ -163,6 +179,168 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
     std::vector<std::string> after = folder.names();
     std::erase_if(after, [](const std::string& n) { return n == "l" || n == "h" || n == "a" || n == "b"; });
     EXPECT_EQ(after, before);
+  }
+}
+
+// A file written through a name of its own while the run prints to it as its standard output
+// or error: each would write over the other (the state line over the log's head). Refused with
+// one line and exit 2, nothing run or written; the stream's own name is written to as the
+// stream (above), and another file is written as asked.
+TEST(OutputFile, AFileThatIsStandardOutputOrErrorIsRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* script;  // $1 the keys, $2 a folder holding "x" ("kept"), $3 the option
+    std::string named;   // the file named, in the folder; empty: refused for naming stdout
+    const char* stream;  // empty: not refused
+    const char* x;       // what "x" holds after (and the refusal, for standard error)
+  } cases[] = {
+      {R"("$0" pelimar --keys "$1" "$3" "$2/x" > "$2/x")", "x", "standard output", ""},
+      {R"("$0" pelimar --keys "$1" "$3" "$2/x" >> "$2/x")", "x", "standard output", "kept\n"},
+      {R"(ln -s x "$2/l" && "$0" pelimar --keys "$1" "$3" "$2/l" >> "$2/x")", "l", "standard output", "kept\n"},
+      {R"("$0" pelimar --keys "$1" "$3" "$2/x" 2>> "$2/x")", "x", "standard error", "kept\n"},
+      // the pipe of stdout, held by a child process too, named through its descriptor
+      {R"(sleep 600 & "$0" pelimar --keys "$1" "$3" /proc/$!/fd/1; c=$?; kill $!; exit $c)", "", "standard output",
+       "kept\n"},
+      {R"("$0" pelimar --keys "$1" "$3" "$2/y" >> "$2/x")", "y", "", "kept\nstate=waiting\n"},
+  };
+  for (const char* option : {"--log", "--png"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.script) + " with " + option);
+      const Folder folder;
+      folder.write("x", "kept\n");
+      const ChildRun r = shell(c.script, {kKeys, folder.path().string(), option});
+      ASSERT_FALSE(r.hung) << r.output;
+      const std::string x = contents(folder.path() / "x");
+      const bool to_x = std::string_view(c.stream) == "standard error";
+      EXPECT_EQ(to_x ? x.substr(0, 5) : x, c.x);
+      if (*c.stream == '\0') {
+        EXPECT_EQ(r.code, 0) << r.output;
+        EXPECT_FALSE(contents(folder.path() / c.named).empty());
+        continue;
+      }
+      EXPECT_EQ(r.code, 2) << r.output;
+      const std::string named = c.named.empty() ? "" : (folder.path() / c.named).string();
+      const std::string err = to_x ? x.substr(5) : r.err;
+      EXPECT_TRUE(err.starts_with(std::string("lesson-replay: ") + option + " '" + named) &&
+                  err.ends_with(std::string("' is the file ") + c.stream + " goes to: each needs its own\n") &&
+                  std::count(err.begin(), err.end(), '\n') == 1)
+          << err;
+      EXPECT_EQ(r.out, "");
+    }
+    // A character device keeps nothing written to it, so both may go there.
+    const ChildRun r = shell(R"("$0" pelimar --keys "$1" "$2" /dev/null > /dev/null)", {kKeys, option});
+    ASSERT_FALSE(r.hung) << r.output;
+    EXPECT_EQ(r.code, 0) << r.output;
+  }
+}
+
+// A folder mounted a second time at another place, unmounted at the end.
+class BindMount {
+ public:
+  BindMount(const fs::path& folder, const fs::path& at) : at_(at) {
+    fs::create_directories(folder);
+    fs::create_directories(at);
+    if (mount(folder.c_str(), at.c_str(), nullptr, MS_BIND, nullptr) != 0) refused_ = std::strerror(errno);
+  }
+  ~BindMount() {
+    if (refused_.empty()) umount2(at_.c_str(), MNT_DETACH);
+  }
+  BindMount(const BindMount&) = delete;
+  BindMount& operator=(const BindMount&) = delete;
+  const std::string& refused() const { return refused_; }
+
+ private:
+  fs::path at_;
+  std::string refused_;
+};
+
+// Two mount points of one folder, "a" and "b" (a bind mount): one name through each is one
+// file, whether it is there or not yet, and is refused as --log and --png naming one file, or
+// as a file that is standard output.
+TEST(OutputFile, NamesThroughTwoMountPointsOfOneFolderAreOneFile) {
+  const Folder folder;
+  const BindMount bound(folder.path() / "a", folder.path() / "b");
+  if (!bound.refused().empty()) GTEST_SKIP() << "a folder cannot be mounted a second time here: " << bound.refused();
+  struct Case {
+    const char* script;  // $1 the keys, $2 the folder, whose "a/x" holds "kept"
+    const char* refusal;  // what the line ends with; empty: not refused
+  } cases[] = {
+      {R"("$0" pelimar --keys "$1" --log "$2/a/n" --png "$2/b/n")", "name one file: each needs its own\n"},
+      {R"("$0" pelimar --keys "$1" --log "$2/a/x" --png "$2/b/x")", "name one file: each needs its own\n"},
+      {R"("$0" pelimar --keys "$1" --log "$2/b/x" >> "$2/a/x")", "is the file standard output goes to: each needs its own\n"},
+      {R"("$0" pelimar --keys "$1" --log "$2/a/n" --png "$2/b/m")", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    std::error_code ignored;
+    fs::remove(folder.path() / "a" / "n", ignored);
+    fs::remove(folder.path() / "a" / "m", ignored);
+    folder.write("a/x", "kept\n");
+    const ChildRun r = shell(c.script, {kKeys, folder.path().string()});
+    ASSERT_FALSE(r.hung) << r.output;
+    if (*c.refusal == '\0') {
+      EXPECT_EQ(r.code, 0) << r.output;
+      EXPECT_TRUE(contents(folder.path() / "b" / "m").starts_with("\x89PNG"));
+      EXPECT_FALSE(contents(folder.path() / "a" / "n").empty());
+      continue;
+    }
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_TRUE(r.err.starts_with("lesson-replay: --") && r.err.ends_with(c.refusal) &&
+                std::count(r.err.begin(), r.err.end(), '\n') == 1)
+        << r.err;
+    EXPECT_EQ(contents(folder.path() / "a" / "x"), "kept\n");
+    EXPECT_FALSE(fs::exists(folder.path() / "a" / "n"));
+  }
+}
+
+// A run ended by a signal while it writes its log takes the log back as a failed write does
+// (no file where there was none, an empty one where one was, a stream cut back to where the
+// log began) and ends by that signal, for signals that end a program by default and can be
+// caught (platform::ending_signals; SIGSEGV sent, not a fault of its own). The run is held at
+// its write of the log (ptrace) while the signal is sent.
+TEST(OutputFile, ARunEndedByASignalWhileWritingLeavesNoHalfFile) {
+  const platform::testing::HangGuard guard("lesson-replay signalled while it writes its log");
+  struct Case {
+    int sig;
+    std::optional<std::string> old;    // the file there before, if any
+    bool to_stdout;                    // --log /dev/stdout, appending to the file
+    std::optional<std::string> after;  // what is there after, if anything
+  } cases[] = {
+      {SIGINT, std::nullopt, false, std::nullopt},   {SIGTERM, std::nullopt, false, std::nullopt},
+      {SIGHUP, std::nullopt, false, std::nullopt},   {SIGQUIT, std::nullopt, false, std::nullopt},
+      {SIGSEGV, std::nullopt, false, std::nullopt},  {SIGALRM, std::nullopt, false, std::nullopt},
+      {SIGUSR1, std::nullopt, false, std::nullopt},  {SIGRTMIN + 2, std::nullopt, false, std::nullopt},
+      {SIGTERM, "old\n", false, ""},                 {SIGTERM, "EARLIER\n", true, "EARLIER\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(strsignal(c.sig)) + (c.old ? " over a file" : "") + (c.to_stdout ? " (a stream)" : ""));
+    const Folder folder;
+    const fs::path f = folder.path() / "out.log";
+    if (c.old) folder.write("out.log", *c.old);
+    const platform::testing::Child child = platform::testing::start_in_child([&] {
+      if (c.to_stdout) {
+        const int fd = open(f.c_str(), O_WRONLY | O_APPEND);
+        if (fd < 0 || dup2(fd, 1) < 0) return 125;
+        close(fd);
+      }
+      signal(c.sig, SIG_DFL);  // as a shell starts a program
+      const rlimit no_core{0, 0};
+      if (setrlimit(RLIMIT_CORE, &no_core) != 0 || !platform::testing::let_parent_trace()) return 125;
+      const std::string log = c.to_stdout ? "/dev/stdout" : f.string();
+      execl(LESSON_REPLAY, LESSON_REPLAY, "pelimar", "--keys", kKeys.c_str(), "--log", log.c_str(), nullptr);
+      return 127;
+    });
+    ASSERT_TRUE(platform::testing::take_child(child.pid));
+    const bool held = platform::testing::stop_at_write(
+        child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); });
+    if (held) kill(child.pid, c.sig);
+    platform::testing::let_go(child.pid);
+    const ChildRun r = replay::testing::finish_child(child);
+    ASSERT_TRUE(held) << "no write to the log: " << r.output;
+    EXPECT_EQ(r.signal, c.sig) << r.output;
+    if (c.after) {
+      EXPECT_EQ(parting(contents(f), *c.after), "");
+    }
+    EXPECT_EQ(folder.names(), c.after ? std::vector<std::string>{"out.log"} : std::vector<std::string>{});
   }
 }
 

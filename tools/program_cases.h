@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "applications/units.h"
-#include "shell/unit_frame.h"
+#include "shell/pages/unit_frame.h"
 #include "tools/test_program_run.h"
 #include "volume1/units.h"
 #include "volume2/units.h"

@@ -1,6 +1,6 @@
 // Each program's command line, read before fonts or a display are looked for: --help prints
-// the usage and exits 0 without a display (1 with one line when it cannot write it, or ends by
-// SIGPIPE into a pipe nobody reads); any other argument is one line naming it, exit 2.
+// the usage and exits 0 without a display (1 with one line when it cannot write it, into a
+// pipe nobody reads too); any other argument is one line naming it, exit 2.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -57,54 +57,32 @@ TEST(ProgramCommandLine, HelpPrintsWhatTheProgramIsAndHowToLeaveItWithoutADispla
   }
 }
 
-// Starts `path --help` with its stdout on `out` (-1: closed) and SIGPIPE at its default, as a
-// shell leaves it; its stderr is kept (the Child's stdout reads nothing).
-replay::testing::Child start_help(const std::string& path, int out) {
-  return platform::testing::start_in_child([&] {
-    signal(SIGPIPE, SIG_DFL);
-    if (out >= 0) {
-      dup2(out, STDOUT_FILENO);
-    } else {
-      close(STDOUT_FILENO);
-    }
-    execl(path.c_str(), path.c_str(), "--help", static_cast<char*>(nullptr));
-    return 127;
-  });
-}
-
-// Where the usage cannot go: one line and exit 1; into a pipe whose reader has gone, the end
-// by SIGPIPE that `ls | head` has too, quietly.
-TEST(ProgramCommandLine, HelpThatCannotBeWrittenIsOneLineAndExit1OrSIGPIPE) {
+// Where the usage cannot go, a pipe whose reader has gone too: one line and exit 1, never an
+// end by SIGPIPE.
+TEST(ProgramCommandLine, HelpThatCannotBeWrittenIsOneLineAndExit1) {
   enum class Out { ReaderGone, Full, Closed };
   struct Case {
     const char* what;
     Out out;
-    int code, signal;
-    const char* reason;  // in the line; null: no line
+    const char* reason;  // in the line
   } cases[] = {
-      {"a pipe whose reader has gone", Out::ReaderGone, -1, SIGPIPE, nullptr},
-      {"a full device", Out::Full, 1, 0, "No space left on device"},
-      {"stdout closed", Out::Closed, 1, 0, "Bad file descriptor"},
+      {"a pipe whose reader has gone", Out::ReaderGone, "Broken pipe"},
+      {"a full device", Out::Full, "No space left on device"},
+      {"stdout closed", Out::Closed, "Bad file descriptor"},
   };
   for (const Built& b : built_programs()) {
     for (const Case& c : cases) {
       SCOPED_TRACE(b.name + ": " + c.what);
-      int out = -1;
-      if (c.out == Out::ReaderGone) {
-        int p[2];
-        ASSERT_EQ(pipe2(p, O_CLOEXEC), 0);
-        close(p[0]);
-        out = p[1];
-      } else if (c.out == Out::Full) {
-        out = open("/dev/full", O_WRONLY | O_CLOEXEC);
-        ASSERT_GE(out, 0);
-      }
-      const ChildRun r = replay::testing::finish_child(start_help(b.path, out));
+      int out = replay::testing::kClosedStdout;
+      if (c.out == Out::ReaderGone) out = replay::testing::pipe_without_reader();
+      if (c.out == Out::Full) out = open("/dev/full", O_WRONLY | O_CLOEXEC);
+      ASSERT_TRUE(c.out == Out::Closed || out >= 0);
+      const ChildRun r = replay::testing::finish_child(replay::testing::start_child({b.path, "--help"}, {}, out));
       if (out >= 0) close(out);
       ASSERT_FALSE(r.hung) << r.output;
-      EXPECT_EQ(r.code, c.code) << r.output;
-      EXPECT_EQ(r.signal, c.signal);
-      EXPECT_EQ(r.err, c.reason ? b.name + ": cannot write the usage: " + c.reason + "\n" : "");
+      EXPECT_EQ(r.code, 1) << r.output;
+      EXPECT_EQ(r.signal, 0);
+      EXPECT_EQ(r.err, b.name + ": cannot write the usage: " + c.reason + "\n");
     }
   }
 }

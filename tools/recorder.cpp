@@ -1,15 +1,80 @@
 #include "tools/recorder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "platform/core/command_line.h"
+#include "platform/files/files.h"
+#include "platform/files/out_of_memory.h"
 #include "tools/log_diff.h"
 #include "tools/page_records.h"
 
 namespace records {
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: record-pages [RUN...]\n"
+    "Plays the runs of records/runs.txt (all, or those named; NAME/ names every run under it)\n"
+    "and writes each one's drawing log as its record where it changed, printing the calls\n"
+    "removed and added. Exit codes: 0 every chosen run recorded; 1 a run not played, a record\n"
+    "not read or not written, the report not written, or memory ran out; 2 the run list\n"
+    "cannot be read or has a line it refuses, or a name matches no run (nothing is written).\n";
+
+// The records folder held by one record-pages run while it works (flock(2) on the folder):
+// shared with other runs, or alone, which tells that no other run is working there now.
+class FolderHold {
+ public:
+  explicit FolderHold(const std::string& dir) : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~FolderHold() {
+    if (fd_ >= 0) ::close(fd_);  // lets go of the hold; a run that ends any other way does too
+  }
+  FolderHold(const FolderHold&) = delete;
+  FolderHold& operator=(const FolderHold&) = delete;
+
+  // Takes the folder alone if no other run holds it; false if one does (or it cannot be held).
+  bool alone() { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+  // Holds it shared from now on, once another run's moment alone is over.
+  void share() {
+    while (fd_ >= 0 && ::flock(fd_, LOCK_SH) != 0 && errno == EINTR) {
+    }
+  }
+
+ private:
+  int fd_;
+};
+
+// Removes every file under `dir` named as a temporary file of write_file: left by a run that
+// could not remove it, once no other run holds the folder. One line for each; false when one
+// could not be removed.
+bool remove_leftovers(const std::string& dir, FolderHold& hold, std::FILE* out, std::FILE* err) {
+  bool removed_all = true;
+  if (hold.alone()) {
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      if (!it->is_regular_file(ec) || it->is_symlink(ec) || !platform::is_temporary_name(it->path().filename().native()))
+        continue;
+      const std::string name = platform::quoted(it->path().lexically_relative(dir).native());
+      if (::unlink(it->path().c_str()) == 0) {
+        std::fprintf(out, "removed %s, a temporary file left by a run that could not finish\n", name.c_str());
+      } else {
+        std::fprintf(err, "record-pages: cannot remove %s, a temporary file left by a run that could not finish: %s\n",
+                     name.c_str(), std::strerror(errno));
+        removed_all = false;
+      }
+    }
+  }
+  hold.share();
+  return removed_all;
+}
 
 bool matches(const Run& r, const std::string& name) {
   return r.name == name || (name.ends_with('/') && r.name.starts_with(name));
@@ -99,9 +164,11 @@ bool record_run(const std::string& dir, const Run& run, std::FILE* out, std::FIL
 }  // namespace
 
 int record_pages(const std::string& dir, const std::vector<std::string>& names, std::FILE* out, std::FILE* err) {
+  if (!names.empty() && names.front() == "--help") return platform::print_usage("record-pages", kUsage, out, err);
   const std::optional<std::vector<Run>> runs = chosen_runs(dir, names, err);
   if (!runs) return 2;
-  int changed = 0, failed = 0;
+  FolderHold hold(dir);
+  int changed = 0, failed = !remove_leftovers(dir, hold, out, err);
   for (const Run& run : *runs) failed += !record_run(dir, run, out, err, changed);
   std::fprintf(out, "%zu runs played, %d records written\n", runs->size(), changed);
   if (const std::string why = platform::write_failure(out); !why.empty()) {
@@ -109,6 +176,13 @@ int record_pages(const std::string& dir, const std::vector<std::string>& names, 
     return 1;
   }
   return failed ? 1 : 0;
+}
+
+void prepare_process() {
+  platform::end_when_out_of_memory("record-pages");
+  platform::take_back_writes_on_signals();
+  platform::ignore_file_size_signal();  // its report too may go to a file past the limit
+  platform::ignore_broken_pipe_signal();
 }
 
 }  // namespace records

@@ -19,6 +19,16 @@ namespace records {
 //   2  the run list cannot be read or has a line it refuses, or it has no run, or a name
 //      matches none of its runs (one line on `err`, naming every such name; nothing is
 //      played or written).
+// A first name "--help" prints the usage on `out` instead: 0, or 1 when it could not be
+// written. Before any run is played, a file under `dir` named as write_file names a temporary
+// file (platform/files/files.h), left by a run that could not remove it (ended by SIGKILL or a
+// power cut), is removed, with one line on `out` naming it (on `err` when it cannot be
+// removed: then 1), unless another record-pages works in `dir` at the same time: each holds the
+// folder shared while it runs (flock(2)), and one removes files only while it holds it alone.
 int record_pages(const std::string& dir, const std::vector<std::string>& names, std::FILE* out, std::FILE* err);
+
+// What record-pages' main does first: memory that runs out, an ending signal, a reader of its
+// report that has gone and the file size limit each end it as its head comment says.
+void prepare_process();
 
 }  // namespace records

@@ -1,12 +1,16 @@
 // record-pages' work (tools/recorder.h) on a records folder of the test's own, run in a child
 // process as record-pages runs it: its exit codes, its one line on stderr for each failure,
 // and what it writes and prints.
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "platform/testing/child_process.h"
+#include "platform/files/ending_signals.h"
 #include "platform/files/files.h"
 #include "platform/testing/hang_guard.h"
 #include "platform/testing/stopped_write.h"
@@ -33,6 +38,14 @@ using replay::testing::ChildRun;
 const std::string kRun = "pelimar/menu pelimar 0 7\\n8\\n";
 
 constexpr int kCannotBecomeOrdinary = 125;  // the child's exit code when it cannot become an ordinary user
+
+// The names under `dir` that `before` does not hold.
+std::vector<std::string> new_names(const fs::path& dir, const std::set<std::string>& before = {}) {
+  std::vector<std::string> out;
+  for (const auto& f : fs::recursive_directory_iterator(dir))
+    if (const std::string rel = fs::relative(f.path(), dir).string(); !before.contains(rel)) out.push_back(rel);
+  return out;
+}
 
 class RecordPages : public ::testing::Test {
  protected:
@@ -65,7 +78,7 @@ class RecordPages : public ::testing::Test {
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err, in_dir(err));
     EXPECT_EQ(r.out, "");
-    EXPECT_FALSE(has_records());
+    EXPECT_EQ(new_names(dir_.path(), {"runs.txt"}), std::vector<std::string>{}) << "nothing is made";
   }
 
   bool has_records() const {
@@ -93,6 +106,9 @@ TEST_F(RecordPages, RefusesARunListItCannotTakeWithOneLineAndWritesNothing) {
        "record-pages: 'DIR/runs.txt':2: 'pelimar/bad\\x1B[2J': a name is words of letters, digits, '-', '_' and '.' "
        "joined by '/' (no empty, '.' or '..' word)\n"},
       {"no run", "# nothing\n", "record-pages: no run in 'DIR/runs.txt'\n"},
+      {"a name whose record the file system cannot hold", kRun + "\npelimar/long/" + std::string(300, 'x') + " pelimar 0 8\\n\n",
+       "record-pages: 'DIR/runs.txt':2: 'pelimar/long/" + std::string(51, 'x') + "'... (313 bytes): its record cannot be"
+       " written: the name '" + std::string(64, 'x') + "'... (304 bytes) is longer than its file system takes (255 bytes)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -100,6 +116,15 @@ TEST_F(RecordPages, RefusesARunListItCannotTakeWithOneLineAndWritesNothing) {
     if (!c.run_list.empty()) write_run_list(c.run_list);
     expect_refused(record(), c.err);
   }
+}
+
+TEST_F(RecordPages, HelpPrintsTheUsageAndReadsNothing) {
+  const ChildRun r = record({"--help", "pelimar/"});  // no run list: none is read
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(r.out.starts_with("usage: record-pages [RUN...]\n")) << r.out;
+  EXPECT_NE(r.out.find("Exit codes"), std::string::npos) << r.out;
+  EXPECT_EQ(new_names(dir_.path()), std::vector<std::string>{});
 }
 
 // Names that match no run are all named in one line, and no run is played, not even those
@@ -150,16 +175,35 @@ TEST_F(RecordPages, WritesANewRecordThenListsTheCallsThatChanged) {
   EXPECT_EQ(records::read_record(path).lines, log.lines);
 }
 
-// What it prints that cannot be written: the records still written, one line on stderr and 1.
+// What it prints that cannot be written, to a full device or a reader that has gone (never an
+// end by SIGPIPE): the records still written, one line on stderr and 1.
 TEST_F(RecordPages, AReportItCannotWriteIsOneLineAndExitCode1) {
   write_run_list(kRun);
-  const ChildRun r = replay::testing::finish_child(platform::testing::start_in_child([&] {
-    std::FILE* full = std::fopen("/dev/full", "w");
-    return full ? records::record_pages(dir_.path().string(), {}, full, stderr) : 125;
-  }));
-  EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err, "record-pages: cannot write the standard output: " + std::string(std::strerror(ENOSPC)) + "\n");
-  EXPECT_TRUE(has_records());
+  const struct {
+    const char* what;
+    int (*open_out)();
+    int error;
+  } cases[] = {
+      {"a full device", [] { return open("/dev/full", O_WRONLY | O_CLOEXEC); }, ENOSPC},
+      {"a reader gone", replay::testing::pipe_without_reader, EPIPE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_.path() / "pelimar");
+    const int out = c.open_out();
+    ASSERT_GE(out, 0);
+    const ChildRun r = replay::testing::finish_child(platform::testing::start_in_child([&] {
+      signal(SIGPIPE, SIG_DFL);  // as a shell leaves it
+      records::prepare_process();
+      std::FILE* report = fdopen(out, "w");
+      return report ? records::record_pages(dir_.path().string(), {}, report, stderr) : 125;
+    }));
+    close(out);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "record-pages: cannot write the standard output: " + std::string(std::strerror(c.error)) + "\n");
+    EXPECT_TRUE(has_records());
+  }
 }
 
 // A record that cannot be written (a file where its folder should be): one line with the
@@ -228,50 +272,98 @@ TEST_F(RecordPages, ARecordItCannotReadIsNamedAndLeftAsItIs) {
   }
 }
 
-// The names under `dir` that `before` does not hold.
-std::vector<std::string> new_names(const fs::path& dir, const std::set<std::string>& before = {}) {
-  std::vector<std::string> out;
-  for (const auto& f : fs::recursive_directory_iterator(dir))
-    if (const std::string rel = fs::relative(f.path(), dir).string(); !before.contains(rel)) out.push_back(rel);
-  return out;
+// A record-pages run on the folder in a child process, set up as record-pages' main sets it up
+// (with `ignored` ignored by its caller first, and no core file), held at its first write to
+// a file of pelimar/ that is no record, its temporary file; false if it wrote none. Then
+// `sig` is sent and the write let go on.
+ChildRun signalled_at_write(const fs::path& dir, int sig, int ignored = 0) {
+  const platform::testing::Child child = platform::testing::start_in_child([&] {
+    const rlimit no_core{0, 0};
+    if (setrlimit(RLIMIT_CORE, &no_core) != 0 || (ignored != 0 && signal(ignored, SIG_IGN) == SIG_ERR) ||
+        !platform::testing::let_parent_trace())
+      return 125;
+    records::prepare_process();
+    return records::record_pages(dir.string(), {}, stdout, stderr);
+  });
+  if (!platform::testing::take_child(child.pid)) return replay::testing::finish_child(child);
+  const std::string folder = (dir / "pelimar").string() + "/";
+  const bool caught = platform::testing::stop_at_write(child.pid, [&](const std::string& path) {
+    return path.starts_with(folder) && !path.ends_with(".log");  // the record under its temporary name
+  });
+  if (caught) kill(child.pid, sig);
+  platform::testing::let_go(child.pid);
+  ChildRun r = replay::testing::finish_child(child);
+  if (!caught) r.output = "(no write to a temporary file) " + r.output;
+  return r;
 }
 
-// SIGINT, SIGTERM or SIGHUP while a record is being written, in a copy of the records folder:
-// the run ends by that signal as record-pages ends, and leaves no file under a temporary name
-// and the old record whole. The child is held at its first write to a file of the folder that
-// is no record, the signal sent, and the write let go on.
-TEST(RecordPagesEnded, ByASignalWhileWritingLeavesNothingBehind) {
+// Each signal that ends a process by default and can be caught, while a record is being
+// written: the run ends by that signal (or as the handler this process had for it before ends
+// it: a sanitizer's), and leaves no file under a temporary name and the old record whole. One
+// its caller ignored stays ignored: the run goes on and writes its record.
+TEST_F(RecordPages, EndedByASignalWhileWritingLeavesNothingBehind) {
   const platform::testing::HangGuard guard("a record-pages run signalled while it writes");
-  const std::vector<records::Run> runs = records::read_run_list(RECORDS_DIR "/runs.txt").runs;
-  ASSERT_FALSE(runs.empty());
-  const records::Run& run = runs.front();
-  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(strsignal(sig));
-    const platform::testing::TempFolder copy("records-copy");
-    fs::copy(RECORDS_DIR, copy.path(), fs::copy_options::recursive);
-    const std::string record = copy.file(run.name + ".log");
+  write_run_list(kRun);
+  const std::string record = dir_.file("pelimar/menu.log");
+  // Every signal but those no handler catches, those that stop a process or are ignored by
+  // default, and those the tools ignore themselves (a write fails instead: one line, exit 1).
+  const std::set<int> not_ending = {SIGKILL, SIGSTOP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD,
+                                    SIGURG,  SIGWINCH, SIGCONT, SIGPIPE, SIGXFSZ};
+  std::vector<int> sigs;
+  for (int sig = 1; sig < 32; ++sig)
+    if (!not_ending.contains(sig)) sigs.push_back(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigs.push_back(sig);
+  EXPECT_EQ(sigs, platform::ending_signals());
+  sigs.push_back(-SIGHUP);  // SIGHUP, ignored by the caller
+  for (const int signed_sig : sigs) {
+    const int sig = std::abs(signed_sig);
+    const bool ignored = signed_sig < 0;
+    SCOPED_TRACE(std::string(strsignal(sig)) + (ignored ? ", ignored by the caller" : ""));
     ASSERT_EQ(records::write_lines(record, {"an old record"}), "");  // so that it is written anew
-    const std::vector<std::string> names = new_names(copy.path());
-    const std::set<std::string> before(names.begin(), names.end());
-
-    const platform::testing::Child child = platform::testing::start_in_child([&] {
-      if (!platform::testing::let_parent_trace()) return 125;
-      platform::remove_temporary_file_on_signals();  // as record-pages' main does
-      return records::record_pages(copy.path().string(), {run.name}, stdout, stderr);
-    });
-    ASSERT_TRUE(platform::testing::take_child(child.pid));
-    const std::string folder = fs::path(record).parent_path().string() + "/";
-    const bool caught = platform::testing::stop_at_write(child.pid, [&](const std::string& path) {
-      return path.starts_with(folder) && !path.ends_with(".log");  // the record under its temporary name
-    });
-    if (caught) kill(child.pid, sig);
-    platform::testing::let_go(child.pid);
-    const ChildRun r = replay::testing::finish_child(child);
-    ASSERT_TRUE(caught) << "no write to a temporary file: " << r.output;
-    EXPECT_EQ(r.signal, sig) << r.output;
-    EXPECT_EQ(new_names(copy.path(), before), std::vector<std::string>{});
+    const ChildRun r = signalled_at_write(dir_.path(), sig, ignored ? sig : 0);
+    ASSERT_EQ(r.output.find("(no write"), std::string::npos) << r.output;
+    EXPECT_EQ(new_names(dir_.path(), {"runs.txt", "pelimar", "pelimar/menu.log"}), std::vector<std::string>{});
+    if (ignored) {
+      EXPECT_EQ(r.code, 0) << r.output;
+      EXPECT_NE(records::read_record(record).lines, std::vector<std::string>{"an old record"});
+      continue;
+    }
+    struct sigaction here {};
+    ASSERT_EQ(sigaction(sig, nullptr, &here), 0);
+    if (here.sa_handler == SIG_DFL) EXPECT_EQ(r.signal, sig) << r.output;
+    else EXPECT_TRUE(r.signal == sig || r.code != 0) << r.output;
     EXPECT_EQ(records::read_record(record).lines, std::vector<std::string>{"an old record"});
   }
+}
+
+// A temporary file left by a run that could not remove it (ended by SIGKILL) is removed by the
+// next run, with one line; not while another run holds the folder, whose file it could be.
+TEST_F(RecordPages, RemovesATemporaryFileLeftByARunThatCouldNotWithOneLine) {
+  const platform::testing::HangGuard guard("a record-pages run killed while it writes");
+  write_run_list(kRun);
+  ASSERT_EQ(records::write_lines(dir_.file("pelimar/menu.log"), {"an old record"}), "");
+  const ChildRun killed = signalled_at_write(dir_.path(), SIGKILL);
+  ASSERT_EQ(killed.signal, SIGKILL) << killed.output;
+  const std::vector<std::string> left = new_names(dir_.path(), {"runs.txt", "pelimar", "pelimar/menu.log"});
+  ASSERT_EQ(left.size(), 1u);
+  ASSERT_TRUE(platform::is_temporary_name(fs::path(left[0]).filename().native())) << left[0];
+  std::ofstream(dir_.path() / "pelimar/.notes") << "not a temporary file\n";
+
+  {  // another run holds the folder
+    const int held = open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_SH), 0);
+    const ChildRun r = record();
+    close(held);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.find("removed '"), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::exists(dir_.path() / left[0]));
+  }
+  const ChildRun r = record();
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "removed '" + left[0] + "', a temporary file left by a run that could not finish\n"
+                   "1 runs played, 0 records written\n");
+  EXPECT_EQ(new_names(dir_.path(), {"runs.txt", "pelimar", "pelimar/menu.log"}), std::vector<std::string>{"pelimar/.notes"});
 }
 
 }  // namespace

@@ -115,13 +115,16 @@ TEST(PageRecords, TableNamesEachRunOnce) {
 
 // records/ holds the run list and the records of its runs, nothing else: a record with no
 // run fails here, and so does any other file (one record-pages left under a temporary name,
-// a stray copy), whatever its name.
+// a stray copy), whatever its name, and a folder that holds nothing.
 TEST(PageRecords, EveryRecordBelongsToARun) {
   std::set<std::string> names = {"runs.txt"};
   for (const records::Run& r : runs()) names.insert(r.name + ".log");
   for (const auto& f : std::filesystem::recursive_directory_iterator(kRecords)) {
-    if (f.is_directory() && !f.is_symlink()) continue;
     const std::string rel = std::filesystem::relative(f.path(), kRecords).generic_string();
+    if (f.is_directory() && !f.is_symlink()) {
+      EXPECT_FALSE(std::filesystem::is_empty(f.path())) << "an empty folder in records/: " << rel;
+      continue;
+    }
     EXPECT_TRUE(names.contains(rel)) << (f.path().extension() == ".log" ? "a record with no run in runs.txt: "
                                                                          : "a file in records/ that is no record: ")
                                      << rel;

@@ -16,8 +16,8 @@
 #include "platform/core/painter.h"
 #include "platform/core/runtime.h"
 #include "platform/testing/temp_folder.h"
-#include "shell/main_menu.h"
-#include "shell/startup.h"
+#include "shell/interaction/main_menu.h"
+#include "shell/interaction/startup.h"
 #include "tools/child_run.h"
 
 namespace {
@@ -190,6 +190,11 @@ TEST(LessonReplay, RefusesABadCommandLineInOneLineNamingTheValue) {
       {{"pelimar", "--keys", "1\\q"}, "--keys '1\\\\q': '\\\\q' at byte 2 is not an escape (escapes: "},
       {{"pelimar", "--keys", "1\\n\\"}, "--keys '1\\\\n\\\\': '\\\\' at byte 4 has no escape after it (escapes: "},
       {{"pelimar", "--keys", "\xFF"}, "--keys '\\xFF': '\\xFF' at byte 1 is not UTF-8\n"},
+      {{"pelimar", "--keys", "1", "--keys", "8\\n"}, "--keys given twice ('1', then '8\\\\n'): each option at most once\n"},
+      {{"pelimar", "--seed", "3", "--log", "a", "--seed", "3"}, "--seed given twice ('3', then '3'): each option at most once\n"},
+      {{"pelimar", "--log", "a", "--log", "a"}, "--log given twice ('a', then 'a'): each option at most once\n"},
+      {{"pelimar", "--png", "a", "--log", "b", "--png", ""}, "--png given twice ('a', then ''): each option at most once\n"},
+      {{"pelimar", "--help"}, "unknown option '--help' (usage: lesson-replay PROGRAM"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + " " + (c.args.size() > 1 ? c.args[1] : ""));
@@ -227,6 +232,52 @@ TEST(LessonReplay, AnOutputThatCannotBeWrittenIsOneLineAndExit1) {
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
     EXPECT_TRUE(std::filesystem::is_empty(folder));
   }
+}
+
+TEST(LessonReplay, HelpPrintsTheUsageOnStdout) {
+  const replay::testing::ChildRun r = run_replay({"--help", "nosuch"});
+  ASSERT_FALSE(r.hung);
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(r.out.starts_with("usage: lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]\n"))
+      << r.out;
+  for (const char* part : {"--keys TEXT", "131071 bytes", "--seed N", "--log FILE", "--png FILE", "Exit codes"})
+    EXPECT_NE(r.out.find(part), std::string::npos) << part << " in\n" << r.out;
+}
+
+// A reader of stdout that has gone is a write that failed, as any other: one line and exit 1,
+// never an end by SIGPIPE, and the files written whole. Where the log goes to that stream
+// too, its line comes first.
+TEST(LessonReplay, AReaderOfStdoutThatHasGoneIsOneLineAndExit1) {
+  const platform::testing::TempFolder dir("replay-test");
+  const std::string log = dir.file("page.log"), png = dir.file("page.png");
+  const std::string whole_log = dir.file("whole.log"), whole_png = dir.file("whole.png");
+  ASSERT_EQ(run_replay({"pelimar", "--keys", "1\\n", "--log", whole_log, "--png", whole_png}).code, 0);
+  const std::string gone = "lesson-replay: cannot write the standard output: " + std::string(std::strerror(EPIPE)) + "\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"pelimar", "--keys", "1\\n", "--log", log, "--png", png}, gone},
+      {{"pelimar", "--keys", "1\\n", "--log", "/dev/stdout"},
+       "lesson-replay: cannot write '/dev/stdout': " + std::string(std::strerror(EPIPE)) + "\n" + gone},
+      {{"--help"}, "lesson-replay: cannot write the usage: " + std::string(std::strerror(EPIPE)) + "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    std::vector<std::string> command = {LESSON_REPLAY};
+    command.insert(command.end(), c.args.begin(), c.args.end());
+    const int out = replay::testing::pipe_without_reader();
+    ASSERT_GE(out, 0);
+    const replay::testing::ChildRun r = replay::testing::finish_child(replay::testing::start_child(command, {}, out));
+    close(out);
+    ASSERT_FALSE(r.hung);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, c.err);
+  }
+  EXPECT_EQ(platform::testing::contents(log), platform::testing::contents(whole_log));
+  EXPECT_EQ(platform::testing::contents(png), platform::testing::contents(whole_png));
 }
 
 TEST(LessonReplay, MissingFontsStopWithAClearMessage) {

@@ -1,6 +1,7 @@
 #include "tools/run_list.h"
 
 #include <cctype>
+#include <filesystem>
 #include <map>
 
 #include "platform/core/command_line.h"
@@ -43,13 +44,15 @@ bool safe_name(std::string_view name) {
   }
 }
 
-// What is wrong with a line's fields, or "" when it makes a run.
-std::string fault(const std::vector<std::string_view>& f) {
+// What is wrong with a line's fields, or "" when it makes a run; `folder` is where its record goes.
+std::string fault(const std::vector<std::string_view>& f, const std::string& folder) {
   static constexpr const char* kMissing[] = {"", "no program", "no seed", "no keys"};
   if (f.size() < 4) return std::string(kMissing[f.size()]) + " " + kFields;
   if (f.size() > 4) return platform::quoted(f[4]) + " after the keys " + kFields;
   if (!safe_name(f[0]))
     return "a name is words of letters, digits, '-', '_' and '.' joined by '/' (no empty, '.' or '..' word)";
+  if (const std::string why = platform::name_too_long(folder + "/" + std::string(f[0]) + ".log"); !why.empty())
+    return "its record cannot be written: " + why;
   if (!programs::find(std::string(f[1])))
     return "no program named " + platform::quoted(f[1]) + " (" + programs::names() + ")";
   if (!replay::parse_seed(f[2]))
@@ -62,6 +65,8 @@ std::string fault(const std::vector<std::string_view>& f) {
 
 RunList parse_run_list(std::string_view text, const std::string& source) {
   RunList list;
+  const std::string parent = std::filesystem::path(source).parent_path().string();
+  const std::string folder = parent.empty() ? "." : parent;  // where the records go
   std::map<std::string, int, std::less<>> first_line;  // each name's line, for repeats
   int number = 0;
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
@@ -72,7 +77,7 @@ RunList parse_run_list(std::string_view text, const std::string& source) {
     ++number;
     const std::vector<std::string_view> f = split_fields(line);
     if (f.empty() || f[0].starts_with('#')) continue;
-    std::string why = fault(f);
+    std::string why = fault(f, folder);
     if (why.empty()) {
       const auto [at, first] = first_line.try_emplace(std::string(f[0]), number);
       if (!first) why = "the name of line " + std::to_string(at->second) + " again (one record a name)";

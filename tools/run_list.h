@@ -30,11 +30,14 @@ struct RunList {
   bool ok() const { return unreadable.empty() && refused.empty(); }
 };
 
-// Reads the table's text, `source` naming it in messages. A UTF-8 byte order mark before the
-// first line, blank lines and lines whose first non-blank character is '#' are skipped. A
-// line is refused when it has fewer or more than four fields, a name that could reach outside
-// records/ or repeats an earlier line's, names no known program, has a seed that is not a
-// whole number from 0 to replay::kLastSeed, or keys that replay::decode_keys refuses.
+// Reads the table's text, `source` naming it in messages: the run list's path, whose folder
+// holds the records. A UTF-8 byte order mark before the first line, blank lines and lines whose
+// first non-blank character is '#' are skipped. A line is refused when it has fewer or more
+// than four fields, a name that could reach outside records/ or repeats an earlier line's, a
+// name whose record the file system could not hold there (a word longer than it takes, or a
+// path longer than the system takes: platform::name_too_long), names no known program, has a
+// seed that is not a whole number from 0 to replay::kLastSeed, or keys that
+// replay::decode_keys refuses.
 RunList parse_run_list(std::string_view text, const std::string& source);
 
 // The same, for the file at `path`.

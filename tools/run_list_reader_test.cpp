@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/command_line.h"
 #include "tools/programs.h"
 #include "tools/run_list.h"
 
@@ -59,6 +60,44 @@ TEST(RunListReader, RefusesALineItCannotPlayAsWrittenNamingItsNumberAndRun) {
     EXPECT_EQ(list.runs[0].name, "pelimar/a");
     EXPECT_EQ(list.runs[1].name, "dunsetra/b");
     EXPECT_FALSE(list.ok());
+  }
+}
+
+// A name whose record the file system could not hold beside the run list: a word longer
+// than a file name may be (255 bytes, ".log" counted), or a path longer than the system takes
+// (4095 bytes, counted with the temporary name the record is first written under: 8 more).
+TEST(RunListReader, RefusesANameWhoseRecordCannotBeWritten) {
+  // A name of `size` bytes: words of 200 'w' joined by '/', the last one shorter.
+  const auto name_of = [](std::size_t size) {
+    std::string name;
+    while (name.size() + 201 < size) name += std::string(200, 'w') + "/";
+    return name + std::string(size - name.size(), 'x');
+  };
+  const std::string word_of_252(252, 'a');
+  const std::string too_deep = name_of(4082);  // "./" + 4082 + ".log" + 8: 4096 bytes
+  const struct {
+    std::string name;
+    std::string refused;  // after the name; empty: taken
+  } cases[] = {
+      {"pelimar/" + std::string(251, 'a'), ""},
+      {"pelimar/" + word_of_252, "its record cannot be written: the name " + platform::quoted(word_of_252 + ".log") +
+                                     " is longer than its file system takes (255 bytes)"},
+      {std::string(300, 'b') + "/p", "its record cannot be written: the name " + platform::quoted(std::string(300, 'b')) +
+                                         " is longer than its file system takes (255 bytes)"},
+      {name_of(4081), ""},
+      {too_deep, "its record cannot be written: the path is longer than the system takes (4096 bytes with the"
+                 " temporary name written first; at most 4095)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.size());
+    const RunList list = records::parse_run_list(c.name + " pelimar 0 1\\n\n", "runs.txt");
+    if (c.refused.empty()) {
+      EXPECT_TRUE(list.ok()) << list.refused.front();
+      EXPECT_EQ(list.runs.size(), 1u);
+    } else {
+      EXPECT_EQ(list.refused, std::vector<std::string>{"'runs.txt':1: " + platform::quoted(c.name) + ": " + c.refused});
+      EXPECT_TRUE(list.runs.empty());
+    }
   }
 }
 

@@ -2,7 +2,7 @@
 // shell and every unit share with them. A caller sets these fields for the drawers and
 // reads what the drawers leave in them; a drawer's scratch stays in its locals and the text
 // it draws is its argument (see DESIGN.md, State model). The shell's lesson context
-// (shell/lesson.h) derives from this; a derived struct never declares a name again.
+// (shell/lesson/lesson.h) derives from this; a derived struct never declares a name again.
 #pragma once
 
 #include <string>
@@ -35,7 +35,7 @@ struct State {
   State& operator=(const State&) = delete;
 
   // Each field: what it holds; who writes it (W) and who reads it (R), each a lesson folder
-  // (typeset, shell, volume1, volume2, applications) or a routine; shell/field_glosses_test.cpp
+  // (typeset, shell, volume1, volume2, applications) or a routine; shell/lesson/field_glosses_test.cpp
   // holds these names to the code.
   platform::Surface& P;  // where everything is drawn. Given by start-up or a test; used by every drawing routine
   rt::Random RND;        // the one generator. Seeded by start-up; drawn from by the drills' random problems

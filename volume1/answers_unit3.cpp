@@ -1,8 +1,8 @@
 // Worked answers of the exercises set in unit 3: 問5 (item ②), right sides that are no
 // square, and 問4 (item ④), right sides that are squares, a part per key. On both the second
 // column starts on the heading's line.
-#include "shell/answer_rows.h"
-#include "shell/page_steps.h"
+#include "shell/pages/answer_rows.h"
+#include "shell/pages/page_steps.h"
 #include "volume1/unit34_pages.h"
 
 namespace volume1 {

@@ -1,7 +1,7 @@
 // Worked answers of unit 4: 問6 (item ③), shown after one key, and the three exercises
 // (items ④ to ⑥), each drawn whole at once. Headings in colour 3, second column at x 600.
-#include "shell/answer_rows.h"
-#include "shell/page_steps.h"
+#include "shell/pages/answer_rows.h"
+#include "shell/pages/page_steps.h"
 #include "volume1/unit34_pages.h"
 
 namespace volume1 {

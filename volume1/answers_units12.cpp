@@ -1,7 +1,7 @@
 // Worked answers of the exercises set in units 1 and 2: 問1 (unit 1), 問2 and 問3 (unit 2).
 // Only the heading is drawn before the first key; then the whole solution.
-#include "shell/answer_rows.h"
-#include "shell/page_steps.h"
+#include "shell/pages/answer_rows.h"
+#include "shell/pages/page_steps.h"
 #include "volume1/unit1_pages.h"
 #include "volume1/unit2_pages.h"
 

@@ -2,7 +2,7 @@
 // texts in T_s() are rewritten so that joined lines read as written mathematics.
 #pragma once
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace volume1 {
 

@@ -1,7 +1,7 @@
 #include "volume1/formula_problem.h"
 
-#include "shell/number_strings.h"
-#include "shell/square_root.h"
+#include "shell/numbers/number_strings.h"
+#include "shell/numbers/square_root.h"
 #include "volume1/coefficient_texts.h"
 
 namespace volume1 {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/headless/headless.h"
-#include "shell/number_strings.h"
+#include "shell/numbers/number_strings.h"
 #include "volume1/coefficient_texts.h"
 
 namespace volume1 {

@@ -1,7 +1,7 @@
 #include "volume1/formula_substitution.h"
 
-#include "shell/key_wait.h"
-#include "shell/page.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/pages/page.h"
 #include "volume1/hidden_fraction_reveal.h"
 
 namespace volume1 {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/key_wait.h"
-#include "shell/page.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/pages/page.h"
 #include "typeset/fraction.h"
 
 namespace volume1 {

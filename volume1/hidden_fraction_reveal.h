@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace volume1 {
 

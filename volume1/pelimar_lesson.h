@@ -1,9 +1,9 @@
-// Pelimar's lesson context: the shared one (shell/lesson.h) and the fields that only this
+// Pelimar's lesson context: the shared one (shell/lesson/lesson.h) and the fields that only this
 // program's units read. run_pelimar makes one per run; a test of a page that reads them
 // makes one too (volume1/test_pages.h does for run_page).
 #pragma once
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace volume1 {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/startup.h"
+#include "shell/interaction/startup.h"
 #include "volume1/pelimar_lesson.h"
 #include "volume1/units.h"
 

@@ -2,9 +2,9 @@
 // the page solves (x-7)(x+7)=207 key by key.
 #include <array>
 
-#include "shell/number_strings.h"
-#include "shell/page.h"
-#include "shell/page_steps.h"
+#include "shell/numbers/number_strings.h"
+#include "shell/pages/page.h"
+#include "shell/pages/page_steps.h"
 #include "volume1/unit1_pages.h"
 
 namespace volume1 {

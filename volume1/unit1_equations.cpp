@@ -1,6 +1,6 @@
 // Unit 1 pages ② and ③: which expressions are equations, which equations are quadratic,
 // and how each is brought into the form (...)=0.
-#include "shell/page_steps.h"
+#include "shell/pages/page_steps.h"
 #include "volume1/unit1_pages.h"
 
 namespace volume1 {

@@ -3,9 +3,9 @@
 // same steps with their own texts, colours and spacing.
 #include <vector>
 
-#include "shell/key_wait.h"
-#include "shell/page.h"
-#include "shell/page_steps.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/pages/page.h"
+#include "shell/pages/page_steps.h"
 #include "volume1/unit1_pages.h"
 
 namespace volume1 {

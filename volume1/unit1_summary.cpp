@@ -1,5 +1,5 @@
 // Unit 1 page ⑦: what a quadratic equation, its solutions and solving it are.
-#include "shell/page_steps.h"
+#include "shell/pages/page_steps.h"
 #include "volume1/unit1_pages.h"
 
 namespace volume1 {

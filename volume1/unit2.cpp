@@ -1,4 +1,4 @@
-#include "shell/unit_frame.h"
+#include "shell/pages/unit_frame.h"
 #include "volume1/unit2_pages.h"
 #include "volume1/units.h"
 

@@ -4,10 +4,10 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "shell/figure_points.h"
-#include "shell/key_wait.h"
-#include "shell/number_strings.h"
-#include "shell/page.h"
+#include "shell/figures/figure_points.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/numbers/number_strings.h"
+#include "shell/pages/page.h"
 
 namespace volume1 {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 #include "volume1/pelimar_lesson.h"
 
 namespace volume1 {

@@ -1,7 +1,7 @@
 // The pages of Pelimar's unit 2, "平方根を用いた解法", by sub-menu item.
 #pragma once
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace volume1 {
 

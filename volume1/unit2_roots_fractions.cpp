@@ -2,9 +2,9 @@
 // fraction whose answers ±√s/a are stacked fractions.
 #include <array>
 
-#include "shell/key_wait.h"
-#include "shell/page.h"
-#include "shell/page_steps.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/pages/page.h"
+#include "shell/pages/page_steps.h"
 #include "volume1/unit2_drills.h"
 #include "volume1/unit2_pages.h"
 

@@ -2,8 +2,8 @@
 // item ⑥ 3x^2-18=0 in a third column and the textbook note.
 #include <array>
 
-#include "shell/page.h"
-#include "shell/page_steps.h"
+#include "shell/pages/page.h"
+#include "shell/pages/page_steps.h"
 #include "volume1/unit2_drills.h"
 #include "volume1/unit2_pages.h"
 

@@ -1,7 +1,7 @@
 // The pages of Pelimar's units 3, "(x+m)^2=nの解法", and 4, "x^2+px+q=0", by sub-menu item.
 #pragma once
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace volume1 {
 

@@ -3,10 +3,10 @@
 // a second column and the textbook note.
 #include <string>
 
-#include "shell/key_wait.h"
-#include "shell/number_strings.h"
-#include "shell/page.h"
-#include "shell/page_steps.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/numbers/number_strings.h"
+#include "shell/pages/page.h"
+#include "shell/pages/page_steps.h"
 #include "volume1/unit34_pages.h"
 #include "volume1/unit3_drills.h"
 

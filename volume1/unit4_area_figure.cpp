@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "platform/core/surface.h"
-#include "shell/figure_points.h"
-#include "shell/key_wait.h"
-#include "shell/page.h"
+#include "shell/figures/figure_points.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/pages/page.h"
 
 namespace volume1 {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace volume1 {
 

@@ -3,9 +3,9 @@
 // and whenever 5 is typed at the next-step prompt. Then the rule of completing the square.
 #include <string>
 
-#include "shell/key_wait.h"
-#include "shell/number_strings.h"
-#include "shell/page.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/numbers/number_strings.h"
+#include "shell/pages/page.h"
 #include "volume1/unit34_pages.h"
 #include "volume1/unit4_area_figure.h"
 #include "volume1/unit4_drills.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/key_wait.h"
-#include "shell/number_strings.h"
-#include "shell/page.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/numbers/number_strings.h"
+#include "shell/pages/page.h"
 #include "volume1/unit34_pages.h"
 #include "volume1/unit4_drills.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/page_steps.h"
+#include "shell/pages/page_steps.h"
 
 namespace volume1 {
 

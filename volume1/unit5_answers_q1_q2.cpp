@@ -1,7 +1,7 @@
 // Worked answers of unit 5's exercises 1 (item ⑥) and 2 (item ⑧): four equations each, two
 // to a screen, every one solved by substituting a, b and c into the formula.
-#include "shell/answer_rows.h"
-#include "shell/page_steps.h"
+#include "shell/pages/answer_rows.h"
+#include "shell/pages/page_steps.h"
 #include "volume1/unit5_answer_heading.h"
 #include "volume1/unit5_pages.h"
 

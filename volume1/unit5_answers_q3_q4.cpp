@@ -1,7 +1,7 @@
 // Worked answers of unit 5's exercises 3 (item ⑩, one screen) and 4 (item ⑫, two screens):
 // each solved by substituting a, b and c into the formula, under the answer pages' heading.
-#include "shell/answer_rows.h"
-#include "shell/page_steps.h"
+#include "shell/pages/answer_rows.h"
+#include "shell/pages/page_steps.h"
 #include "volume1/unit5_answer_heading.h"
 #include "volume1/unit5_pages.h"
 

@@ -1,7 +1,7 @@
 #include "volume1/unit5_blanks.h"
 
-#include "shell/key_wait.h"
-#include "shell/page.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/pages/page.h"
 
 namespace volume1 {
 

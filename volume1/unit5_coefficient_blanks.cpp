@@ -1,8 +1,8 @@
 // Unit 5 page ③: two fill-in drills on random equations under a panel with the formula.
 // Drill (1) fills boxes ① ② ③ with a, b and c; drill (2) fills ｱ ｲ ｳ with them and then the
 // five boxes of the formula's skeleton x = (-[②] ± √([③]^2-4×[④]×[⑤])) / (2×[①]).
-#include "shell/key_wait.h"
-#include "shell/page.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/pages/page.h"
 #include "volume1/formula_problem.h"
 #include "volume1/hidden_fraction_reveal.h"
 #include "volume1/unit5_blanks.h"

@@ -2,9 +2,9 @@
 // first with the numbers of 3x^2+5x+1=0, then with letters on ax^2+bx+c=0. The equation
 // stands at the top left; each stage is worked in the area from (616, 100) on the right, its
 // result copied into the column under the equation, and the work area wiped for the next.
-#include "shell/number_strings.h"
-#include "shell/page.h"
-#include "shell/page_steps.h"
+#include "shell/numbers/number_strings.h"
+#include "shell/pages/page.h"
+#include "shell/pages/page_steps.h"
 #include "volume1/unit5_pages.h"
 
 namespace volume1 {

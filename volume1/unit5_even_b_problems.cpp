@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "shell/fraction.h"
-#include "shell/number_strings.h"
+#include "shell/numbers/fraction.h"
+#include "shell/numbers/number_strings.h"
 #include "volume1/formula_problem.h"
 
 namespace volume1 {

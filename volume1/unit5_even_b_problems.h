@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace volume1 {
 

@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "platform/headless/headless.h"
-#include "shell/number_strings.h"
+#include "shell/numbers/number_strings.h"
 #include "volume1/coefficient_texts.h"
 #include "volume1/formula_substitution.h"
 #include "volume1/unit5_even_b_problems.h"

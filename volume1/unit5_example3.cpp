@@ -1,9 +1,9 @@
 // Unit 5 page ⑨ "例３": random equations with an even b solved by the formula, a step per
 // key. Both fractions are laid out hidden and revealed part by part; the root is simplified
 // and the common factor of 2a, -b and k taken out and cancelled.
-#include "shell/key_wait.h"
-#include "shell/number_strings.h"
-#include "shell/page.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/numbers/number_strings.h"
+#include "shell/pages/page.h"
 #include "volume1/coefficient_texts.h"
 #include "volume1/formula_substitution.h"
 #include "volume1/hidden_fraction_reveal.h"

@@ -3,8 +3,8 @@
 // form 2 the whole radicand.
 #include <string>
 
-#include "shell/key_wait.h"
-#include "shell/page.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/pages/page.h"
 #include "volume1/formula_problem.h"
 #include "volume1/hidden_fraction_reveal.h"
 #include "volume1/unit5_blanks.h"

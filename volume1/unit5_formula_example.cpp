@@ -1,6 +1,6 @@
 // Unit 5 page ②: the quadratic formula in a panel at the top right, then 3x^2+5x+1=0 solved
 // with it on the left, a step per key.
-#include "shell/page_steps.h"
+#include "shell/pages/page_steps.h"
 #include "volume1/unit5_pages.h"
 
 namespace volume1 {

@@ -1,7 +1,7 @@
 // The pages of Pelimar's unit 5, "解の公式", by sub-menu item.
 #pragma once
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace volume1 {
 

@@ -1,10 +1,10 @@
 // Unit 5 page ⑦ "例２": random equations whose discriminant is a perfect square, solved by
 // the formula a step per key; ± splits into the two roots, each reduced to lowest terms.
-#include "shell/fraction.h"
-#include "shell/key_wait.h"
-#include "shell/number_strings.h"
-#include "shell/page.h"
-#include "shell/square_root.h"
+#include "shell/numbers/fraction.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/numbers/number_strings.h"
+#include "shell/pages/page.h"
+#include "shell/numbers/square_root.h"
 #include "volume1/coefficient_texts.h"
 #include "volume1/formula_problem.h"
 #include "volume1/formula_substitution.h"

@@ -1,9 +1,9 @@
 // Unit 5 page ⑤ "例１": random equations solved by the formula, a step per key. The two
 // fractions are laid out hidden and revealed part by part; where the discriminant holds a
 // square factor, a last line takes it out of the root.
-#include "shell/number_strings.h"
-#include "shell/page.h"
-#include "shell/key_wait.h"
+#include "shell/numbers/number_strings.h"
+#include "shell/pages/page.h"
+#include "shell/interaction/key_wait.h"
 #include "volume1/coefficient_texts.h"
 #include "volume1/formula_problem.h"
 #include "volume1/formula_substitution.h"

@@ -1,8 +1,8 @@
 // Unit 5 page ⑪ "例題１": random equations a·x(x+m) = (am-b)x-c, multiplied out and brought
 // to ax^2+bx+c=0 in a second column, then solved by the formula down to the cancelled result,
 // a whole line per key.
-#include "shell/key_wait.h"
-#include "shell/page.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/pages/page.h"
 #include "volume1/coefficient_texts.h"
 #include "volume1/formula_substitution.h"
 #include "volume1/unit5_even_b_problems.h"

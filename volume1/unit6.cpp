@@ -1,5 +1,5 @@
 // Unit 6, the exercise unit: no aim screen, one page of worked answers.
-#include "shell/unit_frame.h"
+#include "shell/pages/unit_frame.h"
 #include "volume1/unit6_pages.h"
 #include "volume1/units.h"
 

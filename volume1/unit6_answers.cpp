@@ -1,8 +1,8 @@
 // Unit 6's page: a title box and an exercise-number box, then exercises (1) and (2) on the
 // first screen and (3) and (4) on the second, each solved by the formula.
-#include "shell/page.h"
-#include "shell/answer_rows.h"
-#include "shell/page_steps.h"
+#include "shell/pages/page.h"
+#include "shell/pages/answer_rows.h"
+#include "shell/pages/page_steps.h"
 #include "volume1/unit6_pages.h"
 
 namespace volume1 {

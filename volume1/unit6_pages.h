@@ -1,7 +1,7 @@
 // The page of Pelimar's unit 6, "練習問題".
 #pragma once
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace volume1 {
 

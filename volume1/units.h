@@ -3,8 +3,8 @@
 // the sub-menu's exit item is chosen.
 #pragma once
 
-#include "shell/lesson.h"
-#include "shell/unit_frame.h"
+#include "shell/lesson/lesson.h"
+#include "shell/pages/unit_frame.h"
 
 namespace volume1 {
 

@@ -1,4 +1,4 @@
-// The two columns of halvoric's worked answers, for the answer rows of shell/answer_rows.h.
+// The two columns of halvoric's worked answers, for the answer rows of shell/pages/answer_rows.h.
 //
 // Each column has a label column XI0 (40 on the left, 600 on the right) and a line column
 // XI1 = XI0 + 81, the width the formula drawer gives a three-character label such as "(1)",
@@ -13,8 +13,8 @@
 
 #include <string_view>
 
-#include "shell/answer_rows.h"
-#include "shell/page_steps.h"
+#include "shell/pages/answer_rows.h"
+#include "shell/pages/page_steps.h"
 
 namespace volume2::answers {
 

@@ -1,6 +1,6 @@
 // Answers of 問1 (two items, the factor equations and the roots, labels in a column of their
 // own right of the heading) and 問2 (six items in two columns over two screens).
-#include "shell/page_steps.h"
+#include "shell/pages/page_steps.h"
 #include "volume2/answer_layout.h"
 #include "volume2/worked_pages.h"
 

@@ -1,6 +1,6 @@
 // Answers of 問3 (taking out the common factor x) and 問4 (perfect squares, one root each),
 // in the left column only, drawn whole.
-#include "shell/page_steps.h"
+#include "shell/pages/page_steps.h"
 #include "volume2/answer_layout.h"
 #include "volume2/worked_pages.h"
 

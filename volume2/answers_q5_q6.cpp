@@ -1,6 +1,6 @@
 // Answers of 問5 (six equations brought to one side and factored, two screens) and 問6
 // (two equations expanded and rearranged first, both columns at once).
-#include "shell/page_steps.h"
+#include "shell/pages/page_steps.h"
 #include "volume2/answer_layout.h"
 #include "volume2/worked_pages.h"
 

@@ -1,8 +1,8 @@
 // Why both sides of 3x(x+1)=6x may not be divided by 3x: the faulty working on the left, the
 // right one in a second column at x 600, each part at a key press. Nothing is wiped between
 // the parts.
-#include "shell/answer_rows.h"
-#include "shell/page_steps.h"
+#include "shell/pages/answer_rows.h"
+#include "shell/pages/page_steps.h"
 #include "volume2/worked_pages.h"
 
 namespace volume2 {

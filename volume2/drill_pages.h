@@ -2,7 +2,7 @@
 // the same place until 1 is typed at the next-step prompt.
 #pragma once
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace volume2 {
 

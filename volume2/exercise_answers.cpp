@@ -4,8 +4,8 @@
 // 50 apart from the label's line, its roots in colour 5 under them at the line column.
 #include <string>
 
-#include "shell/page.h"
-#include "shell/page_steps.h"
+#include "shell/pages/page.h"
+#include "shell/pages/page_steps.h"
 #include "volume2/answer_layout.h"
 #include "volume2/worked_pages.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace volume2 {
 

@@ -1,8 +1,8 @@
 #include "volume2/factoring_example.h"
 
-#include "shell/key_wait.h"
-#include "shell/number_strings.h"
-#include "shell/page.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/numbers/number_strings.h"
+#include "shell/pages/page.h"
 #include "volume2/sign_texts.h"
 
 namespace volume2 {

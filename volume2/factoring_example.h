@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace volume2 {
 

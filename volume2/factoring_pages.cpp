@@ -2,8 +2,8 @@
 // of unit 2. Each shows examples in one place until 1 is typed, then its closing lines.
 #include <string>
 
-#include "shell/key_wait.h"
-#include "shell/page.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/pages/page.h"
 #include "volume2/drill_pages.h"
 #include "volume2/factoring_example.h"
 

@@ -1,9 +1,9 @@
 #include "volume2/fractional_root_drill.h"
 
-#include "shell/fraction.h"
-#include "shell/key_wait.h"
-#include "shell/number_strings.h"
-#include "shell/page.h"
+#include "shell/numbers/fraction.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/numbers/number_strings.h"
+#include "shell/pages/page.h"
 #include "volume2/drill_pages.h"
 #include "volume2/sign_texts.h"
 

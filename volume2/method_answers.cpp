@@ -1,7 +1,7 @@
 // Six worked answers, each headed by its number and the method it uses, one answer per key:
 // (1) to (4) in two columns, then (5) and (6) on a second screen. The wipes reach 1320 x 1300.
-#include "shell/answer_rows.h"
-#include "shell/page_steps.h"
+#include "shell/pages/answer_rows.h"
+#include "shell/pages/page_steps.h"
 #include "volume2/worked_pages.h"
 
 namespace volume2 {
@@ -15,7 +15,7 @@ constexpr std::string_view kSquareRoots = "平方根の考えを使う ";
 constexpr std::string_view kFactoring = "因数分解を使う ";
 constexpr std::string_view kFormula = "解の公式を使う ";
 
-// Each answer: its number in colour 0, its method right after it in colour 3 (shell/answer_rows.h).
+// Each answer: its number in colour 0, its method right after it in colour 3 (shell/pages/answer_rows.h).
 // Lines 54 right of the numbers, 50 apart; (1) and (4) 60 below the line before, (6) 70,
 // the formula lines of (5) 90. The right column and the second screen begin with a number at
 // their top line. The last three lines of (6) stand beside its first three, at x 441.

@@ -1,7 +1,7 @@
 // The summary of unit 4: what solving one equation three ways showed, then how to choose a
 // method, a few rows per key.
-#include "shell/answer_rows.h"
-#include "shell/page_steps.h"
+#include "shell/pages/answer_rows.h"
+#include "shell/pages/page_steps.h"
 #include "volume2/worked_pages.h"
 
 namespace volume2 {
@@ -13,7 +13,7 @@ using namespace shell::answers;
 
 // A rule: its number and lead words as a label in colour 0, 70 below the line before, its
 // conclusion or case right after them in colour 3, further rows at the line column
-// (shell/answer_rows.h).
+// (shell/pages/answer_rows.h).
 //
 // The second screen's first example keeps its formula although it has no real roots: it is
 // there for the shape of its coefficient of x squared.

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/startup.h"
+#include "shell/interaction/startup.h"
 #include "volume2/units.h"
 
 namespace volume2 {

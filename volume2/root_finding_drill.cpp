@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "shell/key_wait.h"
-#include "shell/number_strings.h"
-#include "shell/page.h"
-#include "shell/page_steps.h"
+#include "shell/interaction/key_wait.h"
+#include "shell/numbers/number_strings.h"
+#include "shell/pages/page.h"
+#include "shell/pages/page_steps.h"
 #include "volume2/drill_pages.h"
 #include "volume2/sign_texts.h"
 

@@ -1,8 +1,8 @@
 // One equation, x^2+4x-5=0, solved three ways, one step per key: by factoring, by a square
 // of a sum, and by the formula. The result of the second way and the whole third way stand in
 // a right-hand column placed from where the first way's equation ended.
-#include "shell/answer_rows.h"
-#include "shell/page_steps.h"
+#include "shell/pages/answer_rows.h"
+#include "shell/pages/page_steps.h"
 #include "volume2/worked_pages.h"
 
 namespace volume2 {

@@ -1,5 +1,5 @@
 // Unit 1, factoring: its entry from the main menu.
-#include "shell/unit_frame.h"
+#include "shell/pages/unit_frame.h"
 #include "volume2/drill_pages.h"
 #include "volume2/units.h"
 #include "volume2/worked_pages.h"

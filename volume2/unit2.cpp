@@ -1,5 +1,5 @@
 // Unit 2, random practice and expanding: its entry from the main menu.
-#include "shell/unit_frame.h"
+#include "shell/pages/unit_frame.h"
 #include "volume2/drill_pages.h"
 #include "volume2/units.h"
 #include "volume2/worked_pages.h"

@@ -2,7 +2,7 @@
 // dividing both sides, and unit 4's pages on choosing a method.
 #pragma once
 
-#include "shell/lesson.h"
+#include "shell/lesson/lesson.h"
 
 namespace volume2 {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "shell/page.h"
+#include "shell/pages/page.h"
 #include "platform/headless/log_query.h"
 #include "shell/test_pages.h"
 #include "tools/replay.h"

@@ -1,6 +1,7 @@
 #include "platform/core/command_line.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -81,9 +82,15 @@ std::optional<int> program_command_line(std::string_view name, std::string_view 
                             ": a lesson on quadratic equations, in Japanese, in a window of its own.\n"
                             "It takes no arguments. To leave it, choose the main menu's last item (終了)\n"
                             "or close the window.\n";
-  std::fputs(usage.c_str(), stdout);
-  if (const std::string why = write_failure(stdout); !why.empty()) {
-    std::fprintf(stderr, "%.*s: cannot write the usage: %s\n", static_cast<int>(name.size()), name.data(),
+  return print_usage(name, usage);
+}
+
+void ignore_broken_pipe_signal() { std::signal(SIGPIPE, SIG_IGN); }
+
+int print_usage(std::string_view name, std::string_view usage, std::FILE* out, std::FILE* err) {
+  std::fwrite(usage.data(), 1, usage.size(), out);  // a short write is an error of the stream, read below
+  if (const std::string why = write_failure(out); !why.empty()) {
+    std::fprintf(err, "%.*s: cannot write the usage: %s\n", static_cast<int>(name.size()), name.data(),
                  why.c_str());
     return 1;
   }

@@ -31,6 +31,16 @@ std::string printable(std::string_view text);
 // not). Every program and tool checks its report, usage or figures with it before it ends.
 std::string write_failure(std::FILE* stream);
 
+// Makes a write into a pipe whose reader has gone fail (EPIPE) as any failed write does, where
+// SIGPIPE would end the process at that write: every program and tool calls it first, so that
+// a reader gone is said as a failed write, one line and exit 1, and never ends a tool half-way
+// through its work.
+void ignore_broken_pipe_signal();
+
+// `--help`: prints `usage` on `out`. Returns the exit code: 0, or 1 after one line on `err`
+// ("NAME: cannot write the usage: REASON") when it could not be written.
+int print_usage(std::string_view name, std::string_view usage, std::FILE* out = stdout, std::FILE* err = stderr);
+
 // A lesson program's command line (`name` its executable, `title` its window title), read
 // before the fonts or a display are looked for. Nullopt: no arguments, so the program runs.
 // Otherwise the exit code to return: 0 when --help printed the usage on stdout (1 when that

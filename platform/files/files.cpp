@@ -16,6 +16,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/command_line.h"
+#include "platform/files/ending_signals.h"
+
 namespace platform {
 
 namespace {
@@ -80,108 +83,19 @@ Place follow_links(std::string path) {
   return {path, -1, std::strerror(ELOOP)};
 }
 
-// Whether `path` is still the file `st` describes.
-bool same_file(const std::string& path, const struct stat& st) {
-  struct stat now {};
-  return ::lstat(path.c_str(), &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino;
+// All the ending signals, to hold them back or to block them in a handler.
+sigset_t ending_set() {
+  sigset_t set;
+  ::sigemptyset(&set);
+  for (const int sig : ending_signals()) ::sigaddset(&set, sig);
+  return set;
 }
-
-// Where one run's bytes landed in a regular file: `count` bytes from `first` to `end`, in one
-// piece unless another writer's bytes came between two of its writes. Before the first byte,
-// `first` and `end` are where writing began (-1 where that is known only once a write lands,
-// as at the end of a file opened to append).
-struct Landed {
-  off_t first = -1, end = -1;
-  std::size_t count = 0;
-  bool in_one_piece = true;
-};
-
-// Writes every byte of `bytes` to the regular file `fd`, as write_all does, noting where each
-// write landed; false, with errno set, when a write fails.
-bool write_noting(int fd, std::string_view bytes, Landed& landed) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    const off_t at = ::lseek(fd, 0, SEEK_CUR) - n;
-    if (landed.count == 0) landed.first = at;
-    else if (at != landed.end) landed.in_one_piece = false;
-    landed.end = at + n;
-    landed.count += static_cast<std::size_t>(n);
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// Whether the file `fd` is open to holds, from `at` to its end, exactly `bytes`; false when it
-// cannot be read to tell.
-bool ends_with(int fd, off_t at, std::string_view bytes) {
-  struct stat st {};
-  if (at < 0 || ::fstat(fd, &st) != 0 || st.st_size != at + static_cast<off_t>(bytes.size())) return false;
-  if (bytes.empty()) return true;
-  const int in = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return false;
-  char buf[65536];
-  bool same = true;
-  for (std::size_t done = 0; same && done < bytes.size();) {
-    const ssize_t n = ::pread(in, buf, std::min(sizeof buf, bytes.size() - done), at + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    same = n > 0 && bytes.substr(done, static_cast<std::size_t>(n)) == std::string_view(buf, static_cast<std::size_t>(n));
-    done += n > 0 ? static_cast<std::size_t>(n) : 0;
-  }
-  ::close(in);
-  return same;
-}
-
-// Whether what a failed write left in the file is this run's alone: its bytes, in one piece,
-// as written, with nothing after them. Only then may they be taken out again: anything
-// another writer put there since (over them, between them, after them) is never lost.
-bool only_ours(int fd, const Landed& landed, std::string_view bytes) {
-  return landed.in_one_piece && ends_with(fd, landed.first, bytes.substr(0, landed.count));
-}
-
-// After a failed write_output: takes back what this run wrote to the file `fd` (opened
-// emptied, or made as `made`) when only_ours: a file made here is removed, one that was there
-// left empty, as `>` leaves it. `fd` is the file `st` describes, or (opened again) another.
-void take_back(int fd, const struct stat& st, const std::string& made, const Landed& landed, std::string_view bytes) {
-  struct stat now {};
-  if (::fstat(fd, &now) != 0 || now.st_dev != st.st_dev || now.st_ino != st.st_ino) return;
-  if (!only_ours(fd, landed, bytes)) return;
-  if (!made.empty() && same_file(made, st)) ::unlink(made.c_str());
-  else (void)::ftruncate(fd, 0);
-}
-
-// Writes to a descriptor the caller set up, at its own position (the end, for one opened to
-// append); a regular file is cut back to where this run's bytes began when it fails.
-std::string write_to_descriptor(int fd, std::string_view bytes) {
-  std::fflush(nullptr);  // what the program printed before comes first
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return write_all(fd, bytes) ? "" : last_reason();
-  Landed landed;
-  if (write_noting(fd, bytes, landed)) return {};
-  const std::string why = last_reason();
-  if (landed.count > 0 && only_ours(fd, landed, bytes) && ::ftruncate(fd, landed.first) == 0)
-    ::lseek(fd, landed.first, SEEK_SET);
-  return why;
-}
-
-// The temporary file write_file is writing, for a process that ends before renaming it (a
-// signal, memory run out): its name, set and cleared only with the ending signals blocked, so
-// that a handler finds it whole or not at all.
-char pending_temporary[PATH_MAX];
-volatile std::sig_atomic_t temporary_pending = 0;
-
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // Holds the ending signals back while it lives: one that comes meanwhile is handled after.
 class EndingSignalsHeld {
  public:
   EndingSignalsHeld() {
-    sigset_t set;
-    ::sigemptyset(&set);
-    for (const int sig : kEndingSignals) ::sigaddset(&set, sig);
+    const sigset_t set = ending_set();
     ::pthread_sigmask(SIG_BLOCK, &set, &before_);
   }
   ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
@@ -192,39 +106,199 @@ class EndingSignalsHeld {
   sigset_t before_;
 };
 
-void remove_temporary_and_end(int sig) {
-  remove_temporary_file();
-  ::signal(sig, SIG_DFL);
-  ::raise(sig);  // delivered when the handler returns: the process ends by it
+// A regular file that write_output is writing, as much as taking back this run's bytes needs:
+// where they are and what the file was like after its last change. It is changed only with
+// the ending signals held, so that a signal's handler finds it whole.
+struct Output {
+  int fd = -1;
+  bool stream = false;    // a descriptor the caller set up: cut back to `first`, its position too
+  char created[PATH_MAX] = {};  // the name of a file made here, removed when taken back; "" if none
+  off_t first = -1, end = -1;   // this run's bytes (-1 before a stream's first write lands)
+  struct stat noted {};   // the file as this run's last change (or its open) left it
+  bool others = false;    // bytes not this run's are in it, or it was changed by another since
+  bool blind = false;     // a change of this run's did not show in the file's change time
+};
+
+// The Output being written, for the signals' handler; pending while output_pending is set.
+Output output;
+volatile std::sig_atomic_t output_pending = 0;
+
+bool same_time(const struct timespec& a, const struct timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-// What a name leads to, to tell two names of one file: its device and inode, or, where
-// nothing is yet, the place a file would be made.
+// Whether nothing has changed the file between the two looks at it: the same file, size,
+// modification and change times.
+bool unchanged(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && same_time(a.st_mtim, b.st_mtim) &&
+         same_time(a.st_ctim, b.st_ctim);
+}
+
+// Starts noting a write to the regular file `fd` (`st`) in `output`, pending for the handler.
+// The ending signals must be held.
+void start_output(int fd, const struct stat& st, bool stream, const std::string& created) {
+  output = Output{};
+  output.fd = fd;
+  output.stream = stream;
+  if (created.size() < sizeof output.created) std::memcpy(output.created, created.c_str(), created.size() + 1);
+  if (!stream) output.first = output.end = 0;  // emptied or made by the open
+  output.noted = st;
+  output_pending = 1;
+}
+
+// Writes every byte of `bytes` to output's file, as write_all does, looking at the file just
+// before and just after each write: what another writer changed since this run's last write
+// (even to the same bytes), bytes landing apart from the run's others or not at the file's
+// end, and a change of this run's that the change time does not show are noted. Each write is
+// of a MiB at most, so that an ending signal, held back during it, is not kept waiting long.
+// False, with errno set, when a write fails.
+bool write_noting(std::string_view bytes) {
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  while (!bytes.empty()) {
+    const EndingSignalsHeld held;
+    struct stat before {};
+    if (::fstat(output.fd, &before) != 0) output.blind = true;
+    else if (!unchanged(before, output.noted)) output.others = true;
+    const ssize_t n = ::write(output.fd, bytes.data(), std::min(bytes.size(), kPiece));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    const off_t at = ::lseek(output.fd, 0, SEEK_CUR) - n;
+    if (output.first < 0) output.first = output.end = at;
+    if (at != output.end) output.others = true;  // another writer's bytes came between
+    output.end = at + n;
+    struct stat after {};
+    if (::fstat(output.fd, &after) != 0 || same_time(after.st_ctim, before.st_ctim)) output.blind = true;
+    if (after.st_size != output.end) output.others = true;
+    output.noted = after;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// What taking back a run's bytes came to.
+enum class TakenBack { yes, others, cannot_tell };
+
+// Takes back what output's run wrote to its file, open as `fd` (output.fd, or the file opened
+// again), when it knows the file holds nothing but: the same file, unchanged since the run's
+// last change, that change shown in its change time, and no bytes of another's in it. A file
+// made here is removed, one that was there left empty as `>` leaves it, a stream cut back to
+// where the run's bytes began. It makes only calls that a signal's handler may make.
+TakenBack take_back(int fd) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0 || now.st_dev != output.noted.st_dev || now.st_ino != output.noted.st_ino)
+    return TakenBack::cannot_tell;
+  if (output.others || !unchanged(now, output.noted)) return TakenBack::others;
+  if (output.blind) return TakenBack::cannot_tell;
+  if (output.first < 0) return TakenBack::yes;  // nothing written yet
+  struct stat named {};
+  if (output.created[0] != '\0' && ::lstat(output.created, &named) == 0 && named.st_dev == now.st_dev &&
+      named.st_ino == now.st_ino)
+    return ::unlink(output.created) == 0 ? TakenBack::yes : TakenBack::cannot_tell;
+  if (::ftruncate(fd, output.first) != 0) return TakenBack::cannot_tell;
+  if (output.stream) ::lseek(fd, output.first, SEEK_SET);
+  return TakenBack::yes;
+}
+
+// The reason a write failed (`why`), and what was left where its bytes could not be taken back.
+std::string failed(std::string why, TakenBack taken) {
+  if (taken == TakenBack::others) why += " (left as it is: another writer has written to it)";
+  if (taken == TakenBack::cannot_tell) why += " (left as it is: cannot tell whether another writer has written to it)";
+  return why;
+}
+
+// Writes `bytes` to output's file (start_output), taking this run's bytes back when a write
+// fails; the reason it failed, empty when written. Nothing is pending for a signal after it.
+std::string write_started_output(std::string_view bytes) {
+  std::string why;
+  if (!write_noting(bytes)) {
+    why = last_reason();
+    const EndingSignalsHeld held;
+    why = failed(why, take_back(output.fd));
+  }
+  const EndingSignalsHeld held;
+  output_pending = 0;
+  return why;
+}
+
+// Writes to a descriptor the caller set up, at its own position (the end, for one opened to
+// append); a regular file is cut back to where this run's bytes began when it fails.
+std::string write_to_descriptor(int fd, std::string_view bytes) {
+  std::fflush(nullptr);  // what the program printed before comes first
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return write_all(fd, bytes) ? "" : last_reason();
+  {
+    const EndingSignalsHeld held;
+    start_output(fd, st, true, "");
+  }
+  return write_started_output(bytes);
+}
+
+// The temporary file write_file is writing, for a process that ends before renaming it (a
+// signal, memory run out): its name, set and cleared only with the ending signals blocked, so
+// that a handler finds it whole or not at all.
+char pending_temporary[PATH_MAX];
+volatile std::sig_atomic_t temporary_pending = 0;
+
+// What each ending signal did before take_back_writes_on_signals handled it: the default, or
+// a handler set earlier (a sanitizer's), which it does again once the write is taken back.
+struct sigaction ending_before[NSIG];
+
+// A fault of the program's own: the instruction that made it makes it again when it runs again.
+bool fault(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGILL || sig == SIGFPE; }
+
+// A handler of the ending signals: takes back the write under way (a record's temporary file,
+// a write_output file), then lets the signal end the process as it would have.
+void take_back_and_end(int sig, siginfo_t* info, void*) {
+  remove_temporary_file();
+  if (output_pending) (void)take_back(output.fd);
+  output_pending = 0;
+  ::sigaction(sig, &ending_before[sig], nullptr);
+  // A fault the kernel found comes again, with what it found, to what handled it before; any
+  // other signal is raised again, delivered as this handler returns.
+  if (info && info->si_code > 0 && fault(sig)) return;
+  ::raise(sig);
+}
+
+// What a name leads to, to tell two names of one file: its device and inode or, where nothing
+// is yet, its folder's device and inode and the last part of the name. Numbers, not paths, so
+// that two mount points of one folder agree.
 struct Identity {
   dev_t device = 0;
   ino_t inode = 0;
-  std::string place;
+  std::string name;  // empty for a file that is there
   bool operator==(const Identity&) const = default;
 };
 
-std::optional<Identity> identity(const std::string& path) {
-  const Place place = follow_links(path);
+Identity identity_of(const struct stat& st) { return {st.st_dev, st.st_ino, {}}; }
+
+std::optional<Identity> identity(const std::string& path, const Place& place) {
   if (!place.why.empty()) return std::nullopt;
   struct stat st {};
-  if (place.descriptor >= 0 ? ::fstat(place.descriptor, &st) == 0 : ::stat(place.path.c_str(), &st) == 0)
-    return Identity{st.st_dev, st.st_ino, {}};
+  if (place.descriptor >= 0)
+    return ::fstat(place.descriptor, &st) == 0 ? std::optional(identity_of(st)) : std::nullopt;
+  // The name itself, as the system follows it: through /proc's descriptor links too, which
+  // lead to a pipe or a socket where their text ("pipe:[...]") leads nowhere.
+  // A character device (/dev/null, a terminal) keeps nothing of what is written to it, so
+  // two outputs sent there cannot write over each other: it is no file of its own here.
+  if (::stat(path.c_str(), &st) == 0) return S_ISCHR(st.st_mode) ? std::nullopt : std::optional(identity_of(st));
+  if (errno != ENOENT) return std::nullopt;
   const auto [dir, name] = split(place.path);
-  const std::string folder = real_path(dir);
-  if (folder.empty()) return std::nullopt;
-  return Identity{0, 0, folder + "/" + name};
+  if (name.empty() || name == "." || name == ".." || ::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return std::nullopt;
+  return Identity{st.st_dev, st.st_ino, name};
 }
 
+std::optional<Identity> identity(const std::string& path) { return identity(path, follow_links(path)); }
+
 // The temporary name beside `path` that write_file writes under, short enough for any name
-// the system takes.
+// the system takes: '.', the name (cut to fit), '.' and the six characters mkstemp picks.
+constexpr std::string_view kTemporaryEnd = ".XXXXXX";
+constexpr std::size_t kLongestInTemporary = NAME_MAX - 1 - kTemporaryEnd.size();
 std::string temporary_name(const std::string& path) {
   const auto [dir, name] = split(path);
-  constexpr std::size_t kLongest = NAME_MAX - std::char_traits<char>::length("..XXXXXX");
-  return dir + "/." + name.substr(0, kLongest) + ".XXXXXX";
+  return dir + "/." + name.substr(0, kLongestInTemporary) + std::string(kTemporaryEnd);
 }
 
 }  // namespace
@@ -269,14 +343,15 @@ void remove_temporary_file() {
   temporary_pending = 0;
 }
 
-void remove_temporary_file_on_signals() {
-  for (const int sig : kEndingSignals) {
+void take_back_writes_on_signals() {
+  for (const int sig : ending_signals()) {
     struct sigaction was {};
     if (::sigaction(sig, nullptr, &was) != 0 || was.sa_handler == SIG_IGN) continue;  // ignored by the caller: kept so
+    ending_before[sig] = was;
     struct sigaction a {};
-    a.sa_handler = remove_temporary_and_end;
-    ::sigemptyset(&a.sa_mask);
-    for (const int other : kEndingSignals) ::sigaddset(&a.sa_mask, other);
+    a.sa_sigaction = take_back_and_end;
+    a.sa_flags = SA_SIGINFO;
+    a.sa_mask = ending_set();
     ::sigaction(sig, &a, nullptr);
   }
 }
@@ -286,43 +361,58 @@ bool name_one_file(const std::string& a, const std::string& b) {
   return first && first == identity(b);
 }
 
+std::string_view standard_stream_named(const std::string& path) {
+  const Place place = follow_links(path);
+  if (place.descriptor >= 0) return {};  // the stream itself, as the caller set it up
+  const std::optional<Identity> named = identity(path, place);
+  if (!named) return {};
+  for (const auto& [fd, stream] : {std::pair{STDOUT_FILENO, "standard output"}, std::pair{STDERR_FILENO, "standard error"}}) {
+    struct stat st {};
+    if (std::find(started_with.begin(), started_with.end(), fd) != started_with.end() && ::fstat(fd, &st) == 0 &&
+        identity_of(st) == *named)
+      return stream;
+  }
+  return {};
+}
+
 std::string write_output(const std::string& path, std::string_view bytes) {
   ignore_file_size_signal();
   const Place place = follow_links(path);
   if (!place.why.empty()) return place.why;
   if (place.descriptor >= 0) return write_to_descriptor(place.descriptor, bytes);
 
-  // What is there is opened as the system finds it; what is not is made where the links lead,
-  // known to be made here so that a failure can take it away again.
-  bool created = false;
+  // What is there is opened as the system finds it (not with the ending signals held: a pipe's
+  // open waits for its reader); what is not is made where the links lead, known to be made
+  // here so that a failure or a signal can take it away again.
   int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) {
-    fd = ::open(place.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    created = fd >= 0;
-    if (fd < 0 && errno == EEXIST) fd = ::open(place.path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);  // made meanwhile
-  }
-  if (fd < 0) return last_reason();
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    std::string why = write_all(fd, bytes) ? "" : last_reason();
-    if (::close(fd) != 0 && why.empty()) why = last_reason();
-    return why;
+  if (fd < 0 && errno == ENOENT) {
+    const EndingSignalsHeld held;
+    fd = ::open(place.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int error = errno;
+    if (fd >= 0 && ::fstat(fd, &st) == 0) start_output(fd, st, false, place.path);
+    errno = error;
   }
-  // Emptied or made by the open: this run's bytes begin at 0. A failed write takes back only
-  // them, and only while nothing of another writer's is in the file (two runs may write one
-  // file): a file made here is then removed, one that was there is left empty, as `>` leaves it.
-  Landed landed{.first = 0, .end = 0};
-  std::string why;
-  if (!write_noting(fd, bytes, landed)) {
-    why = last_reason();
-    take_back(fd, st, created ? place.path : "", landed, bytes);
+  if (fd < 0 && errno == EEXIST) fd = ::open(place.path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);  // made meanwhile
+  if (fd < 0) return last_reason();
+  if (!output_pending) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      std::string why = write_all(fd, bytes) ? "" : last_reason();
+      if (::close(fd) != 0 && why.empty()) why = last_reason();
+      return why;
+    }
+    const EndingSignalsHeld held;
+    start_output(fd, st, false, "");  // emptied by the open: as `>` leaves it when taken back
   }
+  std::string why = write_started_output(bytes);
   if (::close(fd) != 0 && why.empty()) {  // the file system refused, at the end, what it had taken
     why = last_reason();
+    TakenBack taken = TakenBack::cannot_tell;
     if (const int again = ::open(place.path.c_str(), O_WRONLY | O_CLOEXEC); again >= 0) {
-      take_back(again, st, created ? place.path : "", landed, bytes);
+      taken = take_back(again);
       ::close(again);
     }
+    why = failed(why, taken);
   }
   return why;
 }
@@ -363,6 +453,37 @@ std::string write_file(const std::string& path, std::string_view bytes) {
   if (!why.empty()) ::unlink(temp.c_str());
   temporary_pending = 0;
   return why;
+}
+
+std::string name_too_long(const std::string& path) {
+  // Asked of the nearest folder that is there: the folders to make are on its file system.
+  std::string dir = split(path).first;
+  long name_max = -1;
+  while ((name_max = ::pathconf(dir.c_str(), _PC_NAME_MAX)) < 0 && dir != "/" && dir != ".") dir = split(dir).first;
+  const std::size_t longest_name = name_max > 0 ? static_cast<std::size_t>(name_max) : NAME_MAX;
+  for (std::size_t at = 0; at < path.size();) {
+    const std::size_t end = std::min(path.find('/', at), path.size());
+    if (end - at > longest_name)
+      return "the name " + quoted(path.substr(at, end - at)) + " is longer than its file system takes (" +
+             std::to_string(longest_name) + " bytes)";
+    at = end + 1;
+  }
+  // PATH_MAX counts the closing zero byte of a path the system is given.
+  const std::size_t longest = std::max(path.size(), temporary_name(path).size());
+  if (longest >= PATH_MAX)
+    return "the path is longer than the system takes (" + std::to_string(longest) + " bytes with the temporary name" +
+           " written first; at most " + std::to_string(PATH_MAX - 1) + ")";
+  return {};
+}
+
+bool is_temporary_name(std::string_view name) {
+  const std::size_t letters = kTemporaryEnd.size() - 1;
+  if (name.size() < 2 + kTemporaryEnd.size() || !name.starts_with('.') || name[name.size() - kTemporaryEnd.size()] != '.')
+    return false;
+  const std::string_view picked = name.substr(name.size() - letters);
+  return std::all_of(picked.begin(), picked.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
 }
 
 std::string png_bytes(cairo_surface_t* image) {

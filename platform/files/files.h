@@ -28,19 +28,35 @@ std::string read_file(const std::string& path, std::string& text);
 // link's target is created, the link kept), into the file itself, so its owner, mode and
 // other names stay, and only where the caller may write. A name that leads to one of the
 // descriptors the program started with (see keep_started_descriptors: /dev/stdout,
-// /dev/stderr, /dev/fd/N, /proc/self/fd/N) is written to that descriptor itself, so a stream opened with `>>` is
-// appended to, after whatever the program printed before. Returns the reason it could not,
-// empty when written. A failed write takes back what it wrote: a file it created is removed,
-// a regular file it opened is cut back to where its bytes began (an existing file is then
-// empty, its old content having gone when it was opened, as with `>`). It takes back only its
-// own bytes: when another writer has written to the file since (over them, between them or
-// after them), the file is left as it is.
+// /dev/stderr, /dev/fd/N, /proc/self/fd/N) is written to that descriptor itself, so a stream
+// opened with `>>` is appended to, after whatever the program printed before. Returns the
+// reason it could not, empty when written.
+//
+// A failed write, or one ended by a signal (take_back_writes_on_signals), takes back what it
+// wrote: a file it created is removed, a regular file it opened is cut back to where its bytes
+// began (an existing file is then empty, its old content having gone when it was opened, as
+// with `>`). It takes back only what it knows to be its own. It notes the file's size and
+// change time after each of its writes and checks them before the next: a file that another
+// writer has written to since (over its bytes, even with the same bytes, between them or
+// after them) is left as it is, and so is one whose change time did not show this write's
+// own changes (a file system that cannot tell them apart). Either way the reason returned
+// says so after the system's.
 std::string write_output(const std::string& path, std::string_view bytes);
 
 // Whether two names lead to one file, the way write_output follows them: through links, hard
-// links and the descriptor names (/dev/stdout, /dev/fd/N), or, where nothing is there yet, to
-// the same place in the same folder. False when either leads nowhere it could be written.
+// links, mount points and the descriptor names (/dev/stdout, /dev/fd/N, another process's
+// /proc/PID/fd/N, which leads to the pipe or socket itself), compared by device and inode; a
+// name where nothing is yet, by its folder's device and inode and its last part. False when
+// either leads nowhere it could be written, or is a character device (/dev/null, a terminal),
+// which keeps nothing for one output to write over.
 bool name_one_file(const std::string& a, const std::string& b);
+
+// The standard stream ("standard output" or "standard error") whose file `path` leads to by
+// another way than the stream itself, as name_one_file compares: a file written through a
+// name of its own while the program prints to it as a stream, the two over each other. Empty
+// when none: a name of the stream itself (/dev/stdout, /dev/fd/2) writes to it as the caller
+// set it up, and a stream the program did not start with is no file of the caller's.
+std::string_view standard_stream_named(const std::string& path);
 
 // Writes `bytes` as the file at `path` (the file a link leads to), replacing it whole: it is
 // written beside its place under a temporary name and renamed over it only when complete, so
@@ -49,10 +65,22 @@ bool name_one_file(const std::string& a, const std::string& b);
 // when written.
 std::string write_file(const std::string& path, std::string_view bytes);
 
-// From now on SIGINT, SIGTERM and SIGHUP (each one the caller did not ignore) end the process
-// as they would by default, by the same signal, after removing the temporary file of a record
-// that write_file is writing. A tool that writes records calls it when it starts.
-void remove_temporary_file_on_signals();
+// Why no file can be written at `path` by write_file, whatever is there: a name in it longer
+// than its folder's file system takes, or the path, or the temporary name beside it, longer
+// than the system takes in one call. Empty when it fits.
+std::string name_too_long(const std::string& path);
+
+// Whether `name` (a last name, without its folder) is one write_file gives a temporary file:
+// '.', the name of the file it stands for (cut to fit), '.' and six letters or digits.
+bool is_temporary_name(std::string_view name);
+
+// From now on each of the ending signals (ending_signals.h) that the caller did not ignore
+// ends the process as it would have, by the same signal (or by the handler set before this,
+// a sanitizer's), after taking back what a write under way has written: the temporary file
+// of a record that write_file is writing is removed, a file that write_output is writing is
+// taken back as a failed write takes it back. A tool that writes files calls it when it
+// starts.
+void take_back_writes_on_signals();
 // Removes the temporary file of a record being written, if there is one; only unlink(2), for a
 // process that is ending (a signal's handler, memory run out).
 void remove_temporary_file();

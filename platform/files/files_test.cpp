@@ -360,10 +360,11 @@ TEST(Files, AFailedWriteLeavesNoHalfFile) {
 }
 
 // Two writers of one file: while a write_output is failing (past the size limit), another
-// writer writes to the same file. The failed write takes back only its own bytes, and only
-// while they are all that is there after it: the other writer's bytes are never cut away, and
-// a file made by the failed write is not removed with them in it. The child is held at its
-// second write to the file, the one that fails, while the other writer writes.
+// writer writes to the same file. The failed write takes back only what it knows to be its
+// own: the other writer's bytes are never cut away, even bytes equal to its own written over
+// them, and a file made by the failed write is not removed with them in it; its reason says
+// the file was left. The child is held at its second write to the file, the one that fails,
+// while the other writer writes.
 TEST(WriteOutput, AFailedWriteNeverCutsAwayAnotherWritersBytes) {
   const platform::testing::HangGuard guard("a write held while another writer writes");
   constexpr rlim_t kLimit = 64;
@@ -373,11 +374,14 @@ TEST(WriteOutput, AFailedWriteNeverCutsAwayAnotherWritersBytes) {
     EXPECT_TRUE(fd >= 0 && platform::write_all(fd, "LATER\n"));
     close(fd);
   };
-  const auto write_over = [](const fs::path& f) {
-    const int fd = open(f.c_str(), O_WRONLY);
-    EXPECT_TRUE(fd >= 0 && pwrite(fd, "OTHER", 5, 0) == 5);
-    close(fd);
+  const auto write_over = [](const std::string& bytes, off_t at) {
+    return [bytes, at](const fs::path& f) {
+      const int fd = open(f.c_str(), O_WRONLY);
+      EXPECT_TRUE(fd >= 0 && pwrite(fd, bytes.data(), bytes.size(), at) == static_cast<ssize_t>(bytes.size()));
+      close(fd);
+    };
   };
+  const std::string left = "File too large (left as it is: another writer has written to it)";
   struct Case {
     const char* what;
     std::optional<std::string> old;  // the file there before, if any
@@ -387,9 +391,16 @@ TEST(WriteOutput, AFailedWriteNeverCutsAwayAnotherWritersBytes) {
   } cases[] = {
       {"a file, another writer appending", "old\n", false, append, std::string(kLimit, 'x') + "LATER\n"},
       {"a new file, another writer appending", std::nullopt, false, append, std::string(kLimit, 'x') + "LATER\n"},
-      {"a file, another writer writing over it", "old\n", false, write_over, "OTHER" + std::string(kLimit - 5, 'x')},
+      {"a file, another writer writing over it", "old\n", false, write_over("OTHER", 0),
+       "OTHER" + std::string(kLimit - 5, 'x')},
+      {"a file, another writer writing the same bytes over it", "old\n", false, write_over("xxxxx", 0),
+       std::string(kLimit, 'x')},
+      {"a new file, another writer writing the same bytes over it", std::nullopt, false,
+       write_over(std::string(kLimit, 'x'), 0), std::string(kLimit, 'x')},
       {"an appended stream, another writer appending", "EARLIER\n", true, append,
        "EARLIER\n" + std::string(kLimit - 8, 'x') + "LATER\n"},
+      {"an appended stream, another writer writing the same bytes over it", "EARLIER\n", true, write_over("xx", 8),
+       "EARLIER\n" + std::string(kLimit - 8, 'x')},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -417,7 +428,7 @@ TEST(WriteOutput, AFailedWriteNeverCutsAwayAnotherWritersBytes) {
     const platform::testing::ChildRun r = platform::testing::finish_child(child);
     ASSERT_TRUE(held) << "no second write to the file: " << r.output;
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "File too large");
+    EXPECT_EQ(r.out, left);
     EXPECT_EQ(contents(f), c.after);
   }
 }

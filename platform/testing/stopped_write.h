@@ -20,11 +20,13 @@ namespace platform::testing {
 // system refuses to trace it.
 inline bool let_parent_trace() { return ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 && ::raise(SIGSTOP) == 0; }
 
-// In the parent: takes the child that let_parent_trace stopped; false if it ended instead.
+// In the parent: takes the child that let_parent_trace stopped; false if it ended instead. A
+// child that then runs a program (execve) stays traced through it.
 inline bool take_child(pid_t pid) {
   int status = 0;
   if (::waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return false;
-  return ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL)) == 0;
+  const long options = PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL | PTRACE_O_TRACEEXEC;  // an execve a stop, not a SIGTRAP
+  return ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void*>(options)) == 0;
 }
 
 // The path a descriptor of `pid` leads to ("pipe:[...]" for a pipe); empty if none.
@@ -42,6 +44,7 @@ inline bool stop_at_write(pid_t pid, const std::function<bool(const std::string&
     if (::ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(pass))) != 0 || ::waitpid(pid, &status, 0) != pid) return false;
     pass = 0;
     if (WIFEXITED(status) || WIFSIGNALED(status)) return false;
+    if (status >> 16 != 0) continue;  // an event (the execve), no signal to hand on
     if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {  // a signal for the child: handed on as it goes on
       pass = WSTOPSIG(status);
       continue;

@@ -1,0 +1,105 @@
+#include "shell/interaction/answer_field.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/core/text.h"
+#include "shell/lesson/wipes.h"
+#include "typeset/status_text.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kDotColour = 5;
+
+// The entry being typed: its text and the pen, the cell the next glyph takes.
+struct Entry {
+  std::string text;
+  float x = 0;
+  float y = 0;
+};
+
+void draw_dot(Lesson& L, const Entry& entry, int colour) {
+  L.P.disc(entry.x + 8, entry.y + 8, 4, colour);
+}
+
+// Wipes every typed glyph and the dot, keeping the label, and starts the entry afresh.
+void empty_entry(Lesson& L, Entry& entry) {
+  wipe_answer_entry(L);
+  entry.text.clear();
+  L.I_s.clear();
+  entry.x = L.KAIX;
+  entry.y = L.KAIY;
+}
+
+// A fraction whose denominator is worth 0 ("1/0", "5/", "/") cannot be submitted.
+bool has_zero_denominator(const std::string& entry) {
+  int slash = text::kinstr(entry, "/");
+  return slash != 0 && rt::val(text::kmid(entry, slash + 1)) == 0;
+}
+
+bool is_accepted_key(const std::string& key) {
+  return text::compare(key, "-") >= 0 && text::compare(key, "9") <= 0;
+}
+
+// The key loop of read_answer: from the entry's pen and text until Enter.
+void read_keys(Lesson& L, Entry& entry) {
+  for (;;) {
+    draw_dot(L, entry, kDotColour);
+    L.I_s = L.P.poll_key();
+    if (L.I_s.empty()) {
+      draw_dot(L, entry, platform::kPageColour);  // the blink: nothing is timed
+      continue;
+    }
+    // The length test comes first: the key after a 10th character empties the entry,
+    // whatever it is, so at most 9 characters are ever submitted.
+    if (L.I_s == "\b" || L.I_s == "\f" || text::klen(entry.text) > 9) {
+      empty_entry(L, entry);
+      continue;
+    }
+    if (L.I_s == "\r") {
+      if (has_zero_denominator(entry.text)) {
+        empty_entry(L, entry);
+        continue;
+      }
+      draw_dot(L, entry, platform::kPageColour);
+      return;
+    }
+    if (is_accepted_key(L.I_s)) {
+      draw_dot(L, entry, platform::kPageColour);
+      L.CCC1 = 5;
+      L.X = entry.x;
+      L.Y = entry.y;
+      entry.x = typeset::draw_typeset_chars(L, L.I_s);
+      entry.text += L.I_s;
+    }
+  }
+}
+
+}  // namespace
+
+std::string read_answer(Lesson& L) {
+  Entry entry{.text = {}, .x = L.KAIX, .y = L.KAIY};
+  L.CCC1 = 0;
+  L.X = L.KAIX - 48;
+  L.Y = L.KAIY;
+  typeset::draw_status_text(L, "入力");
+  read_keys(L, entry);
+  wipe_answer_field(L);
+  return std::move(entry.text);
+}
+
+void parse_answer(Lesson& L, const std::string& entry) {
+  int length = text::klen(entry);
+  int slash = text::kinstr(entry, "/");
+  if (slash == 0) {
+    L.AINP = rt::val(entry);
+    return;
+  }
+  const std::string numerator = text::kleft(entry, slash - 1);
+  const std::string denominator = text::kright(entry, length - slash);
+  L.AINP = rt::div(rt::val(numerator), rt::val(denominator));
+}
+
+}  // namespace shell

@@ -1,0 +1,26 @@
+// The answer field: the one text input of the lessons, at (KAIX, KAIY).
+//
+// The field shows the label "入力" two cells left of KAIX and a blinking dot in the next free
+// cell, echoes "-", ".", "/" and the digits as full-width glyphs in colour 5 ("." takes no
+// cell), empties the whole entry on Backspace, code 12, or any key after a 10th character,
+// and ends on Enter, so at most 9 characters are submitted. A fraction whose denominator is
+// worth 0 ("1/0", "5/", "/") is refused on Enter: the entry is emptied and reading goes on.
+#pragma once
+
+#include <string>
+
+#include "shell/lesson/lesson.h"
+
+namespace shell {
+
+// Reads one entry, returns its text and wipes the whole field. Leaves Y = KAIY; CCC1 = 5
+// when a key was echoed, else 0; X = KAIX - 16 when nothing was echoed, else as the last
+// echo left it; I_s = "\r"; bold on.
+std::string read_answer(Lesson& L);
+
+// AINP = the value of `entry`; a text with "/" is the value before the first "/" divided by
+// the value after it. "" is 0. A zero denominator is
+// run-time error 11 (read_answer never submits one).
+void parse_answer(Lesson& L, const std::string& entry);
+
+}  // namespace shell

@@ -1,0 +1,79 @@
+// The lesson context: the platform handles and every field that several files share or that
+// more than one folder reads; one per run (start-up) or per test, nothing in C++ globals.
+// Scratch is the routine's own (a local, an argument or its file's own struct).
+//
+// Fields keep their short upper-case names; a string field ends in _s, an array is named
+// like its field (T, T_s, F, F_s). The arrays X() and Y() are X_a and Y_a here, because
+// the scalars X and Y (the text position) share their names.
+#pragma once
+
+#include <string>
+
+#include "platform/core/runtime.h"
+#include "typeset/state.h"
+
+namespace shell {
+
+struct Lesson : typeset::State {
+  explicit Lesson(platform::Surface& surface) : typeset::State(surface) {}
+  // A program may extend its lesson with the fields only its own units read
+  // (volume1/pelimar_lesson.h); its units reach them through a checked cast.
+  virtual ~Lesson() = default;
+
+  // Each field: what it holds; who writes it (W) and who reads it (R), each a lesson folder
+  // or a routine, as in typeset/state.h.
+  std::string TITLE_s;  // the program's name. W: start_program; R: draw_menu
+
+  // Answer field (shell/interaction/answer_field.h, shell/interaction/prompts.h).
+  float KAIX = 1056;  // the field's x. W: start_program; R: shell
+  float KAIY = 648;   // the field's y. W: start_program; R: shell
+  float AINP = 0;  // the number typed. W: parse_answer, drill_loop, animate_moving_points; R: shell, show_problem, animate_moving_points
+
+  // Arrays, sized once at start-up with these bounds and never resized.
+  rt::Array<float> T{80};  // a problem's numbers. W: run_box, volume1, volume2; R: fill_number_strings, resolve_x, volume1, volume2
+  rt::Array<std::string> T_s{80};  // their texts. W: fill_number_strings, volume1, volume2, animate_moving_points; R: volume1, volume2, animate_moving_points
+  rt::Array<float> F{40};  // more numbers. W: run_box, volume1, compose_expand_example; R: fill_number_strings, resolve_y, volume1, compose_expand_example, edit_number_texts
+  rt::Array<std::string> F_s{40};  // their texts. W: fill_number_strings, fill_calendar_data, edit_number_texts; R: volume1, compose_expand_example, edit_number_texts
+  rt::Array<float> X_a{40};  // figure points and saved places, x. W: volume1, draw_fractional_root, draw_root_pair, applications; R: dotted_arc_between, double_arrow_between, volume1, draw_fractional_root, draw_root_pair, applications
+  rt::Array<float> Y_a{40};  // their y. W: volume1, show_root_finding_drill_page, applications; R: dotted_arc_between, double_arrow_between, volume1, show_root_problem, applications
+  rt::Array<std::string> RAB_s{10};  // reduced roots. W: reduced_root, compose_fractional_root; R: show_problem, compose_fractional_root
+  rt::Array2<float> G{10, 2};  // polygon vertices (x, y). W: lettered_square, set_figure_corners; R: draw_labelled_polygon, label_vertices_with_letters
+
+  // A figure's corner for its right-angle mark (shell/figures/marks.h): the vertex and a point on
+  // each ray.
+  float ZX0 = 0;  // the vertex, x. W: draw_right_angle_figure; R: draw_right_angle_mark
+  float ZY0 = 0;  // its y. W: draw_right_angle_figure; R: draw_right_angle_mark
+  float ZX1 = 0;  // the first ray's point, x. W: draw_right_angle_figure; R: draw_right_angle_mark
+  float ZY1 = 0;  // its y. W: draw_right_angle_figure; R: draw_right_angle_mark
+  float ZX2 = 0;  // the second ray's point, x. W: draw_right_angle_figure; R: draw_right_angle_mark
+  float ZY2 = 0;  // its y. W: draw_right_angle_figure; R: draw_right_angle_mark
+
+  // Grid (shell/figures/grid_polygon.h): set before draw_grid, which returns its frame.
+  float GGX = 0;   // the grid's top-left, x. W: applications; R: draw_grid
+  float GGY = 0;   // its y. W: applications; R: draw_grid
+  float SIZE = 0;  // a cell's side in pixels. W: draw_tulip_field, frame_without_grid; R: draw_grid, applications
+
+  // The segment equal-length ticks cross (shell/figures/marks.h).
+  float AX = 0;  // its start, x. W: tick; R: draw_equal_ticks
+  float AY = 0;  // its start, y. W: tick; R: draw_equal_ticks
+  float BX = 0;  // its end, x. W: tick; R: draw_equal_ticks
+  float BY = 0;  // its end, y. W: tick; R: draw_equal_ticks
+
+  // Line cursor (shell/pages/page.h, shell/pages/page_steps.h).
+  float XI0 = 0;  // the label column. W: run_steps, open_right_column, applications; R: resolve_x, number_box, open_right_column, applications
+  float XI1 = 0;  // the line start. W: shell, volume1, volume2, applications; R: shell, volume1, volume2, review_header
+  float XI2 = 0;  // where the last text or box ended. W: text_step, boxed_step_by, fill_blank, start_box_row, word_box; R: resolve_x, run_text, volume1, volume2, applications
+  float YI1 = 0;  // the current line. W: shell, volume1, volume2, applications; R: shell, volume1, volume2, applications
+  // Saved places: where a later step fills a box or continues a line; saved_x and saved_y
+  // hand them to the step rows that save (.saving) and read (xj, yj) them.
+  float XJ1 = 0;  // 1st, x. W: saved_x, volume1, show_root_problem; R: saved_x, volume1, open_right_column, show_root_problem, go_to_second_column
+  float YJ1 = 0;  // 1st, y. W: saved_y, volume1, show_root_problem; R: saved_y, volume1, open_right_column, show_root_problem, collapse_working, go_to_second_column
+  float XJ2 = 0;  // 2nd, x. W: saved_x, volume1, show_root_problem; R: saved_x, volume1, show_root_problem
+  float YJ2 = 0;  // 2nd, y. W: saved_y, volume1, show_root_problem; R: saved_y, volume1, show_root_problem
+  float XJ3 = 0;  // 3rd, x. W: saved_x, volume1; R: saved_x, volume1
+  float YJ3 = 0;  // 3rd, y. W: saved_y, draw_drill3_lines; R: saved_y, draw_drill3_lines, show_problem
+  float XJ4 = 0;  // 4th, x. W: saved_x, show_skeleton_problem; R: saved_x, show_skeleton_problem
+  float YJ4 = 0;  // 4th, y. W: saved_y; R: saved_y
+};
+
+}  // namespace shell

@@ -1,0 +1,86 @@
+#include "shell/lesson/lesson.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "platform/headless/headless.h"
+
+namespace {
+
+TEST(Lesson, ArraysHaveTheirBoundsFromTheStart) {
+  platform::Headless P;
+  shell::Lesson L{P};
+  EXPECT_EQ(L.T.bound(), 80);
+  EXPECT_EQ(L.T_s.bound(), 80);
+  EXPECT_EQ(L.F.bound(), 40);
+  EXPECT_EQ(L.F_s.bound(), 40);
+  EXPECT_EQ(L.X_a.bound(), 40);
+  EXPECT_EQ(L.Y_a.bound(), 40);
+  EXPECT_EQ(L.RAB_s.bound(), 10);
+  EXPECT_EQ(L.G.bound1(), 10);
+  EXPECT_EQ(L.G.bound2(), 2);
+}
+
+// The field names a header declares: every name of a declaration line such as
+// "float XX = 0, YY = 0;" or "rt::Array<float> T{80};".
+std::set<std::string> declared_fields(const std::string& path) {
+  std::ifstream in(path);
+  std::set<std::string> names;
+  static const std::regex decl(R"(^\s*(?:float|int|bool|std::string|rt::Array2?<[^>]*>)\s+([^;(]*);)");
+  static const std::regex name(R"((?:^|,)\s*([A-Za-z_][A-Za-z0-9_]*))");
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (!std::regex_search(line, m, decl)) continue;
+    // Drop initialisers so that only the names are left.
+    std::string list = std::regex_replace(m[1].str(), std::regex(R"((=[^,]*|\{[^}]*\}))"), "");
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), name); it != std::sregex_iterator(); ++it)
+      names.insert((*it)[1].str());
+  }
+  return names;
+}
+
+// A field declared again in shell::Lesson would silently hide the one typeset::State has,
+// and the two folders would then read different values.
+TEST(Lesson, DeclaresNoFieldOfTheDrawingStateAgain) {
+  const char* root = std::getenv("LESSONS_SOURCE_DIR");
+  ASSERT_NE(root, nullptr);
+  auto state = declared_fields(std::string(root) + "/typeset/state.h");
+  auto lesson = declared_fields(std::string(root) + "/shell/lesson/lesson.h");
+  ASSERT_TRUE(state.count("X") && state.count("CCC1") && state.count("KAKKO"));
+  ASSERT_TRUE(lesson.count("KAIX") && lesson.count("T") && lesson.count("ZX0"));
+  for (const std::string& f : lesson) EXPECT_EQ(state.count(f), 0u) << f << " is declared in both";
+}
+
+// A program's own lesson (a struct deriving from shell::Lesson in its folder) likewise
+// declares no name of the shared ones.
+TEST(Lesson, AProgramsOwnLessonDeclaresNoSharedFieldAgain) {
+  const char* root = std::getenv("LESSONS_SOURCE_DIR");
+  ASSERT_NE(root, nullptr);
+  std::set<std::string> shared = declared_fields(std::string(root) + "/typeset/state.h");
+  shared.merge(declared_fields(std::string(root) + "/shell/lesson/lesson.h"));
+  static const std::regex derived(R"(struct\s+\w+\s*:\s*(public\s+)?shell::Lesson\b)");
+  int programs_lessons = 0;
+  for (const auto& folder : std::filesystem::directory_iterator(root)) {
+    const std::string name = folder.path().filename().string();
+    if (!folder.is_directory() || name.starts_with(".") || name.starts_with("build")) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+      if (entry.path().extension() != ".h") continue;
+      std::ifstream in(entry.path());
+      const std::string text{std::istreambuf_iterator<char>(in), {}};
+      if (!std::regex_search(text, derived)) continue;
+      ++programs_lessons;
+      for (const std::string& f : declared_fields(entry.path().string()))
+        EXPECT_EQ(shared.count(f), 0u) << f << " is declared again in " << entry.path();
+    }
+  }
+  EXPECT_GT(programs_lessons, 0) << "no program's own lesson found under " << root;
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "shell/lesson/wipes.h"
+
+#include "platform/core/surface.h"
+
+namespace shell {
+
+void wipe_area(Lesson& L, float x, float y, float w, float h) {
+  L.P.fill_rel(x, y, w, h, platform::kPageColour, platform::kPageColour);
+}
+
+void wipe_page(Lesson& L, float w, float h) { wipe_area(L, 0, 0, w, h); }
+
+void wipe_window(Lesson& L) { wipe_page(L, kWindowWidth, kWindowHeight); }
+
+void wipe_from_line(Lesson& L) { wipe_area(L, 0, L.YI1 - 10, 1760, 1500); }
+
+void wipe_below_top_strip(Lesson& L) { wipe_area(L, 0, 54, 1440, 900 - 54); }
+
+void wipe_status_band(Lesson& L) { wipe_area(L, 0, 657, 992, 720 - 657); }
+
+void wipe_key_wait_banner(Lesson& L) { wipe_area(L, 0, 657, 400, 693 - 657); }
+
+void wipe_next_step_banner(Lesson& L) { wipe_area(L, 96, 639, 400 - 96, 675 - 639); }
+
+void wipe_menu_prompt(Lesson& L) { wipe_area(L, L.KAIX - 240, L.KAIY - 8, 1056, 50); }
+
+void wipe_answer_field(Lesson& L) { wipe_area(L, L.KAIX - 48, L.KAIY - 8, 240, 30); }
+
+void wipe_answer_entry(Lesson& L) { wipe_area(L, L.KAIX, L.KAIY - 8, 192, 30); }
+
+void wipe_next_step_field(Lesson& L) { wipe_area(L, L.KAIX - 48, L.KAIY - 9, 160, 27); }
+
+}  // namespace shell

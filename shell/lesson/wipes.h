@@ -1,0 +1,54 @@
+// The page-colour wipes: every place where a page, the menu or a prompt is cleared, one
+// routine per area. Each is a filled box whose border and inside are both the page colour
+// (platform::kPageColour), drawn at the current pen width; none changes a field.
+//
+// Step tables (shell/pages/page_steps.h) have rows of the same names: wipe_page(w, h) and
+// wipe_window() for the page wipes, wipe(x, y, w, h) (wipe_area) for any other area.
+#pragma once
+
+#include "shell/lesson/lesson.h"
+
+namespace shell {
+
+// The whole drawing area's size: what wipe_window clears.
+inline constexpr float kWindowWidth = 1760, kWindowHeight = 1800;
+
+// Any area of a page: (x, y), w x h. Every other wipe is one of these.
+void wipe_area(Lesson& L, float x, float y, float w, float h);
+
+// The first drawing of a page: the area from the top-left corner (0, 0), w x h.
+void wipe_page(Lesson& L, float w, float h);
+
+// The whole drawing area, kWindowWidth x kWindowHeight from (0, 0): the main menu's wipe, and the page wipe
+// of the pages that clear everything.
+void wipe_window(Lesson& L);
+
+// The page from just above the current line down, (0, YI1 - 10), 1760 x 1500: where a
+// drill's next problem is written.
+void wipe_from_line(Lesson& L);
+
+// (0, 54)-(1440, 900), below the top strip: the main menu's first wipe on every visit.
+void wipe_below_top_strip(Lesson& L);
+
+// The status band (0, 657)-(992, 720), with the sub-menu line and the key banners.
+void wipe_status_band(Lesson& L);
+
+// (0, 657)-(400, 693): where the key-wait banner stood.
+void wipe_key_wait_banner(Lesson& L);
+
+// (96, 639)-(400, 675): the next-step banner.
+void wipe_next_step_banner(Lesson& L);
+
+// The menu prompt and its field: (KAIX - 240, KAIY - 8), 1056 x 50.
+void wipe_menu_prompt(Lesson& L);
+
+// The answer field, its label included: (KAIX - 48, KAIY - 8), 240 x 30.
+void wipe_answer_field(Lesson& L);
+
+// The typed entry and its dot, the label kept: (KAIX, KAIY - 8), 192 x 30.
+void wipe_answer_entry(Lesson& L);
+
+// The field as the next-step prompt leaves it: (KAIX - 48, KAIY - 9), 160 x 27.
+void wipe_next_step_field(Lesson& L);
+
+}  // namespace shell

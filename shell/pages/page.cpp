@@ -1,0 +1,88 @@
+#include "shell/pages/page.h"
+
+#include <string>
+
+#include "typeset/boxed_text.h"
+#include "typeset/markup.h"
+
+namespace shell {
+
+void text_step_cursor_kept(Lesson& L, float x, float y, float colour, std::string_view text) {
+  L.CCC1 = colour;
+  L.X = x;
+  L.Y = y;
+  typeset::draw_markup_text(L, text);
+}
+
+void text_step(Lesson& L, float x, float y, float colour, std::string_view text) {
+  text_step_cursor_kept(L, x, y, colour, text);
+  L.XI2 = L.X;
+  L.YI1 = L.Y;
+}
+
+namespace {
+
+// A box drawn by `draw` at (x, y).
+void boxed_by(Lesson& L, void (*draw)(typeset::State&, const std::string&), float x, float y, float w, float h,
+              float border, float fill, float text_colour, std::string_view text) {
+  L.X = x;
+  L.Y = y;
+  L.HABA = w;
+  L.TATE = h;
+  L.CCC1 = text_colour;
+  L.CCC2 = border;
+  L.CCC3 = fill;
+  draw(L, std::string(text));
+}
+
+// The same, the line cursor following it.
+void boxed_step_by(Lesson& L, void (*draw)(typeset::State&, const std::string&), float x, float y, float w, float h,
+                   float border, float fill, float text_colour, std::string_view text) {
+  boxed_by(L, draw, x, y, w, h, border, fill, text_colour, text);
+  L.XI2 = L.X;
+  L.YI1 = L.Y;
+}
+
+}  // namespace
+
+void boxed_text_step(Lesson& L, float x, float y, float w, float h, float border, float fill,
+                     float text_colour, std::string_view text) {
+  boxed_step_by(L, typeset::draw_boxed_text, x, y, w, h, border, fill, text_colour, text);
+}
+
+void boxed_text_cursor_kept(Lesson& L, float x, float y, float w, float h, float border, float fill,
+                            float text_colour, std::string_view text) {
+  boxed_by(L, typeset::draw_boxed_text, x, y, w, h, border, fill, text_colour, text);
+}
+
+void exercise_number_box(Lesson& L, float x, float y, float h, std::string_view number) {
+  boxed_text_step(L, x, y, 40, h, 4, 3, 13, number);
+}
+
+// Answer boxes: border 3, fill 13, text colour 5.
+void answer_box(Lesson& L, float x, float y, float w, float h, std::string_view text) {
+  boxed_step_by(L, typeset::draw_boxed_text_on_line, x, y, w, h, 3, 13, 5, text);
+}
+
+void answer_box_from_top(Lesson& L, float x, float y, float w, float h, std::string_view text) {
+  boxed_text_step(L, x, y, w, h, 3, 13, 5, text);
+}
+
+void hidden_text(Lesson& L, float x, float y, std::string_view text) {
+  text_step(L, x, y, platform::kPageColour, text);
+}
+
+void open_drill_page(Lesson& L, float colour, std::string_view heading) {
+  wipe_window(L);
+  L.XI1 = 44;
+  L.YI1 = 30;
+  text_step(L, L.XI1, L.YI1, colour, heading);
+}
+
+void textbook_note(Lesson& L, float x, float y, float colour, std::string_view text,
+                   std::string_view continuation) {
+  text_step(L, x, y, colour, text);
+  if (!continuation.empty()) text_step(L, x, y + 50, colour, continuation);
+}
+
+}  // namespace shell
