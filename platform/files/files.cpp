@@ -276,13 +276,13 @@ Identity identity_of(const struct stat& st) { return {st.st_dev, st.st_ino, {}};
 std::optional<Identity> identity(const std::string& path, const Place& place) {
   if (!place.why.empty()) return std::nullopt;
   struct stat st {};
-  if (place.descriptor >= 0)
-    return ::fstat(place.descriptor, &st) == 0 ? std::optional(identity_of(st)) : std::nullopt;
-  // The name itself, as the system follows it: through /proc's descriptor links too, which
-  // lead to a pipe or a socket where their text ("pipe:[...]") leads nowhere.
   // A character device (/dev/null, a terminal) keeps nothing of what is written to it, so
   // two outputs sent there cannot write over each other: it is no file of its own here.
-  if (::stat(path.c_str(), &st) == 0) return S_ISCHR(st.st_mode) ? std::nullopt : std::optional(identity_of(st));
+  const auto file = [&st] { return S_ISCHR(st.st_mode) ? std::nullopt : std::optional(identity_of(st)); };
+  if (place.descriptor >= 0) return ::fstat(place.descriptor, &st) == 0 ? file() : std::nullopt;
+  // The name itself, as the system follows it: through /proc's descriptor links too, which
+  // lead to a pipe or a socket where their text ("pipe:[...]") leads nowhere.
+  if (::stat(path.c_str(), &st) == 0) return file();
   if (errno != ENOENT) return std::nullopt;
   const auto [dir, name] = split(place.path);
   if (name.empty() || name == "." || name == ".." || ::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
