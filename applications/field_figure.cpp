@@ -30,9 +30,10 @@ void wait_if_stepping(shell::Lesson& L, bool stepping) {
 // `label_dx` pixels right.
 void side_arc(shell::Lesson& L, float x0, float y0, float x1, float y1, float step,
               std::string_view label, float label_dx) {
-  L.AAAX = label_dx;
-  shell::dotted_arc(L, x0, y0, x1, y1,
-                    {.side = shell::kRightOfChord, .bulge = 32, .step = step, .dots = 0, .label_colour = 3}, label);
+  shell::dotted_arc(
+      L, x0, y0, x1, y1,
+      {.side = shell::kRightOfChord, .bulge = 32, .step = step, .dots = 0, .label_colour = 3, .label_dx = label_dx},
+      label);
 }
 
 // Everything inside the land, after a slide: the land, both paths, the crossing boxed.
@@ -49,9 +50,9 @@ void redraw_land(shell::Lesson& L) {
 void draw_tulip_field(shell::Lesson& L, bool stepping) {
   L.SIZE = 35;
   L.CCC2 = 3;
-  shell::draw_grid(L, 11, 10);
+  const shell::GridFrame frame = shell::draw_grid(L, 11, 10);
   L.P.set_pen_width(5);
-  points_from_cells(L, kCells);
+  points_from_cells(L, frame, kCells);
 
   fill_between(L, 1, 3, 13);
   wait_if_stepping(L, stepping);

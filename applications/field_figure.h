@@ -13,7 +13,7 @@
 
 namespace applications {
 
-// In: GGX, GGY (the frame's top-left). Sets the points above, SIZE = 35 and the frame, and
+// In: GGX, GGY (the frame's top-left). Sets the points above (from the grid's frame), SIZE = 35 and
 // pen width 5, which it leaves in force. Draws the land (fill 13), the arcs "15m" (left)
 // and "16m" (below), the two paths (fill 11) and their crossing outlined in 11, so that
 // they join into one open cross. With `stepping` it waits for a key after the land and

@@ -39,8 +39,6 @@ TEST(TulipField, PointsInPixels) {
       EXPECT_EQ(L.X_a(p.i), p.x) << p.i;
       EXPECT_EQ(L.Y_a(p.i), p.y) << p.i;
     }
-    EXPECT_EQ(L.GX0, 800);
-    EXPECT_EQ(L.GY0, 430);
     EXPECT_EQ(L.SIZE, 35);
     EXPECT_EQ(L.P.pen_width(), 5);
   }, P));

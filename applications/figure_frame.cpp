@@ -3,30 +3,29 @@
 #include <vector>
 
 #include "platform/core/surface.h"
-#include "shell/figures/grid_polygon.h"
 
 namespace applications {
 
-void frame_without_grid(shell::Lesson& L, float x, float y, float columns, float rows, float size) {
+shell::GridFrame frame_without_grid(shell::Lesson& L, float x, float y, float columns, float rows, float size) {
   L.GGX = x;
   L.GGY = y;
   L.SIZE = size;
   L.CCC2 = platform::kPageColour;
-  shell::draw_grid(L, columns, rows);
+  return shell::draw_grid(L, columns, rows);
 }
 
-void cells_to_pixels(shell::Lesson& L, std::initializer_list<int> points) {
+void cells_to_pixels(shell::Lesson& L, const shell::GridFrame& f, std::initializer_list<int> points) {
   for (int i : points) {
     const auto k = static_cast<float>(i);
-    L.X_a(k) = L.GX0 + L.SIZE * L.X_a(k);
-    L.Y_a(k) = L.GY0 - L.SIZE * L.Y_a(k);
+    L.X_a(k) = f.left + L.SIZE * L.X_a(k);
+    L.Y_a(k) = f.bottom - L.SIZE * L.Y_a(k);
   }
 }
 
-void points_from_cells(shell::Lesson& L, std::span<const CellPoint> points) {
+void points_from_cells(shell::Lesson& L, const shell::GridFrame& f, std::span<const CellPoint> points) {
   for (const CellPoint& p : points) {
-    L.X_a(p.index) = L.GX0 + L.SIZE * p.x;
-    L.Y_a(p.index) = L.GY0 - L.SIZE * p.y;
+    L.X_a(p.index) = f.left + L.SIZE * p.x;
+    L.Y_a(p.index) = f.bottom - L.SIZE * p.y;
   }
 }
 
@@ -38,13 +37,10 @@ void fill_through(shell::Lesson& L, std::initializer_list<int> points, int fill)
 }
 
 void lettered_outline(shell::Lesson& L, int corners, const char* first) {
-  L.KAKU = static_cast<float>(corners);
-  L.SIZE1 = 5;
-  L.NAGASA = 10;
   L.CCC2 = 0;
   L.CCC1 = 0;
-  L.AAA_s = first;
-  shell::draw_labelled_polygon(L);
+  shell::draw_labelled_polygon(
+      L, {.corners = static_cast<float>(corners), .outline_pen = 5, .letter = first, .letter_distance = 10});
 }
 
 }  // namespace applications

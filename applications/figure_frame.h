@@ -5,13 +5,15 @@
 #include <initializer_list>
 #include <span>
 
+#include "shell/figures/grid_polygon.h"
 #include "shell/lesson/lesson.h"
 
 namespace applications {
 
 // The figure frame of `columns` x `rows` cells of `size` pixels with its top-left at (x, y),
-// drawn without grid lines (draw_grid with CCC2 = the page colour): sets GX0..GY2 and SIZE.
-void frame_without_grid(shell::Lesson& L, float x, float y, float columns, float rows, float size);
+// drawn without grid lines (draw_grid with CCC2 = the page colour): sets GGX, GGY and SIZE,
+// returns the frame.
+shell::GridFrame frame_without_grid(shell::Lesson& L, float x, float y, float columns, float rows, float size);
 
 // A point of a figure: its index in X(), Y() and its place in cells (y upwards).
 struct CellPoint {
@@ -19,12 +21,12 @@ struct CellPoint {
   float x, y;
 };
 
-// Sets each point X(index), Y(index) to its place on the figure frame, in pixels.
-void points_from_cells(shell::Lesson& L, std::span<const CellPoint> points);
+// Sets each point X(index), Y(index) to its place on the figure frame `f`, in pixels.
+void points_from_cells(shell::Lesson& L, const shell::GridFrame& f, std::span<const CellPoint> points);
 
-// Points X(i), Y(i), given in cells (y upwards), converted to pixels on the figure frame:
-// x = GX0 + SIZE * x, y = GY0 - SIZE * y.
-void cells_to_pixels(shell::Lesson& L, std::initializer_list<int> points);
+// Points X(i), Y(i), given in cells (y upwards), converted to pixels on the figure frame `f`:
+// x = f.left + SIZE * x, y = f.bottom - SIZE * y.
+void cells_to_pixels(shell::Lesson& L, const shell::GridFrame& f, std::initializer_list<int> points);
 
 // A filled polygon through the points X(i), Y(i) in the order given, closed back to the
 // first: outline colour 0 at the pen width in force, fill `fill`.

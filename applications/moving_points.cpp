@@ -34,7 +34,8 @@ void draw_moving_triangle(shell::Lesson& L) {
 }
 
 void wipe_figure_box(shell::Lesson& L) {
-  shell::wipe_area(L, L.GX1 - 50, L.GY1 - 50, L.GX2 + 100, L.GY2 + 50);
+  const shell::GridFrame& f = kRectangleFrame;
+  shell::wipe_area(L, f.left - 50, f.top - 50, f.right + 100, f.bottom + 50);
 }
 
 void place_moving_points(shell::Lesson& L, const MovingPoints& m) {
@@ -44,8 +45,7 @@ void place_moving_points(shell::Lesson& L, const MovingPoints& m) {
 
 void set_figure_corners(shell::Lesson& L, float x, float y, float columns, float rows, float size,
                         std::span<const CellPoint> corners) {
-  frame_without_grid(L, x, y, columns, rows, size);
-  points_from_cells(L, corners);
+  points_from_cells(L, frame_without_grid(L, x, y, columns, rows, size), corners);
   for (const CellPoint& c : corners) {
     L.G(c.index, 1) = L.X_a(c.index);
     L.G(c.index, 2) = L.Y_a(c.index);
@@ -54,7 +54,8 @@ void set_figure_corners(shell::Lesson& L, float x, float y, float columns, float
 
 void animate_moving_points(shell::Lesson& L, MovingPoints& m) {
   constexpr CellPoint kABCD[] = {{1, 0, 10}, {2, 0, 0}, {3, 20, 0}, {4, 20, 10}};
-  set_figure_corners(L, 600, 60, 20, 10, 30, kABCD);
+  const shell::GridFrame& f = kRectangleFrame;
+  set_figure_corners(L, f.left, f.top, kRectangleColumns, kRectangleRows, kRectangleCell, kABCD);
   L.X_a(5) = L.X_a(1);
   L.Y_a(5) = L.Y_a(1);
   L.X_a(6) = L.X_a(2);
@@ -77,8 +78,7 @@ void animate_moving_points(shell::Lesson& L, MovingPoints& m) {
                                 {.side = shell::kRightOfChord, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5},
                                 L.T_s(2) + "cm");
     }
-    L.AA_s = "1で次へ。他のキーで動く";
-    shell::show_key_banner(L);
+    shell::show_key_banner(L, "1で次へ。他のキーで動く");
 
     if (L.I_s == "1") {
       L.AINP = 1;

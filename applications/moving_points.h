@@ -26,9 +26,16 @@ struct MovingPoints {
 // box (550, 10), 1300 x 410 and steps one second, 10 being followed by 0. Leaves pen 7.
 void animate_moving_points(shell::Lesson& L, MovingPoints& m);
 
-// The figure's wipe box from (GX1 - 50, GY1 - 50), GX2 + 100 wide and GY2 + 50 high: the
-// frame's right and bottom edges, not its size, are added to the margins, so the box
-// reaches (1850, 420), past the page's right edge, where the surface clips it.
+// The rectangle's frame: 20 x 10 cells of 30 pixels from (600, 60), to (1200, 360).
+inline constexpr float kRectangleColumns = 20, kRectangleRows = 10, kRectangleCell = 30;
+inline constexpr shell::GridFrame kRectangleFrame{.left = 600,
+                                                  .top = 60,
+                                                  .right = 600 + kRectangleColumns * kRectangleCell,
+                                                  .bottom = 60 + kRectangleRows * kRectangleCell};
+
+// The figure's wipe box from the frame's top-left moved 50 up and left, its right + 100 wide
+// and its bottom + 50 high: the frame's right and bottom edges, not its size, are added to the
+// margins, so the box reaches (1850, 420), past the page's right edge, where the surface clips it.
 void wipe_figure_box(shell::Lesson& L);
 
 // Places P and Q for the second m.PP: Y(5) = Y(1) + SIZE * PP, X(6) = X(2) + 2 * SIZE * PP.

@@ -1,6 +1,7 @@
 // Unit 1: a field of 16 m by 15 m crossed by two paths x m wide leaves 210 m^2 for tulips.
 // Page ① builds the equation 210+(15x+16x-x^2)=240 on the figure, page ② solves it, page ③
 // slides the paths to the edges to find (15-x)(16-x)=210.
+#include <string>
 #include <string_view>
 
 #include "applications/field_figure.h"
@@ -37,9 +38,7 @@ void word_box(shell::Lesson& L, const WordBox& box) {
   L.CCC1 = 0;
   L.CCC2 = 3;
   L.CCC3 = 13;
-  L.A1_s = box.upper;
-  L.A2_s = box.lower;
-  typeset::draw_boxed_two_lines(L);
+  typeset::draw_boxed_two_lines(L, std::string(box.upper), std::string(box.lower));
   L.XI2 = L.X;
 }
 

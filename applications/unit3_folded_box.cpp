@@ -37,10 +37,10 @@ void corner_square(shell::Lesson& L, int xa, int ya, int xb, int yb) {
 }
 
 void draw_sheet_figure(shell::Lesson& L) {
-  frame_without_grid(L, 792, 20, 13, 10, 30);
+  const shell::GridFrame frame = frame_without_grid(L, 792, 20, 13, 10, 30);
   L.CCC2 = 3;  // the fold lines
   L.P.set_pen_width(4);
-  points_from_cells(L, kSheetLevels);
+  points_from_cells(L, frame, kSheetLevels);
 
   const std::array<platform::Point, 5> sheet{{{L.X_a(11), L.Y_a(11)},
                                               {L.X_a(14), L.Y_a(11)},
@@ -62,8 +62,7 @@ void draw_sheet_figure(shell::Lesson& L) {
 }
 
 void draw_box_figure(shell::Lesson& L) {
-  frame_without_grid(L, 748, 390, 15, 6, 30);
-  points_from_cells(L, kBoxPoints);
+  points_from_cells(L, frame_without_grid(L, 748, 390, 15, 6, 30), kBoxPoints);
   fill_through(L, {3, 5, 6, 4}, 12);  // right face
   fill_through(L, {1, 3, 4, 2}, 12);  // front face
   fill_through(L, {1, 7, 9}, 13);     // inside of the left wall

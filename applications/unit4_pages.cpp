@@ -60,11 +60,12 @@ constexpr shell::ArcMark kArcBqLabelled{
     .from = 2, .to = 6, .label = "2tcm",
     .style = {.side = shell::kRightOfChord, .bulge = 20, .step = 5, .dots = 5, .label_colour = 5}};
 
-// The line cursor moves under the figure: XI0 = GX1 - 120, XI1 = XI0 + 54, YI1 = GY2 + 30.
+// The line cursor moves under the rectangle's frame: XI0 = its left - 120, XI1 = XI0 + 54,
+// YI1 = its bottom + 30.
 void cursor_under_figure(shell::Lesson& L) {
-  L.XI0 = L.GX1 - 120;
+  L.XI0 = kRectangleFrame.left - 120;
   L.XI1 = L.XI0 + 54;
-  L.YI1 = L.GY2 + 30;
+  L.YI1 = kRectangleFrame.bottom + 30;
 }
 
 // The page runs in three stretches around its two runs of the animation.
@@ -160,10 +161,9 @@ void draw_right_triangle_figure(shell::Lesson& L) {
   shell::dotted_arc_between(L, 2, 3,  // under BC
                             {.side = shell::kRightOfChord, .bulge = 60, .step = 10, .dots = 7, .label_colour = 7},
                             "20cm");
-  L.AAAX = 40;
-  shell::dotted_arc_between(L, 1, 2,  // left of AB, label moved right
-                            {.side = shell::kRightOfChord, .bulge = 40, .step = 10, .dots = 7, .label_colour = 7},
-                            "20cm");
+  shell::dotted_arc_between(
+      L, 1, 2,  // left of AB, label moved right
+      {.side = shell::kRightOfChord, .bulge = 40, .step = 10, .dots = 7, .label_colour = 7, .label_dx = 40}, "20cm");
   L.P.set_pen_width(7);
   draw_moving_triangle(L);
 }

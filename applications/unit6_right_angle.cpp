@@ -26,8 +26,7 @@ constexpr CellPoint kCells[] = {{B, 0, 20}, {O, 0, 0},  {A, 10, 0},     {C, 0, 1
                                 {P, 7, 0},  {Q, 0, 13}, {Corner, 7, 13}};
 
 void draw_right_angle_figure(shell::Lesson& L) {
-  frame_without_grid(L, 800, 50, 10, 20, 25);
-  points_from_cells(L, kCells);
+  points_from_cells(L, frame_without_grid(L, 800, 50, 10, 20, 25), kCells);
   auto& X = L.X_a;
   auto& Y = L.Y_a;
 
@@ -62,8 +61,7 @@ void draw_right_angle_figure(shell::Lesson& L) {
   L.ZX2 = X(B);
   L.ZY2 = Y(B);
   L.CCC2 = 5;
-  L.ITI = shell::kSwapRays;
-  shell::draw_right_angle_mark(L, 30);
+  shell::draw_right_angle_mark(L, shell::RayOrder::kSwapRays, 30);
 }
 
 // The two lengths t cm that P and Q have moved, and the area in the rectangle's corner.

@@ -24,7 +24,7 @@ enum Point { A = 1, B, C, D, E, F, G, H };
 // The inner square's corners stand this many cells from A, B, C and D.
 constexpr float kInset = 3;
 
-void place_points(shell::Lesson& L) {
+void place_points(shell::Lesson& L, const shell::GridFrame& frame) {
   auto& X = L.X_a;
   auto& Y = L.Y_a;
   X(A) = 0;
@@ -43,7 +43,7 @@ void place_points(shell::Lesson& L) {
   Y(G) = Y(C) + kInset;
   X(H) = X(D) - kInset;
   Y(H) = Y(D);
-  cells_to_pixels(L, {A, B, C, D, E, F, G, H});
+  cells_to_pixels(L, frame, {A, B, C, D, E, F, G, H});
 }
 
 // The square through four points, outlined 5 wide in colour 0 and lettered from `first`.
@@ -56,8 +56,7 @@ void lettered_square(shell::Lesson& L, Point p1, const char* first) {
 }
 
 void outer_square(shell::Lesson& L) {
-  frame_without_grid(L, 800, 100, 10, 10, 30);
-  place_points(L);
+  place_points(L, frame_without_grid(L, 800, 100, 10, 10, 30));
   lettered_square(L, A, "A");
 }
 
@@ -67,10 +66,8 @@ void tick(shell::Lesson& L, Point from, Point to, float shift) {
   L.AY = L.Y_a(from);
   L.BX = L.X_a(to);
   L.BY = L.Y_a(to);
-  L.HONSU = 1;
-  L.AIDA = 8;
   L.CCC2 = 3;
-  shell::draw_equal_ticks(L, shift, 20);
+  shell::draw_equal_ticks(L, {.count = 1, .spacing = 8, .shift = shift, .half_length = 20});
 }
 
 void inner_square(shell::Lesson& L) {

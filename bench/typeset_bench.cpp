@@ -28,8 +28,7 @@ void BM_DrawFormula(benchmark::State& state) {
   for (auto _ : state) {
     S.X = 100;
     S.Y = 200;
-    S.AA_s = kFormula;
-    typeset::draw_markup_text(S);
+    typeset::draw_markup_text(S, kFormula);
     benchmark::DoNotOptimize(S.X);
   }
 }

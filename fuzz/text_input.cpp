@@ -24,14 +24,12 @@ float draw(TextDrawer which, typeset::State& S, std::string_view text) {
   S.TATE = 88;
   switch (which) {
     case TextDrawer::Markup:
-      S.AA_s = text;
-      typeset::draw_markup_text(S);
+      typeset::draw_markup_text(S, text);
       break;
     case TextDrawer::Width:
       return typeset::measure_text_width(S, std::string(text));
     case TextDrawer::Status:
-      S.AA_s = text;
-      typeset::draw_status_text(S);
+      typeset::draw_status_text(S, text);
       break;
     case TextDrawer::Boxed:
       typeset::draw_boxed_text(S, std::string(text));
@@ -41,9 +39,9 @@ float draw(TextDrawer which, typeset::State& S, std::string_view text) {
       break;
     case TextDrawer::BoxedTwoLines: {
       const std::size_t cut = text.find('\n');
-      S.A1_s = text.substr(0, cut);
-      S.A2_s = cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1);
-      typeset::draw_boxed_two_lines(S);
+      const std::string upper(text.substr(0, cut));
+      const std::string lower(cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1));
+      typeset::draw_boxed_two_lines(S, upper, lower);
       break;
     }
     case TextDrawer::Count: break;
@@ -69,7 +67,7 @@ std::string run_text_input(std::string_view bytes, platform::Headless& page) {
     return "run-time error " + std::to_string(e.number) + " at line " + std::to_string(e.line);
   }
   if (!surface.bad_call().empty()) return "not a finite number: " + surface.bad_call();
-  for (float v : {S.X, S.Y, width, S.XT})
+  for (float v : {S.X, S.Y, width})
     if (!std::isfinite(v)) return "the drawer left a position or width that is not finite";
   return check_page_draws(page);
 }

@@ -25,10 +25,9 @@ void draw_box(State& S, float x, float y) {
 }
 
 void draw_line_of_text(State& S, const std::string& text, float x, float y) {
-  S.AA_s = text;
   S.X = x;
   S.Y = y;
-  draw_markup_text(S);
+  draw_markup_text(S, text);
 }
 
 }  // namespace
@@ -38,9 +37,7 @@ void draw_boxed_text(State& S, const std::string& text) {
   const float d = centring(S, text, kakko);
   const float text_top = top + rt::floor((S.TATE - kLine) / 2);
   draw_box(S, left, top);
-  draw_line_of_text(S, text, left + d + S.AAAX, text_top + S.AAAY);
-  S.AAAX = 0;
-  S.AAAY = 0;
+  draw_line_of_text(S, text, left + d, text_top);
   S.X = left + S.HABA;
   S.Y = top;
 }
@@ -54,9 +51,8 @@ void draw_boxed_text_on_line(State& S, const std::string& text) {
   S.Y = line;
 }
 
-void draw_boxed_two_lines(State& S) {
+void draw_boxed_two_lines(State& S, const std::string& upper, const std::string& lower) {
   const float left = S.X, top = S.Y, kakko = S.KAKKO;
-  const std::string upper = S.A1_s, lower = S.A2_s;
   const float d1 = centring(S, upper, kakko);
   draw_box(S, left, top);
   const float h = rt::floor((S.TATE / 2 - kLine) / 2);

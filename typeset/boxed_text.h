@@ -12,17 +12,15 @@
 
 namespace typeset {
 
-// Box with its top-left at (X, Y), HABA x TATE; `text` at Y + floor((TATE - 44) / 2), both
-// shifted by the one-shot offsets AAAX, AAAY, which are then set to 0.
+// Box with its top-left at (X, Y), HABA x TATE; `text` at Y + floor((TATE - 44) / 2).
 void draw_boxed_text(State& S, const std::string& text);
 
 // `text` drawn on the text line at Y; the box placed around that line, from
-// Y - floor((TATE - 44) / 2), where draw_boxed_text would have put it. AAAX and AAAY are
-// neither read nor reset.
+// Y - floor((TATE - 44) / 2), where draw_boxed_text would have put it.
 void draw_boxed_text_on_line(State& S, const std::string& text);
 
-// Box with its top-left at (X, Y); A1_s at Y + floor((TATE / 2 - 44) / 2) and A2_s 44
-// pixels lower, each centred on its own width. A1_s and A2_s are left unchanged.
-void draw_boxed_two_lines(State& S);
+// Box with its top-left at (X, Y); `upper` at Y + floor((TATE / 2 - 44) / 2) and `lower` 44
+// pixels lower, each centred on its own width.
+void draw_boxed_two_lines(State& S, const std::string& upper, const std::string& lower);
 
 }  // namespace typeset

@@ -61,12 +61,10 @@ TEST(BoxedText, BoxAroundTheLine) {
     SCOPED_TRACE(c.tate);
     Page page;
     set_box(page.S, 200, 300, 176, c.tate);
-    page.S.AAAX = 8;  // not this routine's input
     draw_boxed_text_on_line(page.S, "ﾀ1/2ﾀ");
     EXPECT_EQ(page.log().at(0), fill(200, 300 + c.top, 376, 300 + c.bottom));
-    EXPECT_EQ(page.S.XT, 272);  // text on the line itself, centred: (176 - 32) / 2
-    EXPECT_EQ(page.S.YT, 300);
-    EXPECT_EQ(page.S.AAAX, 8);
+    // Text on the line itself, centred: the bar from (176 - 32) / 2 at the line's y + 25.
+    EXPECT_TRUE(page.entries("line").at(0).matches("line x1=272 y1=325 x2=304 y2=325"));
     EXPECT_EQ(page.S.X, 376);
     EXPECT_EQ(page.S.Y, 300);
   }
@@ -104,24 +102,19 @@ TEST(BoxedText, EmptyTextIsABareBox) {
   EXPECT_EQ(page.S.X, 130);
 }
 
-TEST(BoxedText, OffsetsMoveTheTextOnceAndOnlyInTheTopLeftForm) {
+TEST(BoxedText, CallersBoxSettingsComeBack) {
   Page page;
   State& S = page.S;
   set_box(S, 100, 100, 88, 44);
-  S.AAAX = 8;
-  S.AAAY = -2;
   draw_boxed_text(S, "7");
   EXPECT_EQ(page.log().at(0), fill(100, 100, 188, 144));
-  EXPECT_TRUE(parse_entry(page.log().at(1)).matches("text x=138.5 y=98")) << page.log().at(1);
-  EXPECT_EQ(S.AAAX, 0);
-  EXPECT_EQ(S.AAAY, 0);
+  EXPECT_TRUE(parse_entry(page.log().at(1)).matches("text x=130.5 y=100")) << page.log().at(1);
   // The caller's box settings come back for the next box of the row.
   EXPECT_EQ(S.HABA, 88);
   EXPECT_EQ(S.TATE, 44);
   EXPECT_EQ(S.CCC1, 5);
   EXPECT_EQ(S.CCC2, 3);
   EXPECT_EQ(S.CCC3, 13);
-  EXPECT_TRUE(S.AA_s.empty());
 }
 
 TEST(BoxedText, TallBracketsAreMeasuredAndDrawn) {
@@ -145,9 +138,7 @@ TEST(BoxedText, TwoLines) {
   set_box(S, 100, 200, 216, 90);
   S.CCC1 = 0;
   S.KAKKO = kTallBrackets;
-  S.A1_s = "(1)";
-  S.A2_s = "(2)";
-  draw_boxed_two_lines(S);
+  draw_boxed_two_lines(S, "(1)", "(2)");
   EXPECT_EQ(page.log().at(0), fill(100, 200, 316, 290));
   const auto texts = page.only("text");
   ASSERT_EQ(texts.size(), 6u);
@@ -155,8 +146,6 @@ TEST(BoxedText, TwoLines) {
   // drawn with the caller's tall-bracket flag again.
   EXPECT_TRUE(parse_entry(texts[0]).matches("text x=163.5 y=194 h=3 v=4")) << texts[0];
   EXPECT_TRUE(parse_entry(texts[3]).matches("text x=163.5 y=238 h=3 v=4")) << texts[3];
-  EXPECT_EQ(S.A1_s, "(1)");
-  EXPECT_EQ(S.A2_s, "(2)");
   EXPECT_EQ(S.X, 316);
   EXPECT_EQ(S.Y, 200);
 }
@@ -170,9 +159,7 @@ TEST(BoxedText, TwoLinesByHeight) {
     SCOPED_TRACE(c.tate);
     Page page;
     set_box(page.S, 10, 100, 108, c.tate);
-    page.S.A1_s = "7";
-    page.S.A2_s = "8";
-    draw_boxed_two_lines(page.S);
+    draw_boxed_two_lines(page.S, "7", "8");
     EXPECT_EQ(page.log().at(0), "fill x1=10 y1=100 x2=118 y2=" + platform::format_number(100 + c.tate) +
                                     " border=3 fill=13 pen=3");
     const auto texts = page.entries("text");
@@ -187,9 +174,8 @@ TEST(BoxedText, LowerLineMeasuredFromTheFlagTheUpperLineLeft) {
   State& S = page.S;
   set_box(S, 0, 0, 200, 90);
   S.KAKKO = kTallBrackets;
-  S.A1_s = "(1)";  // ends the flag: "(2)" is measured with ordinary brackets (81)...
-  S.A2_s = "(2)";
-  draw_boxed_two_lines(S);
+  // "(1)" ends the flag: "(2)" is measured with ordinary brackets (81)...
+  draw_boxed_two_lines(S, "(1)", "(2)");
   // ...and drawn tall, starting at (200 - 81) / 2.
   EXPECT_TRUE(page.entries("text").at(3).matches("text x=55.5 y=38"));
   EXPECT_EQ(S.KAKKO, kPlainBrackets);

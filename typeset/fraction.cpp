@@ -26,9 +26,9 @@ void draw_part(State& S, const std::string& part, float x, float y) {
 
 }  // namespace
 
-void draw_fraction(State& S, const std::string& whole) {
-  S.XT = S.X;
-  S.YT = S.Y;
+FractionLayout draw_fraction(State& S, const std::string& whole) {
+  FractionLayout f{.left = S.X, .top = S.Y};
+  const int pen = S.P.pen_width();
   const bool rooted = holds(whole, "!") || holds(whole, "√");
 
   const std::size_t slash = whole.find('/');
@@ -38,37 +38,36 @@ void draw_fraction(State& S, const std::string& whole) {
   const float numerator_width = measure_part(S, numerator);
   const float denominator_width = measure_part(S, denominator);
   S.BUN = kOnLine;
-  S.NAGA = numerator_width >= denominator_width ? numerator_width : denominator_width;
-  const float numerator_offset = (S.NAGA - numerator_width) / 2;
-  const float denominator_offset = (S.NAGA - denominator_width) / 2;
+  f.bar_length = numerator_width >= denominator_width ? numerator_width : denominator_width;
+  const float numerator_offset = (f.bar_length - numerator_width) / 2;
+  const float denominator_offset = (f.bar_length - denominator_width) / 2;
 
   const int colour = rt::to_int(S.CCC1);
   S.P.set_pen_width(4);
-  S.BSEN = S.YT + 25;
-  S.P.line(S.XT, S.BSEN, S.XT + S.NAGA, S.BSEN, colour);
-  S.P.set_pen_width(rt::to_int(S.DR));
+  f.bar_y = f.top + 25;
+  S.P.line(f.left, f.bar_y, f.left + f.bar_length, f.bar_y, colour);
+  S.P.set_pen_width(pen);
 
   if (S.HROOT == kTallRoot) {  // the overline of the tall root drawn just before the fraction
     S.P.set_pen_width(3);
-    S.P.line(S.XT, S.YT - 14, S.XT + S.NAGA, S.YT - 14, colour);
-    S.P.set_pen_width(rt::to_int(S.DR));
+    S.P.line(f.left, f.top - 14, f.left + f.bar_length, f.top - 14, colour);
+    S.P.set_pen_width(pen);
   }
 
   // A raised or rooted denominator hangs lower; so does every part under a root.
-  float denominator_y = S.YT + (holds(denominator, "√") || holds(denominator, "^") ? 36 : 28);
+  float denominator_y = f.top + (holds(denominator, "√") || holds(denominator, "^") ? 36 : 28);
   if (rooted) denominator_y += 8;
 
-  S.TBSIYAKX = S.XT + numerator_offset;
-  S.TBSIYAKY = S.YT - 10;
-  S.TBBOYAKX = S.XT + denominator_offset;
-  S.TBBOYAKY = denominator_y;
+  f.numerator = {f.left + numerator_offset, f.top - 10};
+  f.denominator = {f.left + denominator_offset, denominator_y};
 
-  draw_part(S, denominator, S.TBBOYAKX, S.TBBOYAKY);
-  draw_part(S, numerator, S.TBSIYAKX, S.TBSIYAKY);
+  draw_part(S, denominator, f.denominator.x, f.denominator.y);
+  draw_part(S, numerator, f.numerator.x, f.numerator.y);
 
   S.BUN = kOnLine;
-  S.X = S.XT + S.NAGA;
-  S.Y = S.YT;
+  S.X = f.left + f.bar_length;
+  S.Y = f.top;
+  return f;
 }
 
 }  // namespace typeset

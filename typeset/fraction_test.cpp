@@ -14,13 +14,13 @@ namespace {
 using testing::Page;
 
 struct Layout {
-  const char* text;  // drawn by draw_markup_text from (100, 200)
+  const char* text;  // drawn from (100, 200): the text before "ﾀ" by draw_markup_text, then the fraction
   float xt, naga;
   float num_x, num_y, den_x, den_y;
   float end_x;
 };
 
-// The fields every fraction leaves for the pages that place its parts themselves.
+// The layout every fraction returns for the pages that place its parts themselves.
 const Layout kLayouts[] = {
     {"ﾀ1/2ﾀ", 100, 32, 100, 190, 100, 228, 132},
     // "-" 32, "5" 32, "±" 38, small sign 26, "1" 32, "3" 32; a root lowers the denominator.
@@ -39,24 +39,33 @@ const Layout kLayouts[] = {
     {"ﾀ12ﾀ", 100, 64, 100, 190, 132, 228, 164},
 };
 
-TEST(Fraction, LayoutFields) {
+TEST(Fraction, Layout) {
   for (const Layout& f : kLayouts) {
     SCOPED_TRACE(f.text);
-    Page page;
+    const std::string text = f.text;
+    const std::size_t open = text.find("ﾀ"), close = text.rfind("ﾀ");
+    const std::string open_mark = "ﾀ";
+    Page page, whole;
     State& S = page.S;
     S.X = 100;
     S.Y = 200;
-    S.AA_s = f.text;
-    draw_markup_text(S);
-    EXPECT_EQ(S.XT, f.xt);
-    EXPECT_EQ(S.YT, 200);
-    EXPECT_EQ(S.NAGA, f.naga);
-    EXPECT_EQ(S.BSEN, 225);
-    EXPECT_EQ(S.TBSIYAKX, f.num_x);
-    EXPECT_EQ(S.TBSIYAKY, f.num_y);
-    EXPECT_EQ(S.TBBOYAKX, f.den_x);
-    EXPECT_EQ(S.TBBOYAKY, f.den_y);
+    draw_markup_text(S, text.substr(0, open));
+    const FractionLayout got = draw_fraction(S, text.substr(open + open_mark.size(), close - open - open_mark.size()));
+    EXPECT_EQ(got.left, f.xt);
+    EXPECT_EQ(got.top, 200);
+    EXPECT_EQ(got.bar_length, f.naga);
+    EXPECT_EQ(got.bar_y, 225);
+    EXPECT_EQ(got.numerator.x, f.num_x);
+    EXPECT_EQ(got.numerator.y, f.num_y);
+    EXPECT_EQ(got.denominator.x, f.den_x);
+    EXPECT_EQ(got.denominator.y, f.den_y);
     EXPECT_EQ(S.X, f.end_x);
+    // The markup drawer draws the same fraction from the same place.
+    whole.S.X = 100;
+    whole.S.Y = 200;
+    draw_markup_text(whole.S, text);
+    EXPECT_EQ(whole.log(), page.log());
+    EXPECT_EQ(whole.S.X, f.end_x);
     EXPECT_EQ(S.Y, 200);
     EXPECT_EQ(S.BUN, kOnLine);
   }
@@ -69,15 +78,13 @@ TEST(Fraction, BarThenDenominatorThenNumerator) {
   S.X = 100;
   S.Y = 200;
   S.CCC1 = 7;
-  S.AA_s = "ﾀ1/2ﾀ";
-  draw_markup_text(S);
+  draw_markup_text(S, "ﾀ1/2ﾀ");
   EXPECT_EQ(page.log(), (std::vector<std::string>{
                             "line x1=100 y1=225 x2=132 y2=225 c=7 pen=4 style=solid",
                             "text x=100 y=228 h=4 v=2 c=7 face=gothic size=16 bold=1 italic=0 s=\"2\"",
                             "text x=100 y=190 h=4 v=2 c=7 face=gothic size=16 bold=1 italic=0 s=\"1\"",
                         }));
   EXPECT_EQ(page.P.pen_width(), 2);
-  EXPECT_EQ(S.DR, 2);
 }
 
 TEST(Fraction, PartsLandWhereTheyWereMeasured) {
@@ -85,8 +92,7 @@ TEST(Fraction, PartsLandWhereTheyWereMeasured) {
   State& S = page.S;
   S.X = 0;
   S.Y = 300;
-  S.AA_s = "ﾀ-5@!13ﾝ/6ﾀ";
-  draw_markup_text(S);
+  draw_markup_text(S, "ﾀ-5@!13ﾝ/6ﾀ");
   const auto lines = page.only("line");
   // The numerator's overline ends exactly at the bar's right end.
   EXPECT_EQ(lines.back(), "line x1=128 y1=284 x2=192 y2=284 c=0 pen=3 style=solid");
@@ -98,8 +104,7 @@ TEST(Fraction, PartsLandWhereTheyWereMeasured) {
 TEST(Fraction, PageStyleIsOverAfterTheFraction) {
   Page page;
   page.S.BUN = kFractionPart;  // a page drawing parts itself
-  page.S.AA_s = "ﾀ1/2ﾀ";
-  draw_markup_text(page.S);
+  draw_markup_text(page.S, "ﾀ1/2ﾀ");
   EXPECT_EQ(page.S.BUN, kOnLine);
 }
 

@@ -17,8 +17,9 @@ namespace {
 constexpr std::array<platform::Point, 5> kTallRadical{{{4, 36}, {8, 24}, {16, 60}, {30, -14}, {38, -14}}};
 
 void draw_tall_radical(State& S) {
+  const int pen = S.P.pen_width();
   draw_radical_sign(S, kTallRadical, S.X, S.Y);
-  S.P.set_pen_width(rt::to_int(S.DR));
+  S.P.set_pen_width(pen);
 }
 
 // Measuring draws below the page with the surface's painting and logging switched off; the
@@ -36,28 +37,22 @@ class Measuring {
 
 }  // namespace
 
-void draw_markup_text(State& S) {
-  for (;;) {
-    S.DR = static_cast<float>(S.P.pen_width());
-    if (S.AA_s.empty()) {
-      S.P.set_pen_width(rt::to_int(S.DR));
-      return;
-    }
-    const std::size_t n = text::char_size(S.AA_s, 0);
-    const std::string ch = S.AA_s.substr(0, n);
-    S.AA_s.erase(0, n);
+void draw_markup_text(State& S, std::string_view markup) {
+  // Each step below gives back the pen width it found, so the text leaves it as found.
+  std::string rest(markup);
+  while (!rest.empty()) {
+    const std::size_t n = text::char_size(rest, 0);
+    const std::string ch = rest.substr(0, n);
+    rest.erase(0, n);
 
     if (ch == "ﾀ") {
       // The closing mark is searched character by character, so no trail byte of a
       // double-byte character is taken for it. Without one, this mark is dropped.
-      const int close = text::kinstr(S.AA_s, "ﾀ");
+      const int close = text::kinstr(rest, "ﾀ");
       if (close == 0) continue;
-      const std::string fraction = text::kleft(S.AA_s, close - 1);
-      // The rest of the line, held aside: measuring the fraction's parts runs this drawer
-      // again on AA_s.
-      const std::string rest = text::kmid(S.AA_s, close + 1);
+      const std::string fraction = text::kleft(rest, close - 1);
+      rest = text::kmid(rest, close + 1);
       draw_fraction(S, fraction);
-      S.AA_s = rest;
     } else if (ch == "#") {
       draw_tall_radical(S);
       S.HROOT = kTallRoot;
@@ -77,10 +72,9 @@ float measure_text_width(State& S, const std::string& text) {
   const float x = S.X, y = S.Y;
   S.X = 0;
   S.Y = 1800;
-  S.AA_s = text;
   {
     Measuring quiet(S.P);
-    draw_markup_text(S);
+    draw_markup_text(S, text);
   }
   const float width = S.X;
   S.X = x;

@@ -2,22 +2,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "typeset/state.h"
 
 namespace typeset {
 
-// Draws the markup text AA_s from (X, Y) in colour CCC1: fractions ("ﾀ"num"/"den"ﾀ") go to
+// Draws the markup text `markup` from (X, Y) in colour CCC1: fractions ("ﾀ"num"/"den"ﾀ") go to
 // draw_fraction, "#" draws the tall radical, "^" sets JYOU, every other character goes to
-// draw_markup_run. Leaves X past the text, Y unchanged, AA_s empty, the pen
-// width as found (and in DR). The markup mode state carries over to the next call. An
-// unpaired "ﾀ" is dropped.
-void draw_markup_text(State& S);
+// draw_markup_run. Leaves X past the text, Y unchanged, the pen width as found. The markup
+// mode state carries over to the next call. An unpaired "ﾀ" is dropped.
+void draw_markup_text(State& S, std::string_view markup);
 
 // The width of the markup text `text`: how far drawing it from the current mode state would
 // advance X. Runs the drawer at (0, 1800) without painting or logging; X and Y come
-// back as they were, AA_s empty, and everything else (mode state, font, DR, the fraction
-// fields) as a drawing of the text leaves it, KAKKO included.
+// back as they were, and everything else (mode state, font) as a drawing of the text leaves
+// it, KAKKO included.
 float measure_text_width(State& S, const std::string& text);
 
 }  // namespace typeset

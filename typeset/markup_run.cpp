@@ -55,7 +55,7 @@ void draw_markup_run(State& S, std::string_view run) {
   // The run's pen: x advances glyph by glyph along the line y.
   float x = S.X;
   const float y = S.Y;
-  S.DR = static_cast<float>(S.P.pen_width());
+  const int pen = S.P.pen_width();
   S.P.set_font_name("ゴシック");
   S.P.set_font_size(16);
   S.P.set_bold(true);
@@ -83,7 +83,7 @@ void draw_markup_run(State& S, std::string_view run) {
 
   S.X = x;
   S.P.set_bold(false);
-  S.P.set_pen_width(rt::to_int(S.DR));
+  S.P.set_pen_width(pen);
 }
 
 }  // namespace typeset

@@ -13,8 +13,7 @@ namespace typeset {
 // "\" (JYOUK) and "ﾝ" (closes the root), draws the radical signs itself (small while BUN is
 // kFractionPart) and hands every other character to the glyph table and the root overline
 // step.
-// Selects "ゴシック" 16 bold at entry; leaves bold off, DR = the pen width found, and that
-// pen width restored. The mode state (JYOU, JYOUK, HROOT, TXM, KAKKO) is never reset.
+// Selects "ゴシック" 16 bold at entry; leaves bold off and the pen width as found. The mode state (JYOU, JYOUK, HROOT, TXM, KAKKO) is never reset.
 void draw_markup_run(State& S, std::string_view run);
 
 // A radical sign: an open five-point polyline in CCC1 at pen width 3, its points offsets

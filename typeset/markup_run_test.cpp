@@ -40,7 +40,6 @@ TEST(MarkupRun, RadicalSignsByStyle) {
     EXPECT_EQ(S.TXM, S.X);
     EXPECT_EQ(S.HROOT, c.hroot);
     EXPECT_EQ(page.P.pen_width(), 5);
-    EXPECT_EQ(S.DR, 5);
   }
 }
 
@@ -49,8 +48,7 @@ TEST(MarkupRun, RootThroughTheLineDrawer) {
   State& S = page.S;
   S.X = 0;
   S.Y = 100;
-  S.AA_s = "x=@!7ﾝ";
-  draw_markup_text(S);
+  draw_markup_text(S, "x=@!7ﾝ");
   // "x" 27, "=" 32, "±" 27, the sign at 86 (28), "7" at 114 under the overline.
   EXPECT_EQ(page.log(), (std::vector<std::string>{
                             "text x=4 y=78 h=10 v=7 c=0 face=serif size=8 bold=1 italic=1 s=\"x\"",
@@ -103,8 +101,7 @@ TEST(MarkupRun, NumeratorOfTheFormulaInOneRun) {
 
 TEST(MarkupRun, DivisionAndTimesSigns) {
   Page page;
-  page.S.AA_s = "8*5/2=";
-  draw_markup_text(page.S);
+  draw_markup_text(page.S, "8*5/2=");
   const auto texts = page.entries("text");
   ASSERT_EQ(texts.size(), 6u);
   EXPECT_EQ(texts[1].text, "×");

@@ -17,8 +17,7 @@ TEST(MarkupText, TallRootOverAFraction) {
   State& S = page.S;
   S.X = 100;
   S.Y = 300;
-  S.AA_s = "x=@#ﾀ2/9ﾀﾝ";
-  draw_markup_text(S);
+  draw_markup_text(S, "x=@#ﾀ2/9ﾀﾝ");
   const auto& log = page.log();
   ASSERT_EQ(log.size(), 8u);
   EXPECT_EQ(log[3], "poly c=0 pen=3 pts=190,336;194,324;202,360;216,286;224,286");
@@ -29,7 +28,6 @@ TEST(MarkupText, TallRootOverAFraction) {
   EXPECT_EQ(S.X, 250);
   EXPECT_EQ(S.Y, 300);
   EXPECT_EQ(S.HROOT, kNoRoot);
-  EXPECT_TRUE(S.AA_s.empty());
 }
 
 TEST(MarkupText, UnpairedFractionMarkIsDropped) {
@@ -37,10 +35,8 @@ TEST(MarkupText, UnpairedFractionMarkIsDropped) {
   for (auto& p : pairs) {
     SCOPED_TRACE(p[0]);
     Page with, without;
-    with.S.AA_s = p[0];
-    without.S.AA_s = p[1];
-    draw_markup_text(with.S);
-    draw_markup_text(without.S);
+    draw_markup_text(with.S, p[0]);
+    draw_markup_text(without.S, p[1]);
     EXPECT_EQ(with.log(), without.log());
     EXPECT_EQ(with.S.X, without.S.X);
   }
@@ -54,8 +50,7 @@ TEST(MarkupText, NothingToDrawChangesNothing) {
     page.P.set_font_size(11);
     page.P.set_pen_width(6);
     page.S.X = 40;
-    page.S.AA_s = t;
-    draw_markup_text(page.S);
+    draw_markup_text(page.S, t);
     EXPECT_TRUE(page.log().empty());
     EXPECT_EQ(page.S.X, 40);
     EXPECT_EQ(page.font(), "serif size=11 bold=0 italic=0");
@@ -70,15 +65,13 @@ TEST(MarkupText, ARootOpenedInOneCallIsOverlinedByTheNext) {
   S.BUN = kFractionPart;
   S.X = 300;
   S.Y = 190;
-  S.AA_s = "-9@!";
-  draw_markup_text(S);
+  draw_markup_text(S, "-9@!");
   EXPECT_EQ(S.HROOT, kSmallRoot);
   EXPECT_EQ(S.TXM, S.X);
   const float start = S.X;
   page.P.clear_log();
 
-  S.AA_s = "9^2-4*1*6ﾝ";
-  draw_markup_text(S);
+  draw_markup_text(S, "9^2-4*1*6ﾝ");
   const auto lines = page.only("line");
   ASSERT_FALSE(lines.empty());
   for (const auto& l : lines) {
@@ -96,8 +89,7 @@ TEST(MarkupText, KakkoMakesOnePairTall) {
   Page page;
   State& S = page.S;
   S.KAKKO = kTallBrackets;
-  S.AA_s = "x^2+ﾀ5/3ﾀx+(ﾀ5/6ﾀ)\\2=-ﾀ1/3ﾀ+(ﾀ5/6ﾀ)\\2";
-  draw_markup_text(S);
+  draw_markup_text(S, "x^2+ﾀ5/3ﾀx+(ﾀ5/6ﾀ)\\2=-ﾀ1/3ﾀ+(ﾀ5/6ﾀ)\\2");
   // Each glyph's place and magnification: x, y, h, v.
   std::vector<std::vector<float>> brackets, exponents;
   for (const auto& t : page.entries("text")) {
@@ -155,13 +147,11 @@ TEST(MeasureTextWidth, EqualsTheAdvanceOfDrawingFromTheSameState) {
     drawn.P.set_pen_width(5);
     drawn.S.X = 350.5f;
     drawn.S.Y = 400;
-    drawn.S.AA_s = s.text;
-    draw_markup_text(drawn.S);
+    draw_markup_text(drawn.S, s.text);
 
     EXPECT_EQ(width, drawn.S.X - 350.5f);
     EXPECT_EQ(measured.S.X, 77);
     EXPECT_EQ(measured.S.Y, 88);
-    EXPECT_TRUE(measured.S.AA_s.empty());
     // The mode state changes as in drawing, KAKKO included.
     EXPECT_EQ(measured.S.KAKKO, drawn.S.KAKKO);
     EXPECT_EQ(measured.S.JYOU, drawn.S.JYOU);
@@ -170,20 +160,8 @@ TEST(MeasureTextWidth, EqualsTheAdvanceOfDrawingFromTheSameState) {
     EXPECT_EQ(measured.S.BUN, drawn.S.BUN);
     EXPECT_EQ(measured.font(), drawn.font());
     EXPECT_EQ(measured.P.pen_width(), 5);
-    EXPECT_EQ(measured.S.DR, 5);
     EXPECT_EQ(drawn.P.pen_width(), 5);
-    EXPECT_EQ(drawn.S.DR, 5);
   }
-}
-
-TEST(MeasureTextWidth, FractionFieldsDescribeTheMeasuringPass) {
-  Page page;
-  page.S.X = 500;
-  EXPECT_EQ(measure_text_width(page.S, "x=ﾀ1/2ﾀ"), 91);
-  EXPECT_EQ(page.S.XT, 59);
-  EXPECT_EQ(page.S.YT, 1800);
-  EXPECT_EQ(page.S.TBBOYAKY, 1828);
-  EXPECT_EQ(page.S.X, 500);
 }
 
 TEST(MarkupText, NoInputCrashesOrHangs) {
@@ -196,8 +174,7 @@ TEST(MarkupText, NoInputCrashesOrHangs) {
   for (const std::string& t : cases) {
     SCOPED_TRACE(t.size() > 40 ? "10,000 characters" : t);
     Page drawn, measured;
-    drawn.S.AA_s = t;
-    EXPECT_NO_THROW(draw_markup_text(drawn.S));
+    EXPECT_NO_THROW(draw_markup_text(drawn.S, t));
     float width = -1;
     EXPECT_NO_THROW(width = measure_text_width(measured.S, t));
     EXPECT_EQ(width, drawn.S.X);

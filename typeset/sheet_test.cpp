@@ -22,8 +22,7 @@ void line(State& S, float x, float y, const char* text, float colour = 0) {
   S.X = x;
   S.Y = y;
   S.CCC1 = colour;
-  S.AA_s = text;
-  draw_markup_text(S);
+  draw_markup_text(S, text);
 }
 
 void answer_box(State& S, float w, float h, const char* text) {
@@ -77,26 +76,21 @@ TEST(Sheet, LessonLinesRenderToAPng) {
   S.CCC1 = 0;
   S.CCC2 = 3;
   S.CCC3 = 13;
-  S.A1_s = "チューリップ";
-  S.A2_s = "畑の面積";
-  draw_boxed_two_lines(S);
+  draw_boxed_two_lines(S, "チューリップ", "畑の面積");
 
   S.X = 16;
   S.Y = 620;
   S.CCC1 = 0;
-  S.AA_s = " ①ax^2-b=0　②問2　③a√b　④分数　⑤問3　⑥終了";
-  draw_status_text(S);
+  draw_status_text(S, " ①ax^2-b=0　②問2　③a√b　④分数　⑤問3　⑥終了");
   page.P.fill(96, 657, 400, 693, 13, 4);
   S.X = 128;
   S.Y = 666;
   S.CCC1 = 9;
-  S.AA_s = "何かキーを押して下さい。";
-  draw_status_text(S);
+  draw_status_text(S, "何かキーを押して下さい。");
   S.X = 1008;
   S.Y = 648;
   S.CCC1 = 0;
-  S.AA_s = "入力";
-  draw_status_text(S);
+  draw_status_text(S, "入力");
   S.CCC1 = 5;
   for (const char* key : {"-", "1", ".", "5", "/", "4"}) {
     S.X = draw_typeset_chars(S, key);

@@ -34,46 +34,29 @@ struct State {
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
-  // Each field: what it holds; who writes it (W) and who reads it (R). "Pages" are the
-  // three programs' unit folders; a drawer is any routine of typeset/.
-  platform::Surface& P;  // where everything is drawn. W: start-up or a test; R: every drawing routine
-  rt::Random RND;        // the one generator. W: seeded by start-up; R: the drills' random problems
+  // Each field: what it holds; who writes it (W) and who reads it (R), each a lesson folder
+  // (typeset, shell, volume1, volume2, applications) or a routine; shell/lesson/field_glosses_test.cpp
+  // holds these names to the code.
+  platform::Surface& P;  // where everything is drawn. Given by start-up or a test; used by every drawing routine
+  rt::Random RND;        // the one generator. Seeded by start-up; drawn from by the drills' random problems
 
   // Drawing state shared by every routine.
-  float X = 0;  // text x: the first cell's left. W: pages, shell, drawers (past the text); R: drawers, shell/page, pages
-  float Y = 0;  // text y: the first cell's top. W: as X; R: drawers, shell/page, volume1 pages
-  float CCC1 = 0;  // text colour. W: pages, shell prompts, key waits; R: drawers, key waits, prompts
-  float CCC2 = 0;  // box border colour; a figure's line colour. W: pages, shell; R: boxed text, figures
-  float CCC3 = 0;  // box fill colour. W: pages, shell page helpers, polygon; R: boxed text, polygon
-  float HABA = 0;  // box width. W: pages, shell; R: boxed text
-  float TATE = 0;  // box height. W: pages, shell; R: boxed text
-  std::string AA_s;  // markup text to draw. W: pages, shell; R and consumed: markup and status drawers
-  float DR = 0;    // the one saved pen width. W: drawers, key waits, prompts, polygon; R: the same on restore
-  float AAAX = 0;  // one-shot x offset of a label or boxed text. W: pages, figures; R and reset: the same
-  float AAAY = 0;  // one-shot y offset, as AAAX. W: figures, boxed text; R and reset: the same
-  std::string I_s;  // the key a wait took. W: key waits, answer field; R: the same, the moving-points page
+  float X = 0;  // text x: the first cell's left. W: typeset, shell, volume1, hidden_fraction_reveal, word_box; R: typeset, text_step, boxed_step_by, volume1, word_box
+  float Y = 0;  // text y: the first cell's top. W: typeset, shell, volume1, hidden_fraction_reveal, word_box; R: typeset, text_step, boxed_step_by, volume1
+  float CCC1 = 0;  // text colour. W: shell, hidden_fraction_reveal, lettered_outline, word_box; R: typeset, answer_on_banner
+  float CCC2 = 0;  // box border colour; a figure's line colour. W: shell, applications; R: draw_box, shell, draw_sheet_figure
+  float CCC3 = 0;  // box fill colour. W: boxed_by, word_box; R: draw_box
+  float HABA = 0;  // box width. W: boxed_by, word_box; R: typeset
+  float TATE = 0;  // box height. W: boxed_by, word_box; R: typeset
+  std::string I_s;  // the key a wait took. W: shell; R: read_keys, take_key, animate_moving_points
 
   // Markup mode state, kept from call to call (values: the constants above).
-  float BUN = 0;    // fraction-part style. W: fractions, a page drawing parts itself; R: glyph table, run
-  float JYOU = 0;   // "^": exponent next. W: markup and status drawers; R and cleared: glyph table, status
-  float JYOUK = 0;  // "\": higher exponent next. W: markup run; R and cleared: glyph table
-  float HROOT = 0;  // the open root. W: markup text and run; R: root overline, fractions
-  float TXM = 0;    // where the open root's overline reached. W: markup drawers; R: root overline
-  float KAKKO = 0;  // bracket style. W: pages, boxed text, angle labels, glyph table (a tall ")"); R: same
-
-  // The two lines of a two-line box.
-  std::string A1_s;  // the first line. W: pages (applications); R: draw_boxed_two_lines
-  std::string A2_s;  // the second; a reduced fraction. W: pages, shell/fraction; R: draw_boxed_two_lines, volume1/2 pages
-
-  // Geometry of the last fraction drawn or measured (typeset/fraction.h).
-  float XT = 0;  // the fraction's left. W: draw_fraction; R: draw_fraction, volume1's hidden fraction
-  float YT = 0;  // the fraction's top. W: draw_fraction; R: draw_fraction, volume1's hidden fraction
-  float NAGA = 0;  // the bar's length: the wider part. W and R: as YT
-  float BSEN = 0;  // the bar's y. W and R: draw_fraction, volume1's hidden fraction
-  float TBSIYAKX = 0;  // the numerator's left. W: draw_fraction; R: draw_fraction, volume1's hidden fraction
-  float TBSIYAKY = 0;  // the numerator's top. W and R: as TBSIYAKX
-  float TBBOYAKX = 0;  // the denominator's left. W and R: as TBSIYAKX
-  float TBBOYAKY = 0;  // the denominator's top. W and R: as TBSIYAKX
+  float BUN = 0;    // fraction-part style. W: typeset, hidden_fraction_reveal; R: draw_markup_run, glyph_state
+  float JYOU = 0;   // "^": exponent next. W: typeset; R: draw_typeset_chars, glyph_state
+  float JYOUK = 0;  // "\": higher exponent next. W: draw_markup_run, clear; R: glyph_state
+  float HROOT = 0;  // the open root. W: typeset; R: draw_fraction, extend_root_overline
+  float TXM = 0;    // where the open root's overline reached. W: typeset; R: draw_radical, extend_root_overline
+  float KAKKO = 0;  // bracket style, a tall ")" putting it back to plain. W: centring, clear, draw_angle_label, plain_brackets, tall_brackets; R: typeset, draw_angle_label
 };
 
 }  // namespace typeset

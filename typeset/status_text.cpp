@@ -84,11 +84,11 @@ float draw_typeset_chars(State& S, std::string_view input) {
   return pen;
 }
 
-void draw_status_text(State& S) {
-  while (!S.AA_s.empty()) {
-    const std::size_t n = text::char_size(S.AA_s, 0);
-    const std::string ch = S.AA_s.substr(0, n);
-    S.AA_s.erase(0, n);
+void draw_status_text(State& S, std::string_view line) {
+  for (std::size_t i = 0; i < line.size();) {
+    const std::size_t n = text::char_size(line, i);
+    const std::string_view ch = line.substr(i, n);
+    i += n;
     if (ch == "^") {
       S.JYOU = kExponentNext;
       continue;

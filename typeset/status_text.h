@@ -20,8 +20,8 @@ std::string to_full_width(std::string_view ch);
 // changed; bold is left on.
 float draw_typeset_chars(State& S, std::string_view chars);
 
-// Draws AA_s one character at a time through draw_typeset_chars, so a half-width blank is
-// an empty 16-pixel cell. Leaves X past the text, AA_s empty.
-void draw_status_text(State& S);
+// Draws `line` one character at a time through draw_typeset_chars, so a half-width blank is
+// an empty 16-pixel cell. Leaves X past the text.
+void draw_status_text(State& S, std::string_view line);
 
 }  // namespace typeset

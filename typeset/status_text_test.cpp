@@ -28,8 +28,7 @@ TEST(StatusText, SubMenuLine) {
   State& S = page.S;
   S.X = 16;
   S.Y = 666;
-  S.AA_s = " ①ax^2-b=0　②問2　③a√b　④分数　⑤問3　⑥終了";
-  draw_status_text(S);
+  draw_status_text(S, " ①ax^2-b=0　②問2　③a√b　④分数　⑤問3　⑥終了");
   const auto g = glyphs(page);
   ASSERT_GE(g.size(), 8u);
   // The leading blank is an empty cell at 16; the exponent stays half-width, 4 higher.
@@ -38,7 +37,6 @@ TEST(StatusText, SubMenuLine) {
                                       "112,666:ｂ", "128,666:＝", "144,666:０"}));
   EXPECT_EQ(g.back(), "480,666:了");
   EXPECT_EQ(S.X, 496);
-  EXPECT_TRUE(S.AA_s.empty());
   EXPECT_TRUE(page.P.bold());
   EXPECT_EQ(parse_entry(page.log().front()).num("size"), 16);
   EXPECT_EQ(parse_entry(page.log().front()).word("bold"), "1");
@@ -61,8 +59,7 @@ TEST(StatusText, PromptsEndAtSixteenPerCharacter) {
     Page page;
     page.S.X = c.x;
     page.S.Y = 648;
-    page.S.AA_s = c.text;
-    draw_status_text(page.S);
+    draw_status_text(page.S, c.text);
     EXPECT_EQ(page.S.X, c.end);
   }
 }
@@ -116,8 +113,7 @@ TEST(StatusText, ExponentMarkKeepsTheNextCharacterHalfWidth) {
     SCOPED_TRACE(c.text);
     Page page;
     page.S.Y = 100;
-    page.S.AA_s = c.text;
-    draw_status_text(page.S);
+    draw_status_text(page.S, c.text);
     EXPECT_EQ(glyphs(page), c.drawn);
     EXPECT_EQ(page.S.X, c.end);
     EXPECT_EQ(page.S.JYOU, kNoExponent);
@@ -127,24 +123,20 @@ TEST(StatusText, ExponentMarkKeepsTheNextCharacterHalfWidth) {
 TEST(StatusText, PendingExponentIsSharedWithTheMarkupDrawer) {
   Page page;
   State& S = page.S;
-  S.AA_s = "^";
-  draw_status_text(S);
+  draw_status_text(S, "^");
   EXPECT_TRUE(page.log().empty());
   EXPECT_EQ(S.X, 0);
   EXPECT_EQ(S.JYOU, kExponentNext);
 
-  S.AA_s = "2";  // the markup drawer takes it as set
-  draw_markup_text(S);
+  draw_markup_text(S, "2");  // the markup drawer takes it as set
   EXPECT_EQ(S.X, 24);
   EXPECT_EQ(S.JYOU, kNoExponent);
 
-  S.AA_s = "x^";  // and leaves a trailing mark for the status drawer
-  draw_markup_text(S);
+  draw_markup_text(S, "x^");  // and leaves a trailing mark for the status drawer
   S.X = 0;
   S.Y = 100;
   page.P.clear_log();
-  S.AA_s = "y";
-  draw_status_text(S);
+  draw_status_text(S, "y");
   EXPECT_EQ(glyphs(page), std::vector<std::string>{"0,96:y"});
   EXPECT_EQ(S.JYOU, kNoExponent);
 }
@@ -153,7 +145,7 @@ TEST(StatusText, EmptyTextDrawsNothingAndKeepsBold) {
   Page page;
   page.S.X = 7;
   page.S.JYOU = kExponentNext;
-  draw_status_text(page.S);
+  draw_status_text(page.S, "");
   EXPECT_TRUE(page.log().empty());
   EXPECT_EQ(page.S.X, 7);
   EXPECT_FALSE(page.P.bold());
@@ -179,10 +171,8 @@ TEST(StatusText, AnyInputEndsSixteenPerCell) {
   const Case cases[] = {{"\xff\xfe", 2}, {"^^", 0}, {"\xe3\x81", 2}, {std::string("\0", 1), 1}, {many, 6000}};
   for (const Case& c : cases) {
     Page page;
-    page.S.AA_s = c.text;
-    EXPECT_NO_THROW(draw_status_text(page.S));
+    EXPECT_NO_THROW(draw_status_text(page.S, c.text));
     EXPECT_EQ(page.S.X, 16 * c.cells);
-    EXPECT_TRUE(page.S.AA_s.empty());
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "shell/interaction/key_wait.h"
 #include "shell/pages/page.h"
+#include "typeset/fraction.h"
 
 namespace volume1 {
 
@@ -15,15 +16,16 @@ void draw_fraction_bar(shell::Lesson& L, float x, float y, float length) {
 
 void hidden_fraction_reveal(shell::Lesson& L, std::string_view head, std::string_view radicand,
                             std::string_view denominator) {
-  const std::string fraction =
-      "ﾀ" + std::string(head) + std::string(radicand) + "/" + std::string(denominator) + "ﾀ";
-  shell::text_step_cursor_kept(L, L.XI2, L.YI1, platform::kPageColour, fraction);
-  L.YI1 = L.Y;
-  L.X_a(2) = L.TBSIYAKX;
-  L.Y_a(2) = L.TBSIYAKY;
-  L.X_a(1) = L.TBBOYAKX;
-  L.Y_a(1) = L.TBBOYAKY;
-  draw_fraction_bar(L, L.XT, L.BSEN, L.NAGA);
+  L.CCC1 = platform::kPageColour;
+  L.X = L.XI2;
+  L.Y = L.YI1;
+  const typeset::FractionLayout f =
+      typeset::draw_fraction(L, std::string(head) + std::string(radicand) + "/" + std::string(denominator));
+  L.X_a(2) = f.numerator.x;
+  L.Y_a(2) = f.numerator.y;
+  L.X_a(1) = f.denominator.x;
+  L.Y_a(1) = f.denominator.y;
+  draw_fraction_bar(L, f.left, f.bar_y, f.bar_length);
 
   shell::wait_for_key(L);
   L.BUN = typeset::kFractionPart;

@@ -71,7 +71,9 @@ TEST(HiddenFractionReveal, EveryPartLandsOnItsHiddenLayout) {
     EXPECT_EQ(L.HROOT, typeset::kNoRoot) << "the radicand closes the root";
     EXPECT_EQ(P.pen_width(), 3);
     EXPECT_EQ(L.YI1, 260) << "the numerator's y";
-    EXPECT_EQ(L.XI2, 147 + L.NAGA) << "the numerator is the wider part";
+    // The bar is the first line drawn, as long as the wider part.
+    const testing::LogEntry bar = testing::log_entries(P, "line").at(0);
+    EXPECT_EQ(L.XI2, 147 + bar.num("x2") - bar.num("x1")) << "the numerator is the wider part";
   }
 }
 

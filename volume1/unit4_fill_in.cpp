@@ -17,13 +17,8 @@ namespace {
 // The value typed at the prompt that runs the figure again; each drill starts with it.
 constexpr float kWithFigure = 5;
 
-// The page's blanks: 88 x 60, first holding their labels.
-void blank(shell::Lesson& L, float x, float y, const std::string& label, float& saved_x,
-           float& saved_y) {
-  saved_x = x;
-  saved_y = y;
-  shell::answer_box(L, x, y, 88, 60, label);
-}
+// The page's blanks: 88 x 60, first holding their labels, at the place saved in XJk, YJk.
+void blank(shell::Lesson& L, float x, float y, const std::string& label) { shell::answer_box(L, x, y, 88, 60, label); }
 
 // A blank filled after a key. The line cursor stays where the problem lines left it, so
 // that the next drill hangs 20 below the last problem line.
@@ -38,19 +33,27 @@ void fill_blank(shell::Lesson& L, float x, float y, const std::string& value) {
 // x^2+2ax+②=(x+①)^2
 void draw_drill1_lines(shell::Lesson& L) {
   shell::text_step(L, L.XI1 - 44, L.YI1 + 70, 0, "(1) x^2" + L.T_s(4) + "x+");
-  blank(L, L.XI2 + 10, L.YI1, "②", L.XJ1, L.YJ1);
+  L.XJ1 = L.XI2 + 10;
+  L.YJ1 = L.YI1;
+  blank(L, L.XJ1, L.YJ1, "②");
   shell::text_step(L, L.XI1 + 44, L.YI1 + 70, 0, "=(x+");
-  blank(L, L.XI2 + 10, L.YI1, "①", L.XJ2, L.YJ2);
+  L.XJ2 = L.XI2 + 10;
+  L.YJ2 = L.YI1;
+  blank(L, L.XJ2, L.YJ2, "①");
   shell::text_step(L, L.XI2, L.YI1, 0, ")^2");
 }
 
 // x^2+2ax+②=n, (x+①)^2=n
 void draw_drill2_lines(shell::Lesson& L) {
   shell::text_step(L, L.XI1, L.YI1 + 80, 0, "(2) x^2" + L.T_s(4) + "x+");
-  blank(L, L.XI2 + 10, L.YI1, "②", L.XJ1, L.YJ1);
+  L.XJ1 = L.XI2 + 10;
+  L.YJ1 = L.YI1;
+  blank(L, L.XJ1, L.YJ1, "②");
   shell::text_step(L, L.XI2, L.YI1, 0, "=" + L.T_s(2));
   shell::text_step(L, L.XI1 + 132, L.YI1 + 70, 0, "(x+");
-  blank(L, L.XI2 + 10, L.YI1, "①", L.XJ2, L.YJ2);
+  L.XJ2 = L.XI2 + 10;
+  L.YJ2 = L.YI1;
+  blank(L, L.XJ2, L.YJ2, "①");
   shell::text_step(L, L.XI2, L.YI1, 0, ")^2=" + L.T_s(2));
 }
 
@@ -58,11 +61,17 @@ void draw_drill2_lines(shell::Lesson& L) {
 void draw_drill3_lines(shell::Lesson& L) {
   shell::text_step(L, L.XI1 - 44, L.YI1 + 80, 0, "(3) x^2" + L.T_s(4) + "x=" + L.T_s(6));
   shell::text_step(L, L.XI1 + 44, L.YI1 + 70, 0, "x^2" + L.T_s(4) + "x+");
-  blank(L, L.XI2 + 10, L.YI1, "②", L.XJ1, L.YJ1);
+  L.XJ1 = L.XI2 + 10;
+  L.YJ1 = L.YI1;
+  blank(L, L.XJ1, L.YJ1, "②");
   shell::text_step(L, L.XI2, L.YI1, 0, "=" + L.T_s(6) + "+");
-  blank(L, L.XI2 + 10, L.YI1, "②", L.XJ2, L.YJ2);
+  L.XJ2 = L.XI2 + 10;
+  L.YJ2 = L.YI1;
+  blank(L, L.XJ2, L.YJ2, "②");
   shell::text_step(L, L.XI1 + 88, L.YI1 + 70, 0, "(x+");
-  blank(L, L.XI2 + 10, L.YI1, "①", L.XJ3, L.YJ3);
+  L.XJ3 = L.XI2 + 10;
+  L.YJ3 = L.YI1;
+  blank(L, L.XJ3, L.YJ3, "①");
   shell::text_step(L, L.XI2, L.YI1, 0, ")^2=" + L.T_s(2));
 }
 

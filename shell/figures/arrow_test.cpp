@@ -20,49 +20,41 @@ struct Arrow {
   ArrowHeads heads;
 };
 
-void set_arrow(shell::Lesson& L, const Arrow& a) {
-  L.ZX0 = a.x0;
-  L.ZY0 = a.y0;
-  L.ZX = a.x;
-  L.ZY = a.y;
+// The arrow in colour 7.
+void draw(shell::Lesson& L, const Arrow& a, float head) {
   L.CCC2 = 7;
+  shell::draw_arrow(L, {a.x0, a.y0}, {a.x, a.y}, a.heads, head);
 }
 
 struct Case {
   const char* name;
   Arrow arrow;
   std::vector<std::vector<float>> lines;  // x1, y1, x2, y2 in drawing order
-  float end_x0, end_y0, end_x, end_y;     // the points on return
 };
 
-TEST(DrawArrow, LinesInOrderAndPointsOnReturn) {
+TEST(DrawArrow, LinesInOrder) {
   const std::vector<Case> cases = {
       {"double arrow to the right",
        {100, 200, 135, 200, ArrowHeads::kOnBoth},
        {{135, 200, 100, 200}, {108, 196, 100, 200}, {108, 204, 100, 200},
-        {100, 200, 135, 200}, {127, 204, 135, 200}, {127, 196, 135, 200}},
-       135, 200, 100, 200},
+        {100, 200, 135, 200}, {127, 204, 135, 200}, {127, 196, 135, 200}}},
       {"double arrow downwards",
        {300, 100, 300, 135, ArrowHeads::kOnBoth},
        {{300, 135, 300, 100}, {304, 108, 300, 100}, {296, 108, 300, 100},
-        {300, 100, 300, 135}, {296, 127, 300, 135}, {304, 127, 300, 135}},
-       300, 135, 300, 100},
+        {300, 100, 300, 135}, {296, 127, 300, 135}, {304, 127, 300, 135}}},
       {"one head on the end point",
        {100, 200, 135, 200, ArrowHeads::kOnEnd},
-       {{100, 200, 135, 200}, {127, 204, 135, 200}, {127, 196, 135, 200}},
-       135, 200, 100, 200},
+       {{100, 200, 135, 200}, {127, 204, 135, 200}, {127, 196, 135, 200}}},
       {"one head on the start point",
        {100, 200, 135, 200, ArrowHeads::kOnStart},
-       {{135, 200, 100, 200}, {108, 196, 100, 200}, {108, 204, 100, 200}},
-       100, 200, 135, 200},
+       {{135, 200, 100, 200}, {108, 196, 100, 200}, {108, 204, 100, 200}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     platform::Headless P;
     shell::Lesson L{P};
     P.set_pen_width(5);
-    set_arrow(L, c.arrow);
-    shell::draw_arrow(L, c.arrow.heads, 8);
+    draw(L, c.arrow, 8);
     const auto got = log_segments(P);
     ASSERT_EQ(got.size(), c.lines.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
@@ -77,20 +69,17 @@ TEST(DrawArrow, LinesInOrderAndPointsOnReturn) {
       EXPECT_EQ(e.num("pen"), 5);  // the caller's width, untouched
     }
     EXPECT_EQ(P.pen_width(), 5);
-    EXPECT_EQ(L.ZX0, c.end_x0);
-    EXPECT_EQ(L.ZY0, c.end_y0);
-    EXPECT_EQ(L.ZX, c.end_x);
-    EXPECT_EQ(L.ZY, c.end_y);
   }
 }
 
-TEST(DrawArrow, TheFigureFieldsBesideThePointsAreLeftAlone) {
+TEST(DrawArrow, TheCornerFieldsAreLeftAlone) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_arrow(L, {100, 200, 135, 200, ArrowHeads::kOnBoth});
-  L.ZX1 = 1, L.ZY1 = 2, L.ZX2 = 3, L.ZY2 = 4;
-  shell::draw_arrow(L, ArrowHeads::kOnBoth, 8);
+  L.ZX0 = 5, L.ZY0 = 6, L.ZX1 = 1, L.ZY1 = 2, L.ZX2 = 3, L.ZY2 = 4;
+  draw(L, {100, 200, 135, 200, ArrowHeads::kOnBoth}, 8);
   EXPECT_EQ(log_segments(P).size(), 6u);
+  EXPECT_EQ(L.ZX0, 5);
+  EXPECT_EQ(L.ZY0, 6);
   EXPECT_EQ(L.ZX1, 1);
   EXPECT_EQ(L.ZY1, 2);
   EXPECT_EQ(L.ZX2, 3);
@@ -100,18 +89,14 @@ TEST(DrawArrow, TheFigureFieldsBesideThePointsAreLeftAlone) {
 TEST(DrawArrow, EqualPointsDrawNothing) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_arrow(L, {100, 200, 100, 200, ArrowHeads::kOnBoth});
-  shell::draw_arrow(L, ArrowHeads::kOnBoth, 8);  // no direction: no division by zero, no NaN reaches the surface
+  draw(L, {100, 200, 100, 200, ArrowHeads::kOnBoth}, 8);  // no direction: no division by zero, no NaN reaches the surface
   EXPECT_TRUE(P.log().empty());
-  EXPECT_EQ(L.ZX0, 100);
-  EXPECT_EQ(L.ZX, 100);
 }
 
 TEST(DrawArrow, HeadLongerThanTheShaftReachesPastTheTail) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_arrow(L, {100, 200, 110, 200, ArrowHeads::kOnEnd});
-  shell::draw_arrow(L, ArrowHeads::kOnEnd, 30);
+  draw(L, {100, 200, 110, 200, ArrowHeads::kOnEnd}, 30);
   const auto got = log_segments(P);
   ASSERT_EQ(got.size(), 3u);
   EXPECT_EQ(got[1].x1, 80);  // 30 back from the tip at 110, beyond the tail at 100

@@ -6,6 +6,9 @@
 // direction t from (x0, y0) is (x0 + r*cos t, y0 - r*sin t). PI stands for kPi, below.
 #pragma once
 
+#include <string_view>
+
+#include "platform/core/surface.h"
 #include "shell/lesson/lesson.h"
 
 namespace shell {
@@ -16,8 +19,13 @@ inline constexpr float kPi = 3.14159f;
 // Direction from (x0, y0) to (x1, y1) as above; two equal points give PI.
 float direction_between(float x0, float y0, float x1, float y1);
 
-// The direction from ZX0, ZY0 to ZX1, ZY1.
-float compute_direction(const Lesson& L);
+// A corner: its vertex and a point on each of its two rays.
+struct Corner {
+  platform::Point vertex, first, second;
+};
+
+// Whether a corner's rays are taken as given or exchanged.
+enum class RayOrder { kKeepRays, kSwapRays };
 
 // A corner's ray directions, and the direction halfway along the counter-clockwise turn
 // from the first to the second (it may exceed 2*PI).
@@ -27,16 +35,23 @@ struct RayAngles {
   float halfway;
 };
 
-// In: the corner: vertex ZX0, ZY0, ray points ZX1, ZY1 and ZX2, ZY2; ITI exactly
-// kSwapRays exchanges the rays (first is then the direction to ZX2, ZY2).
-RayAngles compute_ray_angles(const Lesson& L);
+// The ray directions of `c`; kSwapRays exchanges the rays (first is then the direction to
+// c.second).
+RayAngles compute_ray_angles(const Corner& c, RayOrder order);
 
-// Draws AAA_s (formula markup) in colour CCC1 just outside the corner, on the direction
+// How a label stands off its corner: `distance` pixels from the vertex on the direction
+// halfway between the rays taken in `order`, then moved `dx` pixels right.
+struct LabelPlace {
+  float distance = 0;
+  RayOrder order = RayOrder::kKeepRays;
+  float dx = 0;
+};
+
+// Draws `label` (formula markup) in colour CCC1 just outside corner `c`, on the direction
 // halfway between its rays (compute_ray_angles), its box (as wide as the text, 44 tall, 80
-// when it holds a stacked fraction) touching the point NAGASA pixels from the vertex, then
-// moved by AAAX, AAAY.
-// Out: X just past the label, Y its top. One-shot inputs reset: ITI, AAAX,
-// AAAY, NAGASA = 0, AAA_s = "". KAKKO is kept across the width measurement.
-void draw_angle_label(Lesson& L);
+// when it holds a stacked fraction) touching the point `place.distance` pixels from the
+// vertex, then moved by `place.dx`.
+// Out: X just past the label, Y its top. KAKKO is kept across the width measurement.
+void draw_angle_label(Lesson& L, const Corner& c, std::string_view label, const LabelPlace& place);
 
 }  // namespace shell

@@ -20,12 +20,11 @@ float drawn_width(const char* markup, float kakko = typeset::kPlainBrackets) {
   platform::Headless P;
   shell::Lesson L{P};
   L.KAKKO = kakko;
-  L.AA_s = markup;
-  typeset::draw_markup_text(L);
+  typeset::draw_markup_text(L, markup);
   return L.X;
 }
 
-TEST(ComputeDirection, FromOnePointToAnother) {
+TEST(DirectionBetween, FromOnePointToAnother) {
   struct Case {
     float x1, y1, want;
   };
@@ -43,54 +42,38 @@ TEST(ComputeDirection, FromOnePointToAnother) {
   EXPECT_EQ(shell::kPi, kPi);  // the half turn the figures' worked numbers depend on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "to (" << c.x1 << ", " << c.y1 << ")");
-    platform::Headless P;
-    shell::Lesson L{P};
-    L.ZX0 = 100;
-    L.ZY0 = 100;
-    L.ZX1 = c.x1;
-    L.ZY1 = c.y1;
-    EXPECT_NEAR(shell::compute_direction(L), c.want, 5e-7);  // tighter than the gap between PI and pi
-    EXPECT_EQ(L.ZX0, 100);  // the points are only read
-    EXPECT_EQ(L.ZX1, c.x1);
+    EXPECT_NEAR(shell::direction_between(100, 100, c.x1, c.y1), c.want, 5e-7);  // tighter than the gap between PI and pi
   }
 }
 
+using shell::RayOrder;
+
 struct Rays {
-  float x1, y1, x2, y2, iti;
+  float x1, y1, x2, y2;
+  RayOrder order;
   float first, second, halfway;
 };
 
 TEST(ComputeRayAngles, RaysAndTheDirectionHalvingTheirTurn) {
   const std::vector<Rays> cases = {
       // Right and up: inside the corner; exchanged: the other turn, outside.
-      {10, 0, 0, -10, shell::kKeepRays, 0, kPi / 2, kPi / 4},
-      {10, 0, 0, -10, shell::kSwapRays, kPi / 2, 0, kPi / 4 + kPi},
+      {10, 0, 0, -10, RayOrder::kKeepRays, 0, kPi / 2, kPi / 4},
+      {10, 0, 0, -10, RayOrder::kSwapRays, kPi / 2, 0, kPi / 4 + kPi},
       // Opposite rays: up, or down with the rays exchanged.
-      {10, 0, -10, 0, shell::kKeepRays, 0, kPi, kPi / 2},
-      {10, 0, -10, 0, shell::kSwapRays, kPi, 0, 3 * kPi / 2},
+      {10, 0, -10, 0, RayOrder::kKeepRays, 0, kPi, kPi / 2},
+      {10, 0, -10, 0, RayOrder::kSwapRays, kPi, 0, 3 * kPi / 2},
       // Both rays the same way: that direction either way.
-      {10, -10, 20, -20, shell::kKeepRays, 0.785397f, 0.785397f, 0.785397f},
-      {10, -10, 20, -20, shell::kSwapRays, 0.785397f, 0.785397f, 0.785397f},
-      // Only exactly -1 exchanges.
-      {10, 0, 0, -10, 1, 0, kPi / 2, kPi / 4},
-      {10, 0, 0, -10, -2, 0, kPi / 2, kPi / 4},
-      {10, 0, 0, -10, -0.5f, 0, kPi / 2, kPi / 4},
+      {10, -10, 20, -20, RayOrder::kKeepRays, 0.785397f, 0.785397f, 0.785397f},
+      {10, -10, 20, -20, RayOrder::kSwapRays, 0.785397f, 0.785397f, 0.785397f},
   };
   for (const Rays& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.x1 << "," << c.y1 << ") (" << c.x2 << ","
-                                    << c.y2 << ") ITI " << c.iti);
-    platform::Headless P;
-    shell::Lesson L{P};
-    L.ZX1 = c.x1;
-    L.ZY1 = c.y1;
-    L.ZX2 = c.x2;
-    L.ZY2 = c.y2;
-    L.ITI = c.iti;
-    const shell::RayAngles rays = shell::compute_ray_angles(L);
+                                    << c.y2 << ") swapped " << (c.order == RayOrder::kSwapRays));
+    const shell::RayAngles rays =
+        shell::compute_ray_angles({.vertex = {0, 0}, .first = {c.x1, c.y1}, .second = {c.x2, c.y2}}, c.order);
     EXPECT_NEAR(rays.first, c.first, 5e-7);
     EXPECT_NEAR(rays.second, c.second, 5e-7);
     EXPECT_NEAR(rays.halfway, c.halfway, 5e-7);
-    EXPECT_EQ(L.ITI, c.iti);  // left as it was
   }
 }
 
@@ -98,35 +81,33 @@ TEST(ComputeRayAngles, RaysAndTheDirectionHalvingTheirTurn) {
 // or right (rays up and down, kSwapRays).
 struct Label {
   const char* name;
-  float x1, y1, x2, y2, iti, nagasa;
+  float x1, y1, x2, y2;
+  RayOrder order;
+  float distance;
   const char* text;
   float left, top;  // the label's left edge and top
 };
 
+shell::Corner corner_at_400_300(float x1, float y1, float x2, float y2) {
+  return {.vertex = {400, 300}, .first = {x1, y1}, .second = {x2, y2}};
+}
+
 TEST(DrawAngleLabel, PlacesTheBoxAgainstTheAnchor) {
   const std::vector<Label> cases = {
-      {"down, centred below the vertex", 500, 300, 300, 300, shell::kSwapRays, 0, "12", 373, 300},
-      {"up, 10 away", 500, 300, 300, 300, shell::kKeepRays, 10, "12", 373, 246},
-      {"right: left edge 10 away, centred", 400, 200, 400, 400, shell::kSwapRays, 10, "12", 410, 278},
-      {"right, a fraction is 80 tall", 400, 200, 400, 400, shell::kSwapRays, 10, "ﾀ1/2ﾀ", 410, 260},
-      {"left: right edge at the vertex", 400, 200, 400, 400, shell::kKeepRays, 0, "12", 346, 278},
+      {"down, centred below the vertex", 500, 300, 300, 300, RayOrder::kSwapRays, 0, "12", 373, 300},
+      {"up, 10 away", 500, 300, 300, 300, RayOrder::kKeepRays, 10, "12", 373, 246},
+      {"right: left edge 10 away, centred", 400, 200, 400, 400, RayOrder::kSwapRays, 10, "12", 410, 278},
+      {"right, a fraction is 80 tall", 400, 200, 400, 400, RayOrder::kSwapRays, 10, "ﾀ1/2ﾀ", 410, 260},
+      {"left: right edge at the vertex", 400, 200, 400, 400, RayOrder::kKeepRays, 0, "12", 346, 278},
   };
   for (const Label& c : cases) {
     SCOPED_TRACE(c.name);
     platform::Headless P;
     shell::Lesson L{P};
     P.set_pen_width(5);
-    L.ZX0 = 400;
-    L.ZY0 = 300;
-    L.ZX1 = c.x1;
-    L.ZY1 = c.y1;
-    L.ZX2 = c.x2;
-    L.ZY2 = c.y2;
-    L.ITI = c.iti;
-    L.NAGASA = c.nagasa;
-    L.AAA_s = c.text;
     L.CCC1 = 3;
-    shell::draw_angle_label(L);
+    shell::draw_angle_label(L, corner_at_400_300(c.x1, c.y1, c.x2, c.y2), c.text,
+                            {.distance = c.distance, .order = c.order});
     if (std::string(c.text) == "12") {
       EXPECT_EQ(drawn_width(c.text), 54);
     }
@@ -135,22 +116,13 @@ TEST(DrawAngleLabel, PlacesTheBoxAgainstTheAnchor) {
     EXPECT_FALSE(log_lines(P, "text").empty());
     for (const auto& e : log_entries(P, "text")) EXPECT_EQ(e.num("c"), 3);
     EXPECT_EQ(P.pen_width(), 5);
-    EXPECT_EQ(L.DR, 5);  // the text drawer's save holds the width of the call
   }
 }
 
 TEST(DrawAngleLabel, DrawsTheSameAsTheTextDrawerAtThatPlace) {
   platform::Headless P;
   shell::Lesson L{P};
-  L.ZX0 = 400;
-  L.ZY0 = 300;
-  L.ZX1 = 500;
-  L.ZY1 = 300;
-  L.ZX2 = 300;
-  L.ZY2 = 300;
-  L.ITI = shell::kSwapRays;
-  L.AAA_s = "x+2";
-  shell::draw_angle_label(L);
+  shell::draw_angle_label(L, corner_at_400_300(500, 300, 300, 300), "x+2", {.order = RayOrder::kSwapRays});
   const auto label_log = P.log();
   const float left = L.X - drawn_width("x+2"), top = L.Y;
 
@@ -158,61 +130,31 @@ TEST(DrawAngleLabel, DrawsTheSameAsTheTextDrawerAtThatPlace) {
   shell::Lesson M{Q};
   M.X = left;
   M.Y = top;
-  M.AA_s = "x+2";
-  typeset::draw_markup_text(M);
+  typeset::draw_markup_text(M, "x+2");
   EXPECT_TRUE(platform::testing::same_drawing(label_log, Q.log()));
   EXPECT_NEAR(L.X, M.X, 1e-3);
 }
 
-TEST(DrawAngleLabel, OffsetsMoveTheWholeLabel) {
+TEST(DrawAngleLabel, OffsetMovesTheWholeLabelRight) {
   platform::Headless P;
   shell::Lesson L{P};
-  L.ZX0 = 400;
-  L.ZY0 = 300;
-  L.ZX1 = 500;
-  L.ZY1 = 300;
-  L.ZX2 = 300;
-  L.ZY2 = 300;
-  L.ITI = shell::kSwapRays;
-  L.AAA_s = "12";
-  L.AAAX = 40;
-  L.AAAY = -8;
-  shell::draw_angle_label(L);
+  shell::draw_angle_label(L, corner_at_400_300(500, 300, 300, 300), "12", {.order = RayOrder::kSwapRays, .dx = 40});
   EXPECT_NEAR(L.X - drawn_width("12"), 413, 1e-3);
-  EXPECT_NEAR(L.Y, 292, 1e-3);
+  EXPECT_NEAR(L.Y, 300, 1e-3);
 }
 
-TEST(DrawAngleLabel, ResetsItsOneShotInputsEvenWhenEmpty) {
-  for (const char* label : {"", "x"}) {
-    SCOPED_TRACE(label);
-    platform::Headless P;
-    shell::Lesson L{P};
-    L.ZX0 = 400;
-    L.ZY0 = 300;
-    L.ZX1 = 500;
-    L.ZY1 = 300;
-    L.ZX2 = 300;
-    L.ZY2 = 300;
-    L.ITI = shell::kSwapRays;
-    L.NAGASA = 10;
-    L.AAAX = 8;
-    L.AAAY = 4;
-    L.AAA_s = label;
-    shell::draw_angle_label(L);
-    if (*label == '\0') {
-      EXPECT_TRUE(P.log().empty());
-      EXPECT_NEAR(L.X, 408, 1e-3);  // the computed position: centred below, moved by AAAX
-      EXPECT_NEAR(L.Y, 314, 1e-3);
-    }
-    EXPECT_EQ(L.ITI, shell::kKeepRays);
-    EXPECT_EQ(L.NAGASA, 0);
-    EXPECT_EQ(L.AAAX, 0);
-    EXPECT_EQ(L.AAAY, 0);
-    EXPECT_EQ(L.AAA_s, "");
-    EXPECT_EQ(L.ZX0, 400);  // the figure points are not changed
-    EXPECT_EQ(L.ZX1, 500);
-    EXPECT_EQ(L.ZX2, 300);
-  }
+TEST(DrawAngleLabel, AnEmptyLabelDrawsNothingAndChangesNoFigureField) {
+  platform::Headless P;
+  shell::Lesson L{P};
+  L.ZX0 = 1, L.ZX1 = 2, L.ZX2 = 3;
+  shell::draw_angle_label(L, corner_at_400_300(500, 300, 300, 300), "",
+                          {.distance = 10, .order = RayOrder::kSwapRays, .dx = 8});
+  EXPECT_TRUE(P.log().empty());
+  EXPECT_NEAR(L.X, 408, 1e-3);  // the computed position: 10 below, moved 8 right
+  EXPECT_NEAR(L.Y, 310, 1e-3);
+  EXPECT_EQ(L.ZX0, 1);
+  EXPECT_EQ(L.ZX1, 2);
+  EXPECT_EQ(L.ZX2, 3);
 }
 
 TEST(DrawAngleLabel, TallBracketsSurviveTheWidthMeasurement) {
@@ -223,8 +165,7 @@ TEST(DrawAngleLabel, TallBracketsSurviveTheWidthMeasurement) {
     M.KAKKO = kakko;
     M.X = 100;
     M.Y = 100;
-    M.AA_s = "(x)";
-    typeset::draw_markup_text(M);
+    typeset::draw_markup_text(M, "(x)");
     return Q.log();
   };
   const auto tall = draw_direct(1);
@@ -233,16 +174,9 @@ TEST(DrawAngleLabel, TallBracketsSurviveTheWidthMeasurement) {
   platform::Headless P;
   shell::Lesson L{P};
   L.KAKKO = typeset::kTallBrackets;
-  L.AAA_s = "(x)";
   // A corner whose label lands at (100, 100): pointing right from (100 - 0, 122).
-  L.ZX0 = 100;
-  L.ZY0 = 122;
-  L.ZX1 = 100;
-  L.ZY1 = 0;
-  L.ZX2 = 100;
-  L.ZY2 = 300;
-  L.ITI = shell::kSwapRays;
-  shell::draw_angle_label(L);
+  shell::draw_angle_label(L, {.vertex = {100, 122}, .first = {100, 0}, .second = {100, 300}}, "(x)",
+                          {.order = RayOrder::kSwapRays});
   EXPECT_NEAR(L.X - drawn_width("(x)", typeset::kTallBrackets), 100, 1e-3);
   EXPECT_NEAR(L.Y, 100, 1e-3);
   EXPECT_EQ(L.KAKKO, typeset::kPlainBrackets);  // cleared by drawing the label's ")", not by measuring it

@@ -13,76 +13,58 @@ namespace {
 // The point of the half-ellipse at `degrees`, laid along +x from the chord start (the
 // ellipse's centre is half_chord to the right of it) and then turned about the chord start
 // by the chord's direction.
-platform::Point place_on_arc(const Lesson& L, float degrees, float half_chord, float bulge, float direction) {
+platform::Point place_on_arc(platform::Point start, float degrees, float half_chord, float bulge, float direction) {
   const float angle = degrees * kPi / 180;
-  const float x = L.ZX0 + half_chord + half_chord * std::cos(angle);
-  const float y = L.ZY0 - bulge / half_chord * half_chord * std::sin(angle);
-  const float turn = direction_between(L.ZX0, L.ZY0, x, y);
-  const float ex = x - L.ZX0, ey = y - L.ZY0;
+  const float x = start.x + half_chord + half_chord * std::cos(angle);
+  const float y = start.y - bulge / half_chord * half_chord * std::sin(angle);
+  const float turn = direction_between(start.x, start.y, x, y);
+  const float ex = x - start.x, ey = y - start.y;
   const float distance = std::sqrt(ex * ex + ey * ey);
-  return {rt::checked(L.ZX0 + distance * std::cos(direction + turn)),
-          rt::checked(L.ZY0 - distance * std::sin(direction + turn))};
-}
-
-void reset_label_inputs(Lesson& L) {
-  L.AAA_s.clear();
-  L.AAAX = 0;
-  L.AAAY = 0;
-  L.NAGASA = 0;
-  L.ITI = kKeepRays;
+  return {rt::checked(start.x + distance * std::cos(direction + turn)),
+          rt::checked(start.y - distance * std::sin(direction + turn))};
 }
 
 }  // namespace
 
-void draw_dotted_arc(Lesson& L, float side, float bulge, float step) {
-  // The chord's ends, given back as ZX1, ZY1 and ZX2, ZY2 once the arc is drawn.
-  const float start_x = L.ZX0, start_y = L.ZY0;
-  const float end_x = L.ZX1, end_y = L.ZY1;
-  const float cx = L.ZX1 - L.ZX0;
-  const float cy = L.ZY1 - L.ZY0;
+void draw_dotted_arc(Lesson& L, platform::Point start, platform::Point end, const ArcStyle& style,
+                     std::string_view label) {
+  L.CCC2 = style.dots;
+  L.CCC1 = style.label_colour;
+  const float cx = end.x - start.x;
+  const float cy = end.y - start.y;
   const float half_chord = rt::checked(std::sqrt(cx * cx + cy * cy) / 2);
 
   // A chord of length 0 has no arc over it (its bulge would be divided by 0): nothing is
-  // drawn, and the fields are left as after an arc: apex and both ends at the one point.
-  if (half_chord == 0) {
-    L.ZX1 = L.ZX2 = start_x;
-    L.ZY1 = L.ZY2 = start_y;
-    reset_label_inputs(L);
-    return;
-  }
+  // drawn.
+  if (half_chord == 0) return;
 
-  const float direction = compute_direction(L);
+  const float direction = direction_between(start.x, start.y, end.x, end.y);
   // The angle range of the half drawn; the sign picks it: kRightOfChord, and any other
   // value above 0, on the right.
-  const float first = side > 0 ? 180 : 0;
-  const float last = side > 0 ? 360 : 180;
+  const float first = style.side > 0 ? 180 : 0;
+  const float last = style.side > 0 ? 360 : 180;
 
   // The dots, from the range's start in steps of `step` while the angle is at most its end.
   // A step of 0 or less (or one too small to move the angle) would never end: such a step
   // draws no dots.
+  const float step = style.step;
   if (step > 0 && first + step != first) {
     const int colour = rt::to_int(L.CCC2);
     for (float degrees = first; degrees <= last; degrees += step) {
-      const platform::Point dot = place_on_arc(L, degrees, half_chord, bulge, direction);
+      const platform::Point dot = place_on_arc(start, degrees, half_chord, style.bulge, direction);
       L.P.disc(dot.x, dot.y, 0.5f, colour);
       if (degrees + step == degrees) break;
     }
   }
 
-  // The apex, at the middle angle, and the label beyond it.
-  const platform::Point apex = place_on_arc(L, (first + last) / 2, half_chord, bulge, direction);
-  // The label's corner: the apex, its rays to the chord's two ends.
-  L.ZX0 = apex.x;
-  L.ZY0 = apex.y;
-  L.ZX1 = start_x;
-  L.ZY1 = start_y;
-  L.ZX2 = end_x;
-  L.ZY2 = end_y;
-  L.NAGASA = 0;
-  // On the left the label's rays are exchanged, which puts it beyond the apex on that side.
-  L.ITI = side == kLeftOfChord ? kSwapRays : kKeepRays;
-  draw_angle_label(L);
-  L.AAA_s.clear();
+  // The label beyond the apex, at the middle angle: the corner of the apex and its rays to
+  // the chord's two ends. On the left the rays are exchanged, which puts it beyond the apex
+  // on that side.
+  const platform::Point apex = place_on_arc(start, (first + last) / 2, half_chord, style.bulge, direction);
+  draw_angle_label(L, {.vertex = apex, .first = start, .second = end}, label,
+                   {.distance = 0,
+                    .order = style.side == kLeftOfChord ? RayOrder::kSwapRays : RayOrder::kKeepRays,
+                    .dx = style.label_dx});
 }
 
 }  // namespace shell

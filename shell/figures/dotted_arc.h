@@ -2,6 +2,9 @@
 // label just beyond its apex.
 #pragma once
 
+#include <string_view>
+
+#include "platform/core/surface.h"
 #include "shell/lesson/lesson.h"
 
 namespace shell {
@@ -12,19 +15,27 @@ namespace shell {
 inline constexpr float kRightOfChord = 1;
 inline constexpr float kLeftOfChord = -1;
 
-// In: chord ZX0, ZY0 -> ZX1, ZY1; `side` (kRightOfChord: the dots on the right-hand side;
-// kLeftOfChord: the other side. The dots take any value above 0 as the right and any other
-// as the left; the label is set with its rays exchanged, beyond a left arc's apex, only for
-// kLeftOfChord itself); `bulge` (the apex's distance from the chord, in pixels); `step`
-// (degrees between dots); CCC2 (dot colour); AAA_s (label, may be empty), CCC1 (label
-// colour), AAAX, AAAY (one-shot label offsets).
-// Draws one disc of radius 0.5 per dot at the current pen width, then the label through
-// draw_angle_label.
-// Out: the label's corner: ZX0, ZY0 = the apex; ZX1, ZY1 = chord start; ZX2, ZY2 = chord end;
-// AAA_s = "", AAAX = AAAY = NAGASA = ITI = 0; X, Y as the label leaves them. CCC1, CCC2 and
-// the pen width unchanged.
-// A chord of length 0 draws nothing (the one-shot inputs are still reset); a step of 0 or
-// less draws no dots.
-void draw_dotted_arc(Lesson& L, float side, float bulge, float step);
+// How a dotted dimension arc is drawn:
+//   {.side = kRightOfChord, .bulge = 0, .step = 10, .dots = 0, .label_colour = 0}
+struct ArcStyle {
+  // kRightOfChord: the dots on the right-hand side; kLeftOfChord: the other side. The dots
+  // take any value above 0 as the right and any other as the left; the label is set with its
+  // rays exchanged, beyond a left arc's apex, only for kLeftOfChord itself.
+  float side = kRightOfChord;
+  float bulge = 0;         // the apex's distance from the chord, in pixels
+  float step = 10;         // degrees between dots
+  float dots = 0;          // the dots' colour, left in CCC2
+  float label_colour = 0;  // left in CCC1
+  float label_dx = 0;      // the label moved this many pixels right
+};
+
+// The arc over the chord from `start` to `end` in `style`, labelled `label` (may be empty):
+// one disc of radius 0.5 per dot at the current pen width, then the label through
+// draw_angle_label on the corner of the apex and the chord's two ends.
+// Out: CCC2 = style.dots, CCC1 = style.label_colour; X, Y as the label leaves them; the pen
+// width unchanged.
+// A chord of length 0 draws nothing; a step of 0 or less draws no dots.
+void draw_dotted_arc(Lesson& L, platform::Point start, platform::Point end, const ArcStyle& style,
+                     std::string_view label);
 
 }  // namespace shell

@@ -21,19 +21,16 @@ struct Arc {
   const char* label;
 };
 
-// Sets the arc's chord, colours and label in the fields; returns the arc for draw().
-Arc set_arc(shell::Lesson& L, const Arc& a) {
-  L.ZX0 = a.x0;
-  L.ZY0 = a.y0;
-  L.ZX1 = a.x1;
-  L.ZY1 = a.y1;
-  L.CCC2 = 7;
-  L.CCC1 = 3;
-  L.AAA_s = a.label;
-  return a;
+// The arc in dots of colour 7, its label in colour 3 moved `label_dx` right.
+void draw(shell::Lesson& L, const Arc& a, float label_dx = 0) {
+  shell::draw_dotted_arc(L, {a.x0, a.y0}, {a.x1, a.y1},
+                         {.side = a.houkou, .bulge = a.takasa, .step = a.haba, .dots = 7, .label_colour = 3,
+                          .label_dx = label_dx},
+                         a.label);
 }
 
-void draw(shell::Lesson& L, const Arc& a) { shell::draw_dotted_arc(L, a.houkou, a.takasa, a.haba); }
+// With a step of 10 the tenth dot is the apex, at the middle of the half drawn.
+constexpr std::size_t kApexDot = 9;
 
 // The label "12" moves the pen 54 on (shell/figures/directions_test.cpp).
 constexpr float kTwelveWidth = 54;
@@ -52,8 +49,8 @@ TEST(DrawDottedArc, TheWorkedChord) {
   platform::Headless P;
   shell::Lesson L{P};
   P.set_pen_width(5);
-  const Arc arc = set_arc(L, {704, 100, 704, 220, kRightOfChord, 16, 7, "x"});
-  draw(L, arc);
+  L.ZX0 = 1, L.ZY0 = 2, L.ZX1 = 3, L.ZY1 = 4, L.ZX2 = 5, L.ZY2 = 6;
+  draw(L, {704, 100, 704, 220, kRightOfChord, 16, 7, "x"});
 
   const auto d = dots(P);
   ASSERT_EQ(d.size(), 26u);  // 180, 187, ..., 355 degrees
@@ -69,24 +66,20 @@ TEST(DrawDottedArc, TheWorkedChord) {
   }
   EXPECT_EQ(P.pen_width(), 5);
 
-  // Apex 16 pixels left of the midpoint; the label's box ends there, centred on its y.
-  EXPECT_NEAR(L.ZX0, 688, 1e-3);
-  EXPECT_NEAR(L.ZY0, 160, 1e-3);
+  // Apex 16 pixels left of the midpoint (688, 160); the label's box ends there, centred on
+  // its y.
   EXPECT_NEAR(L.X, 688, 1e-3);
   EXPECT_NEAR(L.Y, 160 - 22, 1e-3);
   ASSERT_FALSE(log_lines(P, "text").empty());
   for (const LogEntry& e : log_entries(P, "text")) EXPECT_EQ(e.num("c"), 3);
 
-  // The chord's ends, and the one-shot inputs reset.
-  EXPECT_EQ(L.ZX1, 704);
-  EXPECT_EQ(L.ZY1, 100);
-  EXPECT_EQ(L.ZX2, 704);
-  EXPECT_EQ(L.ZY2, 220);
-  EXPECT_EQ(L.AAA_s, "");
-  EXPECT_EQ(L.AAAX, 0);
-  EXPECT_EQ(L.AAAY, 0);
-  EXPECT_EQ(L.NAGASA, 0);
-  EXPECT_EQ(L.ITI, shell::kKeepRays);
+  // The colours are left as the style set them; the corner fields are not the arc's.
+  EXPECT_EQ(L.ZX0, 1);
+  EXPECT_EQ(L.ZY0, 2);
+  EXPECT_EQ(L.ZX1, 3);
+  EXPECT_EQ(L.ZY1, 4);
+  EXPECT_EQ(L.ZX2, 5);
+  EXPECT_EQ(L.ZY2, 6);
   EXPECT_EQ(L.CCC1, 3);
   EXPECT_EQ(L.CCC2, 7);
 }
@@ -107,8 +100,7 @@ TEST(DrawDottedArc, DotCountsAndEnds) {
     SCOPED_TRACE(testing::Message() << "HOUKOU " << c.houkou << " HABA " << c.haba);
     platform::Headless P;
     shell::Lesson L{P};
-    const Arc arc = set_arc(L, {100, 300, 300, 300, c.houkou, 40, c.haba, ""});
-    draw(L, arc);
+    draw(L, {100, 300, 300, 300, c.houkou, 40, c.haba, ""});
     const auto d = dots(P);
     ASSERT_EQ(d.size(), c.count);
     auto has_dot_at = [&](float x, float y) {
@@ -141,10 +133,10 @@ TEST(DrawDottedArc, TheBulgeIsInPixels) {
     platform::Headless P;
     shell::Lesson L{P};
     // A rightward chord bulges downwards on its right.
-    const Arc arc = set_arc(L, {100, 300, 300, 300, kRightOfChord, pixels, 10, ""});
-    draw(L, arc);
-    EXPECT_NEAR(L.ZX0, 200, 0.01);  // PI = 3.14159 tilts a tall bulge a little
-    EXPECT_NEAR(L.ZY0, 300 + pixels, 1e-3);
+    draw(L, {100, 300, 300, 300, kRightOfChord, pixels, 10, ""});
+    const Dot apex = dots(P).at(kApexDot);
+    EXPECT_NEAR(apex.x, 200, 0.01);  // PI = 3.14159 tilts a tall bulge a little
+    EXPECT_NEAR(apex.y, 300 + pixels, 1e-3);
   }
 }
 
@@ -164,8 +156,7 @@ TEST(DrawDottedArc, FlatArcPutsTheLabelAgainstTheMidpoint) {
     SCOPED_TRACE(c.name);
     platform::Headless P;
     shell::Lesson L{P};
-    const Arc arc = set_arc(L, c.arc);
-    draw(L, arc);
+    draw(L, c.arc);
     EXPECT_EQ(dots(P).size(), 19u);
     for (const Dot& p : dots(P)) {
       // A dotted straight line over the chord.
@@ -194,32 +185,20 @@ TEST(DrawDottedArc, LabelStandsBeyondTheApexOnEitherSide) {
     SCOPED_TRACE(c.houkou);
     platform::Headless P;
     shell::Lesson L{P};
-    const Arc arc = set_arc(L, {100, 300, 300, 300, c.houkou, 40, 10, "12"});
-    L.AAAX = 8;
-    draw(L, arc);
-    EXPECT_NEAR(L.ZY0, c.apex_y, 1e-3);
+    draw(L, {100, 300, 300, 300, c.houkou, 40, 10, "12"}, 8);
+    EXPECT_NEAR(dots(P).at(kApexDot).y, c.apex_y, 1e-3);
     EXPECT_NEAR(L.Y, c.top, 1e-3);
-    EXPECT_NEAR(L.X - kTwelveWidth, 173 + 8, 1e-3);
-    EXPECT_EQ(L.AAAX, 0);
+    EXPECT_NEAR(L.X - kTwelveWidth, 173 + 8, 1e-3);  // moved by the style's label_dx
   }
 }
 
 TEST(DrawDottedArc, ChordOfLengthZeroDrawsNothing) {
   platform::Headless P;
   shell::Lesson L{P};
-  const Arc arc = set_arc(L, {200, 200, 200, 200, kRightOfChord, 16, 10, "x"});
-  L.AAAX = 40;
-  L.NAGASA = 5;
-  L.ITI = shell::kSwapRays;
-  draw(L, arc);
+  L.X = 11;
+  draw(L, {200, 200, 200, 200, kRightOfChord, 16, 10, "x"}, 40);
   EXPECT_TRUE(P.log().empty());
-  EXPECT_EQ(L.AAA_s, "");
-  EXPECT_EQ(L.AAAX, 0);
-  EXPECT_EQ(L.NAGASA, 0);
-  EXPECT_EQ(L.ITI, shell::kKeepRays);
-  EXPECT_EQ(L.ZX0, 200);
-  EXPECT_EQ(L.ZX1, 200);
-  EXPECT_EQ(L.ZX2, 200);
+  EXPECT_EQ(L.X, 11);  // no label placed either
 }
 
 TEST(DrawDottedArc, StepOfZeroOrLessDrawsNoDots) {
@@ -227,13 +206,11 @@ TEST(DrawDottedArc, StepOfZeroOrLessDrawsNoDots) {
     SCOPED_TRACE(haba);
     platform::Headless P;
     shell::Lesson L{P};
-    const Arc arc = set_arc(L, {100, 300, 300, 300, kRightOfChord, 40, haba, "x"});
-    draw(L, arc);  // must end
+    draw(L, {100, 300, 300, 300, kRightOfChord, 40, haba, "x"});  // must end
     if (haba <= 0) {
       EXPECT_TRUE(dots(P).empty());
     }
-    EXPECT_EQ(L.AAA_s, "");
-    EXPECT_NEAR(L.ZY0, 340, 1e-3);  // the apex as usual
+    EXPECT_NEAR(L.Y, 340, 1e-3);  // the label hangs from the apex as usual
   }
 }
 

@@ -10,19 +10,9 @@
 
 namespace shell {
 
-// How a dotted dimension arc is drawn (shell/figures/dotted_arc.h):
+// draw_dotted_arc (shell/figures/dotted_arc.h) over the chord from (x0, y0) to (x1, y1) in `style`,
+// labelled `label`:
 //   dotted_arc_between(L, 1, 4, {.side = kRightOfChord, .bulge = 0, .step = 10, .dots = 0}, "20cm");
-struct ArcStyle {
-  float side = kRightOfChord;  // kRightOfChord or kLeftOfChord of the chord's travel
-  float bulge = 0;             // the apex's distance from the chord, in pixels
-  float step = 10;             // degrees between dots
-  float dots = 0;              // CCC2: the dots' colour
-  float label_colour = 0;      // CCC1
-};
-
-// draw_dotted_arc over the chord from (x0, y0) to (x1, y1) in `style`, labelled `label`
-// (AAA_s). The label offsets AAAX, AAAY are the caller's (0 unless set just before) and are
-// used up by the arc.
 void dotted_arc(Lesson& L, float x0, float y0, float x1, float y1, const ArcStyle& style,
                 std::string_view label);
 
@@ -41,7 +31,7 @@ struct ArcMark {
 void dotted_arc_mark(Lesson& L, const ArcMark& m);
 
 // draw_arrow with heads at both ends (ArrowHeads::kOnBoth) from point `from` to point `to`:
-// CCC2 = colour, `head` its head size.
+// CCC2 = colour (left so), `head` its head size.
 void double_arrow_between(Lesson& L, int from, int to, float colour, float head);
 
 }  // namespace shell

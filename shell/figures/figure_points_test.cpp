@@ -1,5 +1,5 @@
 // Marks between numbered figure points: the same drawing as the shell routine given the
-// points' coordinates, and the one-shot inputs reset as that routine resets them.
+// points' coordinates.
 #include "shell/figures/figure_points.h"
 
 #include <gtest/gtest.h>
@@ -14,33 +14,23 @@ namespace {
 TEST(FigurePoints, ArcBetweenPointsIsTheArcOverTheirChord) {
   platform::Headless direct_surface, between_surface;
   shell::Lesson direct{direct_surface}, between{between_surface};
-  direct.ZX0 = 600, direct.ZY0 = 150, direct.ZX1 = 600, direct.ZY1 = 360;
-  direct.CCC2 = 5, direct.AAA_s = "7cm";
-  direct.CCC1 = 5;
-  shell::draw_dotted_arc(direct, shell::kLeftOfChord, 20, 10);
+  const shell::ArcStyle style{.side = shell::kLeftOfChord, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5};
+  shell::draw_dotted_arc(direct, {600, 150}, {600, 360}, style, "7cm");
 
   between.X_a(5) = 600, between.Y_a(5) = 150, between.X_a(2) = 600, between.Y_a(2) = 360;
-  shell::dotted_arc_between(between, 5, 2,
-                            {.side = shell::kLeftOfChord, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5},
-                            "7cm");
+  shell::dotted_arc_between(between, 5, 2, style, "7cm");
   EXPECT_EQ(between_surface.log(), direct_surface.log());
-  EXPECT_EQ(between.AAA_s, "");
 }
 
-// The label offset set just before the call moves the label and is used up by it.
-TEST(FigurePoints, ArcOverChordTakesTheCallersLabelOffset) {
+// The style's label offset reaches the label.
+TEST(FigurePoints, ArcOverChordTakesTheStylesLabelOffset) {
   platform::Headless direct_surface, chord_surface;
   shell::Lesson direct{direct_surface}, chord{chord_surface};
-  direct.ZX0 = 800, direct.ZY0 = 80, direct.ZX1 = 800, direct.ZY1 = 430;
-  direct.CCC2 = 0, direct.AAA_s = "15m";
-  direct.CCC1 = 3, direct.AAAX = 8;
-  shell::draw_dotted_arc(direct, shell::kRightOfChord, 32, 4);
-
-  chord.AAAX = 8;
-  shell::dotted_arc(chord, 800, 80, 800, 430,
-                    {.side = shell::kRightOfChord, .bulge = 32, .step = 4, .dots = 0, .label_colour = 3}, "15m");
+  const shell::ArcStyle style{
+      .side = shell::kRightOfChord, .bulge = 32, .step = 4, .dots = 0, .label_colour = 3, .label_dx = 8};
+  shell::draw_dotted_arc(direct, {800, 80}, {800, 430}, style, "15m");
+  shell::dotted_arc(chord, 800, 80, 800, 430, style, "15m");
   EXPECT_EQ(chord_surface.log(), direct_surface.log());
-  EXPECT_EQ(chord.AAAX, 0);
 
   // Without the offset the label stands elsewhere: the offset is not lost on the way.
   platform::Headless plain_surface;

@@ -25,75 +25,68 @@ void draw_grid_line(Lesson& L, float n, float x1, float y1, float x2, float y2) 
 
 }  // namespace
 
-void draw_grid(Lesson& L, float columns, float rows) {
-  L.DR = static_cast<float>(L.P.pen_width());
-  L.GX1 = L.GGX;
-  L.GY1 = L.GGY;
-  L.GX2 = rt::checked(L.GX1 + L.SIZE * columns);
-  L.GY2 = rt::checked(L.GY1 + L.SIZE * rows);
-  L.GX0 = L.GX1;
-  L.GY0 = L.GY2;
+GridFrame draw_grid(Lesson& L, float columns, float rows) {
+  const GridFrame f{.left = L.GGX,
+                    .top = L.GGY,
+                    .right = rt::checked(L.GGX + L.SIZE * columns),
+                    .bottom = rt::checked(L.GGY + L.SIZE * rows)};
   // Thin lines in the page colour would not show: the frame alone, the pen not touched.
-  if (L.CCC2 == platform::kPageColour) return;
+  if (L.CCC2 == platform::kPageColour) return f;
 
+  const int pen = L.P.pen_width();
   // Every count draws at least its first line. A count that stops growing (past 2^24) ends
   // the loop.
   float n = 0;
   do {
-    const float x = rt::checked(L.GX1 + L.SIZE * n);
-    draw_grid_line(L, n, x, L.GY1, x, L.GY2);
+    const float x = rt::checked(f.left + L.SIZE * n);
+    draw_grid_line(L, n, x, f.top, x, f.bottom);
     n += 1;
   } while (n <= columns && n + 1 != n);
   n = 0;
   do {
-    const float y = rt::checked(L.GY2 - L.SIZE * n);
-    draw_grid_line(L, n, L.GX1, y, L.GX2, y);
+    const float y = rt::checked(f.bottom - L.SIZE * n);
+    draw_grid_line(L, n, f.left, y, f.right, y);
     n += 1;
   } while (n <= rows && n + 1 != n);
-  L.P.set_pen_width(rt::to_int(L.DR));
+  L.P.set_pen_width(pen);
+  return f;
 }
 
-void draw_labelled_polygon(Lesson& L) {
-  L.DR = static_cast<float>(L.P.pen_width());
-  const float count = L.KAKU;
+void draw_labelled_polygon(Lesson& L, const PolygonStyle& style) {
+  const int pen = L.P.pen_width();
+  const float count = style.corners;
   const int colour = rt::to_int(L.CCC2);
   float vertex = 1;
   do {
     const float next = vertex == count ? 1 : vertex + 1;
-    L.P.set_pen_width(rt::to_int(L.SIZE1));
+    L.P.set_pen_width(rt::to_int(style.outline_pen));
     L.P.line(rt::checked(L.G(vertex, 1)), rt::checked(L.G(vertex, 2)),
              rt::checked(L.G(next, 1)), rt::checked(L.G(next, 2)), colour);
     vertex += 1;
   } while (vertex <= count);
-  if (!L.AAA_s.empty()) label_vertices_with_letters(L, L.NAGASA);
-  L.AAA_s.clear();
-  // The text drawer stores the width in force in DR whenever it draws, so after lettering
-  // this is the outline width SIZE1, and the figure goes on at that width.
-  L.P.set_pen_width(rt::to_int(L.DR));
+  // Lettered, the figure goes on at the outline's width; unlettered, at the width it had.
+  if (!style.letter.empty())
+    label_vertices_with_letters(L, count, style.letter, style.letter_distance);
+  else
+    L.P.set_pen_width(pen);
 }
 
-void label_vertices_with_letters(Lesson& L, float distance) {
-  const float first_code = static_cast<float>(text::asc(L.AAA_s));
-  const float count = L.KAKU;
+void label_vertices_with_letters(Lesson& L, float corners, std::string_view first, float distance) {
+  const float first_code = static_cast<float>(text::asc(first));
   float vertex = 1;
   do {
     // The rows of the two vertices after this one, cyclic.
     float next = vertex + 1;
-    if (next > count) next -= count;
+    if (next > corners) next -= corners;
     float after_next = vertex + 2;
-    if (after_next > count) after_next -= count;
-    L.ZX0 = L.G(vertex, 1);
-    L.ZY0 = L.G(vertex, 2);
-    L.ZX1 = L.G(next, 1);
-    L.ZY1 = L.G(next, 2);
-    L.ZX2 = L.G(after_next, 1);
-    L.ZY2 = L.G(after_next, 2);
-    L.ITI = kSwapRays;
-    L.NAGASA = distance;
-    L.AAA_s = text::chr(rt::to_int(first_code - 1 + vertex));
-    draw_angle_label(L);
+    if (after_next > corners) after_next -= corners;
+    const Corner corner{.vertex = {L.G(vertex, 1), L.G(vertex, 2)},
+                        .first = {L.G(next, 1), L.G(next, 2)},
+                        .second = {L.G(after_next, 1), L.G(after_next, 2)}};
+    draw_angle_label(L, corner, text::chr(rt::to_int(first_code - 1 + vertex)),
+                     {.distance = distance, .order = RayOrder::kSwapRays});
     vertex += 1;
-  } while (vertex <= count);
+  } while (vertex <= corners);
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "platform/headless/headless.h"
@@ -17,13 +18,20 @@ using platform::testing::LogEntry;
 using platform::testing::parse_entry;
 
 // Sets the grid's corner, cell and colour, then draws it `columns` x `rows`.
-void draw_grid_at(shell::Lesson& L, float x, float y, float size, float columns, float rows,
-                  float colour) {
+shell::GridFrame draw_grid_at(shell::Lesson& L, float x, float y, float size, float columns, float rows,
+                              float colour) {
   L.GGX = x;
   L.GGY = y;
   L.SIZE = size;
   L.CCC2 = colour;
-  shell::draw_grid(L, columns, rows);
+  return shell::draw_grid(L, columns, rows);
+}
+
+void expect_frame(const shell::GridFrame& f, float left, float top, float right, float bottom) {
+  EXPECT_EQ(f.left, left);
+  EXPECT_EQ(f.top, top);
+  EXPECT_EQ(f.right, right);
+  EXPECT_EQ(f.bottom, bottom);
 }
 
 TEST(DrawGrid, GraphPaperWithEveryFifthLineHeavy) {
@@ -31,13 +39,7 @@ TEST(DrawGrid, GraphPaperWithEveryFifthLineHeavy) {
   shell::Lesson L{P};
   P.set_pen_width(7);
   L.CCC3 = 12;
-  draw_grid_at(L, 800, 80, 35, 11, 10, 3);
-  EXPECT_EQ(L.GX1, 800);
-  EXPECT_EQ(L.GY1, 80);
-  EXPECT_EQ(L.GX2, 1185);
-  EXPECT_EQ(L.GY2, 430);
-  EXPECT_EQ(L.GX0, 800);
-  EXPECT_EQ(L.GY0, 430);
+  expect_frame(draw_grid_at(L, 800, 80, 35, 11, 10, 3), 800, 80, 1185, 430);
   EXPECT_EQ(L.CCC3, 12);  // the heavy lines' colour is the grid's own, not the box fill
   EXPECT_EQ(P.pen_width(), 7);
 
@@ -64,16 +66,10 @@ TEST(DrawGrid, PageColourAsksForTheFrameAlone) {
   shell::Lesson L{P};
   P.set_pen_width(5);
   L.CCC3 = 12;
-  draw_grid_at(L, 880, 50, 20, 20, 20, platform::kPageColour);
+  expect_frame(draw_grid_at(L, 880, 50, 20, 20, 20, platform::kPageColour), 880, 50, 1280, 450);
   EXPECT_TRUE(P.log().empty());
   EXPECT_EQ(L.CCC3, 12);
   EXPECT_EQ(P.pen_width(), 5);
-  EXPECT_EQ(L.GX1, 880);
-  EXPECT_EQ(L.GY1, 50);
-  EXPECT_EQ(L.GX2, 1280);
-  EXPECT_EQ(L.GY2, 450);
-  EXPECT_EQ(L.GX0, 880);
-  EXPECT_EQ(L.GY0, 450);
 }
 
 TEST(DrawGrid, NoColumnsDrawsOneHeavyVerticalLine) {
@@ -90,30 +86,29 @@ TEST(DrawGrid, NoColumnsDrawsOneHeavyVerticalLine) {
 }
 
 // The page's corners given in cells, turned into pixels through a frame at (100, 100) with
-// cells of 15, and copied into G(), as the figure pages do.
-void set_polygon(shell::Lesson& L, const std::vector<std::vector<float>>& cells) {
-  draw_grid_at(L, 100, 100, 15, 30, 30, platform::kPageColour);
+// cells of 15, and copied into G(), as the figure pages do; returns the style of an outline
+// of pen 5 with letters 10 from their vertices, from `letter`.
+shell::PolygonStyle set_polygon(shell::Lesson& L, const std::vector<std::vector<float>>& cells,
+                                std::string_view letter) {
+  const shell::GridFrame f = draw_grid_at(L, 100, 100, 15, 30, 30, platform::kPageColour);
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    L.G(static_cast<float>(i + 1), 1) = L.GX0 + L.SIZE * cells[i][0];
-    L.G(static_cast<float>(i + 1), 2) = L.GY0 - L.SIZE * cells[i][1];
+    L.G(static_cast<float>(i + 1), 1) = f.left + L.SIZE * cells[i][0];
+    L.G(static_cast<float>(i + 1), 2) = f.bottom - L.SIZE * cells[i][1];
   }
-  L.KAKU = static_cast<float>(cells.size());
-  L.SIZE1 = 5;
   L.CCC2 = 0;
   L.CCC1 = 0;
-  L.NAGASA = 10;
+  return {.corners = static_cast<float>(cells.size()), .outline_pen = 5, .letter = letter, .letter_distance = 10};
 }
 
 // The direction, in degrees, in which each letter was set from its vertex, recovered from
-// where its glyph was drawn: the label's box touches the point NAGASA from the vertex.
+// where its glyph was drawn: the label's box touches the point 10 from the vertex.
 std::vector<double> letter_directions(const platform::Headless& P, shell::Lesson& L) {
   // Where the text drawer puts the glyph of a letter drawn from (0, 100), and its width.
   platform::Headless Q;
   shell::Lesson M{Q};
   M.X = 0;
   M.Y = 100;
-  M.AA_s = "A";
-  typeset::draw_markup_text(M);
+  typeset::draw_markup_text(M, "A");
   const float width = M.X;
   const LogEntry probe = log_entries(Q, "text").at(0);
   const float dx = probe.num("x"), dy = probe.num("y") - 100;
@@ -150,9 +145,7 @@ TEST(DrawLabelledPolygon, LetterDirections) {
     SCOPED_TRACE(c.name);
     platform::Headless P;
     shell::Lesson L{P};
-    set_polygon(L, c.cells);
-    L.AAA_s = "A";
-    shell::draw_labelled_polygon(L);
+    shell::draw_labelled_polygon(L, set_polygon(L, c.cells, "A"));
     const auto got = letter_directions(P, L);
     ASSERT_EQ(got.size(), c.degrees.size());
     for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.degrees[i], 0.01) << i;
@@ -163,9 +156,7 @@ TEST(DrawLabelledPolygon, OutlineThenLettersAndThePenLeftAtTheOutlineWidth) {
   platform::Headless P;
   shell::Lesson L{P};
   P.set_pen_width(7);
-  set_polygon(L, {{0, 20}, {0, 0}, {20, 0}});
-  L.AAA_s = "A";
-  shell::draw_labelled_polygon(L);
+  shell::draw_labelled_polygon(L, set_polygon(L, {{0, 20}, {0, 0}, {20, 0}}, "A"));
 
   const auto& log = P.log();
   ASSERT_GE(log.size(), 6u);
@@ -180,69 +171,35 @@ TEST(DrawLabelledPolygon, OutlineThenLettersAndThePenLeftAtTheOutlineWidth) {
   for (const LogEntry& e : log_entries(P, "text")) letters.push_back(e.text);
   EXPECT_EQ(letters, (std::vector<std::string>{"A", "B", "C"}));
 
-  EXPECT_EQ(P.pen_width(), 5);  // SIZE1, not the 7 found on entry
-  EXPECT_EQ(L.AAA_s, "");
-  EXPECT_EQ(L.NAGASA, 0);
-  EXPECT_EQ(L.ITI, shell::kKeepRays);
-  // The last letter's corner: vertex 3 with rays to vertices 1 and 2.
-  EXPECT_EQ(L.ZX0, 400);
-  EXPECT_EQ(L.ZY0, 550);
-  EXPECT_EQ(L.ZX1, 100);
-  EXPECT_EQ(L.ZY1, 250);
-  EXPECT_EQ(L.ZX2, 100);
-  EXPECT_EQ(L.ZY2, 550);
+  EXPECT_EQ(P.pen_width(), 5);  // the outline's, not the 7 found on entry
 }
 
 TEST(DrawLabelledPolygon, WithoutLettersThePenComesBack) {
   platform::Headless P;
   shell::Lesson L{P};
   P.set_pen_width(7);
-  set_polygon(L, {{0, 10}, {0, 0}, {10, 0}, {10, 10}});
-  L.AAA_s = "";
-  shell::draw_labelled_polygon(L);
+  shell::draw_labelled_polygon(L, set_polygon(L, {{0, 10}, {0, 0}, {10, 0}, {10, 10}}, ""));
   EXPECT_EQ(platform::testing::log_segments(P).size(), 4u);
   EXPECT_TRUE(log_lines(P, "text").empty());
   EXPECT_EQ(P.pen_width(), 7);
-  EXPECT_EQ(L.NAGASA, 10);  // not handed to a label
 }
 
 TEST(DrawLabelledPolygon, LettersFromE) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_polygon(L, {{0, 7}, {3, 0}, {10, 3}, {7, 10}});
-  L.AAA_s = "E";
-  shell::draw_labelled_polygon(L);
+  shell::draw_labelled_polygon(L, set_polygon(L, {{0, 7}, {3, 0}, {10, 3}, {7, 10}}, "E"));
   std::vector<std::string> letters;
   for (const LogEntry& e : log_entries(P, "text")) letters.push_back(e.text);
   EXPECT_EQ(letters, (std::vector<std::string>{"E", "F", "G", "H"}));
 }
 
-TEST(DrawLabelledPolygon, OffsetMovesTheFirstLetterOnly) {
-  auto texts = [](float aaax) {
-    platform::Headless P;
-    shell::Lesson L{P};
-    set_polygon(L, {{0, 20}, {0, 0}, {20, 0}});
-    L.AAA_s = "A";
-    L.AAAX = aaax;
-    shell::draw_labelled_polygon(L);
-    return log_lines(P, "text");
-  };
-  const auto plain = texts(0), moved = texts(40);
-  ASSERT_EQ(plain.size(), 3u);
-  ASSERT_EQ(moved.size(), 3u);
-  EXPECT_NEAR(parse_entry(moved[0]).num("x"), parse_entry(plain[0]).num("x") + 40, 1e-3);
-  EXPECT_EQ(moved[1], plain[1]);
-  EXPECT_EQ(moved[2], plain[2]);
-}
-
 TEST(DrawLabelledPolygon, FewVerticesDrawDegenerateOutlines) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_polygon(L, {{0, 0}, {10, 0}});
-  L.AAA_s = "";
-  shell::draw_labelled_polygon(L);  // the one segment there and back
-  L.KAKU = 1;
-  shell::draw_labelled_polygon(L);  // a line from the vertex to itself
+  shell::PolygonStyle style = set_polygon(L, {{0, 0}, {10, 0}}, "");
+  shell::draw_labelled_polygon(L, style);  // the one segment there and back
+  style.corners = 1;
+  shell::draw_labelled_polygon(L, style);  // a line from the vertex to itself
   const auto lines = platform::testing::log_segments(P);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].x1, lines[1].x2);
@@ -253,10 +210,10 @@ TEST(DrawLabelledPolygon, FewVerticesDrawDegenerateOutlines) {
 TEST(DrawLabelledPolygon, MoreVerticesThanTheTableHoldsIsASubscriptError) {
   platform::Headless P;
   shell::Lesson L{P};
-  set_polygon(L, {{0, 10}, {0, 0}, {10, 0}, {10, 10}});
-  L.KAKU = 11;
+  shell::PolygonStyle style = set_polygon(L, {{0, 10}, {0, 0}, {10, 0}, {10, 10}}, "");
+  style.corners = 11;
   try {
-    shell::draw_labelled_polygon(L);
+    shell::draw_labelled_polygon(L, style);
     FAIL() << "no error";
   } catch (const rt::Error& e) {
     EXPECT_EQ(e.number, rt::kSubscript);

@@ -8,8 +8,9 @@
 
 namespace shell {
 
-void draw_right_angle_mark(Lesson& L, float side) {
-  const RayAngles rays = compute_ray_angles(L);
+void draw_right_angle_mark(Lesson& L, RayOrder order, float side) {
+  const RayAngles rays =
+      compute_ray_angles({.vertex = {L.ZX0, L.ZY0}, .first = {L.ZX1, L.ZY1}, .second = {L.ZX2, L.ZY2}}, order);
   // A ray point on the vertex gives no ray to lay the mark along.
   if ((L.ZX1 == L.ZX0 && L.ZY1 == L.ZY0) || (L.ZX2 == L.ZX0 && L.ZY2 == L.ZY0)) return;
   // The corner on the first ray, the corner on the second, and the far corner.
@@ -28,8 +29,8 @@ void draw_right_angle_mark(Lesson& L, float side) {
   L.P.poly(pts, rt::to_int(L.CCC2));
 }
 
-void draw_equal_ticks(Lesson& L, float shift, float half_length) {
-  if (L.AIDA == 0 || L.AIDA > 30) L.AIDA = 8;
+void draw_equal_ticks(Lesson& L, const Ticks& ticks) {
+  const float spacing = ticks.spacing == 0 || ticks.spacing > 30 ? 8 : ticks.spacing;
   const float cx = L.BX - L.AX;
   const float cy = L.BY - L.AY;
   const float length = std::sqrt(cx * cx + cy * cy);
@@ -38,23 +39,24 @@ void draw_equal_ticks(Lesson& L, float shift, float half_length) {
   // The unit direction, and the reference point `shift` along it from the midpoint.
   const float dx = cx / length;
   const float dy = cy / length;
-  const float ex = (L.AX + L.BX) / 2 + shift * dx;
-  const float ey = (L.AY + L.BY) / 2 + shift * dy;
-  if (L.HONSU < 0 || L.HONSU > 6) L.HONSU = 1;
-  const float spacing = L.AIDA;
+  const float ex = (L.AX + L.BX) / 2 + ticks.shift * dx;
+  const float ey = (L.AY + L.BY) / 2 + ticks.shift * dy;
+  const float count = ticks.count < 0 || ticks.count > 6 ? 1 : ticks.count;
+  const float half_length = ticks.half_length;
   const int colour = rt::to_int(L.CCC2);
-  const float count = L.HONSU;
+  // The running offset of the next tick from the reference point.
+  float offset = spacing;
   float tick = 1;
   do {
-    const float centre_x = ex + L.AIDA * dx;
-    const float centre_y = ey + L.AIDA * dy;
+    const float centre_x = ex + offset * dx;
+    const float centre_y = ey + offset * dy;
     // (dy, -dx) is the direction turned a quarter turn counter-clockwise on the screen.
     const float x1 = rt::checked(centre_x + half_length * dy);
     const float y1 = rt::checked(centre_y - half_length * dx);
     const float x2 = rt::checked(centre_x - half_length * dy);
     const float y2 = rt::checked(centre_y + half_length * dx);
     L.P.line(x1, y1, x2, y2, colour);
-    L.AIDA += spacing;
+    offset += spacing;
     tick += 1;
   } while (tick <= count);
 }

@@ -15,24 +15,18 @@ using platform::testing::LogEntry;
 using platform::testing::log_segments;
 using platform::testing::Segment;
 
-struct Ticks {
-  float ax, ay, bx, by, honsu, aida, shift, half_length;
+struct TickCase {
+  float ax, ay, bx, by, count, spacing, shift, half_length;
 };
 
-void set_ticks(shell::Lesson& L, const Ticks& t) {
+// The ticks `t` describes, drawn in colour 3.
+void draw_ticks(shell::Lesson& L, const TickCase& t) {
   L.AX = t.ax;
   L.AY = t.ay;
   L.BX = t.bx;
   L.BY = t.by;
-  L.HONSU = t.honsu;
-  L.AIDA = t.aida;
   L.CCC2 = 3;
-}
-
-// The ticks `t` describes, drawn.
-void draw_ticks(shell::Lesson& L, const Ticks& t) {
-  set_ticks(L, t);
-  shell::draw_equal_ticks(L, t.shift, t.half_length);
+  shell::draw_equal_ticks(L, {.count = t.count, .spacing = t.spacing, .shift = t.shift, .half_length = t.half_length});
 }
 
 void expect_segment(const Segment& s, float x1, float y1, float x2, float y2) {
@@ -59,40 +53,36 @@ TEST(DrawEqualTicks, TheFigurePagesTicks) {
     EXPECT_EQ(e.num("c"), 3);
     EXPECT_EQ(e.num("pen"), 5);
   }
-  EXPECT_EQ(L.AIDA, 16);  // (1 + 1) * 8
 }
 
 TEST(DrawEqualTicks, CountAndSpacingRules) {
   struct Case {
-    float honsu, aida;
+    float count, spacing;
     int ticks;
-    float honsu_after, aida_after;
     std::vector<float> centres;  // y of each tick, from a midpoint at y 145
   };
   const std::vector<Case> cases = {
-      {1, 8, 1, 1, 16, {153}},
-      {0, 8, 1, 0, 16, {153}},          // 0 stays and draws one
-      {-1, 8, 1, 1, 16, {153}},         // out of range: one
-      {7, 8, 1, 1, 16, {153}},
-      {6, 8, 6, 6, 56, {153, 161, 169, 177, 185, 193}},
-      {2.5f, 8, 2, 2.5f, 24, {153, 161}},  // the whole part
-      {1, 0, 1, 1, 16, {153}},          // spacing 0 becomes 8
-      {1, 31, 1, 1, 16, {153}},         // above 30 becomes 8
-      {1, 30, 1, 1, 60, {175}},         // 30 stays
-      {2, -8, 2, 2, -24, {137, 129}},   // negative steps back towards the start
+      {1, 8, 1, {153}},
+      {0, 8, 1, {153}},          // 0 draws one
+      {-1, 8, 1, {153}},         // out of range: one
+      {7, 8, 1, {153}},
+      {6, 8, 6, {153, 161, 169, 177, 185, 193}},
+      {2.5f, 8, 2, {153, 161}},  // the whole part
+      {1, 0, 1, {153}},          // spacing 0 becomes 8
+      {1, 31, 1, {153}},         // above 30 becomes 8
+      {1, 30, 1, {175}},         // 30 stays
+      {2, -8, 2, {137, 129}},    // negative steps back towards the start
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "HONSU " << c.honsu << " AIDA " << c.aida);
+    SCOPED_TRACE(testing::Message() << "count " << c.count << " spacing " << c.spacing);
     platform::Headless P;
     shell::Lesson L{P};
-    draw_ticks(L, {100, 100, 100, 190, c.honsu, c.aida, 0, 20});
+    draw_ticks(L, {100, 100, 100, 190, c.count, c.spacing, 0, 20});
     const auto got = log_segments(P);
     ASSERT_EQ(static_cast<int>(got.size()), c.ticks);
     for (std::size_t i = 0; i < got.size(); ++i) {
       expect_segment(got[i], 120, c.centres[i], 80, c.centres[i]);
     }
-    EXPECT_EQ(L.HONSU, c.honsu_after);
-    EXPECT_EQ(L.AIDA, c.aida_after);
   }
 }
 
@@ -107,16 +97,16 @@ TEST(DrawEqualTicks, CentredWithShiftMinusSixteen) {
   expect_segment(got[2], 153, 180, 153, 220);
 }
 
-TEST(DrawEqualTicks, SpacingLeftGrownIsUsedByTheNextCall) {
+TEST(DrawEqualTicks, EachCallStartsFromTheSpacingItIsGiven) {
   platform::Headless P;
   shell::Lesson L{P};
-  draw_ticks(L, {100, 200, 190, 200, 1, 8, 0, 20});
-  L.HONSU = 1;  // AIDA not set again: now 16
-  shell::draw_equal_ticks(L, 0, 20);
+  draw_ticks(L, {100, 200, 190, 200, 2, 8, 0, 20});
+  draw_ticks(L, {100, 200, 190, 200, 2, 8, 0, 20});
   const auto got = log_segments(P);
-  ASSERT_EQ(got.size(), 2u);
-  EXPECT_EQ(got[1].x1, 161);
-  EXPECT_EQ(L.AIDA, 32);
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[0].x1, 153);
+  EXPECT_EQ(got[2].x1, 153);
+  EXPECT_EQ(got[3].x1, 161);
 }
 
 TEST(DrawEqualTicks, SegmentOfLengthZeroDrawsNothing) {
@@ -126,25 +116,24 @@ TEST(DrawEqualTicks, SegmentOfLengthZeroDrawsNothing) {
   EXPECT_TRUE(P.log().empty());
 }
 
-struct Corner {
-  float x0, y0, x1, y1, x2, y2, iti, side;
+using shell::RayOrder;
+
+struct MarkCase {
+  float x0, y0, x1, y1, x2, y2;
+  RayOrder order;
+  float side;
 };
 
-void set_corner(shell::Lesson& L, const Corner& c) {
+// The mark in the corner `c`, drawn in colour 5.
+void draw_mark(shell::Lesson& L, const MarkCase& c) {
   L.ZX0 = c.x0;
   L.ZY0 = c.y0;
   L.ZX1 = c.x1;
   L.ZY1 = c.y1;
   L.ZX2 = c.x2;
   L.ZY2 = c.y2;
-  L.ITI = c.iti;
   L.CCC2 = 5;
-}
-
-// The mark in the corner `c`, drawn.
-void draw_mark(shell::Lesson& L, const Corner& c) {
-  set_corner(L, c);
-  shell::draw_right_angle_mark(L, c.side);
+  shell::draw_right_angle_mark(L, c.order, c.side);
 }
 
 // The points of the one polyline the mark draws.
@@ -160,19 +149,19 @@ std::vector<std::vector<float>> poly_points(const platform::Headless& P) {
 
 TEST(DrawRightAngleMark, OuterSidesOfTheSquare) {
   struct Case {
-    float iti;
+    RayOrder order;
     std::vector<std::vector<float>> pts;
   };
   const std::vector<Case> cases = {
-      {-1, {{130, 300}, {130, 270}, {100, 270}}},
-      {0, {{100, 270}, {130, 270}, {130, 300}}},
+      {RayOrder::kSwapRays, {{130, 300}, {130, 270}, {100, 270}}},
+      {RayOrder::kKeepRays, {{100, 270}, {130, 270}, {130, 300}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.iti);
+    SCOPED_TRACE(c.order == RayOrder::kSwapRays);
     platform::Headless P;
     shell::Lesson L{P};
     P.set_pen_width(5);
-    draw_mark(L, {100, 300, 350, 300, 100, 50, c.iti, 30});
+    draw_mark(L, {100, 300, 350, 300, 100, 50, c.order, 30});
     const auto pts = poly_points(P);
     ASSERT_EQ(pts.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -182,7 +171,6 @@ TEST(DrawRightAngleMark, OuterSidesOfTheSquare) {
     const LogEntry e = log_entries(P, "poly")[0];
     EXPECT_EQ(e.num("c"), 5);
     EXPECT_EQ(e.num("pen"), 5);
-    EXPECT_EQ(L.ITI, c.iti);  // not reset, unlike the label's inputs
   }
 }
 
@@ -190,7 +178,7 @@ TEST(DrawRightAngleMark, RaysSixtyDegreesApartGiveARhombus) {
   platform::Headless P;
   shell::Lesson L{P};
   const float c60 = std::cos(1.0471975f), s60 = std::sin(1.0471975f);
-  draw_mark(L, {100, 300, 200, 300, 100 + 100 * c60, 300 - 100 * s60, 0, 30});
+  draw_mark(L, {100, 300, 200, 300, 100 + 100 * c60, 300 - 100 * s60, RayOrder::kKeepRays, 30});
   const auto pts = poly_points(P);
   ASSERT_EQ(pts.size(), 3u);
   EXPECT_NEAR(pts[0][0], 115, 1e-3);
@@ -204,7 +192,7 @@ TEST(DrawRightAngleMark, RaysSixtyDegreesApartGiveARhombus) {
 TEST(DrawRightAngleMark, NegativeSideReflectsThroughTheVertex) {
   platform::Headless P;
   shell::Lesson L{P};
-  draw_mark(L, {100, 300, 350, 300, 100, 50, -1, -30});
+  draw_mark(L, {100, 300, 350, 300, 100, 50, RayOrder::kSwapRays, -30});
   const auto pts = poly_points(P);
   ASSERT_EQ(pts.size(), 3u);
   EXPECT_NEAR(pts[0][0], 70, 1e-4);
@@ -216,8 +204,8 @@ TEST(DrawRightAngleMark, NegativeSideReflectsThroughTheVertex) {
 }
 
 TEST(DrawRightAngleMark, RayPointOnTheVertexDrawsNothing) {
-  for (const Corner& c : {Corner{100, 300, 100, 300, 100, 50, -1, 30},
-                          Corner{100, 300, 350, 300, 100, 300, -1, 30}}) {
+  for (const MarkCase& c : {MarkCase{100, 300, 100, 300, 100, 50, RayOrder::kSwapRays, 30},
+                            MarkCase{100, 300, 350, 300, 100, 300, RayOrder::kSwapRays, 30}}) {
     platform::Headless P;
     shell::Lesson L{P};
     draw_mark(L, c);

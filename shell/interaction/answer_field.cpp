@@ -84,8 +84,7 @@ std::string read_answer(Lesson& L) {
   L.CCC1 = 0;
   L.X = L.KAIX - 48;
   L.Y = L.KAIY;
-  L.AA_s = "入力";
-  typeset::draw_status_text(L);
+  typeset::draw_status_text(L, "入力");
   read_keys(L, entry);
   wipe_answer_field(L);
   return std::move(entry.text);

@@ -15,7 +15,7 @@ namespace shell {
 
 // Reads one entry, returns its text and wipes the whole field. Leaves Y = KAIY; CCC1 = 5
 // when a key was echoed, else 0; X = KAIX - 16 when nothing was echoed, else as the last
-// echo left it; I_s = "\r"; AA_s = ""; bold on.
+// echo left it; I_s = "\r"; bold on.
 std::string read_answer(Lesson& L);
 
 // AINP = the value of `entry`; a text with "/" is the value before the first "/" divided by

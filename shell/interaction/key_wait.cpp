@@ -11,25 +11,24 @@ void take_key(Lesson& L) {
   } while (L.I_s.empty());
 }
 
-void answer_on_banner(Lesson& L, const Banner& b, void (*answer)(Lesson&)) {
+void answer_on_banner(Lesson& L, const Banner& b, std::string_view text, void (*answer)(Lesson&)) {
   auto& P = L.P;
   const float caller_colour = L.CCC1;
-  L.DR = static_cast<float>(P.pen_width());
+  const int caller_pen = P.pen_width();
   P.set_pen_width(b.pen);
   P.fill(b.x1, b.y1, b.x2, b.y2, 13, b.fill);
   L.CCC1 = 9;
   L.X = b.text_x;
   L.Y = b.text_y;
-  typeset::draw_status_text(L);
+  typeset::draw_status_text(L, text);
   answer(L);
   if (b.gives_back_colour) L.CCC1 = caller_colour;
-  P.set_pen_width(rt::to_int(L.DR));
+  P.set_pen_width(caller_pen);
 }
 
 void wait_for_key(Lesson& L) {
-  L.AA_s = "何かキーを押して下さい。";
   answer_on_banner(L, {.x1 = 96, .y1 = 657, .x2 = 400, .y2 = 693, .text_x = 128, .text_y = 666},
-                   [](Lesson& lesson) {
+                   "何かキーを押して下さい。", [](Lesson& lesson) {
                      take_key(lesson);
                      // Drawn at pen 3, so its border covers the banner's.
                      wipe_key_wait_banner(lesson);

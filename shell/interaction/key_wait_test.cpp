@@ -29,7 +29,6 @@ TEST(KeyWait, BannerAtPenThreeThenWipeAndTheCallersColourAndPenBack) {
   EXPECT_EQ(L.I_s, "x");
   EXPECT_EQ(L.X, 320);
   EXPECT_EQ(L.Y, 666);
-  EXPECT_EQ(L.AA_s, "");
   EXPECT_TRUE(P.bold());
 }
 

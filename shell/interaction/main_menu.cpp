@@ -1,7 +1,6 @@
 #include "shell/interaction/main_menu.h"
 
 #include <string>
-#include <utility>
 
 #include "shell/interaction/key_wait.h"
 #include "shell/interaction/prompts.h"
@@ -12,12 +11,11 @@ namespace shell {
 
 namespace {
 
-void draw_text(Lesson& L, float colour, float x, float y, std::string text) {
+void draw_text(Lesson& L, float colour, float x, float y, const std::string& text) {
   L.CCC1 = colour;
   L.X = x;
   L.Y = y;
-  L.AA_s = std::move(text);
-  typeset::draw_markup_text(L);
+  typeset::draw_markup_text(L, text);
 }
 
 void draw_menu(Lesson& L, std::span<const MenuItem> items) {

@@ -9,11 +9,11 @@ namespace shell {
 
 namespace {
 
-void draw_prompt_text(Lesson& L, float colour, float x, float y) {
+void draw_prompt_text(Lesson& L, std::string_view text, float colour, float x, float y) {
   L.CCC1 = colour;
   L.X = x;
   L.Y = y;
-  typeset::draw_status_text(L);
+  typeset::draw_status_text(L, text);
 }
 
 void read_number(Lesson& L) { parse_answer(L, read_answer(L)); }
@@ -21,8 +21,7 @@ void read_number(Lesson& L) { parse_answer(L, read_answer(L)); }
 }  // namespace
 
 void draw_menu_prompt(Lesson& L) {
-  L.AA_s = "番号を入力して下さい。";
-  draw_prompt_text(L, 0, L.KAIX - 240, L.KAIY);
+  draw_prompt_text(L, "番号を入力して下さい。", 0, L.KAIX - 240, L.KAIY);
 }
 
 void ask_menu_number(Lesson& L) {
@@ -30,18 +29,17 @@ void ask_menu_number(Lesson& L) {
   read_number(L);
 }
 
-void show_sub_menu(Lesson& L) {
-  draw_prompt_text(L, 0, 16, 666);
+void show_sub_menu(Lesson& L, std::string_view line) {
+  draw_prompt_text(L, line, 0, 16, 666);
   read_number(L);
 }
 
 void ask_next_step(Lesson& L) {
-  L.AA_s = "次のステップは１を入力。";
   // The colour is left as the number's echo left it.
   answer_on_banner(L,
                    {.x1 = 96, .y1 = 639, .x2 = 400, .y2 = 675, .pen = 2, .fill = 12, .text_x = 128,
                     .text_y = 648, .gives_back_colour = false},
-                   [](Lesson& lesson) {
+                   "次のステップは１を入力。", [](Lesson& lesson) {
                      read_number(lesson);
                      // Both erasures still at pen 2.
                      wipe_next_step_field(lesson);
@@ -49,8 +47,8 @@ void ask_next_step(Lesson& L) {
                    });
 }
 
-void show_key_banner(Lesson& L) {
-  answer_on_banner(L, {.x1 = 16, .y1 = 657, .x2 = 496, .y2 = 693, .text_x = 48, .text_y = 666},
+void show_key_banner(Lesson& L, std::string_view text) {
+  answer_on_banner(L, {.x1 = 16, .y1 = 657, .x2 = 496, .y2 = 693, .text_x = 48, .text_y = 666}, text,
                    [](Lesson& lesson) {
                      take_key(lesson);
                      wipe_status_band(lesson);

@@ -34,12 +34,10 @@ TEST(Prompts, MenuNumberAsksAtTheLeftOfTheFieldAndClearingWipesBoth) {
                            "fill x1=816 y1=640 x2=1872 y2=690 border=15 fill=15 pen=3"});
 }
 
-TEST(Prompts, SubMenuLineIsDrawnOnTheBandAndConsumed) {
+TEST(Prompts, SubMenuLineIsDrawnOnTheBand) {
   Prompt p{"3\r"};
-  p.L.AA_s = " ①";
-  shell::show_sub_menu(p.L);
+  shell::show_sub_menu(p.L, " ①");
   EXPECT_EQ(p.L.AINP, 3);
-  EXPECT_EQ(p.L.AA_s, "");
   auto texts = log_lines(p.P, "text");
   EXPECT_EQ(texts[0], "text x=32 y=666 h=1 v=1 c=0 face=gothic size=16 bold=1 italic=0 s=\"①\"");
   p.P.clear_log();
@@ -50,8 +48,7 @@ TEST(Prompts, SubMenuLineIsDrawnOnTheBandAndConsumed) {
 
 TEST(Prompts, EmptySubMenuLineStillReadsANumber) {
   Prompt p{"5\r"};
-  p.L.AA_s = "";
-  shell::show_sub_menu(p.L);
+  shell::show_sub_menu(p.L, "");
   EXPECT_EQ(p.L.AINP, 5);
   EXPECT_EQ(log_lines(p.P, "text").front(),
             "text x=1008 y=648 h=1 v=1 c=0 face=gothic size=16 bold=1 italic=0 s=\"入\"");
@@ -89,12 +86,10 @@ TEST(Prompts, KeyBannerTakesAnyKeyAndRestoresColourAndPen) {
     Prompt p{key};
     p.P.set_pen_width(5);
     p.L.CCC1 = 3;
-    p.L.AA_s = "1で次へ。他のキーで動く";
-    shell::show_key_banner(p.L);
+    shell::show_key_banner(p.L, "1で次へ。他のキーで動く");
     EXPECT_EQ(p.L.I_s, key);
     EXPECT_EQ(p.L.CCC1, 3);
     EXPECT_EQ(p.P.pen_width(), 5);
-    EXPECT_EQ(p.L.AA_s, "");
     auto fills = log_lines(p.P, "fill");
     ASSERT_EQ(fills.size(), 2u);
     EXPECT_EQ(fills[0], "fill x1=16 y1=657 x2=496 y2=693 border=13 fill=4 pen=3");

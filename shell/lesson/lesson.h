@@ -14,87 +14,66 @@
 
 namespace shell {
 
-// The values of the figure routines' mode fields (floats, like every shared field).
-// ITI: whether a corner's two rays are exchanged.
-inline constexpr float kKeepRays = 0;
-inline constexpr float kSwapRays = -1;
-
 struct Lesson : typeset::State {
   explicit Lesson(platform::Surface& surface) : typeset::State(surface) {}
   // A program may extend its lesson with the fields only its own units read
   // (volume1/pelimar_lesson.h); its units reach them through a checked cast.
   virtual ~Lesson() = default;
 
-  // Each field: what it holds; who writes it (W) and who reads it (R), by folder or routine.
-  std::string TITLE_s;  // the program's name. W: start_program; R: the main menu's heading
+  // Each field: what it holds; who writes it (W) and who reads it (R), each a lesson folder
+  // or a routine, as in typeset/state.h.
+  std::string TITLE_s;  // the program's name. W: start_program; R: draw_menu
 
   // Answer field (shell/interaction/answer_field.h, shell/interaction/prompts.h).
-  float KAIX = 1056;  // the field's x. W: start_program; R: answer field, prompts, wipes
-  float KAIY = 648;   // the field's y. W: start_program; R: answer field, prompts, wipes
-  float AINP = 0;  // the number typed. W: answer field, drill loop, moving points; R: menus, drill loop, pages
+  float KAIX = 1056;  // the field's x. W: start_program; R: shell
+  float KAIY = 648;   // the field's y. W: start_program; R: shell
+  float AINP = 0;  // the number typed. W: parse_answer, drill_loop, animate_moving_points; R: shell, show_problem, animate_moving_points
 
   // Arrays, sized once at start-up with these bounds and never resized.
-  rt::Array<float> T{80};  // a problem's numbers. W: volume1/2 pages, step tables; R: the same, number strings
-  rt::Array<std::string> T_s{80};  // their texts. W: fill_number_strings, pages; R: the same
-  rt::Array<float> F{40};  // more numbers. W: volume1/2 pages, step tables; R: the same, number strings
-  rt::Array<std::string> F_s{40};  // their texts. W: fill_number_strings, volume1, volume2 pages; R: the same
-  rt::Array<float> X_a{40};  // figure points and saved places, x. W: pages; R: pages, figure points
-  rt::Array<float> Y_a{40};  // their y. W and R: as X_a
-  rt::Array<std::string> RAB_s{10};  // reduced roots. W and R: the rational-root pages of volume1 and volume2
-  rt::Array2<float> G{10, 2};  // polygon vertices (x, y). W: applications' figures; R: grid polygon
+  rt::Array<float> T{80};  // a problem's numbers. W: run_box, volume1, volume2; R: fill_number_strings, resolve_x, volume1, volume2
+  rt::Array<std::string> T_s{80};  // their texts. W: fill_number_strings, volume1, volume2, animate_moving_points; R: volume1, volume2, animate_moving_points
+  rt::Array<float> F{40};  // more numbers. W: run_box, volume1, compose_expand_example; R: fill_number_strings, resolve_y, volume1, compose_expand_example, edit_number_texts
+  rt::Array<std::string> F_s{40};  // their texts. W: fill_number_strings, fill_calendar_data, edit_number_texts; R: volume1, compose_expand_example, edit_number_texts
+  rt::Array<float> X_a{40};  // figure points and saved places, x. W: volume1, draw_fractional_root, draw_root_pair, applications; R: dotted_arc_between, double_arrow_between, volume1, draw_fractional_root, draw_root_pair, applications
+  rt::Array<float> Y_a{40};  // their y. W: volume1, show_root_finding_drill_page, applications; R: dotted_arc_between, double_arrow_between, volume1, show_root_problem, applications
+  rt::Array<std::string> RAB_s{10};  // reduced roots. W: reduced_root, compose_fractional_root; R: show_problem, compose_fractional_root
+  rt::Array2<float> G{10, 2};  // polygon vertices (x, y). W: lettered_square, set_figure_corners; R: draw_labelled_polygon, label_vertices_with_letters
 
-  // Figure parameters (shell/figures/arrow.h, directions.h, dotted_arc.h, marks.h, grid_polygon.h).
-  float ZX0 = 0;  // corner vertex x; chord or arrow start. W: shell figures, applications; R: arrow, directions, arc, marks
-  float ZY0 = 0;  // its y. W and R: as ZX0
-  float ZX1 = 0;  // a corner's first ray point, x; a chord's end. W: as ZX0; R: as ZX0
-  float ZY1 = 0;  // its y. W and R: as ZX1
-  float ZX2 = 0;  // second ray point x. W: dotted arc, grid polygon, applications; R: directions, marks
-  float ZY2 = 0;  // its y. W and R: as ZX2
-  float ZX = 0;   // an arrow's end, x. W: figure points; R: arrow
-  float ZY = 0;   // its y. W and R: as ZX
-  float NAGASA = 0;  // a corner label's distance from the vertex; one-shot. W: dotted arc, polygon, applications; R: angle label, polygon
-  float ITI = 0;  // kSwapRays: a corner's rays exchanged; one-shot. W: dotted arc, polygon, applications; R: compute_ray_angles
-  std::string AAA_s;  // a figure's label (markup); one-shot. W: shell figures, applications; R: angle label, arc, polygon
+  // A figure's corner for its right-angle mark (shell/figures/marks.h): the vertex and a point on
+  // each ray.
+  float ZX0 = 0;  // the vertex, x. W: draw_right_angle_figure; R: draw_right_angle_mark
+  float ZY0 = 0;  // its y. W: draw_right_angle_figure; R: draw_right_angle_mark
+  float ZX1 = 0;  // the first ray's point, x. W: draw_right_angle_figure; R: draw_right_angle_mark
+  float ZY1 = 0;  // its y. W: draw_right_angle_figure; R: draw_right_angle_mark
+  float ZX2 = 0;  // the second ray's point, x. W: draw_right_angle_figure; R: draw_right_angle_mark
+  float ZY2 = 0;  // its y. W: draw_right_angle_figure; R: draw_right_angle_mark
 
-  // Grid frame (shell/figures/grid_polygon.h).
-  float GGX = 0;   // the frame's corner, x. W: applications' figure frames; R: grid polygon
-  float GGY = 0;   // its y. W and R: as GGX
-  float SIZE = 0;  // a cell's size. W: applications' figure frames; R: grid polygon, applications' figures
-  float GX0 = 0;   // the frame's origin, x. W: grid polygon; R: applications' figure frames
-  float GY0 = 0;   // its y. W and R: as GX0
-  float GX1 = 0;   // the frame's top-left, x. W: grid polygon; R: grid polygon, applications' unit 4
-  float GY1 = 0;   // its y. W and R: as GX1
-  float GX2 = 0;   // the frame's bottom-right, x. W and R: as GX1
-  float GY2 = 0;   // its y. W and R: as GX1
-  // Labelled polygon (shell/figures/grid_polygon.h).
-  float KAKU = 0;     // the vertex count. W: applications' figure frames; R: grid polygon
-  float SIZE1 = 0;    // the outline's pen width. W: applications' figure frames; R: grid polygon
+  // Grid (shell/figures/grid_polygon.h): set before draw_grid, which returns its frame.
+  float GGX = 0;   // the grid's top-left, x. W: applications; R: draw_grid
+  float GGY = 0;   // its y. W: applications; R: draw_grid
+  float SIZE = 0;  // a cell's side in pixels. W: draw_tulip_field, frame_without_grid; R: draw_grid, applications
 
-  // Equal-length ticks (shell/figures/marks.h).
-  float AX = 0;     // the segment's start, x. W: applications (square in square); R: marks
-  float AY = 0;     // its y. W and R: as AX
-  float BX = 0;     // the segment's end, x. W and R: as AX
-  float BY = 0;     // its y. W and R: as AX
-  float HONSU = 0;  // the tick count. W: applications (square in square), marks; R: marks
-  float AIDA = 0;   // the spacing asked for. W and R: as HONSU
+  // The segment equal-length ticks cross (shell/figures/marks.h).
+  float AX = 0;  // its start, x. W: tick; R: draw_equal_ticks
+  float AY = 0;  // its start, y. W: tick; R: draw_equal_ticks
+  float BX = 0;  // its end, x. W: tick; R: draw_equal_ticks
+  float BY = 0;  // its end, y. W: tick; R: draw_equal_ticks
 
   // Line cursor (shell/pages/page.h, shell/pages/page_steps.h).
-  float XI0 = 0;  // the label column. W: step tables, volume2 and applications pages; R: the same, volume1
-  float XI1 = 0;  // the line start. W: step tables, unit frames, pages of all three programs; R: the same
-  float XI2 = 0;  // where the last text or box ended. W: text and box steps, pages; R: step tables, pages
-  float YI1 = 0;  // the current line. W: step tables, text steps, unit frames, pages; R: the same, wipes
-  // Saved places: where a later step fills a box or continues a line. W: drill pages of
-  // volume1 and volume2 and step rows that save (.saving); R: the same pages, step tables
-  // (xj, yj), applications (unit 3's folded box reads YJ1, unit 4's second column XJ1, YJ1),
-  // volume2's three methods (its right column).
-  float XJ1 = 0;  // 1st, x
-  float YJ1 = 0;  // 1st, y
-  float XJ2 = 0;  // 2nd, x
-  float YJ2 = 0;  // 2nd, y
-  float XJ3 = 0;  // 3rd, x
-  float YJ3 = 0;  // 3rd, y
-  float XJ4 = 0;  // 4th, x
-  float YJ4 = 0;  // 4th, y
+  float XI0 = 0;  // the label column. W: run_steps, open_right_column, applications; R: resolve_x, number_box, open_right_column, applications
+  float XI1 = 0;  // the line start. W: shell, volume1, volume2, applications; R: shell, volume1, volume2, review_header
+  float XI2 = 0;  // where the last text or box ended. W: text_step, boxed_step_by, fill_blank, start_box_row, word_box; R: resolve_x, run_text, volume1, volume2, applications
+  float YI1 = 0;  // the current line. W: shell, volume1, volume2, applications; R: shell, volume1, volume2, applications
+  // Saved places: where a later step fills a box or continues a line; saved_x and saved_y
+  // hand them to the step rows that save (.saving) and read (xj, yj) them.
+  float XJ1 = 0;  // 1st, x. W: saved_x, volume1, show_root_problem; R: saved_x, volume1, open_right_column, show_root_problem, go_to_second_column
+  float YJ1 = 0;  // 1st, y. W: saved_y, volume1, show_root_problem; R: saved_y, volume1, open_right_column, show_root_problem, collapse_working, go_to_second_column
+  float XJ2 = 0;  // 2nd, x. W: saved_x, volume1, show_root_problem; R: saved_x, volume1, show_root_problem
+  float YJ2 = 0;  // 2nd, y. W: saved_y, volume1, show_root_problem; R: saved_y, volume1, show_root_problem
+  float XJ3 = 0;  // 3rd, x. W: saved_x, volume1; R: saved_x, volume1
+  float YJ3 = 0;  // 3rd, y. W: saved_y, draw_drill3_lines; R: saved_y, draw_drill3_lines, show_problem
+  float XJ4 = 0;  // 4th, x. W: saved_x, show_skeleton_problem; R: saved_x, show_skeleton_problem
+  float YJ4 = 0;  // 4th, y. W: saved_y; R: saved_y
 };
 
 }  // namespace shell

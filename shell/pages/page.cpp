@@ -11,8 +11,7 @@ void text_step_cursor_kept(Lesson& L, float x, float y, float colour, std::strin
   L.CCC1 = colour;
   L.X = x;
   L.Y = y;
-  L.AA_s = text;
-  typeset::draw_markup_text(L);
+  typeset::draw_markup_text(L, text);
 }
 
 void text_step(Lesson& L, float x, float y, float colour, std::string_view text) {

@@ -75,8 +75,7 @@ void status_text(Lesson& L, float x, float colour, std::string text) {
   L.X = x;
   L.Y = 666;
   L.CCC1 = colour;
-  L.AA_s = std::move(text);
-  typeset::draw_status_text(L);
+  typeset::draw_status_text(L, text);
 }
 
 // The band read as the lines drawn on it: a line's cells from x 16, with its one-byte glyph
