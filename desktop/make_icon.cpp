@@ -1,8 +1,9 @@
 // make-icon NAME DIR: writes a program's icon as DIR/NAME.svg, DIR/NAME-48.png and
 // DIR/NAME-256.png. One drawing for all three: a green board with rounded corners, the
 // axes and a parabola crossing the x axis at two dots, the curve in a colour picked by the
-// program's name. Each failure is one line on stderr and exit 1 (running out of memory:
-// "make-icon: out of memory").
+// program's name. Run by the build, it takes no --help: other arguments than NAME DIR get
+// its usage line and exit 2; each other failure is one line on stderr and exit 1 (running out
+// of memory: "make-icon: out of memory").
 #include <cairo-svg.h>
 #include <cairo.h>
 

@@ -7,7 +7,8 @@
 // README. Exit codes:
 //   0  every chosen run played, its record written where it changed; or the usage printed;
 //   1  a run could not be played, or its record not read (it is left as it is) or not written,
-//      or what it prints could not be written (its reader gone too), or memory ran out;
+//      a temporary file left behind could not be removed, or what it prints could not be
+//      written (its reader gone too), or memory ran out;
 //   2  records/runs.txt cannot be read or has a line it refuses (its number, run name and
 //      what is wrong are printed: a name whose record the file system could not hold too),
 //      or a name matches no run (every such name is printed); nothing is written.
