@@ -33,7 +33,9 @@ struct RunList {
 // Reads the table's text, `source` naming it in messages: the run list's path, whose folder
 // holds the records. A UTF-8 byte order mark before the first line, blank lines and lines whose
 // first non-blank character is '#' are skipped. A line is refused when it has fewer or more
-// than four fields, a name that could reach outside records/ or repeats an earlier line's, a
+// than four fields, a name that is not words of letters, digits, '-', '_' and '.' joined by
+// '/' (none empty, "." or "..", so that it cannot reach outside records/) or repeats an
+// earlier line's, a
 // name whose record the file system could not hold there (a word longer than it takes, or a
 // path longer than the system takes: platform::name_too_long), names no known program, has a
 // seed that is not a whole number from 0 to replay::kLastSeed, or keys that
