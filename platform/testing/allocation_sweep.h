@@ -3,8 +3,8 @@
 // what a run with memory to spare gives, or the one line "NAME: out of memory" and exit 1,
 // never a signal.
 //
-// Which points: by default (the test command) a sample of a few dozen, drawn with a fixed seed
-// from 1 to the run's count; with LESSONS_ALLOCATION_SWEEP=all in the environment, every one
+// Which points: by default (the test command) the first, the last and 24 drawn with a fixed
+// seed from 1 to the run's count; with LESSONS_ALLOCATION_SWEEP=all in the environment, every one
 // (README.md names the command). Each point is tried both ways: that allocation alone fails,
 // so that a failure some code passes over shows as output that differs from the right one, the
 // rest of the run having memory; and it and every later one fail, as when memory has run out,
