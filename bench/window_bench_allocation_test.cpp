@@ -18,7 +18,7 @@ using replay::testing::ChildRun;
 using replay::testing::EnvChanges;
 
 TEST(WindowBenchAllocationFailure, WritesItsPictureOrSaysItRanOutOfMemory) {
-  if (replay::testing::kAddressSanitizer) GTEST_SKIP() << replay::testing::kSanitizerOwnsMalloc;
+  if (platform::testing::kAddressSanitizer) GTEST_SKIP() << replay::testing::kSanitizerOwnsMalloc;
   if (replay::testing::xvfb_path().empty()) GTEST_SKIP() << "no Xvfb";
   const replay::testing::OwnServer server;
   ASSERT_TRUE(server.started());

@@ -27,22 +27,13 @@
 
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/child_run.h"
+#include "platform/testing/sanitizer.h"
 
 namespace replay::testing {
 
-// Whether this build runs under AddressSanitizer, which owns malloc: the programs' own is left
-// out (platform/core/out_of_memory.h), and it ends a program itself when an allocation fails.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-inline constexpr bool kAddressSanitizer = true;
-#else
-inline constexpr bool kAddressSanitizer = false;
-#endif
-#else
-inline constexpr bool kAddressSanitizer = false;
-#endif
+// Why a sweep skips where platform::testing::kAddressSanitizer holds: the sanitizer owns malloc,
+// the programs' own is left out (platform/core/out_of_memory.h), and it ends a program itself
+// when an allocation fails.
 inline constexpr const char* kSanitizerOwnsMalloc =
     "AddressSanitizer owns malloc (the programs' own is left out of this build) and ends a program itself when an "
     "allocation fails: the build without it runs this";

@@ -30,7 +30,7 @@ using replay::testing::ChildRun;
 using replay::testing::EnvChanges;
 
 #define SKIP_UNDER_ADDRESS_SANITIZER() \
-  if (replay::testing::kAddressSanitizer) GTEST_SKIP() << replay::testing::kSanitizerOwnsMalloc
+  if (platform::testing::kAddressSanitizer) GTEST_SKIP() << replay::testing::kSanitizerOwnsMalloc
 
 using replay::testing::file_wrong;
 
