@@ -337,7 +337,11 @@ TEST(OutputFile, ARunEndedByASignalWhileWritingLeavesNoHalfFile) {
     platform::testing::let_go(child.pid);
     const ChildRun r = replay::testing::finish_child(child);
     ASSERT_TRUE(held) << "no write to the log: " << r.output;
-    EXPECT_EQ(r.signal, c.sig) << r.output;
+    // AddressSanitizer takes a SIGSEGV for a fault of its own, reports it and exits: the file
+    // is taken back all the same.
+    if (!(platform::testing::kAddressSanitizer && c.sig == SIGSEGV)) {
+      EXPECT_EQ(r.signal, c.sig) << r.output;
+    }
     if (c.after) {
       EXPECT_EQ(parting(contents(f), *c.after), "");
     }
