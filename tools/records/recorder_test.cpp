@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/command_line.h"
 #include "platform/testing/child_process.h"
 #include "platform/files/ending_signals.h"
 #include "platform/files/files.h"
@@ -73,12 +74,12 @@ class RecordPages : public ::testing::Test {
 
   // A run refused before any run is played: exit 2 and `err` (with DIR for the folder), nothing
   // printed and no record written.
-  void expect_refused(const ChildRun& r, const std::string& err) const {
+  void expect_refused(const ChildRun& r, const std::string& err, const std::set<std::string>& there = {"runs.txt"}) const {
     ASSERT_FALSE(r.hung);
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err, in_dir(err));
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(new_names(dir_.path(), {"runs.txt"}), std::vector<std::string>{}) << "nothing is made";
+    EXPECT_EQ(new_names(dir_.path(), there), std::vector<std::string>{}) << "nothing is made";
   }
 
   bool has_records() const {
@@ -95,6 +96,7 @@ TEST_F(RecordPages, RefusesARunListItCannotTakeWithOneLineAndWritesNothing) {
     const char* what;
     std::string run_list;  // empty: no runs.txt
     std::string err;       // with DIR for the folder
+    std::string there = "";  // a file (a folder where it ends in '/') there before, if any
   } cases[] = {
       {"no run list", "", "record-pages: cannot read 'DIR/runs.txt': No such file or directory\n"},
       {"a bad seed", kRun + "\npelimar/bad pelimar xyz 1\\n\n",
@@ -109,12 +111,25 @@ TEST_F(RecordPages, RefusesARunListItCannotTakeWithOneLineAndWritesNothing) {
       {"a name whose record the file system cannot hold", kRun + "\npelimar/long/" + std::string(300, 'x') + " pelimar 0 8\\n\n",
        "record-pages: 'DIR/runs.txt':2: 'pelimar/long/" + std::string(51, 'x') + "'... (313 bytes): its record cannot be"
        " written: the name '" + std::string(64, 'x') + "'... (304 bytes) is longer than its file system takes (255 bytes)\n"},
+      // Records and folders that the file system cannot hold together.
+      {"a record that is another's folder", kRun + "\np/zz pelimar 0 8\\n\np/zz.log/q pelimar 0 8\\n\n",
+       "record-pages: 'DIR/runs.txt':3: 'p/zz.log/q': its folder 'p/zz.log' is the record of 'p/zz' (line 2)\n"},
+      {"the run list as a folder", kRun + "\nruns.txt/x pelimar 0 8\\n\n",
+       "record-pages: 'DIR/runs.txt':2: 'runs.txt/x': its folder 'runs.txt' is the run list\n"},
+      {"a folder where a record goes", kRun + "\nother pelimar 0 8\\n\n",
+       "record-pages: 'DIR/runs.txt':2: 'other': its record 'other.log' is a folder already there\n", "other.log/"},
+      {"a file where a folder goes", kRun + "\nnotes/x pelimar 0 8\\n\n",
+       "record-pages: 'DIR/runs.txt':2: 'notes/x': its folder 'notes' is already there and is no folder\n", "notes"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::remove(dir_.path() / "runs.txt");
+    for (const auto& f : fs::directory_iterator(dir_.path())) fs::remove_all(f.path());
     if (!c.run_list.empty()) write_run_list(c.run_list);
-    expect_refused(record(), c.err);
+    std::set<std::string> there = {"runs.txt"};
+    if (c.there.ends_with('/')) fs::create_directory(dir_.path() / c.there);
+    else if (!c.there.empty()) std::ofstream(dir_.path() / c.there) << "not a folder\n";
+    if (!c.there.empty()) there.insert(c.there.ends_with('/') ? c.there.substr(0, c.there.size() - 1) : c.there);
+    expect_refused(record(), c.err, there);
   }
 }
 
@@ -206,17 +221,19 @@ TEST_F(RecordPages, AReportItCannotWriteIsOneLineAndExitCode1) {
   }
 }
 
-// A record that cannot be written (a file where its folder should be): one line with the
+// A record that cannot be written (its folder one the run may not write in): one line with the
 // system's reason, exit 1, and the other runs still recorded.
 TEST_F(RecordPages, ARecordItCannotWriteIsOneLineAndExitCode1) {
   write_run_list(kRun + "\nother pelimar 0 8\\n\n");
-  std::ofstream(dir_.path() / "pelimar") << "not a folder\n";
-  const ChildRun r = record();
+  fs::create_directory(dir_.path() / "pelimar");
+  fs::permissions(dir_.path(), fs::perms::all);  // the other user writes there, not in pelimar/
+  fs::permissions(dir_.path() / "pelimar", fs::perms(0555));
+  const ChildRun r = record({}, true);
+  ASSERT_NE(r.code, kCannotBecomeOrdinary) << r.err;
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, in_dir("record-pages: 'pelimar/menu': cannot write 'DIR/pelimar/menu.log': ") +
-                       std::strerror(ENOTDIR) + "\n");
-  std::ifstream kept(dir_.path() / "pelimar");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a folder\n");
+                       std::strerror(EACCES) + "\n");
+  EXPECT_TRUE(fs::is_empty(dir_.path() / "pelimar"));
   EXPECT_TRUE(fs::is_regular_file(dir_.path() / "other.log"));
   for (const auto& f : fs::directory_iterator(dir_.path()))  // no temporary file left beside them
     EXPECT_TRUE(f.path().filename() == "runs.txt" || f.path().filename() == "pelimar" ||
@@ -234,7 +251,6 @@ TEST_F(RecordPages, ARecordItCannotReadIsNamedAndLeftAsItIs) {
     int error;
     bool as_ordinary_user;  // a test run as root reads it as another user
   } cases[] = {
-      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, EISDIR, false},
       {"a link to nothing", [](const fs::path& p) { fs::create_symlink("nowhere.log", p); }, ENOENT, false},
       {"a file no one may read",
        [](const fs::path& p) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/command_line.h"
+#include "platform/testing/temp_folder.h"
 #include "tools/programs/programs.h"
 #include "tools/records/run_list.h"
 
@@ -97,6 +98,68 @@ TEST(RunListReader, RefusesANameWhoseRecordCannotBeWritten) {
     } else {
       EXPECT_EQ(list.refused, std::vector<std::string>{"'runs.txt':1: " + platform::quoted(c.name) + ": " + c.refused});
       EXPECT_TRUE(list.runs.empty());
+    }
+  }
+}
+
+// Records (NAME.log) and the folders of the names' paths make one tree, beside the run list
+// and what the records folder holds already; a path there is a file or a folder, never both.
+// A name that would make one path both is refused, with the line or the thing it meets.
+TEST(RunListReader, RefusesANameWhoseRecordOrFoldersCannotStandBesideTheOthers) {
+  const platform::testing::TempFolder dir("run-list");
+  dir.write("runs.txt", "");
+  dir.write("stray", "not a folder\n");
+  std::filesystem::create_directories(dir.path() / "pelimar/old.log");  // a folder where a record would go
+  dir.write("pelimar/menu.log", "a record\n");
+  std::filesystem::create_symlink("nowhere", dir.path() / "dangling");
+  std::filesystem::create_symlink("pelimar", dir.path() / "linked");
+  const struct {
+    std::vector<std::string> earlier;  // the names of the lines before, all taken
+    std::string name;                  // the last line's name
+    std::string refused;               // after the name; empty: taken
+    std::string list = "runs.txt";     // the run list's name in the folder
+  } cases[] = {
+      {{"p/zz"}, "p/zz.log/q", "its folder 'p/zz.log' is the record of 'p/zz' (line 1)"},
+      {{"p/zz.log/q"}, "p/zz", "its record 'p/zz.log' is the folder of 'p/zz.log/q' (line 1)"},
+      {{"p/a", "p/b"}, "p/a.log/b.log/c", "its folder 'p/a.log' is the record of 'p/a' (line 1)"},
+      {{"p/a", "q"}, "q.log/r", "its folder 'q.log' is the record of 'q' (line 2)"},
+      {{"p/a/b.log/c", "p/d"}, "p/a/b", "its record 'p/a/b.log' is the folder of 'p/a/b.log/c' (line 1)"},
+      {{}, "runs.txt/x", "its folder 'runs.txt' is the run list"},
+      {{}, "runs.txt/x/y", "its folder 'runs.txt' is the run list"},
+      {{}, "x", "its record 'x.log' is the run list", "x.log"},
+      {{}, "runs.txt/x", "its folder 'runs.txt' is already there and is no folder", "list"},
+      {{}, "stray/x", "its folder 'stray' is already there and is no folder"},
+      {{}, "pelimar/menu.log/x", "its folder 'pelimar/menu.log' is already there and is no folder"},
+      {{}, "dangling/x", "its folder 'dangling' is already there and is no folder"},
+      {{}, "pelimar/old", "its record 'pelimar/old.log' is a folder already there"},
+      {{}, "linked/old", "its record 'linked/old.log' is a folder already there"},
+      // Neighbours that share no path, and what is there as it should be.
+      {{"p/zz/q"}, "p/zz", ""},
+      {{"p/zz"}, "p/zz.log", ""},
+      {{"p/zz"}, "p/zz/q", ""},
+      {{}, "runs.txt", ""},
+      {{}, "runs", ""},
+      {{}, "stray", ""},
+      {{}, "pelimar/menu", ""},
+      {{}, "pelimar", ""},
+      {{}, "linked/menu", ""},
+      {{}, "pelimar/old.log/q", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name + " in " + c.list + " after " + std::to_string(c.earlier.size()) + " lines");
+    std::string text;
+    for (const std::string& name : c.earlier) text += name + " pelimar 0 1\\n\n";
+    text += c.name + " pelimar 0 1\\n\n";
+    const std::string source = dir.file(c.list);
+    const RunList list = records::parse_run_list(text, source);
+    if (c.refused.empty()) {
+      EXPECT_TRUE(list.ok()) << list.refused.front();
+      EXPECT_EQ(list.runs.size(), c.earlier.size() + 1);
+    } else {
+      const std::string line = std::to_string(c.earlier.size() + 1);
+      EXPECT_EQ(list.refused, std::vector<std::string>{platform::quoted(source) + ":" + line + ": " +
+                                                       platform::quoted(c.name) + ": " + c.refused});
+      EXPECT_EQ(list.runs.size(), c.earlier.size());
     }
   }
 }
