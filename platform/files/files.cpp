@@ -294,12 +294,62 @@ std::optional<Identity> identity(const std::string& path, const Place& place) {
 std::optional<Identity> identity(const std::string& path) { return identity(path, follow_links(path)); }
 
 // The temporary name beside `path` that write_file writes under, short enough for any name
-// the system takes: '.', the name (cut to fit), '.' and the six characters mkstemp picks.
-constexpr std::string_view kTemporaryEnd = ".XXXXXX";
-constexpr std::size_t kLongestInTemporary = NAME_MAX - 1 - kTemporaryEnd.size();
+// the system takes: '.', the name (cut to fit), a mark that only write_file puts in a name, and
+// the six characters mkstemp picks. Only a file of exactly that shape beside a record is taken
+// for one of its temporary files: a dot-file of anyone else's (".keep.README", ".notes.abcdef")
+// never is.
+constexpr std::string_view kTemporaryMark = ".record-pages-";
+constexpr std::string_view kPicked = "XXXXXX";
+constexpr std::size_t kLongestInTemporary = NAME_MAX - 1 - kTemporaryMark.size() - kPicked.size();
+std::string temporary_prefix(const std::string& name) {
+  return "." + name.substr(0, kLongestInTemporary) + std::string(kTemporaryMark);
+}
 std::string temporary_name(const std::string& path) {
   const auto [dir, name] = split(path);
-  return dir + "/." + name.substr(0, kLongestInTemporary) + std::string(kTemporaryEnd);
+  return dir + "/" + temporary_prefix(name) + std::string(kPicked);
+}
+
+// The folders write_file made for the record it is writing, for a process that ends before
+// the record is in them: the path of the deepest, and the lengths of it and of the first made
+// (each made one is a folder of the next), set and cleared only with the ending signals
+// blocked.
+char made_folders[PATH_MAX];
+std::size_t made_end = 0, made_first = 0;
+volatile std::sig_atomic_t folders_pending = 0;
+
+// Makes the folders of `path` that are not there yet, noting those it made in made_folders;
+// the reason one could not be made, empty when all are there. The ending signals must be held.
+std::string make_folders(const std::string& path) {
+  const std::string dir = split(path).first;
+  for (std::size_t at = dir.find_first_not_of('/'); at != std::string::npos; at = dir.find_first_not_of('/', at)) {
+    at = std::min(dir.find('/', at), dir.size());
+    const std::string folder = dir.substr(0, at);
+    if (::mkdir(folder.c_str(), 0777) != 0) {
+      const int error = errno;
+      struct stat st {};
+      if (error == EEXIST || (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))) continue;
+      errno = error;
+      return last_reason();
+    }
+    if (folder.size() >= sizeof made_folders) continue;  // unreachable: the system takes no such path
+    std::memcpy(made_folders, folder.c_str(), folder.size() + 1);
+    made_end = folder.size();
+    if (!folders_pending) made_first = folder.size();
+    folders_pending = 1;
+  }
+  return {};
+}
+
+// Removes the folders make_folders made, deepest first, while they are empty (another run may
+// have put its record in one meanwhile); only rmdir(2), for a signal's handler too.
+void remove_made_folders() {
+  for (std::size_t end = made_end; folders_pending && end >= made_first && end > 0;) {
+    made_folders[end] = '\0';
+    if (::rmdir(made_folders) != 0) break;
+    do --end;
+    while (end > 0 && made_folders[end] != '/');
+  }
+  folders_pending = 0;
 }
 
 }  // namespace
@@ -342,6 +392,7 @@ void ignore_file_size_signal() { ::signal(SIGXFSZ, SIG_IGN); }
 void remove_temporary_file() {
   if (temporary_pending) ::unlink(pending_temporary);
   temporary_pending = 0;
+  remove_made_folders();
 }
 
 void take_back_writes_on_signals() {
@@ -431,13 +482,21 @@ std::string write_file(const std::string& path, std::string_view bytes) {
   int fd = -1;
   {
     const EndingSignalsHeld held;
+    if (std::string why = make_folders(place.path); !why.empty()) {
+      remove_made_folders();
+      return why;
+    }
     fd = ::mkstemp(temp.data());
-    if (fd >= 0 && temp.size() < sizeof pending_temporary) {
+    if (fd < 0) {
+      const std::string why = last_reason();
+      remove_made_folders();
+      return why;
+    }
+    if (temp.size() < sizeof pending_temporary) {
       std::memcpy(pending_temporary, temp.c_str(), temp.size() + 1);
       temporary_pending = 1;
     }
   }
-  if (fd < 0) return last_reason();
   mode_t mode = 0;
   if (exists) {
     mode = st.st_mode & 07777;
@@ -451,8 +510,12 @@ std::string write_file(const std::string& path, std::string_view bytes) {
   if (::close(fd) != 0 && why.empty()) why = last_reason();
   const EndingSignalsHeld held;  // renamed or removed, and no longer pending, in one step
   if (why.empty() && ::rename(temp.c_str(), place.path.c_str()) != 0) why = last_reason();
-  if (!why.empty()) ::unlink(temp.c_str());
+  if (!why.empty()) {
+    ::unlink(temp.c_str());
+    remove_made_folders();
+  }
   temporary_pending = 0;
+  folders_pending = 0;  // they hold the record now
   return why;
 }
 
@@ -477,11 +540,10 @@ std::string name_too_long(const std::string& path) {
   return {};
 }
 
-bool is_temporary_name(std::string_view name) {
-  const std::size_t letters = kTemporaryEnd.size() - 1;
-  if (name.size() < 2 + kTemporaryEnd.size() || !name.starts_with('.') || name[name.size() - kTemporaryEnd.size()] != '.')
-    return false;
-  const std::string_view picked = name.substr(name.size() - letters);
+bool is_temporary_name_of(std::string_view name, const std::string& path) {
+  const std::string prefix = temporary_prefix(split(path).second);
+  if (name.size() != prefix.size() + kPicked.size() || !name.starts_with(prefix)) return false;
+  const std::string_view picked = name.substr(prefix.size());
   return std::all_of(picked.begin(), picked.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
   });

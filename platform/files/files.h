@@ -58,7 +58,9 @@ std::string_view standard_stream_named(const std::string& path);
 
 // Writes `bytes` as the file at `path` (the file a link leads to), replacing it whole: it is
 // written beside its place under a temporary name and renamed over it only when complete, so
-// a failure leaves what was there before and no partial file. A device, pipe or other
+// a failure leaves what was there before and no partial file. The folders it goes in that are
+// not there are made first; those it made are removed again, while they are empty, when the
+// write fails or a signal ends it (take_back_writes_on_signals). A device, pipe or other
 // special file is written to as write_output does. Returns the reason it could not, empty
 // when written.
 std::string write_file(const std::string& path, std::string_view bytes);
@@ -68,19 +70,21 @@ std::string write_file(const std::string& path, std::string_view bytes);
 // than the system takes in one call. Empty when it fits.
 std::string name_too_long(const std::string& path);
 
-// Whether `name` (a last name, without its folder) is one write_file gives a temporary file:
-// '.', the name of the file it stands for (cut to fit), '.' and six letters or digits.
-bool is_temporary_name(std::string_view name);
+// Whether `name` (a last name, in the folder of `path`) is one write_file gives the temporary
+// file of `path`: '.', the last name of `path` (cut to fit), ".record-pages-" and six letters
+// or digits.
+bool is_temporary_name_of(std::string_view name, const std::string& path);
 
 // From now on each of the ending signals (ending_signals.h) that the caller did not ignore
 // ends the process as it would have, by the same signal (or by the handler set before this,
 // a sanitizer's), after taking back what a write under way has written: the temporary file
-// of a record that write_file is writing is removed, a file that write_output is writing is
-// taken back as a failed write takes it back. A tool that writes files calls it when it
-// starts.
+// of a record that write_file is writing is removed, with the folders it made for it while
+// they are empty, a file that write_output is writing is taken back as a failed write takes it
+// back. A tool that writes files calls it when it starts.
 void take_back_writes_on_signals();
-// Removes the temporary file of a record being written, if there is one; only unlink(2), for a
-// process that is ending (a signal's handler, memory run out).
+// Removes the temporary file of a record being written, if there is one, and the folders made
+// for it while they are empty; only unlink(2) and rmdir(2), for a process that is ending (a
+// signal's handler, memory run out).
 void remove_temporary_file();
 
 // Lets a write past the file size limit (ulimit -f) fail with "File too large" instead of the

@@ -356,30 +356,123 @@ TEST_F(RecordPages, EndedByASignalWhileWritingLeavesNothingBehind) {
 // next run, with one line; not while another run holds the folder, whose file it could be.
 TEST_F(RecordPages, RemovesATemporaryFileLeftByARunThatCouldNotWithOneLine) {
   const platform::testing::HangGuard guard("a record-pages run killed while it writes");
-  write_run_list(kRun);
-  ASSERT_EQ(records::write_lines(dir_.file("pelimar/menu.log"), {"an old record"}), "");
-  const ChildRun killed = signalled_at_write(dir_.path(), SIGKILL);
-  ASSERT_EQ(killed.signal, SIGKILL) << killed.output;
-  const std::vector<std::string> left = new_names(dir_.path(), {"runs.txt", "pelimar", "pelimar/menu.log"});
-  ASSERT_EQ(left.size(), 1u);
-  ASSERT_TRUE(platform::is_temporary_name(fs::path(left[0]).filename().native())) << left[0];
-  std::ofstream(dir_.path() / "pelimar/.notes") << "not a temporary file\n";
+  // A name, and one as long as a record's may be, cut to fit in its temporary name.
+  for (const std::string& name : {std::string("pelimar/menu"), "pelimar/" + std::string(251, 'l')}) {
+    SCOPED_TRACE(name.size());
+    for (const auto& f : fs::directory_iterator(dir_.path())) fs::remove_all(f.path());
+    write_run_list(name + " pelimar 0 7\\n8\\n\n");
+    const std::string log = name + ".log";
+    ASSERT_EQ(records::write_lines(dir_.file(log), {"an old record"}), "");
+    const ChildRun killed = signalled_at_write(dir_.path(), SIGKILL);
+    ASSERT_EQ(killed.signal, SIGKILL) << killed.output;
+    const std::set<std::string> kept = {"runs.txt", "pelimar", log};
+    const std::vector<std::string> left = new_names(dir_.path(), kept);
+    ASSERT_EQ(left.size(), 1u);
+    ASSERT_TRUE(platform::is_temporary_name_of(fs::path(left[0]).filename().native(), dir_.file(log))) << left[0];
+    std::ofstream(dir_.path() / "pelimar/.notes") << "not a temporary file\n";
 
-  {  // another run holds the folder
-    const int held = open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(flock(held, LOCK_SH), 0);
+    {  // another run holds the folder
+      const int held = open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      ASSERT_EQ(flock(held, LOCK_SH), 0);
+      const ChildRun r = record();
+      close(held);
+      EXPECT_EQ(r.code, 0) << r.err;
+      EXPECT_EQ(r.out.find("removed '"), std::string::npos) << r.out;
+      EXPECT_TRUE(fs::exists(dir_.path() / left[0]));
+    }
     const ChildRun r = record();
-    close(held);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out.find("removed '"), std::string::npos) << r.out;
-    EXPECT_TRUE(fs::exists(dir_.path() / left[0]));
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "removed " + platform::quoted(left[0]) + ", a temporary file left by a run that could not finish\n"
+                     "1 runs played, 0 records written\n");
+    EXPECT_EQ(new_names(dir_.path(), kept), std::vector<std::string>{"pelimar/.notes"});
   }
+}
+
+// Only a file under the temporary name of a record of the run list, beside that record, is
+// taken for one left by a run: every other file in the folder is someone else's and stays,
+// whatever it looks like.
+TEST_F(RecordPages, RemovesNoFileButATemporaryFileOfItsRecords) {
+  write_run_list(kRun + "\nother pelimar 0 8\\n\n");
+  const struct {
+    const char* name;
+    bool removed;
+  } cases[] = {
+      {".other.log.record-pages-x0Y1z9", true},  // removed in the order of their paths
+      {"pelimar/.menu.log.record-pages-Ab12Cd", true},
+      {".keep.README", false},
+      {".notes.abcdef", false},
+      {"pelimar/.menu.log.abcdef", false},               // without the mark
+      {"pelimar/.menu.log.record-pages-Ab12C", false},   // five picked
+      {"pelimar/.menu.log.record-pages-Ab12Cde", false}, // seven
+      {"pelimar/.menu.log.record-pages-Ab-2Cd", false},  // not letters and digits
+      {"pelimar/menu.log.record-pages-Ab12Cd", false},   // no dot first
+      {"pelimar/.menu.record-pages-Ab12Cd", false},      // the name without .log
+      {"pelimar/.gone.log.record-pages-Ab12Cd", false},  // no run's record
+      {".menu.log.record-pages-Ab12Cd", false},          // not beside pelimar/menu.log
+      {"pelimar/.other.log.record-pages-Ab12Cd", false}, // not beside other.log
+  };
+  std::set<std::string> there = {"runs.txt", "pelimar", "pelimar/menu.log", "other.log"};
+  std::string removed;
+  fs::create_directory(dir_.path() / "pelimar");
+  for (const auto& c : cases) {
+    dir_.write(c.name, "someone's\n");
+    if (c.removed) removed += "removed '" + std::string(c.name) + "', a temporary file left by a run that could not finish\n";
+    else there.insert(c.name);
+  }
+  fs::create_directory(dir_.path() / "pelimar/.menu.log.record-pages-Qq12Cd");  // a folder
+  there.insert("pelimar/.menu.log.record-pages-Qq12Cd");
   const ChildRun r = record();
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "removed '" + left[0] + "', a temporary file left by a run that could not finish\n"
-                   "1 runs played, 0 records written\n");
-  EXPECT_EQ(new_names(dir_.path(), {"runs.txt", "pelimar", "pelimar/menu.log"}), std::vector<std::string>{"pelimar/.notes"});
+  EXPECT_TRUE(r.out.starts_with(removed + "pelimar/menu: new record, ")) << r.out;
+  EXPECT_EQ(new_names(dir_.path(), there), std::vector<std::string>{});
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(dir_.path() / c.name), !c.removed) << c.name;
+}
+
+// The first record of a folder that is not there yet: the folders it makes for it are removed
+// again when the record cannot be written or a signal ends the run while it writes, and only
+// those it made.
+TEST_F(RecordPages, LeavesNoFolderItMadeEmptyWhenItCannotFinishARecord) {
+  const platform::testing::HangGuard guard("a record-pages run signalled at the first record of a folder");
+  const struct {
+    const char* what;
+    std::string name;
+    std::vector<std::string> folders;  // there before
+    int sig;                           // sent at its write; 0: the write fails, past the file size limit
+  } cases[] = {
+      {"a signal", "pelimar/menu", {}, SIGTERM},
+      {"a signal, folders to make in a new one", "pelimar/deep/er/menu", {}, SIGHUP},
+      {"a signal, a folder there", "pelimar/deep/menu", {"pelimar"}, SIGINT},
+      {"a failed write", "pelimar/deep/menu", {}, 0},
+      {"a failed write, a folder there", "pelimar/deep/menu", {"pelimar"}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& f : fs::directory_iterator(dir_.path())) fs::remove_all(f.path());
+    write_run_list(c.name + " pelimar 0 7\\n8\\n\n");
+    std::set<std::string> there = {"runs.txt"};
+    for (const std::string& f : c.folders) fs::create_directory(dir_.path() / *there.insert(f).first);
+    ChildRun r;
+    if (c.sig != 0) {
+      r = signalled_at_write(dir_.path(), c.sig);
+      ASSERT_EQ(r.output.find("(no write"), std::string::npos) << r.output;
+      struct sigaction here {};
+      ASSERT_EQ(sigaction(c.sig, nullptr, &here), 0);
+      if (here.sa_handler == SIG_DFL) EXPECT_EQ(r.signal, c.sig) << r.output;
+      else EXPECT_TRUE(r.signal == c.sig || r.code != 0) << r.output;
+    } else {
+      r = replay::testing::finish_child(platform::testing::start_in_child([&] {
+        const rlimit small{16, 16};
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0) return 125;
+        records::prepare_process();
+        return records::record_pages(dir_.path().string(), {}, stdout, stderr);
+      }));
+      EXPECT_EQ(r.code, 1);
+      EXPECT_EQ(r.err, in_dir("record-pages: '" + c.name + "': cannot write 'DIR/" + c.name + ".log': ") +
+                           std::strerror(EFBIG) + "\n");
+    }
+    EXPECT_EQ(new_names(dir_.path(), there), std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(RunListReader, RefusesALineItCannotPlayAsWrittenNamingItsNumberAndRun) {
 
 // A name whose record the file system could not hold beside the run list: a word longer
 // than a file name may be (255 bytes, ".log" counted), or a path longer than the system takes
-// (4095 bytes, counted with the temporary name the record is first written under: 8 more).
+// (4095 bytes, counted with the temporary name the record is first written under: 21 more).
 TEST(RunListReader, RefusesANameWhoseRecordCannotBeWritten) {
   // A name of `size` bytes: words of 200 'w' joined by '/', the last one shorter.
   const auto name_of = [](std::size_t size) {
@@ -75,7 +75,7 @@ TEST(RunListReader, RefusesANameWhoseRecordCannotBeWritten) {
     return name + std::string(size - name.size(), 'x');
   };
   const std::string word_of_252(252, 'a');
-  const std::string too_deep = name_of(4082);  // "./" + 4082 + ".log" + 8: 4096 bytes
+  const std::string too_deep = name_of(4069);  // "./" + 4069 + ".log" + 21: 4096 bytes
   const struct {
     std::string name;
     std::string refused;  // after the name; empty: taken
@@ -85,7 +85,7 @@ TEST(RunListReader, RefusesANameWhoseRecordCannotBeWritten) {
                                      " is longer than its file system takes (255 bytes)"},
       {std::string(300, 'b') + "/p", "its record cannot be written: the name " + platform::quoted(std::string(300, 'b')) +
                                          " is longer than its file system takes (255 bytes)"},
-      {name_of(4081), ""},
+      {name_of(4068), ""},
       {too_deep, "its record cannot be written: the path is longer than the system takes (4096 bytes with the"
                  " temporary name written first; at most 4095)"},
   };
