@@ -59,6 +59,8 @@ class Painter {
   // (platform/core/out_of_memory.h).
   std::string failure() const;
 
+  // The whole image, margins included (the calls are drawn on its page area, an image of
+  // those pixels sharing its memory).
   cairo_surface_t* surface() const { return surface_; }
   int width() const { return width_; }
   int height() const { return height_; }
