@@ -147,6 +147,21 @@ void start_output(int fd, const struct stat& st, bool stream, const std::string&
   output_pending = 1;
 }
 
+// Notes the file as a write refused for want of room left it. A file system finds that it has
+// no room only once it has stamped the file's modification and change times (the size and the
+// bytes stay as they were): those new times are this run's, as a write's are, not another
+// writer's. A file whose size or identity changed across the write is not noted, and is then
+// found changed when taken back. Any other failure (the size limit, a bad descriptor) is
+// refused before the file is touched, so that a change since `before` is another writer's.
+void noted_refused_write(const struct stat& before) {
+  const int error = errno;
+  struct stat after {};
+  if (::fstat(output.fd, &after) == 0 && after.st_dev == before.st_dev && after.st_ino == before.st_ino &&
+      after.st_size == before.st_size)
+    output.noted = after;
+  errno = error;
+}
+
 // Writes every byte of `bytes` to output's file, as write_all does, looking at the file just
 // before and just after each write: what another writer changed since this run's last write
 // (even to the same bytes), bytes landing apart from the run's others or not at the file's
@@ -163,6 +178,7 @@ bool write_noting(std::string_view bytes) {
     const ssize_t n = ::write(output.fd, bytes.data(), std::min(bytes.size(), kPiece));
     if (n < 0) {
       if (errno == EINTR) continue;
+      if (errno == ENOSPC || errno == EDQUOT) noted_refused_write(before);
       return false;
     }
     const off_t at = ::lseek(output.fd, 0, SEEK_CUR) - n;

@@ -38,7 +38,9 @@ std::string read_file(const std::string& path, std::string& text);
 // writer has written to since (over its bytes, even with the same bytes, between them or
 // after them) is left as it is, and so is one whose change time did not show this write's
 // own changes (a file system that cannot tell them apart). Either way the reason returned
-// says so after the system's.
+// says so after the system's. A write that a full disk or quota refuses (ENOSPC, EDQUOT) has
+// stamped the file's times, but left its size and bytes: those times are noted as its own,
+// so that what it wrote before is taken back.
 std::string write_output(const std::string& path, std::string_view bytes);
 
 // Whether two names lead to one file, the way write_output follows them: through links, hard
