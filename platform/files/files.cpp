@@ -3,8 +3,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/kcmp.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +31,9 @@ std::string last_reason() { return std::strerror(errno); }
 // The descriptors the program started with, those its caller (a shell) set up, as
 // keep_started_descriptors() read them; none until it is called.
 std::vector<int> started_with;
+
+// Whether the program started with descriptor `fd`.
+bool started(int fd) { return std::find(started_with.begin(), started_with.end(), fd) != started_with.end(); }
 
 // The folder and the last name of `path` ("." for a name alone, "/" for one at the root).
 std::pair<std::string, std::string> split(const std::string& path) {
@@ -69,8 +74,7 @@ Place follow_links(std::string path) {
   for (int hops = 0; hops <= 40; ++hops) {  // as many as the system follows (ELOOP after)
     const auto [dir, name] = split(path);
     if (const int fd = own_descriptor(dir, name); fd >= 0) {
-      if (std::find(started_with.begin(), started_with.end(), fd) == started_with.end())
-        return {path, -1, std::strerror(EBADF)};  // not set up by the caller: closed to it
+      if (!started(fd)) return {path, -1, std::strerror(EBADF)};  // not set up by the caller: closed to it
       return {path, fd, {}};
     }
     struct stat st {};
@@ -309,6 +313,21 @@ std::optional<Identity> identity(const std::string& path, const Place& place) {
 
 std::optional<Identity> identity(const std::string& path) { return identity(path, follow_links(path)); }
 
+// Whether the descriptors `a` and `b` are one open of a file (one a copy of the other, as `2>&1`
+// makes them), sharing one position, rather than two opens of it, each writing at its own. The
+// kernel tells (kcmp); where it will not, a seekable file's position moved through one shows
+// through the other. False where nothing tells.
+bool one_open(int a, int b) {
+  if (a == b) return true;
+  const pid_t self = ::getpid();
+  if (const long same = ::syscall(SYS_kcmp, self, self, KCMP_FILE, a, b); same >= 0) return same == 0;
+  const off_t at = ::lseek(a, 0, SEEK_CUR);
+  if (at < 0 || ::lseek(b, 0, SEEK_CUR) != at) return false;
+  const bool moved = ::lseek(a, at + 1, SEEK_SET) == at + 1 && ::lseek(b, 0, SEEK_CUR) == at + 1;
+  ::lseek(a, at, SEEK_SET);
+  return moved;
+}
+
 // The temporary name beside `path` that write_file writes under, short enough for any name
 // the system takes: '.', the name (cut to fit), '.' and the six characters mkstemp picks.
 constexpr std::string_view kTemporaryEnd = ".XXXXXX";
@@ -380,16 +399,21 @@ bool name_one_file(const std::string& a, const std::string& b) {
 
 std::string_view standard_stream_named(const std::string& path) {
   const Place place = follow_links(path);
-  if (place.descriptor >= 0) return {};  // the stream itself, as the caller set it up
   const std::optional<Identity> named = identity(path, place);
   if (!named) return {};
   for (const auto& [fd, stream] : {std::pair{STDOUT_FILENO, "standard output"}, std::pair{STDERR_FILENO, "standard error"}}) {
     struct stat st {};
-    if (std::find(started_with.begin(), started_with.end(), fd) != started_with.end() && ::fstat(fd, &st) == 0 &&
-        identity_of(st) == *named)
-      return stream;
+    if (!started(fd) || ::fstat(fd, &st) != 0 || identity_of(st) != *named) continue;
+    // The stream's own open (/dev/stdout, /dev/fd/3 after `3>&1`) writes where the stream does,
+    // its bytes in turn with the program's; another open of its file writes over them.
+    if (place.descriptor < 0 || !one_open(place.descriptor, fd)) return stream;
   }
   return {};
+}
+
+bool writes_to_standard_output(const std::string& path) {
+  const Place place = follow_links(path);
+  return place.descriptor >= 0 && started(STDOUT_FILENO) && one_open(place.descriptor, STDOUT_FILENO);
 }
 
 std::string write_output(const std::string& path, std::string_view bytes) {

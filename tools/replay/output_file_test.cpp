@@ -84,6 +84,11 @@ TEST(OutputFile, AStreamTheShellOpenedToAppendIsAppendedTo) {
        "EARLIER\n" + log + "state=waiting\n", 0},
       {R"({ echo EARLIER >&2; "$0" pelimar --keys "$2" --log /dev/stderr --png "$3/none/p.png"; } 2>> "$1")",
        "EARLIER\n" + log + "lesson-replay: cannot write '{}/none/p.png': No such file or directory\n", 1},
+      // another descriptor that is stdout's own open, not another open of its file
+      {R"({ echo EARLIER; "$0" pelimar --keys "$2" --log /dev/fd/3 3>&1; } >> "$1")",
+       "EARLIER\n" + log + "state=waiting\n", 0},
+      {R"({ echo EARLIER; "$0" pelimar --keys "$2" --log /dev/stderr 2>&1; } >> "$1")",
+       "EARLIER\n" + log + "state=waiting\n", 0},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -183,24 +188,32 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
   }
 }
 
-// A file written through a name of its own while the run prints to it as its standard output
-// or error: each would write over the other (the state line over the log's head). Refused with
-// one line and exit 2, nothing run or written; the stream's own name is written to as the
-// stream (above), and another file is written as asked.
+// A file written through a name of its own, or through another descriptor that is another
+// open of it, while the run prints to it as its standard output or error: each would write
+// over the other (the state line over the log's head). Refused with one line and exit 2,
+// nothing run or written; the stream's own open is written to as the stream (above), and
+// another file is written as asked.
 TEST(OutputFile, AFileThatIsStandardOutputOrErrorIsRefusedBeforeAnythingIsWritten) {
   struct Case {
     const char* script;  // $1 the keys, $2 a folder holding "x" ("kept"), $3 the option
-    std::string named;   // the file named, in the folder; empty: refused for naming stdout
+    std::string named;   // the file named, in the folder; empty: refused for naming a descriptor
     const char* stream;  // empty: not refused
-    const char* x;       // what "x" holds after (and the refusal, for standard error)
+    const char* x;       // what "x" holds after (and the refusal, where standard error goes there)
+    bool line_in_x = false;
   } cases[] = {
       {R"("$0" pelimar --keys "$1" "$3" "$2/x" > "$2/x")", "x", "standard output", ""},
       {R"("$0" pelimar --keys "$1" "$3" "$2/x" >> "$2/x")", "x", "standard output", "kept\n"},
       {R"(ln -s x "$2/l" && "$0" pelimar --keys "$1" "$3" "$2/l" >> "$2/x")", "l", "standard output", "kept\n"},
-      {R"("$0" pelimar --keys "$1" "$3" "$2/x" 2>> "$2/x")", "x", "standard error", "kept\n"},
+      {R"("$0" pelimar --keys "$1" "$3" "$2/x" 2>> "$2/x")", "x", "standard error", "kept\n", true},
       // the pipe of stdout, held by a child process too, named through its descriptor
       {R"(sleep 600 & "$0" pelimar --keys "$1" "$3" /proc/$!/fd/1; c=$?; kill $!; exit $c)", "", "standard output",
        "kept\n"},
+      // a descriptor the run started with that is another open of the file a stream goes to
+      {R"("$0" pelimar --keys "$1" "$3" /dev/fd/3 3>> "$2/x" >> "$2/x")", "", "standard output", "kept\n"},
+      {R"("$0" pelimar --keys "$1" "$3" /dev/fd/3 3> "$2/x" > "$2/x")", "", "standard output", ""},
+      {R"("$0" pelimar --keys "$1" "$3" /dev/stderr >> "$2/x" 2>> "$2/x")", "", "standard output", "kept\n", true},
+      {R"("$0" pelimar --keys "$1" "$3" /dev/stdout >> "$2/x" 2>> "$2/x")", "", "standard error", "kept\n", true},
+      {R"("$0" pelimar --keys "$1" "$3" /dev/stdin >> "$2/x" <> "$2/x")", "", "standard output", "kept\n"},
       {R"("$0" pelimar --keys "$1" "$3" "$2/y" >> "$2/x")", "y", "", "kept\nstate=waiting\n"},
   };
   for (const char* option : {"--log", "--png"}) {
@@ -211,7 +224,7 @@ TEST(OutputFile, AFileThatIsStandardOutputOrErrorIsRefusedBeforeAnythingIsWritte
       const ChildRun r = shell(c.script, {kKeys, folder.path().string(), option});
       ASSERT_FALSE(r.hung) << r.output;
       const std::string x = contents(folder.path() / "x");
-      const bool to_x = std::string_view(c.stream) == "standard error";
+      const bool to_x = c.line_in_x;
       EXPECT_EQ(to_x ? x.substr(0, 5) : x, c.x);
       if (*c.stream == '\0') {
         EXPECT_EQ(r.code, 0) << r.output;
