@@ -356,17 +356,20 @@ std::string read_file(const std::string& path, std::string& text) {
   text.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return last_reason();
-  char buf[65536];
+  // Read straight into the text, a piece at a time: no buffer of its own on the stack.
+  constexpr std::size_t kPiece = 65536;
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+    const std::size_t had = text.size();
+    text.resize(had + kPiece);
+    const ssize_t n = ::read(fd, text.data() + had, kPiece);
+    const int error = errno;
+    text.resize(had + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
     if (n == 0) break;
     if (n < 0) {
-      if (errno == EINTR) continue;
-      const std::string why = last_reason();
+      if (error == EINTR) continue;
       ::close(fd);
-      return why;
+      return std::strerror(error);
     }
-    text.append(buf, static_cast<std::size_t>(n));
   }
   ::close(fd);
   return {};

@@ -24,6 +24,7 @@
 
 #include "platform/testing/hang_guard.h"
 #include "platform/testing/sanitizer.h"
+#include "platform/testing/small_disk.h"
 #include "platform/testing/stopped_write.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/child_run.h"
@@ -127,6 +128,59 @@ TEST(OutputFile, AWritePastTheSizeLimitIsOneLineAndNoHalfFile) {
     } else {
       EXPECT_EQ(folder.names(), std::vector<std::string>{});
     }
+  }
+}
+
+// A disk that fills while the run writes, or was full before: one line naming the system's
+// reason (and no other writer), exit 1, and no half file: no file where there was none, an
+// empty one where one was, a stream cut back to what it held and given nothing more. The log
+// of many keys is some 8.9 MB, its picture some 55 KB.
+TEST(OutputFile, ADiskThatFillsIsOneLineAndNoHalfFile) {
+  using platform::testing::SmallDisk;
+  std::string keys = "1\\n1\\n";
+  for (int i = 0; i < 1500; ++i) keys += "2\\n";
+  const char* const named = R"(exec "$0" pelimar --keys "$1" "$2" "$3")";
+  const char* const appended = R"(exec "$0" pelimar --keys "$1" "$2" /dev/stdout >> "$3")";
+  struct Case {
+    const char* what;
+    const char* script;  // $1 the keys, $2 the option, $3 the file on the disk
+    const char* option;
+    std::size_t kib;
+    bool full;                         // the disk full before the run
+    std::optional<std::string> old;    // the file there before, if any
+    std::optional<std::string> after;  // what is there after, if anything
+  } cases[] = {
+      {"a log on 1 MiB", named, "--log", 1024, false, std::nullopt, std::nullopt},
+      {"a log over a file on 1 MiB", named, "--log", 1024, false, "an earlier file\n", ""},
+      {"a picture on 32 KiB", named, "--png", 32, false, std::nullopt, std::nullopt},
+      {"a log on a full disk", named, "--log", 256, true, std::nullopt, std::nullopt},
+      {"a picture over a file on a full disk", named, "--png", 256, true, "an earlier file\n", ""},
+      {"a log to stdout appending on 1 MiB", appended, "--log", 1024, false, "EARLIER\n", "EARLIER\n"},
+      {"a picture to stdout appending on a full disk", appended, "--png", 256, true, "EARLIER\n", "EARLIER\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SmallDisk disk(SmallDisk::Kind::tmpfs, c.kib);
+    if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
+    const fs::path out = disk.path() / "out";
+    if (c.old) {
+      std::ofstream(out) << *c.old;
+    }
+    if (c.full) {
+      ASSERT_EQ(disk.fill(), "");
+    }
+    const ChildRun r = shell(c.script, {keys, c.option, out.string()});
+    const bool to_stdout = c.script == appended;
+    ASSERT_FALSE(r.hung) << r.output;
+    EXPECT_EQ(r.signal, 0) << r.output;
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_EQ(r.err, "lesson-replay: cannot write '" + (to_stdout ? std::string("/dev/stdout") : out.string()) +
+                         "': No space left on device\n");
+    EXPECT_EQ(r.out, to_stdout ? "" : "state=waiting\n");
+    if (c.after) {
+      EXPECT_EQ(parting(contents(out), *c.after), "");
+    }
+    EXPECT_EQ(disk.names(), c.after ? std::vector<std::string>{"out"} : std::vector<std::string>{});
   }
 }
 
