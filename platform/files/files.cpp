@@ -324,8 +324,8 @@ bool one_open(int a, int b) {
   const off_t at = ::lseek(a, 0, SEEK_CUR);
   if (at < 0 || ::lseek(b, 0, SEEK_CUR) != at) return false;
   const bool moved = ::lseek(a, at + 1, SEEK_SET) == at + 1 && ::lseek(b, 0, SEEK_CUR) == at + 1;
-  ::lseek(a, at, SEEK_SET);
-  return moved;
+  const bool put_back = ::lseek(a, at, SEEK_SET) == at;
+  return moved && put_back;
 }
 
 // The temporary name beside `path` that write_file writes under, short enough for any name
