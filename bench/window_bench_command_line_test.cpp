@@ -80,7 +80,8 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
 }
 
 // The picture and the figures (or the line) in one file would each write over the other: a
-// --png FILE that standard output or standard error goes to is refused, the file untouched.
+// --png FILE that standard output or standard error goes to, by a name of its own or through
+// another open of it, is refused, the file untouched.
 TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrError) {
   const platform::testing::TempFolder folder("window-bench");
   const std::string f = folder.file("f");
@@ -90,10 +91,13 @@ TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrError) {
     const char* script;  // $1 the --png FILE, $2 the file "f", holding "kept"
     std::string png;
     std::string stream;
+    bool line_in_f = false;  // standard error goes to "f" too
   } cases[] = {
       {R"("$0" prompt 1 1 --png "$1" >> "$2")", f, "standard output"},
       {R"("$0" prompt 1 1 --png "$1" >> "$2")", link, "standard output"},
-      {R"("$0" prompt 1 1 --png "$1" 2>> "$2")", f, "standard error"},
+      {R"("$0" prompt 1 1 --png "$1" 2>> "$2")", f, "standard error", true},
+      {R"("$0" prompt 1 1 --png "$1" 3>> "$2" >> "$2")", "/dev/fd/3", "standard output"},
+      {R"("$0" prompt 1 1 --png "$1" >> "$2" 2>> "$2")", "/dev/stderr", "standard output", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.script) + " with " + c.png);
@@ -104,7 +108,7 @@ TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrError) {
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, 2) << r.output;
     const std::string line = "window_bench: --png '" + c.png + "' is the file " + c.stream + " goes to: each needs its own\n";
-    if (c.stream == "standard error") {
+    if (c.line_in_f) {
       EXPECT_EQ(platform::testing::contents(f), "kept\n" + line);
     } else {
       EXPECT_EQ(r.err, line);

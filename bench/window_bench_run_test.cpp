@@ -2,7 +2,8 @@
 // is for ends with one line on stderr naming why, nothing on stdout, and a status that is not
 // 0: the keys ending the program, the window closed by another client, the server ended, or
 // SIGTERM or SIGINT (by which it then dies), these three while the prompt waits with nothing
-// to do. Figures it cannot write (a full device, a reader gone) are one line and 1. And a key
+// to do. Figures it cannot write (a full device, a reader gone) are one line and 1, and so is a
+// picture on a disk that fills, which leaves no half file. And a key
 // file's CR LF line ends are line ends, not keys.
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -13,12 +14,14 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/testing/hang_guard.h"
+#include "platform/testing/small_disk.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/second_x_client.h"
 #include "platform/testing/child_run.h"
@@ -168,6 +171,47 @@ TEST_F(WindowBenchRun, FiguresThatCannotBeWrittenAreOneLineAndCode1) {
   cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
   EXPECT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
   cairo_surface_destroy(image);
+}
+
+// A picture on a disk that fills while it is written, or was full before: one line naming the
+// system's reason, 1, and no half picture: no file where there was none, an empty one where
+// one was.
+TEST_F(WindowBenchRun, APictureOnADiskThatFillsIsOneLineAndNoHalfFile) {
+  using platform::testing::SmallDisk;
+  OwnServer server;
+  ASSERT_TRUE(server.started()) << "no Xvfb could be started";
+  struct Case {
+    const char* what;
+    std::size_t kib;
+    bool full;
+    bool existing;  // a file there before: left empty, as `>` left it
+  } cases[] = {
+      {"a disk of 8 KiB", 8, false, false},
+      {"a full disk", 256, true, false},
+      {"a file on a full disk", 256, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SmallDisk disk(SmallDisk::Kind::tmpfs, c.kib);
+    if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
+    const std::string png = (disk.path() / "page.png").string();
+    if (c.existing) {
+      std::ofstream(png) << "an earlier file\n";
+    }
+    if (c.full) {
+      ASSERT_EQ(disk.fill(), "");
+    }
+    const ChildRun r = replay::testing::run_child({WINDOW_BENCH, "prompt", kPromptKeys, "0.1", "--png", png},
+                                                  x_display_env(server.display()));
+    ASSERT_FALSE(r.hung) << r.output;
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "window_bench: cannot write '" + png + "': " + std::strerror(ENOSPC) + "\n");
+    if (c.existing) {
+      EXPECT_EQ(platform::testing::contents(png), "");
+    }
+    EXPECT_EQ(disk.names(), c.existing ? std::vector<std::string>{"page.png"} : std::vector<std::string>{});
+  }
 }
 
 }  // namespace

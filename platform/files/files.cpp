@@ -3,8 +3,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/kcmp.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +31,9 @@ std::string last_reason() { return std::strerror(errno); }
 // The descriptors the program started with, those its caller (a shell) set up, as
 // keep_started_descriptors() read them; none until it is called.
 std::vector<int> started_with;
+
+// Whether the program started with descriptor `fd`.
+bool started(int fd) { return std::find(started_with.begin(), started_with.end(), fd) != started_with.end(); }
 
 // The folder and the last name of `path` ("." for a name alone, "/" for one at the root).
 std::pair<std::string, std::string> split(const std::string& path) {
@@ -69,8 +74,7 @@ Place follow_links(std::string path) {
   for (int hops = 0; hops <= 40; ++hops) {  // as many as the system follows (ELOOP after)
     const auto [dir, name] = split(path);
     if (const int fd = own_descriptor(dir, name); fd >= 0) {
-      if (std::find(started_with.begin(), started_with.end(), fd) == started_with.end())
-        return {path, -1, std::strerror(EBADF)};  // not set up by the caller: closed to it
+      if (!started(fd)) return {path, -1, std::strerror(EBADF)};  // not set up by the caller: closed to it
       return {path, fd, {}};
     }
     struct stat st {};
@@ -147,6 +151,21 @@ void start_output(int fd, const struct stat& st, bool stream, const std::string&
   output_pending = 1;
 }
 
+// Notes the file as a write refused for want of room left it. A file system finds that it has
+// no room only once it has stamped the file's modification and change times (the size and the
+// bytes stay as they were): those new times are this run's, as a write's are, not another
+// writer's. A file whose size or identity changed across the write is not noted, and is then
+// found changed when taken back. Any other failure (the size limit, a bad descriptor) is
+// refused before the file is touched, so that a change since `before` is another writer's.
+void noted_refused_write(const struct stat& before) {
+  const int error = errno;
+  struct stat after {};
+  if (::fstat(output.fd, &after) == 0 && after.st_dev == before.st_dev && after.st_ino == before.st_ino &&
+      after.st_size == before.st_size)
+    output.noted = after;
+  errno = error;
+}
+
 // Writes every byte of `bytes` to output's file, as write_all does, looking at the file just
 // before and just after each write: what another writer changed since this run's last write
 // (even to the same bytes), bytes landing apart from the run's others or not at the file's
@@ -163,6 +182,7 @@ bool write_noting(std::string_view bytes) {
     const ssize_t n = ::write(output.fd, bytes.data(), std::min(bytes.size(), kPiece));
     if (n < 0) {
       if (errno == EINTR) continue;
+      if (errno == ENOSPC || errno == EDQUOT) noted_refused_write(before);
       return false;
     }
     const off_t at = ::lseek(output.fd, 0, SEEK_CUR) - n;
@@ -293,6 +313,21 @@ std::optional<Identity> identity(const std::string& path, const Place& place) {
 
 std::optional<Identity> identity(const std::string& path) { return identity(path, follow_links(path)); }
 
+// Whether the descriptors `a` and `b` are one open of a file (one a copy of the other, as `2>&1`
+// makes them), sharing one position, rather than two opens of it, each writing at its own. The
+// kernel tells (kcmp); where it will not, a seekable file's position moved through one shows
+// through the other. False where nothing tells.
+bool one_open(int a, int b) {
+  if (a == b) return true;
+  const pid_t self = ::getpid();
+  if (const long same = ::syscall(SYS_kcmp, self, self, KCMP_FILE, a, b); same >= 0) return same == 0;
+  const off_t at = ::lseek(a, 0, SEEK_CUR);
+  if (at < 0 || ::lseek(b, 0, SEEK_CUR) != at) return false;
+  const bool moved = ::lseek(a, at + 1, SEEK_SET) == at + 1 && ::lseek(b, 0, SEEK_CUR) == at + 1;
+  const bool put_back = ::lseek(a, at, SEEK_SET) == at;
+  return moved && put_back;
+}
+
 // The temporary name beside `path` that write_file writes under, short enough for any name
 // the system takes: '.', the name (cut to fit), a mark that only write_file puts in a name, and
 // the six characters mkstemp picks. Only a file of exactly that shape beside a record is taken
@@ -371,17 +406,20 @@ std::string read_file(const std::string& path, std::string& text) {
   text.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return last_reason();
-  char buf[65536];
+  // Read straight into the text, a piece at a time: no buffer of its own on the stack.
+  constexpr std::size_t kPiece = 65536;
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+    const std::size_t had = text.size();
+    text.resize(had + kPiece);
+    const ssize_t n = ::read(fd, text.data() + had, kPiece);
+    const int error = errno;
+    text.resize(had + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
     if (n == 0) break;
     if (n < 0) {
-      if (errno == EINTR) continue;
-      const std::string why = last_reason();
+      if (error == EINTR) continue;
       ::close(fd);
-      return why;
+      return std::strerror(error);
     }
-    text.append(buf, static_cast<std::size_t>(n));
   }
   ::close(fd);
   return {};
@@ -415,16 +453,21 @@ bool name_one_file(const std::string& a, const std::string& b) {
 
 std::string_view standard_stream_named(const std::string& path) {
   const Place place = follow_links(path);
-  if (place.descriptor >= 0) return {};  // the stream itself, as the caller set it up
   const std::optional<Identity> named = identity(path, place);
   if (!named) return {};
   for (const auto& [fd, stream] : {std::pair{STDOUT_FILENO, "standard output"}, std::pair{STDERR_FILENO, "standard error"}}) {
     struct stat st {};
-    if (std::find(started_with.begin(), started_with.end(), fd) != started_with.end() && ::fstat(fd, &st) == 0 &&
-        identity_of(st) == *named)
-      return stream;
+    if (!started(fd) || ::fstat(fd, &st) != 0 || identity_of(st) != *named) continue;
+    // The stream's own open (/dev/stdout, /dev/fd/3 after `3>&1`) writes where the stream does,
+    // its bytes in turn with the program's; another open of its file writes over them.
+    if (place.descriptor < 0 || !one_open(place.descriptor, fd)) return stream;
   }
   return {};
+}
+
+bool writes_to_standard_output(const std::string& path) {
+  const Place place = follow_links(path);
+  return place.descriptor >= 0 && started(STDOUT_FILENO) && one_open(place.descriptor, STDOUT_FILENO);
 }
 
 std::string write_output(const std::string& path, std::string_view bytes) {

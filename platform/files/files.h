@@ -38,7 +38,9 @@ std::string read_file(const std::string& path, std::string& text);
 // writer has written to since (over its bytes, even with the same bytes, between them or
 // after them) is left as it is, and so is one whose change time did not show this write's
 // own changes (a file system that cannot tell them apart). Either way the reason returned
-// says so after the system's.
+// says so after the system's. A write that a full disk or quota refuses (ENOSPC, EDQUOT) has
+// stamped the file's times, but left its size and bytes: those times are noted as its own,
+// so that what it wrote before is taken back.
 std::string write_output(const std::string& path, std::string_view bytes);
 
 // Whether two names lead to one file, the way write_output follows them: through links, hard
@@ -51,10 +53,18 @@ bool name_one_file(const std::string& a, const std::string& b);
 
 // The standard stream ("standard output" or "standard error") whose file `path` leads to by
 // another way than the stream itself, as name_one_file compares: a file written through a
-// name of its own while the program prints to it as a stream, the two over each other. Empty
-// when none: a name of the stream itself (/dev/stdout, /dev/fd/2) writes to it as the caller
-// set it up, and a stream the program did not start with is no file of the caller's.
+// name of its own, or through another descriptor that is another open of it (`3>f >f`,
+// `/dev/stderr` after `>f 2>f`), while the program prints to it as a stream, the two over
+// each other. Empty when none: a descriptor that is the stream's own open (/dev/stdout,
+// /dev/fd/2, /dev/fd/3 after `3>&1`, /dev/stderr after `2>&1`) writes to it as the caller set
+// it up, in turn with what the program prints, and a stream the program did not start with is
+// no file of the caller's. Where the system cannot tell two opens from one, they count as two.
 std::string_view standard_stream_named(const std::string& path);
+
+// Whether write_output writes `path` to the program's standard output itself: a name of a
+// descriptor the program started with that is stdout's own open (/dev/stdout, /dev/fd/3 after
+// `3>&1`). A tool whose write there failed writes nothing more to that stream.
+bool writes_to_standard_output(const std::string& path);
 
 // Writes `bytes` as the file at `path` (the file a link leads to), replacing it whole: it is
 // written beside its place under a temporary name and renamed over it only when complete, so

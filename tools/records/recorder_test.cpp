@@ -24,6 +24,7 @@
 #include "platform/files/ending_signals.h"
 #include "platform/files/files.h"
 #include "platform/testing/hang_guard.h"
+#include "platform/testing/small_disk.h"
 #include "platform/testing/stopped_write.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/child_run.h"
@@ -239,6 +240,27 @@ TEST_F(RecordPages, ARecordItCannotWriteIsOneLineAndExitCode1) {
     EXPECT_TRUE(f.path().filename() == "runs.txt" || f.path().filename() == "pelimar" ||
                 f.path().filename() == "other.log")
         << f.path();
+}
+
+// A records folder on a disk that is full: each record that cannot be written is one line
+// with the system's reason and exit 1, and each is whole or not there: an old record as it
+// was, no new one, no temporary file.
+TEST(RecordPagesOnAFullDisk, LeavesEachRecordWholeOrNotThere) {
+  const platform::testing::SmallDisk disk(platform::testing::SmallDisk::Kind::tmpfs, 256);
+  if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
+  const fs::path& dir = disk.path();
+  std::ofstream(dir / "runs.txt") << "menu pelimar 0 7\\n8\\n\nold pelimar 0 8\\n\n";
+  ASSERT_EQ(records::write_lines((dir / "old.log").string(), {"an old record"}), "");
+  ASSERT_EQ(disk.fill(), "");
+  const ChildRun r = replay::testing::finish_child(platform::testing::start_in_child(
+      [&] { return records::record_pages(dir.string(), {}, stdout, stderr); }));
+  ASSERT_FALSE(r.hung);
+  EXPECT_EQ(r.code, 1) << r.output;
+  const std::string full = std::strerror(ENOSPC);
+  EXPECT_EQ(r.err, "record-pages: 'menu': cannot write '" + (dir / "menu.log").string() + "': " + full + "\n" +
+                       "record-pages: 'old': cannot write '" + (dir / "old.log").string() + "': " + full + "\n");
+  EXPECT_EQ(records::read_record((dir / "old.log").string()).lines, std::vector<std::string>{"an old record"});
+  EXPECT_EQ(disk.names(), (std::vector<std::string>{"old.log", "runs.txt"}));
 }
 
 // A record that is there but cannot be read is named with the system's reason and left as it

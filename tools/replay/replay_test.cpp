@@ -206,7 +206,7 @@ TEST(LessonReplay, HelpPrintsTheUsageOnStdout) {
 
 // A reader of stdout that has gone is a write that failed, as any other: one line and exit 1,
 // never an end by SIGPIPE, and the files written whole. Where the log goes to that stream
-// too, its line comes first.
+// too, its line is the only one: the stream that failed gets nothing more.
 TEST(LessonReplay, AReaderOfStdoutThatHasGoneIsOneLineAndExit1) {
   const platform::testing::TempFolder dir("replay-test");
   const std::string log = dir.file("page.log"), png = dir.file("page.png");
@@ -219,7 +219,9 @@ TEST(LessonReplay, AReaderOfStdoutThatHasGoneIsOneLineAndExit1) {
   } cases[] = {
       {{"pelimar", "--keys", "1\\n", "--log", log, "--png", png}, gone},
       {{"pelimar", "--keys", "1\\n", "--log", "/dev/stdout"},
-       "lesson-replay: cannot write '/dev/stdout': " + std::string(std::strerror(EPIPE)) + "\n" + gone},
+       "lesson-replay: cannot write '/dev/stdout': " + std::string(std::strerror(EPIPE)) + "\n"},
+      {{"pelimar", "--keys", "1\\n", "--png", "/dev/stdout", "--log", log},
+       "lesson-replay: cannot write '/dev/stdout': " + std::string(std::strerror(EPIPE)) + "\n"},
       {{"--help"}, "lesson-replay: cannot write the usage: " + std::string(std::strerror(EPIPE)) + "\n"},
   };
   for (const Case& c : cases) {
