@@ -37,27 +37,6 @@ struct Lesson : typeset::State {
   rt::Array<float> X_a{40};  // figure points and saved places, x. W: volume1, draw_fractional_root, draw_root_pair, applications; R: dotted_arc_between, double_arrow_between, volume1, draw_fractional_root, draw_root_pair, applications
   rt::Array<float> Y_a{40};  // their y. W: volume1, show_root_finding_drill_page, applications; R: dotted_arc_between, double_arrow_between, volume1, show_root_problem, applications
   rt::Array<std::string> RAB_s{10};  // reduced roots. W: reduced_root, compose_fractional_root; R: show_problem, compose_fractional_root
-  rt::Array2<float> G{10, 2};  // polygon vertices (x, y). W: lettered_square, set_figure_corners; R: draw_labelled_polygon, label_vertices_with_letters
-
-  // A figure's corner for its right-angle mark (shell/figures/marks.h): the vertex and a point on
-  // each ray.
-  float ZX0 = 0;  // the vertex, x. W: draw_right_angle_figure; R: draw_right_angle_mark
-  float ZY0 = 0;  // its y. W: draw_right_angle_figure; R: draw_right_angle_mark
-  float ZX1 = 0;  // the first ray's point, x. W: draw_right_angle_figure; R: draw_right_angle_mark
-  float ZY1 = 0;  // its y. W: draw_right_angle_figure; R: draw_right_angle_mark
-  float ZX2 = 0;  // the second ray's point, x. W: draw_right_angle_figure; R: draw_right_angle_mark
-  float ZY2 = 0;  // its y. W: draw_right_angle_figure; R: draw_right_angle_mark
-
-  // Grid (shell/figures/grid_polygon.h): set before draw_grid, which returns its frame.
-  float GGX = 0;   // the grid's top-left, x. W: applications; R: draw_grid
-  float GGY = 0;   // its y. W: applications; R: draw_grid
-  float SIZE = 0;  // a cell's side in pixels. W: draw_tulip_field, frame_without_grid; R: draw_grid, applications
-
-  // The segment equal-length ticks cross (shell/figures/marks.h).
-  float AX = 0;  // its start, x. W: tick; R: draw_equal_ticks
-  float AY = 0;  // its start, y. W: tick; R: draw_equal_ticks
-  float BX = 0;  // its end, x. W: tick; R: draw_equal_ticks
-  float BY = 0;  // its end, y. W: tick; R: draw_equal_ticks
 
   // Line cursor (shell/pages/page.h, shell/pages/page_steps.h).
   float XI0 = 0;  // the label column. W: run_steps, open_right_column, applications; R: resolve_x, number_box, open_right_column, applications
