@@ -34,8 +34,8 @@ struct Lesson : typeset::State {
   rt::Array<std::string> T_s{80};  // their texts. W: fill_number_strings, volume1, volume2, animate_moving_points; R: volume1, volume2, animate_moving_points
   rt::Array<float> F{40};  // more numbers. W: run_box, volume1, compose_expand_example; R: fill_number_strings, resolve_y, volume1, compose_expand_example, edit_number_texts
   rt::Array<std::string> F_s{40};  // their texts. W: fill_number_strings, fill_calendar_data, edit_number_texts; R: volume1, compose_expand_example, edit_number_texts
-  rt::Array<float> X_a{40};  // figure points and saved places, x. W: volume1, draw_fractional_root, draw_root_pair, applications; R: dotted_arc_between, double_arrow_between, volume1, draw_fractional_root, draw_root_pair, applications
-  rt::Array<float> Y_a{40};  // their y. W: volume1, show_root_finding_drill_page, applications; R: dotted_arc_between, double_arrow_between, volume1, show_root_problem, applications
+  rt::Array<float> X_a{40};  // a figure's points, x, kept from the step that places them to the steps that mark them. W: volume1, applications; R: dotted_arc_between, double_arrow_between, volume1, applications
+  rt::Array<float> Y_a{40};  // their y. W: volume1, applications; R: dotted_arc_between, double_arrow_between, volume1, applications
   rt::Array<std::string> RAB_s{10};  // reduced roots. W: reduced_root, compose_fractional_root; R: show_problem, compose_fractional_root
 
   // Line cursor (shell/pages/page.h, shell/pages/page_steps.h).
