@@ -125,14 +125,14 @@ class Driven final : public platform::Surface {
 
   std::string poll_key() override {
     if (!shown_) {
-      platform::present_now(in_);
+      platform::testing::present_now(in_);
       out_.visible_ns = realtime_ns();
       out_.visible_cpu = cpu_seconds();
       shown_ = true;
       if (mode_ == Mode::Start) done();
     }
     if (stepping_) {
-      platform::present_now(in_);
+      platform::testing::present_now(in_);
       out_.steps.add(Clock::now() - step_start_);
       stepping_ = false;
     }
@@ -174,7 +174,7 @@ class Driven final : public platform::Surface {
     // What is sent to the screen meanwhile, as the X server reports it drawn into the window.
     try {
       screen_ = std::make_unique<platform::testing::SecondXClient>();
-      if (!screen_->watch(platform::x_window(in_))) screen_.reset();
+      if (!screen_->watch(platform::testing::x_window(in_))) screen_.reset();
     } catch (const std::runtime_error&) {
       screen_.reset();
     }
@@ -211,7 +211,7 @@ class Driven final : public platform::Surface {
 
 // Writes the page as last shown; the reason it could not, empty when written.
 std::string write_png(platform::Surface& window, const std::string& path) {
-  platform::ShownPage page = platform::shown_page(window);
+  platform::testing::ShownPage page = platform::testing::shown_page(window);
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, page.width, page.height);
   std::string why = platform::cairo_failure(cairo_surface_status(s));  // out of memory ends it
   if (why.empty()) {

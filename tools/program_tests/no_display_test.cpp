@@ -13,11 +13,11 @@
 
 namespace {
 
-using replay::testing::EnvChanges;
+using platform::testing::EnvChanges;
 
 TEST(NoDisplay, EachProgramSaysInOneLineWhatItTriedAndExitsWithCode2) {
   const platform::testing::TempFolder runtime("no-display");  // empty: no Wayland compositor in it
-  const std::string display = replay::testing::display_without_server();
+  const std::string display = platform::testing::display_without_server();
   const std::string desktop = "needs a graphical desktop and none could be opened; tried: ";
   const std::string odd = "\n\x1b[31m";  // a line break and an escape sequence
   struct Case {
@@ -39,7 +39,7 @@ TEST(NoDisplay, EachProgramSaysInOneLineWhatItTriedAndExitsWithCode2) {
        {{"SDL_VIDEODRIVER", "x" + odd}},
        "Cannot open a window with SDL_VIDEODRIVER='x\\x0A\\x1B[31m': "},
   };
-  const std::vector<std::string> programs = replay::testing::built_programs();
+  const std::vector<std::string> programs = tools::testing::built_programs();
   ASSERT_FALSE(programs.empty());
   for (Case& c : cases) {
     c.env.try_emplace("WAYLAND_DISPLAY", std::nullopt);
@@ -47,7 +47,7 @@ TEST(NoDisplay, EachProgramSaysInOneLineWhatItTriedAndExitsWithCode2) {
     c.env["XDG_RUNTIME_DIR"] = runtime.path().string();
     for (const std::string& program : programs) {
       SCOPED_TRACE(std::string(c.what) + ": " + program);
-      const replay::testing::ChildRun r = replay::testing::run_child(program, c.env);
+      const platform::testing::ChildRun r = platform::testing::run_child(program, c.env);
       ASSERT_FALSE(r.hung) << "still running after 60 s; its output:\n" << r.output;
       EXPECT_EQ(r.code, 2) << r.output;
       EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;

@@ -49,7 +49,7 @@ std::vector<std::string> libraries_no_program_links() {
 }
 
 TEST(ProgramSymbols, NoProgramHoldsWhatOnlyToolsAndTestsLink) {
-  const std::vector<std::string> programs = replay::testing::built_programs();
+  const std::vector<std::string> programs = tools::testing::built_programs();
   ASSERT_FALSE(programs.empty());
   std::vector<std::set<std::string>> defined;
   for (const std::string& program : programs) {

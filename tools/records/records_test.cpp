@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 #include "tools/records/page_records.h"
 
 namespace {
