@@ -57,7 +57,6 @@
 #include "platform/core/painter.h"
 #include "platform/files/files.h"
 #include "platform/headless/key_script.h"
-#include "platform/files/out_of_memory.h"
 #include "platform/window/window.h"
 #include "platform/testing/window_testing.h"
 #include "platform/testing/second_x_client.h"
@@ -500,7 +499,7 @@ int measure(const Request& q) {
 int main(int argc, char** argv) {
   const long long started = realtime_ns();
   platform::keep_started_descriptors();  // before the window opens any: /dev/stdout is the caller's
-  platform::end_when_out_of_memory("window_bench");
+  platform::out_of_memory_ends("window_bench");
   platform::ignore_file_size_signal();  // the figures too may go to a file past the limit
   platform::ignore_broken_pipe_signal();
   if (argc >= 2 && std::string_view(argv[1]) == "--help")

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/command_line.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/core/painter.h"
 #include "platform/files/ending_signals.h"
 
@@ -242,6 +243,13 @@ std::string write_to_descriptor(int fd, std::string_view bytes) {
 char pending_temporary[PATH_MAX];
 volatile std::sig_atomic_t temporary_pending = 0;
 
+// Removes the temporary file of a record being written, if there is one; only unlink(2), for a
+// process that is ending (a signal's handler, memory run out).
+void remove_temporary_file() {
+  if (temporary_pending) ::unlink(pending_temporary);
+  temporary_pending = 0;
+}
+
 // What each ending signal did before take_back_writes_on_signals handled it: the default, or
 // a handler set earlier (a sanitizer's), which it does again once the write is taken back.
 struct sigaction ending_before[NSIG];
@@ -339,11 +347,6 @@ std::string read_file(const std::string& path, std::string& text) {
 
 void ignore_file_size_signal() { ::signal(SIGXFSZ, SIG_IGN); }
 
-void remove_temporary_file() {
-  if (temporary_pending) ::unlink(pending_temporary);
-  temporary_pending = 0;
-}
-
 void take_back_writes_on_signals() {
   for (const int sig : ending_signals()) {
     struct sigaction was {};
@@ -435,6 +438,7 @@ std::string write_file(const std::string& path, std::string_view bytes) {
     if (fd >= 0 && temp.size() < sizeof pending_temporary) {
       std::memcpy(pending_temporary, temp.c_str(), temp.size() + 1);
       temporary_pending = 1;
+      first_when_out_of_memory(remove_temporary_file);  // not left behind when memory runs out
     }
   }
   if (fd < 0) return last_reason();

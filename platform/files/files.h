@@ -60,7 +60,9 @@ std::string_view standard_stream_named(const std::string& path);
 // written beside its place under a temporary name and renamed over it only when complete, so
 // a failure leaves what was there before and no partial file. A device, pipe or other
 // special file is written to as write_output does. Returns the reason it could not, empty
-// when written.
+// when written. Memory running out while it writes removes the temporary file before the
+// process ends (platform/core/out_of_memory.h), as an ending signal does once
+// take_back_writes_on_signals is in force.
 std::string write_file(const std::string& path, std::string_view bytes);
 
 // Why no file can be written at `path` by write_file, whatever is there: a name in it longer
@@ -79,9 +81,6 @@ bool is_temporary_name(std::string_view name);
 // taken back as a failed write takes it back. A tool that writes files calls it when it
 // starts.
 void take_back_writes_on_signals();
-// Removes the temporary file of a record being written, if there is one; only unlink(2), for a
-// process that is ending (a signal's handler, memory run out).
-void remove_temporary_file();
 
 // Lets a write past the file size limit (ulimit -f) fail with "File too large" instead of the
 // signal ending the program. Both writers call it; a tool that prints to a file calls it too.
