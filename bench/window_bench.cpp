@@ -55,6 +55,7 @@
 #include "platform/core/command_line.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/core/painter.h"
+#include "platform/core/stream_writes.h"
 #include "platform/files/files.h"
 #include "platform/headless/key_script.h"
 #include "platform/window/window.h"

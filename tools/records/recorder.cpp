@@ -12,6 +12,7 @@
 
 #include "platform/core/command_line.h"
 #include "platform/core/out_of_memory.h"
+#include "platform/core/stream_writes.h"
 #include "platform/files/files.h"
 #include "tools/records/log_diff.h"
 #include "tools/records/page_records.h"

@@ -31,6 +31,7 @@
 #include "platform/core/out_of_memory.h"
 #include "platform/files/files.h"
 #include "platform/core/fonts.h"
+#include "platform/core/stream_writes.h"
 #include "tools/programs/programs.h"
 #include "tools/replay/replay.h"
 
