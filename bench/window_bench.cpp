@@ -476,7 +476,7 @@ int measure(const Request& q) {
   };
   Results r;
   int code = 0;
-  const int window_code = platform::run_window(program.title, [&](platform::Surface& window) {
+  const int window_code = platform::run_window("window_bench", program.title, [&](platform::Surface& window) {
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") bench::end_on_x_loss();
     Driven d(window, q.mode, next_key, q.wait_s, r);
     bool program_ended = false;

@@ -149,7 +149,7 @@ TEST(Window, ADriverTheUserNamesIsUsedEvenOneThatShowsNothing) {
   unsetenv("DISPLAY");
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   std::string driver;
-  const int code = platform::run_window("Pelimar", [&](platform::Surface&) {
+  const int code = platform::run_window("pelimar", "Pelimar", [&](platform::Surface&) {
     const char* d = SDL_GetCurrentVideoDriver();
     driver = d ? d : "";
   });
@@ -162,7 +162,7 @@ TEST(Window, ADriverTheUserNamesIsUsedEvenOneThatShowsNothing) {
 TEST(Window, ProgramEndsCleanlyWhenTheWindowIsClosedDuringAWait) {
   if (!have_display()) GTEST_SKIP() << "no display";
   bool asked = false, reached = false;
-  int code = platform::run_window("Pelimar", [&](platform::Surface& s) {
+  int code = platform::run_window("pelimar", "Pelimar", [&](platform::Surface& s) {
     s.text(10, 10, 1, 1, 0, "何かキーを押して下さい。");
     platform::testing::SecondXClient user;
     asked = user.ask_to_close(platform::testing::x_window(s));
@@ -184,7 +184,7 @@ TEST(WindowLoss, DestroyedByAnotherClientEndsTheProgramAsClosingDoes) {
   EXPECT_EXIT(
       {
         platform::testing::HangGuard guard("the program ran on after its window was destroyed");
-        std::exit(platform::run_window("Pelimar", [](platform::Surface& s) {
+        std::exit(platform::run_window("pelimar", "Pelimar", [](platform::Surface& s) {
           s.text(10, 10, 1, 1, 0, "何かキーを押して下さい。");
           platform::testing::SecondXClient other;
           other.destroy(platform::testing::x_window(s));
@@ -207,7 +207,7 @@ TEST(WindowLoss, AWakeUpReachingTheServerAfterTheWindowIsGoneEndsQuietly) {
   EXPECT_EXIT(
       {
         platform::testing::HangGuard guard("the program never ended");
-        std::exit(platform::run_window("Pelimar", [](platform::Surface& s) {
+        std::exit(platform::run_window("pelimar", "Pelimar", [](platform::Surface& s) {
           platform::testing::SecondXClient other;
           const platform::testing::XWindow window = platform::testing::x_window(s);
           // Off the screen first (as SDL hides it, taking the unmapping in), so that destroying

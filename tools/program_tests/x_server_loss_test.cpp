@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -107,6 +108,7 @@ TEST(XServerLoss, WhileTheWindowOpensOneLineAndCode2OnceOpenQuietly) {
                             << r.output;
       const bool said_one_line = r.code == 2 && std::count(r.output.begin(), r.output.end(), '\n') == 1 &&
                                  r.output.ends_with("\n") &&
+                                 r.output.starts_with(std::filesystem::path(program).filename().string() + ": ") &&
                                  r.output.find("DISPLAY='" + server.display() + "'") != std::string::npos;
       const bool quiet = r.code == 0 && r.output.empty();
       if (!seen.window) {

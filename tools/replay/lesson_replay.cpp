@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   }
   if (!png_path.empty()) {
     if (std::string msg = platform::check_fonts(); !msg.empty()) {
-      std::fprintf(stderr, "%s\n", msg.c_str());
+      std::fprintf(stderr, "lesson-replay: %s\n", msg.c_str());
       return 2;
     }
   }
