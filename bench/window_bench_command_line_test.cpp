@@ -65,13 +65,13 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
       {{"prompt", "1\\", "1"}, "KEYS '1\\\\': '\\\\' at byte 2 has no escape after it" + escapes},
       {{"prompt", "\xff", "1"}, "KEYS '\\xFF': '\\xFF' at byte 1 is not UTF-8\n"},
   };
-  const replay::testing::EnvChanges no_display =
-      replay::testing::x_display_env(replay::testing::display_without_server());
+  const platform::testing::EnvChanges no_display =
+      platform::testing::x_display_env(platform::testing::display_without_server());
   for (const Case& c : cases) {
     std::vector<std::string> command = {WINDOW_BENCH};
     command.insert(command.end(), c.args.begin(), c.args.end());
     SCOPED_TRACE(c.line);
-    const replay::testing::ChildRun r = replay::testing::run_child(command, no_display);
+    const platform::testing::ChildRun r = platform::testing::run_child(command, no_display);
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");
@@ -102,9 +102,9 @@ TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrError) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.script) + " with " + c.png);
     folder.write("f", "kept\n");
-    const replay::testing::ChildRun r = replay::testing::run_child(
+    const platform::testing::ChildRun r = platform::testing::run_child(
         {"/bin/sh", "-c", c.script, WINDOW_BENCH, c.png, f},
-        replay::testing::x_display_env(replay::testing::display_without_server()));
+        platform::testing::x_display_env(platform::testing::display_without_server()));
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, 2) << r.output;
     const std::string line = "window_bench: --png '" + c.png + "' is the file " + c.stream + " goes to: each needs its own\n";
@@ -118,8 +118,8 @@ TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrError) {
 }
 
 TEST(WindowBenchCommandLine, HelpPrintsTheUsageOnStdoutBeforeAnyWindow) {
-  const replay::testing::ChildRun r = replay::testing::run_child(
-      {WINDOW_BENCH, "--help", "walk"}, replay::testing::x_display_env(replay::testing::display_without_server()));
+  const platform::testing::ChildRun r = platform::testing::run_child(
+      {WINDOW_BENCH, "--help", "walk"}, platform::testing::x_display_env(platform::testing::display_without_server()));
   ASSERT_FALSE(r.hung) << r.output;
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");

@@ -29,9 +29,9 @@
 
 namespace {
 
-using replay::testing::ChildRun;
-using replay::testing::x_display_env;
-using replay::testing::OwnServer;
+using platform::testing::ChildRun;
+using platform::testing::x_display_env;
+using platform::testing::OwnServer;
 
 // Once `pid` shows its page on `display` and sleeps in its wait.
 void wait_until_waiting(const std::string& display, pid_t pid) {
@@ -49,7 +49,7 @@ constexpr const char* kPromptKeys = "2\\n1\\n\\n";  // unit 2, first page: its f
 class WindowBenchRun : public testing::Test {
  protected:
   void SetUp() override {
-    if (replay::testing::xvfb_path().empty()) GTEST_SKIP() << "no Xvfb";
+    if (platform::testing::xvfb_path().empty()) GTEST_SKIP() << "no Xvfb";
   }
   // The key file of a walk.
   std::string key_file(const std::string& bytes) const { return folder_.write("walk.keys", bytes); }
@@ -71,7 +71,7 @@ TEST_F(WindowBenchRun, KeysThatEndTheProgramGiveNoFigures) {
     SCOPED_TRACE(c.args[1]);
     std::vector<std::string> command = {WINDOW_BENCH};
     command.insert(command.end(), c.args.begin(), c.args.end());
-    const ChildRun r = replay::testing::run_child(command, x_display_env(server.display()));
+    const ChildRun r = platform::testing::run_child(command, x_display_env(server.display()));
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, 3);
     EXPECT_EQ(r.out, "");
@@ -102,12 +102,12 @@ TEST_F(WindowBenchRun, EndedWhileThePromptWaitsGivesNoFigures) {
     OwnServer server;
     ASSERT_TRUE(server.started()) << "no Xvfb could be started";
     // An hour's wait: only what the case does ends it within the bound.
-    const replay::testing::Child child =
-        replay::testing::start_child({WINDOW_BENCH, "prompt", kPromptKeys, "3600"}, x_display_env(server.display()));
+    const platform::testing::Child child =
+        platform::testing::start_child({WINDOW_BENCH, "prompt", kPromptKeys, "3600"}, x_display_env(server.display()));
     ASSERT_GT(child.pid, 0);
     wait_until_waiting(server.display(), child.pid);
     c.end(server, child.pid);
-    const ChildRun r = replay::testing::finish_child(child);
+    const ChildRun r = platform::testing::finish_child(child);
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, c.code);
     EXPECT_EQ(r.signal, c.signal);
@@ -121,12 +121,12 @@ TEST_F(WindowBenchRun, FiguresOfAKeyFileWithCrLfLineEndsAndOfAWaitInTenths) {
   ASSERT_TRUE(server.started()) << "no Xvfb could be started";
   // three steps: unit 1's menu, its first page and its next step
   const std::string walk = key_file("1\\n\r\n\\n\r\n\r\n");
-  ChildRun r = replay::testing::run_child({WINDOW_BENCH, "walk", walk}, x_display_env(server.display()));
+  ChildRun r = platform::testing::run_child({WINDOW_BENCH, "walk", walk}, x_display_env(server.display()));
   ASSERT_FALSE(r.hung) << r.output;
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.out.starts_with("steps=3 ")) << r.out;
 
-  r = replay::testing::run_child({WINDOW_BENCH, "prompt", kPromptKeys, ".5"}, x_display_env(server.display()));
+  r = platform::testing::run_child({WINDOW_BENCH, "prompt", kPromptKeys, ".5"}, x_display_env(server.display()));
   ASSERT_FALSE(r.hung) << r.output;
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.out.starts_with("prompt_cpu_s=") && r.out.find(" over_s=0.5 sent_rects=") != std::string::npos) << r.out;
@@ -148,7 +148,7 @@ TEST_F(WindowBenchRun, FiguresThatCannotBeWrittenAreOneLineAndCode1) {
   const platform::testing::TempFolder dir("window-bench-figures");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
-    const ChildRun r = replay::testing::run_child(
+    const ChildRun r = platform::testing::run_child(
         {"/bin/sh", "-c", std::string(c.how) + "; exec \"$0\" prompt \"$2\" 0.1", WINDOW_BENCH,
          (dir.path() / "figures").string(), kPromptKeys},
         x_display_env(server.display()));
@@ -159,9 +159,9 @@ TEST_F(WindowBenchRun, FiguresThatCannotBeWrittenAreOneLineAndCode1) {
   }
   // A reader that has gone likewise, never an end by SIGPIPE; the picture written before is whole.
   const std::string png = (dir.path() / "page.png").string();
-  const int out = replay::testing::pipe_without_reader();
+  const int out = platform::testing::pipe_without_reader();
   ASSERT_GE(out, 0);
-  const ChildRun r = replay::testing::finish_child(replay::testing::start_child(
+  const ChildRun r = platform::testing::finish_child(platform::testing::start_child(
       {WINDOW_BENCH, "prompt", kPromptKeys, "0.1", "--png", png}, x_display_env(server.display()), out));
   close(out);
   ASSERT_FALSE(r.hung) << r.output;
@@ -201,7 +201,7 @@ TEST_F(WindowBenchRun, APictureOnADiskThatFillsIsOneLineAndNoHalfFile) {
     if (c.full) {
       ASSERT_EQ(disk.fill(), "");
     }
-    const ChildRun r = replay::testing::run_child({WINDOW_BENCH, "prompt", kPromptKeys, "0.1", "--png", png},
+    const ChildRun r = platform::testing::run_child({WINDOW_BENCH, "prompt", kPromptKeys, "0.1", "--png", png},
                                                   x_display_env(server.display()));
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.signal, 0);

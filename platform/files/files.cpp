@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/command_line.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/core/painter.h"
 #include "platform/files/ending_signals.h"
 
@@ -262,6 +263,17 @@ std::string write_to_descriptor(int fd, std::string_view bytes) {
 char pending_temporary[PATH_MAX];
 volatile std::sig_atomic_t temporary_pending = 0;
 
+void remove_made_folders();
+
+// Removes the temporary file of a record being written, if there is one, and the folders made
+// for it while they are empty; only unlink(2) and rmdir(2), for a process that is ending (a
+// signal's handler, memory run out).
+void remove_temporary_file() {
+  if (temporary_pending) ::unlink(pending_temporary);
+  temporary_pending = 0;
+  remove_made_folders();
+}
+
 // What each ending signal did before take_back_writes_on_signals handled it: the default, or
 // a handler set earlier (a sanitizer's), which it does again once the write is taken back.
 struct sigaction ending_before[NSIG];
@@ -427,12 +439,6 @@ std::string read_file(const std::string& path, std::string& text) {
 
 void ignore_file_size_signal() { ::signal(SIGXFSZ, SIG_IGN); }
 
-void remove_temporary_file() {
-  if (temporary_pending) ::unlink(pending_temporary);
-  temporary_pending = 0;
-  remove_made_folders();
-}
-
 void take_back_writes_on_signals() {
   for (const int sig : ending_signals()) {
     struct sigaction was {};
@@ -538,6 +544,7 @@ std::string write_file(const std::string& path, std::string_view bytes) {
     if (temp.size() < sizeof pending_temporary) {
       std::memcpy(pending_temporary, temp.c_str(), temp.size() + 1);
       temporary_pending = 1;
+      first_when_out_of_memory(remove_temporary_file);  // not left behind when memory runs out
     }
   }
   mode_t mode = 0;

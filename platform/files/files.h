@@ -72,7 +72,9 @@ bool writes_to_standard_output(const std::string& path);
 // not there are made first; those it made are removed again, while they are empty, when the
 // write fails or a signal ends it (take_back_writes_on_signals). A device, pipe or other
 // special file is written to as write_output does. Returns the reason it could not, empty
-// when written.
+// when written. Memory running out while it writes removes the temporary file before the
+// process ends (platform/core/out_of_memory.h), as an ending signal does once
+// take_back_writes_on_signals is in force.
 std::string write_file(const std::string& path, std::string_view bytes);
 
 // Why no file can be written at `path` by write_file, whatever is there: a name in it longer
@@ -92,10 +94,6 @@ bool is_temporary_name_of(std::string_view name, const std::string& path);
 // they are empty, a file that write_output is writing is taken back as a failed write takes it
 // back. A tool that writes files calls it when it starts.
 void take_back_writes_on_signals();
-// Removes the temporary file of a record being written, if there is one, and the folders made
-// for it while they are empty; only unlink(2) and rmdir(2), for a process that is ending (a
-// signal's handler, memory run out).
-void remove_temporary_file();
 
 // Lets a write past the file size limit (ulimit -f) fail with "File too large" instead of the
 // signal ending the program. Both writers call it; a tool that prints to a file calls it too.

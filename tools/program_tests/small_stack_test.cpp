@@ -15,7 +15,7 @@ namespace {
 
 using platform::testing::contents;
 using platform::testing::TempFolder;
-using replay::testing::ChildRun;
+using platform::testing::ChildRun;
 
 TEST(SmallStack, TheToolsWriteTheirFilesWhole) {
   if (platform::testing::kAddressSanitizer)
@@ -32,7 +32,7 @@ TEST(SmallStack, TheToolsWriteTheirFilesWhole) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.what);
     const auto run = [&](const TempFolder& folder, const std::string& limit) {
-      return replay::testing::run_child({"/usr/bin/env", "-i", "/bin/sh", "-c",
+      return platform::testing::run_child({"/usr/bin/env", "-i", "/bin/sh", "-c",
                                          limit + R"(cd "$1" && )" + c.script, tools[i], folder.path().string()},
                                         {});
     };

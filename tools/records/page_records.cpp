@@ -9,7 +9,6 @@
 #include "platform/headless/headless.h"
 #include "tools/programs/programs.h"
 #include "tools/replay/replay.h"
-#include "platform/headless/log_entry.h"
 
 namespace records {
 

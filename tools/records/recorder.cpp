@@ -12,8 +12,9 @@
 #include <optional>
 
 #include "platform/core/command_line.h"
+#include "platform/core/out_of_memory.h"
+#include "platform/core/stream_writes.h"
 #include "platform/files/files.h"
-#include "platform/files/out_of_memory.h"
 #include "tools/records/log_diff.h"
 #include "tools/records/page_records.h"
 
@@ -200,7 +201,7 @@ int record_pages(const std::string& dir, const std::vector<std::string>& names, 
 }
 
 void prepare_process() {
-  platform::end_when_out_of_memory("record-pages");
+  platform::out_of_memory_ends("record-pages");
   platform::take_back_writes_on_signals();
   platform::ignore_file_size_signal();  // its report too may go to a file past the limit
   platform::ignore_broken_pipe_signal();

@@ -34,7 +34,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using replay::testing::ChildRun;
+using platform::testing::ChildRun;
 
 // A short run: the main menu, an item without a unit, then the exit.
 const std::string kRun = "pelimar/menu pelimar 0 7\\n8\\n";
@@ -57,7 +57,7 @@ class RecordPages : public ::testing::Test {
   // `as_ordinary_user`, a test run as root drops to an ordinary user in the child first, so
   // that a file's permissions hold for it.
   ChildRun record(const std::vector<std::string>& names = {}, bool as_ordinary_user = false) {
-    return replay::testing::finish_child(platform::testing::start_in_child([&] {
+    return platform::testing::finish_child(platform::testing::start_in_child([&] {
       if (as_ordinary_user && !platform::testing::become_ordinary_user()) {
         std::fprintf(stderr, "cannot become user %d: %s\n", static_cast<int>(platform::testing::kOrdinaryUser),
                      std::strerror(errno));
@@ -201,14 +201,14 @@ TEST_F(RecordPages, AReportItCannotWriteIsOneLineAndExitCode1) {
     int error;
   } cases[] = {
       {"a full device", [] { return open("/dev/full", O_WRONLY | O_CLOEXEC); }, ENOSPC},
-      {"a reader gone", replay::testing::pipe_without_reader, EPIPE},
+      {"a reader gone", platform::testing::pipe_without_reader, EPIPE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(dir_.path() / "pelimar");
     const int out = c.open_out();
     ASSERT_GE(out, 0);
-    const ChildRun r = replay::testing::finish_child(platform::testing::start_in_child([&] {
+    const ChildRun r = platform::testing::finish_child(platform::testing::start_in_child([&] {
       signal(SIGPIPE, SIG_DFL);  // as a shell leaves it
       records::prepare_process();
       std::FILE* report = fdopen(out, "w");
@@ -252,7 +252,7 @@ TEST(RecordPagesOnAFullDisk, LeavesEachRecordWholeOrNotThere) {
   std::ofstream(dir / "runs.txt") << "menu pelimar 0 7\\n8\\n\nold pelimar 0 8\\n\n";
   ASSERT_EQ(records::write_lines((dir / "old.log").string(), {"an old record"}), "");
   ASSERT_EQ(disk.fill(), "");
-  const ChildRun r = replay::testing::finish_child(platform::testing::start_in_child(
+  const ChildRun r = platform::testing::finish_child(platform::testing::start_in_child(
       [&] { return records::record_pages(dir.string(), {}, stdout, stderr); }));
   ASSERT_FALSE(r.hung);
   EXPECT_EQ(r.code, 1) << r.output;
@@ -323,14 +323,14 @@ ChildRun signalled_at_write(const fs::path& dir, int sig, int ignored = 0) {
     records::prepare_process();
     return records::record_pages(dir.string(), {}, stdout, stderr);
   });
-  if (!platform::testing::take_child(child.pid)) return replay::testing::finish_child(child);
+  if (!platform::testing::take_child(child.pid)) return platform::testing::finish_child(child);
   const std::string folder = (dir / "pelimar").string() + "/";
   const bool caught = platform::testing::stop_at_write(child.pid, [&](const std::string& path) {
     return path.starts_with(folder) && !path.ends_with(".log");  // the record under its temporary name
   });
   if (caught) kill(child.pid, sig);
   platform::testing::let_go(child.pid);
-  ChildRun r = replay::testing::finish_child(child);
+  ChildRun r = platform::testing::finish_child(child);
   if (!caught) r.output = "(no write to a temporary file) " + r.output;
   return r;
 }
@@ -483,7 +483,7 @@ TEST_F(RecordPages, LeavesNoFolderItMadeEmptyWhenItCannotFinishARecord) {
       if (here.sa_handler == SIG_DFL) EXPECT_EQ(r.signal, c.sig) << r.output;
       else EXPECT_TRUE(r.signal == c.sig || r.code != 0) << r.output;
     } else {
-      r = replay::testing::finish_child(platform::testing::start_in_child([&] {
+      r = platform::testing::finish_child(platform::testing::start_in_child([&] {
         const rlimit small{16, 16};
         if (setrlimit(RLIMIT_FSIZE, &small) != 0) return 125;
         records::prepare_process();

@@ -31,9 +31,10 @@
 #include <utility>
 
 #include "platform/core/command_line.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/files/files.h"
 #include "platform/core/fonts.h"
-#include "platform/files/out_of_memory.h"
+#include "platform/core/stream_writes.h"
 #include "tools/programs/programs.h"
 #include "tools/replay/replay.h"
 
@@ -70,7 +71,7 @@ bool write_or_say_why(const std::string& path, std::string_view bytes) {
 
 int main(int argc, char** argv) {
   platform::keep_started_descriptors();  // before the fonts open any: /dev/stdout is the caller's
-  platform::end_when_out_of_memory("lesson-replay");
+  platform::out_of_memory_ends("lesson-replay");
   platform::take_back_writes_on_signals();
   const platform::FontScope fonts;  // outlives the page: the faces go with the run
   platform::ignore_file_size_signal();  // the state line too may go to a file past the limit
@@ -120,7 +121,7 @@ int main(int argc, char** argv) {
   }
   if (!png_path.empty()) {
     if (std::string msg = platform::check_fonts(); !msg.empty()) {
-      std::fprintf(stderr, "%s\n", msg.c_str());
+      std::fprintf(stderr, "lesson-replay: %s\n", msg.c_str());
       return 2;
     }
   }

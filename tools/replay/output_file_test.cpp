@@ -32,7 +32,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using replay::testing::ChildRun;
+using platform::testing::ChildRun;
 
 const std::string kKeys = "1\\n";  // the first unit's sub-menu
 
@@ -57,13 +57,13 @@ std::string parting(const std::string& actual, const std::string& expected) {
 ChildRun shell(const std::string& script, const std::vector<std::string>& args) {
   std::vector<std::string> command = {"/bin/sh", "-c", script, LESSON_REPLAY};
   command.insert(command.end(), args.begin(), args.end());
-  return replay::testing::run_child(command, {});
+  return platform::testing::run_child(command, {});
 }
 
 // The log of the run the cases make, written to a plain file.
 std::string plain_log() {
   const Folder folder;
-  const ChildRun r = replay::testing::run_child(
+  const ChildRun r = platform::testing::run_child(
       {LESSON_REPLAY, "pelimar", "--keys", kKeys, "--log", (folder.path() / "plain.log").string()}, {});
   EXPECT_EQ(r.code, 0) << r.output;
   return contents(folder.path() / "plain.log");
@@ -402,7 +402,7 @@ TEST(OutputFile, ARunEndedByASignalWhileWritingLeavesNoHalfFile) {
         child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); });
     if (held) kill(child.pid, c.sig);
     platform::testing::let_go(child.pid);
-    const ChildRun r = replay::testing::finish_child(child);
+    const ChildRun r = platform::testing::finish_child(child);
     ASSERT_TRUE(held) << "no write to the log: " << r.output;
     // AddressSanitizer takes a SIGSEGV for a fault of its own, reports it and exits: the file
     // is taken back all the same.
