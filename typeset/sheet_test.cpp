@@ -26,12 +26,8 @@ void line(State& S, float x, float y, const char* text, float colour = 0) {
 }
 
 void answer_box(State& S, float w, float h, const char* text) {
-  S.HABA = w;
-  S.TATE = h;
   S.CCC1 = 5;
-  S.CCC2 = 3;
-  S.CCC3 = 13;
-  draw_boxed_text_on_line(S, text);
+  draw_boxed_text_on_line(S, {.width = w, .height = h, .border = 3, .fill = 13}, text);
 }
 
 TEST(Sheet, LessonLinesRenderToAPng) {
@@ -57,26 +53,14 @@ TEST(Sheet, LessonLinesRenderToAPng) {
 
   S.X = 40;
   S.Y = 530;
-  S.HABA = 360;
-  S.TATE = 46;
   S.CCC1 = 0;
-  S.CCC2 = 3;
-  S.CCC3 = 13;
-  draw_boxed_text(S, "練習問題");
+  draw_boxed_text(S, {.width = 360, .height = 46, .border = 3, .fill = 13}, "練習問題");
   S.X += 10;
-  S.HABA = 40;
-  S.TATE = 44;
   S.CCC1 = 13;
-  S.CCC2 = 4;
-  S.CCC3 = 3;
-  draw_boxed_text(S, "1");
+  draw_boxed_text(S, {.width = 40, .height = 44, .border = 4, .fill = 3}, "1");
   S.X += 40;
-  S.HABA = 216;
-  S.TATE = 90;
   S.CCC1 = 0;
-  S.CCC2 = 3;
-  S.CCC3 = 13;
-  draw_boxed_two_lines(S, "チューリップ", "畑の面積");
+  draw_boxed_two_lines(S, {.width = 216, .height = 90, .border = 3, .fill = 13}, "チューリップ", "畑の面積");
 
   S.X = 16;
   S.Y = 620;

@@ -38,9 +38,7 @@ TEST(DrawGrid, GraphPaperWithEveryFifthLineHeavy) {
   platform::Headless P;
   shell::Lesson L{P};
   P.set_pen_width(7);
-  L.CCC3 = 12;
   expect_frame(draw_grid_at(L, 800, 80, 35, 11, 10, 3), 800, 80, 1185, 430);
-  EXPECT_EQ(L.CCC3, 12);  // the heavy lines' colour is the grid's own, not the box fill
   EXPECT_EQ(P.pen_width(), 7);
 
   // Twelve vertical lines left to right, then eleven horizontal ones bottom to top.
@@ -65,10 +63,8 @@ TEST(DrawGrid, PageColourAsksForTheFrameAlone) {
   platform::Headless P;
   shell::Lesson L{P};
   P.set_pen_width(5);
-  L.CCC3 = 12;
   expect_frame(draw_grid_at(L, 880, 50, 20, 20, 20, platform::kPageColour), 880, 50, 1280, 450);
   EXPECT_TRUE(P.log().empty());
-  EXPECT_EQ(L.CCC3, 12);
   EXPECT_EQ(P.pen_width(), 5);
 }
 
