@@ -24,42 +24,43 @@ void draw_box(State& S, const BoxStyle& box, float x, float y) {
   S.P.fill(x, y, x + box.width, y + box.height, rt::to_int(box.border), rt::to_int(box.fill));
 }
 
-void draw_line_of_text(State& S, const std::string& text, float x, float y) {
+void draw_line_of_text(State& S, float colour, const std::string& text, float x, float y) {
   S.X = x;
   S.Y = y;
-  draw_markup_text(S, text);
+  draw_markup_text(S, colour, text);
 }
 
 }  // namespace
 
-void draw_boxed_text(State& S, const BoxStyle& box, const std::string& text) {
+void draw_boxed_text(State& S, const BoxStyle& box, float colour, const std::string& text) {
   const float left = S.X, top = S.Y, kakko = S.KAKKO;
   const float d = centring(S, box.width, text, kakko);
   const float text_top = top + rt::floor((box.height - kLine) / 2);
   draw_box(S, box, left, top);
-  draw_line_of_text(S, text, left + d, text_top);
+  draw_line_of_text(S, colour, text, left + d, text_top);
   S.X = left + box.width;
   S.Y = top;
 }
 
-void draw_boxed_text_on_line(State& S, const BoxStyle& box, const std::string& text) {
+void draw_boxed_text_on_line(State& S, const BoxStyle& box, float colour, const std::string& text) {
   const float left = S.X, line = S.Y, kakko = S.KAKKO;
   const float d = centring(S, box.width, text, kakko);
   draw_box(S, box, left, line - rt::floor((box.height - kLine) / 2));
-  draw_line_of_text(S, text, left + d, line);
+  draw_line_of_text(S, colour, text, left + d, line);
   S.X = left + box.width;
   S.Y = line;
 }
 
-void draw_boxed_two_lines(State& S, const BoxStyle& box, const std::string& upper, const std::string& lower) {
+void draw_boxed_two_lines(State& S, const BoxStyle& box, float colour, const std::string& upper,
+                          const std::string& lower) {
   const float left = S.X, top = S.Y, kakko = S.KAKKO;
   const float d1 = centring(S, box.width, upper, kakko);
   draw_box(S, box, left, top);
   const float h = rt::floor((box.height / 2 - kLine) / 2);
-  draw_line_of_text(S, upper, left + d1, top + h);
+  draw_line_of_text(S, colour, upper, left + d1, top + h);
   // The lower line is measured from the flag the upper one left, drawn from the caller's.
   const float d2 = centring(S, box.width, lower, kakko);
-  draw_line_of_text(S, lower, left + d2, top + kLine + h);
+  draw_line_of_text(S, colour, lower, left + d2, top + kLine + h);
   S.X = left + box.width;
   S.Y = top;
 }

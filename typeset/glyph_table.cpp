@@ -65,13 +65,13 @@ void clear(Needs n, State& S) {
 
 // `ch` with its top-left at the pen (x, y) + (dx, dy), in the rule's font, then back to the
 // run's.
-void put(State& S, const GlyphRule& r, std::string_view ch, float x, float y) {
+void put(State& S, float colour, const GlyphRule& r, std::string_view ch, float x, float y) {
   if (r.italic) {
     S.P.set_font_name(kSerif);
     S.P.set_italic(true);
   }
   S.P.set_font_size(r.size);
-  S.P.text(x + r.dx, y + r.dy, r.h, r.v, rt::to_int(S.CCC1), ch);
+  S.P.text(x + r.dx, y + r.dy, r.h, r.v, rt::to_int(colour), ch);
   S.P.set_font_size(kRunFontSize);
   if (r.italic) {
     S.P.set_font_name(kGothic);
@@ -79,10 +79,10 @@ void put(State& S, const GlyphRule& r, std::string_view ch, float x, float y) {
   }
 }
 
-void draw_strokes(State& S, const GlyphRule& r, float x, float y) {
+void draw_strokes(State& S, float colour, const GlyphRule& r, float x, float y) {
   S.P.set_pen_width(kStrokePen);
   for (const Stroke& s : r.strokes)
-    S.P.line(x + s.dx1, y + s.dy1, x + s.dx2, y + s.dy2, rt::to_int(S.CCC1));
+    S.P.line(x + s.dx1, y + s.dy1, x + s.dx2, y + s.dy2, rt::to_int(colour));
   S.P.set_pen_width(kPenAfterStrokes);
 }
 
@@ -130,15 +130,15 @@ const GlyphRule& glyph_rule(std::string_view ch, GlyphState g) {
   return kRules[std::size(kRules) - 1];
 }
 
-float place_glyph(State& S, std::string_view ch, float x, float y) {
+float place_glyph(State& S, float colour, std::string_view ch, float x, float y) {
   const GlyphRule& r = glyph_rule(ch, glyph_state(S));
-  if (r.ink == Text) put(S, r, ch, x, y);
-  if (r.ink == Strokes) draw_strokes(S, r, x, y);
+  if (r.ink == Text) put(S, colour, r, ch, x, y);
+  if (r.ink == Strokes) draw_strokes(S, colour, r, x, y);
   if (r.clears) clear(r.needs, S);
   return x + r.advance;
 }
 
-void extend_root_overline(State& S, float x) {
+void extend_root_overline(State& S, float colour, float x) {
   float rise = 0;
   if (S.HROOT == kRoot) {
     rise = 4;
@@ -149,7 +149,7 @@ void extend_root_overline(State& S, float x) {
     return;
   }
   S.P.set_pen_width(3);
-  S.P.line(S.TXM, S.Y - rise, x, S.Y - rise, rt::to_int(S.CCC1));
+  S.P.line(S.TXM, S.Y - rise, x, S.Y - rise, rt::to_int(colour));
   S.P.set_pen_width(3);
 }
 

@@ -43,7 +43,7 @@ struct State {
   // Drawing state shared by every routine.
   float X = 0;  // text x: the first cell's left. W: typeset, shell, volume1, hidden_fraction_reveal, word_box; R: typeset, text_step, boxed_step_by, volume1, word_box
   float Y = 0;  // text y: the first cell's top. W: typeset, shell, volume1, hidden_fraction_reveal, word_box; R: typeset, text_step, boxed_step_by, volume1
-  float CCC1 = 0;  // text colour. W: shell, hidden_fraction_reveal, lettered_outline, word_box; R: typeset, answer_on_banner
+  float CCC1 = 0;  // the colour a prompt, banner or figure label passes to the text drawers. W: shell, lettered_outline; R: shell
   float CCC2 = 0;  // a figure's line colour. W: shell, applications; R: shell, draw_sheet_figure
   std::string I_s;  // the key a wait took. W: shell; R: read_keys, take_key, animate_moving_points
 

@@ -104,7 +104,7 @@ std::vector<double> letter_directions(const platform::Headless& P, shell::Lesson
   shell::Lesson M{Q};
   M.X = 0;
   M.Y = 100;
-  typeset::draw_markup_text(M, "A");
+  typeset::draw_markup_text(M, 0, "A");
   const float width = M.X;
   const LogEntry probe = log_entries(Q, "text").at(0);
   const float dx = probe.num("x"), dy = probe.num("y") - 100;

@@ -8,10 +8,9 @@
 namespace shell {
 
 void text_step_cursor_kept(Lesson& L, float x, float y, float colour, std::string_view text) {
-  L.CCC1 = colour;
   L.X = x;
   L.Y = y;
-  typeset::draw_markup_text(L, text);
+  typeset::draw_markup_text(L, colour, text);
 }
 
 void text_step(Lesson& L, float x, float y, float colour, std::string_view text) {
@@ -23,15 +22,14 @@ void text_step(Lesson& L, float x, float y, float colour, std::string_view text)
 namespace {
 
 // The box drawers of typeset/boxed_text.h.
-using BoxDrawer = void (*)(typeset::State&, const typeset::BoxStyle&, const std::string&);
+using BoxDrawer = void (*)(typeset::State&, const typeset::BoxStyle&, float, const std::string&);
 
 // A box drawn by `draw` at (x, y).
 void boxed_by(Lesson& L, BoxDrawer draw, float x, float y, float w, float h, float border, float fill,
               float text_colour, std::string_view text) {
   L.X = x;
   L.Y = y;
-  L.CCC1 = text_colour;
-  draw(L, {.width = w, .height = h, .border = border, .fill = fill}, std::string(text));
+  draw(L, {.width = w, .height = h, .border = border, .fill = fill}, text_colour, std::string(text));
 }
 
 // The same, the line cursor following it.
