@@ -1,6 +1,7 @@
 // The last stage of a formula run: how one character is drawn and how far it moves the pen.
-// The rules are one table (`glyph_rules`) that the drawer follows and the tests' glyph reader
-// (shell/testing/test_pages.h) inverts, so that the two cannot drift apart.
+// The rules are one table (`kGlyphRules`, typeset/glyph_rules.h) that the drawer follows and
+// the tests' glyph reader (shell/testing/test_pages.h) inverts, so that the two cannot drift
+// apart.
 #pragma once
 
 #include <span>
@@ -60,10 +61,6 @@ struct GlyphRule {
   bool italic = false;
   std::span<const Stroke> strokes = {};
 };
-
-// The rules in the order they are tried: a character is drawn by the first that takes it in
-// the drawing state.
-std::span<const GlyphRule> glyph_rules();
 
 // The state a rule looks at.
 struct GlyphState {

@@ -50,7 +50,7 @@ std::string drawn_and_read(std::string_view place, const std::string& ch, typese
 // Every rule of the glyph table, reached by every sample character it draws, in every state it
 // draws it in: the glyph and the blanks on each side read back as drawn.
 TEST(GlyphReader, ReadsBackEveryRuleOfTheGlyphTable) {
-  const std::span<const typeset::GlyphRule> rules = typeset::glyph_rules();
+  const std::span<const typeset::GlyphRule> rules = typeset::kGlyphRules;
   std::set<const typeset::GlyphRule*> reached;
   for (const char* ch : kSamples) {
     for (const typeset::GlyphState& g : testing::detail::every_glyph_state()) {
