@@ -85,4 +85,11 @@ float measure_text_width(State& S, const std::string& text) {
   return width;
 }
 
+float measure_before_drawing(State& S, const std::string& text) {
+  const float brackets = S.KAKKO;
+  const float width = measure_text_width(S, text);
+  S.KAKKO = brackets;
+  return width;
+}
+
 }  // namespace typeset

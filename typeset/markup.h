@@ -20,4 +20,10 @@ void draw_markup_text(State& S, float colour, std::string_view markup);
 // it, KAKKO included.
 float measure_text_width(State& S, const std::string& text);
 
+// The width of `text` for drawing it next: measured as measure_text_width measures it, with
+// the bracket style (KAKKO) left as it was, so that a tall ")" consumed by the measurement is
+// still tall when the text is drawn. The rest of the mode state is left as the measurement
+// leaves it.
+float measure_before_drawing(State& S, const std::string& text);
+
 }  // namespace typeset

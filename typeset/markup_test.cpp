@@ -181,6 +181,22 @@ TEST(MeasureTextWidth, EqualsTheAdvanceOfDrawingFromTheSameState) {
   }
 }
 
+TEST(MeasureBeforeDrawing, TheTextIsThenDrawnAsIfNeverMeasured) {
+  for (const float kakko : {kPlainBrackets, kTallBrackets}) {
+    SCOPED_TRACE(kakko);
+    Page measured, drawn;
+    measured.S.KAKKO = drawn.S.KAKKO = kakko;
+    const float width = measure_before_drawing(measured.S, "(x+1)\\2");
+    EXPECT_EQ(measured.S.KAKKO, kakko);
+    EXPECT_TRUE(measured.log().empty());
+    draw_markup_text(measured.S, 0, "(x+1)\\2");
+    draw_markup_text(drawn.S, 0, "(x+1)\\2");
+    EXPECT_EQ(measured.log(), drawn.log());
+    EXPECT_EQ(width, drawn.S.X);
+    EXPECT_EQ(measured.S.KAKKO, kPlainBrackets);  // the drawing takes a tall style away
+  }
+}
+
 TEST(MarkupText, NoInputCrashesOrHangs) {
   std::string many;
   for (int i = 0; i < 527; ++i) many += "ﾀ1/!2ﾝﾀ#ﾀa/bﾀﾝ^x\\(@";  // 19 characters, 10,013 in all
