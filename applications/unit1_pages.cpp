@@ -33,12 +33,8 @@ constexpr WordBox kLand{.width = 108, .upper = "土地", .lower = "の面積"};
 void word_box(shell::Lesson& L, const WordBox& box) {
   L.X = L.XI2 + 10;
   L.Y = L.YI1;
-  L.HABA = box.width;
-  L.TATE = 90;
-  L.CCC1 = 0;
-  L.CCC2 = 3;
-  L.CCC3 = 13;
-  typeset::draw_boxed_two_lines(L, std::string(box.upper), std::string(box.lower));
+  typeset::draw_boxed_two_lines(L, {.width = box.width, .height = 90, .border = 3, .fill = 13}, 0,
+                                std::string(box.upper), std::string(box.lower));
   L.XI2 = L.X;
 }
 

@@ -28,7 +28,7 @@ void BM_DrawFormula(benchmark::State& state) {
   for (auto _ : state) {
     S.X = 100;
     S.Y = 200;
-    typeset::draw_markup_text(S, kFormula);
+    typeset::draw_markup_text(S, 0, kFormula);
     benchmark::DoNotOptimize(S.X);
   }
 }

@@ -15,33 +15,29 @@ namespace {
 
 // Runs the drawer; returns the width the measuring drawer gives, 0 for the others.
 float draw(TextDrawer which, typeset::State& S, std::string_view text) {
+  const typeset::BoxStyle box{.width = 400, .height = 88, .border = 4, .fill = 14};
   S.X = 100;
   S.Y = 300;
-  S.CCC1 = 0;
-  S.CCC2 = 4;
-  S.CCC3 = 14;
-  S.HABA = 400;
-  S.TATE = 88;
   switch (which) {
     case TextDrawer::Markup:
-      typeset::draw_markup_text(S, text);
+      typeset::draw_markup_text(S, 0, text);
       break;
     case TextDrawer::Width:
       return typeset::measure_text_width(S, std::string(text));
     case TextDrawer::Status:
-      typeset::draw_status_text(S, text);
+      typeset::draw_status_text(S, 0, text);
       break;
     case TextDrawer::Boxed:
-      typeset::draw_boxed_text(S, std::string(text));
+      typeset::draw_boxed_text(S, box, 0, std::string(text));
       break;
     case TextDrawer::BoxedOnLine:
-      typeset::draw_boxed_text_on_line(S, std::string(text));
+      typeset::draw_boxed_text_on_line(S, box, 0, std::string(text));
       break;
     case TextDrawer::BoxedTwoLines: {
       const std::size_t cut = text.find('\n');
       const std::string upper(text.substr(0, cut));
       const std::string lower(cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1));
-      typeset::draw_boxed_two_lines(S, upper, lower);
+      typeset::draw_boxed_two_lines(S, box, 0, upper, lower);
       break;
     }
     case TextDrawer::Count: break;

@@ -14,14 +14,13 @@ namespace {
 using platform::testing::parse_entry;
 using testing::Page;
 
-void set_box(State& S, float x, float y, float w, float h) {
+constexpr float kInk = 5;  // the text colour
+
+// Places the pen at the box's top-left and gives the box w x h, border 3, fill 13.
+BoxStyle set_box(State& S, float x, float y, float w, float h) {
   S.X = x;
   S.Y = y;
-  S.HABA = w;
-  S.TATE = h;
-  S.CCC1 = 5;
-  S.CCC2 = 3;
-  S.CCC3 = 13;
+  return {.width = w, .height = h, .border = 3, .fill = 13};
 }
 
 std::string fill(float x1, float y1, float x2, float y2) {
@@ -41,8 +40,8 @@ TEST(BoxedText, VerticalCentringByHeight) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tate);
     Page page;
-    set_box(page.S, 200, 300, 88, c.tate);
-    draw_boxed_text(page.S, "7");
+    const BoxStyle box = set_box(page.S, 200, 300, 88, c.tate);
+    draw_boxed_text(page.S, box, kInk, "7");
     EXPECT_EQ(page.log().at(0), fill(200, 300, 288, 300 + c.tate));
     EXPECT_EQ(text_y(page), 300 + c.text_top);
     EXPECT_EQ(page.S.X, 288);
@@ -60,8 +59,8 @@ TEST(BoxedText, BoxAroundTheLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tate);
     Page page;
-    set_box(page.S, 200, 300, 176, c.tate);
-    draw_boxed_text_on_line(page.S, "ﾀ1/2ﾀ");
+    const BoxStyle box = set_box(page.S, 200, 300, 176, c.tate);
+    draw_boxed_text_on_line(page.S, box, kInk, "ﾀ1/2ﾀ");
     EXPECT_EQ(page.log().at(0), fill(200, 300 + c.top, 376, 300 + c.bottom));
     // Text on the line itself, centred: the bar from (176 - 32) / 2 at the line's y + 25.
     EXPECT_TRUE(page.entries("line").at(0).matches("line x1=272 y1=325 x2=304 y2=325"));
@@ -85,8 +84,8 @@ TEST(BoxedText, HorizontalCentringKeepsHalfPixels) {
     SCOPED_TRACE(c.text);
     for (int routine = 0; routine < 2; ++routine) {
       Page page;
-      set_box(page.S, 100, 50, c.haba, 44);
-      routine == 0 ? draw_boxed_text(page.S, c.text) : draw_boxed_text_on_line(page.S, c.text);
+      const BoxStyle box = set_box(page.S, 100, 50, c.haba, 44);
+      routine == 0 ? draw_boxed_text(page.S, box, kInk, c.text) : draw_boxed_text_on_line(page.S, box, kInk, c.text);
       const float dx = std::string(c.text) == "x^2" ? 4 : 0;  // the italic x sits 4 right
       EXPECT_EQ(page.entries("text").at(0).num("x"), 100 + c.offset + dx);
       EXPECT_EQ(page.S.X, 100 + c.haba);
@@ -96,33 +95,33 @@ TEST(BoxedText, HorizontalCentringKeepsHalfPixels) {
 
 TEST(BoxedText, EmptyTextIsABareBox) {
   Page page;
-  set_box(page.S, 10, 20, 120, 50);
-  draw_boxed_text(page.S, "");
+  const BoxStyle box = set_box(page.S, 10, 20, 120, 50);
+  draw_boxed_text(page.S, box, kInk, "");
   EXPECT_EQ(page.log(), std::vector<std::string>{fill(10, 20, 130, 70)});
   EXPECT_EQ(page.S.X, 130);
 }
 
-TEST(BoxedText, CallersBoxSettingsComeBack) {
+TEST(BoxedText, ARowOfBoxesFromOneStyle) {
   Page page;
   State& S = page.S;
-  set_box(S, 100, 100, 88, 44);
-  draw_boxed_text(S, "7");
+  const BoxStyle box = set_box(S, 100, 100, 88, 44);
+  draw_boxed_text(S, box, kInk, "7");
+  // The next box of the row starts where this one ended, from the same style.
+  draw_boxed_text(S, box, kInk, "8");
   EXPECT_EQ(page.log().at(0), fill(100, 100, 188, 144));
-  EXPECT_TRUE(parse_entry(page.log().at(1)).matches("text x=130.5 y=100")) << page.log().at(1);
-  // The caller's box settings come back for the next box of the row.
-  EXPECT_EQ(S.HABA, 88);
-  EXPECT_EQ(S.TATE, 44);
-  EXPECT_EQ(S.CCC1, 5);
-  EXPECT_EQ(S.CCC2, 3);
-  EXPECT_EQ(S.CCC3, 13);
+  EXPECT_TRUE(parse_entry(page.log().at(1)).matches("text x=130.5 y=100 c=5")) << page.log().at(1);
+  EXPECT_EQ(page.log().at(2), fill(188, 100, 276, 144));
+  EXPECT_TRUE(parse_entry(page.log().at(3)).matches("text x=218.5 y=100 c=5")) << page.log().at(3);
+  EXPECT_EQ(S.X, 276);
+  EXPECT_EQ(S.Y, 100);
 }
 
 TEST(BoxedText, TallBracketsAreMeasuredAndDrawn) {
   for (int routine = 0; routine < 2; ++routine) {
     Page page;
-    set_box(page.S, 0, 100, 400, 70);
+    const BoxStyle box = set_box(page.S, 0, 100, 400, 70);
     page.S.KAKKO = kTallBrackets;
-    routine == 0 ? draw_boxed_text(page.S, "(x+1)\\2") : draw_boxed_text_on_line(page.S, "(x+1)\\2");
+    routine == 0 ? draw_boxed_text(page.S, box, kInk, "(x+1)\\2") : draw_boxed_text_on_line(page.S, box, kInk, "(x+1)\\2");
     const auto texts = page.only("text");
     ASSERT_EQ(texts.size(), 5u);
     // Width 27 * 5 + 24 = 159: the text starts at 120.5, the tall "(" 4 left of it.
@@ -135,10 +134,9 @@ TEST(BoxedText, TallBracketsAreMeasuredAndDrawn) {
 TEST(BoxedText, TwoLines) {
   Page page;
   State& S = page.S;
-  set_box(S, 100, 200, 216, 90);
-  S.CCC1 = 0;
+  const BoxStyle box = set_box(S, 100, 200, 216, 90);
   S.KAKKO = kTallBrackets;
-  draw_boxed_two_lines(S, "(1)", "(2)");
+  draw_boxed_two_lines(S, box, 0, "(1)", "(2)");
   EXPECT_EQ(page.log().at(0), fill(100, 200, 316, 290));
   const auto texts = page.only("text");
   ASSERT_EQ(texts.size(), 6u);
@@ -158,8 +156,8 @@ TEST(BoxedText, TwoLinesByHeight) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tate);
     Page page;
-    set_box(page.S, 10, 100, 108, c.tate);
-    draw_boxed_two_lines(page.S, "7", "8");
+    const BoxStyle box = set_box(page.S, 10, 100, 108, c.tate);
+    draw_boxed_two_lines(page.S, box, kInk, "7", "8");
     EXPECT_EQ(page.log().at(0), "fill x1=10 y1=100 x2=118 y2=" + platform::format_number(100 + c.tate) +
                                     " border=3 fill=13 pen=3");
     const auto texts = page.entries("text");
@@ -172,10 +170,10 @@ TEST(BoxedText, TwoLinesByHeight) {
 TEST(BoxedText, LowerLineMeasuredFromTheFlagTheUpperLineLeft) {
   Page page;
   State& S = page.S;
-  set_box(S, 0, 0, 200, 90);
+  const BoxStyle box = set_box(S, 0, 0, 200, 90);
   S.KAKKO = kTallBrackets;
   // "(1)" ends the flag: "(2)" is measured with ordinary brackets (81)...
-  draw_boxed_two_lines(S, "(1)", "(2)");
+  draw_boxed_two_lines(S, box, kInk, "(1)", "(2)");
   // ...and drawn tall, starting at (200 - 81) / 2.
   EXPECT_TRUE(page.entries("text").at(3).matches("text x=55.5 y=38"));
   EXPECT_EQ(S.KAKKO, kPlainBrackets);
@@ -184,8 +182,8 @@ TEST(BoxedText, LowerLineMeasuredFromTheFlagTheUpperLineLeft) {
 TEST(BoxedText, RedrawnBoxShowsOnlyTheNewText) {
   Page page;
   State& S = page.S;
-  set_box(S, 100, 100, 88, 70);
-  draw_boxed_text_on_line(S, "8");
+  const BoxStyle box = set_box(S, 100, 100, 88, 70);
+  draw_boxed_text_on_line(S, box, kInk, "8");
   const std::uint32_t fill_colour = platform::palette_rgb(13);
   int inked = 0;  // the text lies on the fill
   for (int y = 90; y < 155; ++y)
@@ -193,7 +191,7 @@ TEST(BoxedText, RedrawnBoxShowsOnlyTheNewText) {
   EXPECT_GT(inked, 20);
 
   S.X = 100;
-  draw_boxed_text_on_line(S, "");
+  draw_boxed_text_on_line(S, box, kInk, "");
   for (int y = 90; y < 155; ++y)
     for (int x = 105; x < 183; ++x) ASSERT_EQ(page.P.pixel(x, y), fill_colour) << x << "," << y;
 }

@@ -17,16 +17,16 @@ float measure_part(State& S, const std::string& part) {
   return measure_text_width(S, part);
 }
 
-void draw_part(State& S, const std::string& part, float x, float y) {
+void draw_part(State& S, float colour, const std::string& part, float x, float y) {
   S.X = x;
   S.Y = y;
   S.BUN = kFractionPart;
-  draw_markup_run(S, part);
+  draw_markup_run(S, colour, part);
 }
 
 }  // namespace
 
-FractionLayout draw_fraction(State& S, const std::string& whole) {
+FractionLayout draw_fraction(State& S, float colour, const std::string& whole) {
   FractionLayout f{.left = S.X, .top = S.Y};
   const int pen = S.P.pen_width();
   const bool rooted = holds(whole, "!") || holds(whole, "√");
@@ -42,15 +42,15 @@ FractionLayout draw_fraction(State& S, const std::string& whole) {
   const float numerator_offset = (f.bar_length - numerator_width) / 2;
   const float denominator_offset = (f.bar_length - denominator_width) / 2;
 
-  const int colour = rt::to_int(S.CCC1);
+  const int ink = rt::to_int(colour);
   S.P.set_pen_width(4);
   f.bar_y = f.top + 25;
-  S.P.line(f.left, f.bar_y, f.left + f.bar_length, f.bar_y, colour);
+  S.P.line(f.left, f.bar_y, f.left + f.bar_length, f.bar_y, ink);
   S.P.set_pen_width(pen);
 
   if (S.HROOT == kTallRoot) {  // the overline of the tall root drawn just before the fraction
     S.P.set_pen_width(3);
-    S.P.line(f.left, f.top - 14, f.left + f.bar_length, f.top - 14, colour);
+    S.P.line(f.left, f.top - 14, f.left + f.bar_length, f.top - 14, ink);
     S.P.set_pen_width(pen);
   }
 
@@ -61,8 +61,8 @@ FractionLayout draw_fraction(State& S, const std::string& whole) {
   f.numerator = {f.left + numerator_offset, f.top - 10};
   f.denominator = {f.left + denominator_offset, denominator_y};
 
-  draw_part(S, denominator, f.denominator.x, f.denominator.y);
-  draw_part(S, numerator, f.numerator.x, f.numerator.y);
+  draw_part(S, colour, denominator, f.denominator.x, f.denominator.y);
+  draw_part(S, colour, numerator, f.numerator.x, f.numerator.y);
 
   S.BUN = kOnLine;
   S.X = f.left + f.bar_length;

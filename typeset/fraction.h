@@ -17,12 +17,13 @@ struct FractionLayout {
   platform::Point denominator{};  // the denominator's top-left
 };
 
-// Lays out and draws the fraction whose text (without the two "ﾀ") is `whole`, at (X, Y):
+// Lays out and draws the fraction whose text (without the two "ﾀ") is `whole`, at (X, Y), in
+// `colour`:
 // the parts measured in fraction style, the bar of pen width 4 at Y + 25 as long as the
 // wider part, a tall root's overline at Y - 14 while HROOT is kTallRoot, then the
 // denominator and the numerator centred on the bar. Returns that layout; leaves X past the
 // bar, Y as given, BUN = kOnLine, the pen width as found. A text without "/" is all
 // numerator over an empty denominator.
-FractionLayout draw_fraction(State& S, const std::string& whole);
+FractionLayout draw_fraction(State& S, float colour, const std::string& whole);
 
 }  // namespace typeset

@@ -49,8 +49,8 @@ TEST(Fraction, Layout) {
     State& S = page.S;
     S.X = 100;
     S.Y = 200;
-    draw_markup_text(S, text.substr(0, open));
-    const FractionLayout got = draw_fraction(S, text.substr(open + open_mark.size(), close - open - open_mark.size()));
+    draw_markup_text(S, 0, text.substr(0, open));
+    const FractionLayout got = draw_fraction(S, 0, text.substr(open + open_mark.size(), close - open - open_mark.size()));
     EXPECT_EQ(got.left, f.xt);
     EXPECT_EQ(got.top, 200);
     EXPECT_EQ(got.bar_length, f.naga);
@@ -63,7 +63,7 @@ TEST(Fraction, Layout) {
     // The markup drawer draws the same fraction from the same place.
     whole.S.X = 100;
     whole.S.Y = 200;
-    draw_markup_text(whole.S, text);
+    draw_markup_text(whole.S, 0, text);
     EXPECT_EQ(whole.log(), page.log());
     EXPECT_EQ(whole.S.X, f.end_x);
     EXPECT_EQ(S.Y, 200);
@@ -77,8 +77,7 @@ TEST(Fraction, BarThenDenominatorThenNumerator) {
   page.P.set_pen_width(2);
   S.X = 100;
   S.Y = 200;
-  S.CCC1 = 7;
-  draw_markup_text(S, "ﾀ1/2ﾀ");
+  draw_markup_text(S, 7, "ﾀ1/2ﾀ");
   EXPECT_EQ(page.log(), (std::vector<std::string>{
                             "line x1=100 y1=225 x2=132 y2=225 c=7 pen=4 style=solid",
                             "text x=100 y=228 h=4 v=2 c=7 face=gothic size=16 bold=1 italic=0 s=\"2\"",
@@ -92,7 +91,7 @@ TEST(Fraction, PartsLandWhereTheyWereMeasured) {
   State& S = page.S;
   S.X = 0;
   S.Y = 300;
-  draw_markup_text(S, "ﾀ-5@!13ﾝ/6ﾀ");
+  draw_markup_text(S, 0, "ﾀ-5@!13ﾝ/6ﾀ");
   const auto lines = page.only("line");
   // The numerator's overline ends exactly at the bar's right end.
   EXPECT_EQ(lines.back(), "line x1=128 y1=284 x2=192 y2=284 c=0 pen=3 style=solid");
@@ -104,7 +103,7 @@ TEST(Fraction, PartsLandWhereTheyWereMeasured) {
 TEST(Fraction, PageStyleIsOverAfterTheFraction) {
   Page page;
   page.S.BUN = kFractionPart;  // a page drawing parts itself
-  draw_markup_text(page.S, "ﾀ1/2ﾀ");
+  draw_markup_text(page.S, 0, "ﾀ1/2ﾀ");
   EXPECT_EQ(page.S.BUN, kOnLine);
 }
 

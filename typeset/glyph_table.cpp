@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/text.h"
+#include "typeset/glyph_rules.h"
 
 namespace typeset {
 
@@ -11,39 +12,10 @@ namespace {
 constexpr const char* kGothic = "ゴシック";
 constexpr const char* kSerif = "Times New Roman";
 
-// The signs' strokes: in a fraction's part "-" and "+" share the across stroke.
-constexpr Stroke kFractionMinus[] = {{6, 14, 26, 14}};
-constexpr Stroke kFractionPlus[] = {{6, 14, 26, 14}, {16, 4, 16, 24}};
-constexpr Stroke kMinus[] = {{4, 20, 23, 20}};
-constexpr Stroke kPlus[] = {{4, 22, 23, 22}, {13, 10, 13, 34}};
-
 using enum Chars;
 using enum Needs;
 using enum Where;
 using enum Ink;
-
-constexpr GlyphRule kRules[] = {
-    {.chars = Dot, .advance = 8, .dx = -3, .dy = 14, .v = 2},
-    {.chars = OpenBracket, .needs = TallBrackets, .dx = -4, .dy = -6, .v = 4},
-    {.chars = CloseBracket, .needs = TallBrackets, .clears = true, .dx = 6, .dy = -6, .v = 4},
-    {.chars = Equals, .advance = 32, .dx = 4, .size = 14},
-    {.needs = HighExponent, .clears = true, .advance = 24, .dy = -10, .h = 6, .size = 8},
-    {.needs = Exponent, .clears = true, .where = InFraction, .advance = 24, .dy = -4, .h = 6, .size = 8},
-    {.needs = Exponent, .clears = true, .advance = 24, .v = 2},
-    {.chars = ItalicLetter, .where = InFraction, .advance = 32,
-     .dx = 4, .dy = -16, .h = 12, .v = 5, .size = 8, .italic = true},
-    {.chars = ItalicLetter, .dx = 4, .dy = -22, .h = 10, .v = 7, .size = 8, .italic = true},
-    {.chars = Minus, .where = InFraction, .advance = 32, .ink = Strokes, .strokes = kFractionMinus},
-    {.chars = Plus, .where = InFraction, .advance = 32, .ink = Strokes, .strokes = kFractionPlus},
-    {.chars = Minus, .ink = Strokes, .strokes = kMinus},
-    {.chars = Plus, .ink = Strokes, .strokes = kPlus},
-    {.chars = Sign, .where = OnLine, .dx = -4, .h = 2},
-    {.chars = Blank, .ink = Room},  // the half-width blank
-    {.chars = DoubleByte, .where = InFraction, .advance = 38, .size = 11},
-    {.chars = DoubleByte, .advance = 34, .h = 2},
-    {.where = InFraction, .advance = 32, .h = 4, .v = 2},
-    {},
-};
 
 bool holds(Needs n, GlyphState g) {
   switch (n) {
@@ -65,13 +37,13 @@ void clear(Needs n, State& S) {
 
 // `ch` with its top-left at the pen (x, y) + (dx, dy), in the rule's font, then back to the
 // run's.
-void put(State& S, const GlyphRule& r, std::string_view ch, float x, float y) {
+void put(State& S, float colour, const GlyphRule& r, std::string_view ch, float x, float y) {
   if (r.italic) {
     S.P.set_font_name(kSerif);
     S.P.set_italic(true);
   }
   S.P.set_font_size(r.size);
-  S.P.text(x + r.dx, y + r.dy, r.h, r.v, rt::to_int(S.CCC1), ch);
+  S.P.text(x + r.dx, y + r.dy, r.h, r.v, rt::to_int(colour), ch);
   S.P.set_font_size(kRunFontSize);
   if (r.italic) {
     S.P.set_font_name(kGothic);
@@ -79,10 +51,10 @@ void put(State& S, const GlyphRule& r, std::string_view ch, float x, float y) {
   }
 }
 
-void draw_strokes(State& S, const GlyphRule& r, float x, float y) {
+void draw_strokes(State& S, float colour, const GlyphRule& r, float x, float y) {
   S.P.set_pen_width(kStrokePen);
   for (const Stroke& s : r.strokes)
-    S.P.line(x + s.dx1, y + s.dy1, x + s.dx2, y + s.dy2, rt::to_int(S.CCC1));
+    S.P.line(x + s.dx1, y + s.dy1, x + s.dx2, y + s.dy2, rt::to_int(colour));
   S.P.set_pen_width(kPenAfterStrokes);
 }
 
@@ -115,8 +87,6 @@ bool takes(Chars c, std::string_view ch) {
   }
 }
 
-std::span<const GlyphRule> glyph_rules() { return kRules; }
-
 GlyphState glyph_state(const State& S) {
   return {.tall_brackets = S.KAKKO == kTallBrackets,
           .high_exponent = S.JYOUK == kExponentNext,
@@ -125,20 +95,20 @@ GlyphState glyph_state(const State& S) {
 }
 
 const GlyphRule& glyph_rule(std::string_view ch, GlyphState g) {
-  for (const GlyphRule& r : kRules)
+  for (const GlyphRule& r : kGlyphRules)
     if (takes(r.chars, ch) && holds(r.needs, g) && holds(r.where, g)) return r;
-  return kRules[std::size(kRules) - 1];
+  return kGlyphRules.back();
 }
 
-float place_glyph(State& S, std::string_view ch, float x, float y) {
+float place_glyph(State& S, float colour, std::string_view ch, float x, float y) {
   const GlyphRule& r = glyph_rule(ch, glyph_state(S));
-  if (r.ink == Text) put(S, r, ch, x, y);
-  if (r.ink == Strokes) draw_strokes(S, r, x, y);
+  if (r.ink == Text) put(S, colour, r, ch, x, y);
+  if (r.ink == Strokes) draw_strokes(S, colour, r, x, y);
   if (r.clears) clear(r.needs, S);
   return x + r.advance;
 }
 
-void extend_root_overline(State& S, float x) {
+void extend_root_overline(State& S, float colour, float x) {
   float rise = 0;
   if (S.HROOT == kRoot) {
     rise = 4;
@@ -149,7 +119,7 @@ void extend_root_overline(State& S, float x) {
     return;
   }
   S.P.set_pen_width(3);
-  S.P.line(S.TXM, S.Y - rise, x, S.Y - rise, rt::to_int(S.CCC1));
+  S.P.line(S.TXM, S.Y - rise, x, S.Y - rise, rt::to_int(colour));
   S.P.set_pen_width(3);
 }
 

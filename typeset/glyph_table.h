@@ -1,6 +1,7 @@
 // The last stage of a formula run: how one character is drawn and how far it moves the pen.
-// The rules are one table (`glyph_rules`) that the drawer follows and the tests' glyph reader
-// (shell/testing/test_pages.h) inverts, so that the two cannot drift apart.
+// The rules are one table (`kGlyphRules`, typeset/glyph_rules.h) that the drawer follows and
+// the tests' glyph reader (shell/testing/test_pages.h) inverts, so that the two cannot drift
+// apart.
 #pragma once
 
 #include <span>
@@ -61,10 +62,6 @@ struct GlyphRule {
   std::span<const Stroke> strokes = {};
 };
 
-// The rules in the order they are tried: a character is drawn by the first that takes it in
-// the drawing state.
-std::span<const GlyphRule> glyph_rules();
-
 // The state a rule looks at.
 struct GlyphState {
   bool tall_brackets = false;  // KAKKO is kTallBrackets
@@ -77,14 +74,14 @@ GlyphState glyph_state(const State& S);
 // The rule that draws `ch` in state `g`: the first that takes it.
 const GlyphRule& glyph_rule(std::string_view ch, GlyphState g);
 
-// Draws the character `ch` at the run's pen (x, y) by its rule (face, size, magnification and
-// offset, or pen strokes) and returns the pen x moved past it. Consumes JYOU, JYOUK and a
+// Draws the character `ch` in `colour` at the run's pen (x, y) by its rule (face, size,
+// magnification and offset, or pen strokes) and returns the pen x moved past it. Consumes JYOU, JYOUK and a
 // tall ")" clears KAKKO. Restores the font it changed; a stroke leaves the pen width at
 // kPenAfterStrokes.
-float place_glyph(State& S, std::string_view ch, float x, float y);
+float place_glyph(State& S, float colour, std::string_view ch, float x, float y);
 
-// Keeps an open root's overline in step with the pen x: HROOT kRoot draws it from TXM to x at
-// Y - 4, kSmallRoot at Y - 6 (pen width 3, left at 3); otherwise TXM follows x.
-void extend_root_overline(State& S, float x);
+// Keeps an open root's overline in step with the pen x: HROOT kRoot draws it in `colour` from
+// TXM to x at Y - 4, kSmallRoot at Y - 6 (pen width 3, left at 3); otherwise TXM follows x.
+void extend_root_overline(State& S, float colour, float x);
 
 }  // namespace typeset

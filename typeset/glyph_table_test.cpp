@@ -77,10 +77,9 @@ TEST(GlyphTable, EveryRowDrawsAndAdvancesExactly) {
     page.P.set_pen_width(2);
     S.X = 100;
     S.Y = 200;
-    S.CCC1 = 5;
     S.BUN = row.bun;
     S.KAKKO = row.kakko;
-    draw_markup_run(S, row.run);
+    draw_markup_run(S, 5, row.run);
     EXPECT_EQ(page.log(), row.drawn);
     EXPECT_EQ(S.X, 100 + row.advance);
     EXPECT_EQ(S.Y, 200);
@@ -95,7 +94,7 @@ TEST(GlyphTable, OneKakkoMakesOnePairOfTallBrackets) {
   Page page;
   State& S = page.S;
   S.KAKKO = kTallBrackets;
-  draw_markup_run(S, "(1)()");
+  draw_markup_run(S, 0, "(1)()");
   const auto texts = page.entries("text");
   ASSERT_EQ(texts.size(), 5u);
   EXPECT_TRUE(texts[0].matches("text h=3 v=4"));  // tall "("
@@ -108,7 +107,7 @@ TEST(GlyphTable, OneKakkoMakesOnePairOfTallBrackets) {
 
 TEST(GlyphTable, LettersAreTestedOneByOne) {
   Page page;
-  draw_markup_run(page.S, "cm");
+  draw_markup_run(page.S, 0, "cm");
   const auto texts = page.entries("text");
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_TRUE(texts[0].matches("text face=serif size=8 bold=1 italic=1 s=\"c\""));
@@ -121,7 +120,7 @@ TEST(RootOverline, EachGlyphRedrawsTheWholeOverline) {
   page.P.set_pen_width(6);
   S.X = 100;
   S.Y = 200;
-  draw_markup_run(S, "!25");
+  draw_markup_run(S, 0, "!25");
   EXPECT_EQ(page.only("line"), (std::vector<std::string>{
                                    "line x1=128 y1=196 x2=155 y2=196 c=0 pen=3 style=solid",
                                    "line x1=128 y1=196 x2=182 y2=196 c=0 pen=3 style=solid",
@@ -137,7 +136,7 @@ TEST(RootOverline, SmallRootLiesSixAboveTheLine) {
   S.BUN = kFractionPart;
   S.X = 10;
   S.Y = 50;
-  draw_markup_run(S, "!11ﾝ2");
+  draw_markup_run(S, 0, "!11ﾝ2");
   EXPECT_EQ(page.only("line"), (std::vector<std::string>{
                                    "line x1=36 y1=44 x2=68 y2=44 c=0 pen=3 style=solid",
                                    "line x1=36 y1=44 x2=100 y2=44 c=0 pen=3 style=solid",
@@ -151,9 +150,9 @@ TEST(RootOverline, TallRootLeavesItsOverlineToTheFraction) {
   State& S = page.S;
   S.HROOT = kTallRoot;
   S.TXM = 5;
-  const float pen = place_glyph(S, "7", 40, 0);
+  const float pen = place_glyph(S, 0, "7", 40, 0);
   EXPECT_EQ(pen, 67);
-  extend_root_overline(S, pen);
+  extend_root_overline(S, 0, pen);
   EXPECT_TRUE(page.only("line").empty());
   EXPECT_EQ(S.TXM, 67);
   EXPECT_EQ(S.HROOT, kTallRoot);

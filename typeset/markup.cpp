@@ -16,9 +16,9 @@ namespace {
 // fraction's start, where the fraction's own overline takes over.
 constexpr std::array<platform::Point, 5> kTallRadical{{{4, 36}, {8, 24}, {16, 60}, {30, -14}, {38, -14}}};
 
-void draw_tall_radical(State& S) {
+void draw_tall_radical(State& S, float colour) {
   const int pen = S.P.pen_width();
-  draw_radical_sign(S, kTallRadical, S.X, S.Y);
+  draw_radical_sign(S, colour, kTallRadical, S.X, S.Y);
   S.P.set_pen_width(pen);
 }
 
@@ -35,9 +35,12 @@ class Measuring {
   platform::Surface& p_;
 };
 
+// The colour a measurement draws in: it paints nothing, so any colour will do.
+constexpr float kUnseen = 0;
+
 }  // namespace
 
-void draw_markup_text(State& S, std::string_view markup) {
+void draw_markup_text(State& S, float colour, std::string_view markup) {
   // Each step below gives back the pen width it found, so the text leaves it as found.
   std::string rest(markup);
   while (!rest.empty()) {
@@ -52,16 +55,16 @@ void draw_markup_text(State& S, std::string_view markup) {
       if (close == 0) continue;
       const std::string fraction = text::kleft(rest, close - 1);
       rest = text::kmid(rest, close + 1);
-      draw_fraction(S, fraction);
+      draw_fraction(S, colour, fraction);
     } else if (ch == "#") {
-      draw_tall_radical(S);
+      draw_tall_radical(S, colour);
       S.HROOT = kTallRoot;
       S.X += 32;
       S.TXM = S.X;
     } else if (ch == "^") {
       S.JYOU = kExponentNext;
     } else {
-      draw_markup_run(S, ch);
+      draw_markup_run(S, colour, ch);
     }
   }
 }
@@ -74,11 +77,18 @@ float measure_text_width(State& S, const std::string& text) {
   S.Y = 1800;
   {
     Measuring quiet(S.P);
-    draw_markup_text(S, text);
+    draw_markup_text(S, kUnseen, text);
   }
   const float width = S.X;
   S.X = x;
   S.Y = y;
+  return width;
+}
+
+float measure_before_drawing(State& S, const std::string& text) {
+  const float brackets = S.KAKKO;
+  const float width = measure_text_width(S, text);
+  S.KAKKO = brackets;
   return width;
 }
 

@@ -19,22 +19,22 @@ constexpr Sign kNormalRadical{{{4, 36}, {8, 24}, {16, 40}, {24, -4}, {32, -4}}};
 
 }  // namespace
 
-void draw_radical_sign(State& S, const std::array<platform::Point, 5>& offsets, float x, float y) {
+void draw_radical_sign(State& S, float colour, const std::array<platform::Point, 5>& offsets, float x, float y) {
   S.P.set_pen_width(3);
   auto at = offsets;
   for (auto& p : at) {
     p.x += x;
     p.y += y;
   }
-  S.P.poly(at, rt::to_int(S.CCC1));
+  S.P.poly(at, rt::to_int(colour));
 }
 
 namespace {
 
 // The sign as an open polyline at pen width 3 at the run's pen (x, y); opens the root and
 // returns the pen moved past it.
-float draw_radical(State& S, const Sign& sign, float root_mode, float advance, float x, float y) {
-  draw_radical_sign(S, sign, x, y);
+float draw_radical(State& S, float colour, const Sign& sign, float root_mode, float advance, float x, float y) {
+  draw_radical_sign(S, colour, sign, x, y);
   S.HROOT = root_mode;
   S.P.set_pen_width(3);
   S.TXM = x + advance;
@@ -51,7 +51,7 @@ void translate(std::string& b) {
 
 }  // namespace
 
-void draw_markup_run(State& S, std::string_view run) {
+void draw_markup_run(State& S, float colour, std::string_view run) {
   // The run's pen: x advances glyph by glyph along the line y.
   float x = S.X;
   const float y = S.Y;
@@ -72,12 +72,12 @@ void draw_markup_run(State& S, std::string_view run) {
     } else if (ch == "ﾝ") {
       S.HROOT = kNoRoot;
     } else if (ch == "√" && S.BUN == kFractionPart) {
-      x = draw_radical(S, kSmallRadical, kSmallRoot, 26, x, y);
+      x = draw_radical(S, colour, kSmallRadical, kSmallRoot, 26, x, y);
     } else if (ch == "√") {
-      x = draw_radical(S, kNormalRadical, kRoot, 28, x, y);
+      x = draw_radical(S, colour, kNormalRadical, kRoot, 28, x, y);
     } else {
-      x = place_glyph(S, ch, x, y);
-      extend_root_overline(S, x);
+      x = place_glyph(S, colour, ch, x, y);
+      extend_root_overline(S, colour, x);
     }
   }
 

@@ -32,9 +32,8 @@ TEST(MarkupRun, RadicalSignsByStyle) {
     page.P.set_pen_width(5);
     S.X = 100;
     S.Y = 200;
-    S.CCC1 = 3;
     S.BUN = c.bun;
-    draw_markup_run(S, c.sign);
+    draw_markup_run(S, 3, c.sign);
     EXPECT_EQ(page.log(), std::vector<std::string>{c.poly});
     EXPECT_EQ(S.X, 100 + c.advance);
     EXPECT_EQ(S.TXM, S.X);
@@ -48,7 +47,7 @@ TEST(MarkupRun, RootThroughTheLineDrawer) {
   State& S = page.S;
   S.X = 0;
   S.Y = 100;
-  draw_markup_text(S, "x=@!7ﾝ");
+  draw_markup_text(S, 0, "x=@!7ﾝ");
   // "x" 27, "=" 32, "±" 27, the sign at 86 (28), "7" at 114 under the overline.
   EXPECT_EQ(page.log(), (std::vector<std::string>{
                             "text x=4 y=78 h=10 v=7 c=0 face=serif size=8 bold=1 italic=1 s=\"x\"",
@@ -68,13 +67,13 @@ TEST(MarkupRun, MarkersTakeNoRoom) {
   S.HROOT = kRoot;  // a root left open elsewhere
   S.TXM = 3;
   S.X = 50;
-  draw_markup_run(S, "ﾝ");
+  draw_markup_run(S, 0, "ﾝ");
   EXPECT_TRUE(page.log().empty());
   EXPECT_EQ(S.X, 50);
   EXPECT_EQ(S.HROOT, kNoRoot);
   EXPECT_EQ(S.TXM, 3);
 
-  draw_markup_run(S, "\\");
+  draw_markup_run(S, 0, "\\");
   EXPECT_EQ(S.X, 50);
   EXPECT_EQ(S.JYOUK, kExponentNext);
   EXPECT_TRUE(page.log().empty());
@@ -86,7 +85,7 @@ TEST(MarkupRun, NumeratorOfTheFormulaInOneRun) {
   S.BUN = kFractionPart;
   S.X = 0;
   S.Y = 100;
-  draw_markup_run(S, "-(-9)@!(-9)^2-4*1*6ﾝ");
+  draw_markup_run(S, 0, "-(-9)@!(-9)^2-4*1*6ﾝ");
   // "-" "(" "-" "9" ")" "±" = 32*5 + 38; the small sign ends at 224.
   const auto lines = page.only("line");
   ASSERT_FALSE(lines.empty());
@@ -101,7 +100,7 @@ TEST(MarkupRun, NumeratorOfTheFormulaInOneRun) {
 
 TEST(MarkupRun, DivisionAndTimesSigns) {
   Page page;
-  draw_markup_text(page.S, "8*5/2=");
+  draw_markup_text(page.S, 0, "8*5/2=");
   const auto texts = page.entries("text");
   ASSERT_EQ(texts.size(), 6u);
   EXPECT_EQ(texts[1].text, "×");
@@ -113,7 +112,7 @@ TEST(MarkupRun, PenWidthIsThreeInsideAndRestoredAfter) {
   Page page;
   State& S = page.S;
   page.P.set_pen_width(5);
-  draw_markup_run(S, "!2+3");
+  draw_markup_run(S, 0, "!2+3");
   for (const auto& l : page.only("line")) {
     const platform::testing::LogEntry e = platform::testing::parse_entry(l);
     EXPECT_TRUE(e.matches("line pen=3 style=solid") || e.matches("line pen=5 style=solid")) << l;
@@ -129,7 +128,7 @@ TEST(MarkupRun, SelectsItsOwnFontWhateverTheCallerHad) {
   page.P.set_font_size(8);
   page.P.set_bold(false);
   page.S.Y = 30;
-  draw_markup_run(page.S, "b");
+  draw_markup_run(page.S, 0, "b");
   EXPECT_EQ(page.log(), std::vector<std::string>{
                             "text x=0 y=30 h=3 v=3 c=0 face=gothic size=16 bold=1 italic=0 s=\"b\""});
   EXPECT_EQ(page.font(), "gothic size=16 bold=0 italic=0");

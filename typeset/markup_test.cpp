@@ -10,6 +10,7 @@
 namespace typeset {
 namespace {
 
+using platform::testing::parse_entry;
 using testing::Page;
 
 TEST(MarkupText, TallRootOverAFraction) {
@@ -17,7 +18,7 @@ TEST(MarkupText, TallRootOverAFraction) {
   State& S = page.S;
   S.X = 100;
   S.Y = 300;
-  draw_markup_text(S, "x=@#ﾀ2/9ﾀﾝ");
+  draw_markup_text(S, 0, "x=@#ﾀ2/9ﾀﾝ");
   const auto& log = page.log();
   ASSERT_EQ(log.size(), 8u);
   EXPECT_EQ(log[3], "poly c=0 pen=3 pts=190,336;194,324;202,360;216,286;224,286");
@@ -30,13 +31,29 @@ TEST(MarkupText, TallRootOverAFraction) {
   EXPECT_EQ(S.HROOT, kNoRoot);
 }
 
+TEST(MarkupText, EveryMarkIsInTheGivenColour) {
+  // Between them the texts put down every kind of ink: glyphs, italic letters, exponents, the
+  // sign strokes on the line and in a fraction, the three radicals, a root's overline on the
+  // line and in a fraction, a fraction's bar and a tall root's overline.
+  for (const char* t : {"x=@#ﾀ2/9ﾀﾝ", "!2ﾝ+1-3.5", "ﾀ-5@!13ﾝ/x+6ﾀ", "(x+1)\\2=x^2*何"}) {
+    SCOPED_TRACE(t);
+    Page page;
+    page.S.X = 100;
+    page.S.Y = 300;
+    page.S.KAKKO = kTallBrackets;
+    draw_markup_text(page.S, 6, t);
+    ASSERT_FALSE(page.log().empty());
+    for (const std::string& line : page.log()) EXPECT_EQ(parse_entry(line).num("c"), 6) << line;
+  }
+}
+
 TEST(MarkupText, UnpairedFractionMarkIsDropped) {
   const char* pairs[][2] = {{"1ﾀ2", "12"}, {"ﾀ", ""}, {"ﾀ1/2ﾀ3ﾀ4", "ﾀ1/2ﾀ34"}};
   for (auto& p : pairs) {
     SCOPED_TRACE(p[0]);
     Page with, without;
-    draw_markup_text(with.S, p[0]);
-    draw_markup_text(without.S, p[1]);
+    draw_markup_text(with.S, 0, p[0]);
+    draw_markup_text(without.S, 0, p[1]);
     EXPECT_EQ(with.log(), without.log());
     EXPECT_EQ(with.S.X, without.S.X);
   }
@@ -50,7 +67,7 @@ TEST(MarkupText, NothingToDrawChangesNothing) {
     page.P.set_font_size(11);
     page.P.set_pen_width(6);
     page.S.X = 40;
-    draw_markup_text(page.S, t);
+    draw_markup_text(page.S, 0, t);
     EXPECT_TRUE(page.log().empty());
     EXPECT_EQ(page.S.X, 40);
     EXPECT_EQ(page.font(), "serif size=11 bold=0 italic=0");
@@ -65,13 +82,13 @@ TEST(MarkupText, ARootOpenedInOneCallIsOverlinedByTheNext) {
   S.BUN = kFractionPart;
   S.X = 300;
   S.Y = 190;
-  draw_markup_text(S, "-9@!");
+  draw_markup_text(S, 0, "-9@!");
   EXPECT_EQ(S.HROOT, kSmallRoot);
   EXPECT_EQ(S.TXM, S.X);
   const float start = S.X;
   page.P.clear_log();
 
-  draw_markup_text(S, "9^2-4*1*6ﾝ");
+  draw_markup_text(S, 0, "9^2-4*1*6ﾝ");
   const auto lines = page.only("line");
   ASSERT_FALSE(lines.empty());
   for (const auto& l : lines) {
@@ -89,7 +106,7 @@ TEST(MarkupText, KakkoMakesOnePairTall) {
   Page page;
   State& S = page.S;
   S.KAKKO = kTallBrackets;
-  draw_markup_text(S, "x^2+ﾀ5/3ﾀx+(ﾀ5/6ﾀ)\\2=-ﾀ1/3ﾀ+(ﾀ5/6ﾀ)\\2");
+  draw_markup_text(S, 0, "x^2+ﾀ5/3ﾀx+(ﾀ5/6ﾀ)\\2=-ﾀ1/3ﾀ+(ﾀ5/6ﾀ)\\2");
   // Each glyph's place and magnification: x, y, h, v.
   std::vector<std::vector<float>> brackets, exponents;
   for (const auto& t : page.entries("text")) {
@@ -147,7 +164,7 @@ TEST(MeasureTextWidth, EqualsTheAdvanceOfDrawingFromTheSameState) {
     drawn.P.set_pen_width(5);
     drawn.S.X = 350.5f;
     drawn.S.Y = 400;
-    draw_markup_text(drawn.S, s.text);
+    draw_markup_text(drawn.S, 0, s.text);
 
     EXPECT_EQ(width, drawn.S.X - 350.5f);
     EXPECT_EQ(measured.S.X, 77);
@@ -164,6 +181,22 @@ TEST(MeasureTextWidth, EqualsTheAdvanceOfDrawingFromTheSameState) {
   }
 }
 
+TEST(MeasureBeforeDrawing, TheTextIsThenDrawnAsIfNeverMeasured) {
+  for (const float kakko : {kPlainBrackets, kTallBrackets}) {
+    SCOPED_TRACE(kakko);
+    Page measured, drawn;
+    measured.S.KAKKO = drawn.S.KAKKO = kakko;
+    const float width = measure_before_drawing(measured.S, "(x+1)\\2");
+    EXPECT_EQ(measured.S.KAKKO, kakko);
+    EXPECT_TRUE(measured.log().empty());
+    draw_markup_text(measured.S, 0, "(x+1)\\2");
+    draw_markup_text(drawn.S, 0, "(x+1)\\2");
+    EXPECT_EQ(measured.log(), drawn.log());
+    EXPECT_EQ(width, drawn.S.X);
+    EXPECT_EQ(measured.S.KAKKO, kPlainBrackets);  // the drawing takes a tall style away
+  }
+}
+
 TEST(MarkupText, NoInputCrashesOrHangs) {
   std::string many;
   for (int i = 0; i < 527; ++i) many += "ﾀ1/!2ﾝﾀ#ﾀa/bﾀﾝ^x\\(@";  // 19 characters, 10,013 in all
@@ -174,7 +207,7 @@ TEST(MarkupText, NoInputCrashesOrHangs) {
   for (const std::string& t : cases) {
     SCOPED_TRACE(t.size() > 40 ? "10,000 characters" : t);
     Page drawn, measured;
-    EXPECT_NO_THROW(draw_markup_text(drawn.S, t));
+    EXPECT_NO_THROW(draw_markup_text(drawn.S, 0, t));
     float width = -1;
     EXPECT_NO_THROW(width = measure_text_width(measured.S, t));
     EXPECT_EQ(width, drawn.S.X);

@@ -21,17 +21,11 @@ namespace {
 void line(State& S, float x, float y, const char* text, float colour = 0) {
   S.X = x;
   S.Y = y;
-  S.CCC1 = colour;
-  draw_markup_text(S, text);
+  draw_markup_text(S, colour, text);
 }
 
 void answer_box(State& S, float w, float h, const char* text) {
-  S.HABA = w;
-  S.TATE = h;
-  S.CCC1 = 5;
-  S.CCC2 = 3;
-  S.CCC3 = 13;
-  draw_boxed_text_on_line(S, text);
+  draw_boxed_text_on_line(S, {.width = w, .height = h, .border = 3, .fill = 13}, 5, text);
 }
 
 TEST(Sheet, LessonLinesRenderToAPng) {
@@ -57,43 +51,24 @@ TEST(Sheet, LessonLinesRenderToAPng) {
 
   S.X = 40;
   S.Y = 530;
-  S.HABA = 360;
-  S.TATE = 46;
-  S.CCC1 = 0;
-  S.CCC2 = 3;
-  S.CCC3 = 13;
-  draw_boxed_text(S, "練習問題");
+  draw_boxed_text(S, {.width = 360, .height = 46, .border = 3, .fill = 13}, 0, "練習問題");
   S.X += 10;
-  S.HABA = 40;
-  S.TATE = 44;
-  S.CCC1 = 13;
-  S.CCC2 = 4;
-  S.CCC3 = 3;
-  draw_boxed_text(S, "1");
+  draw_boxed_text(S, {.width = 40, .height = 44, .border = 4, .fill = 3}, 13, "1");
   S.X += 40;
-  S.HABA = 216;
-  S.TATE = 90;
-  S.CCC1 = 0;
-  S.CCC2 = 3;
-  S.CCC3 = 13;
-  draw_boxed_two_lines(S, "チューリップ", "畑の面積");
+  draw_boxed_two_lines(S, {.width = 216, .height = 90, .border = 3, .fill = 13}, 0, "チューリップ", "畑の面積");
 
   S.X = 16;
   S.Y = 620;
-  S.CCC1 = 0;
-  draw_status_text(S, " ①ax^2-b=0　②問2　③a√b　④分数　⑤問3　⑥終了");
+  draw_status_text(S, 0, " ①ax^2-b=0　②問2　③a√b　④分数　⑤問3　⑥終了");
   page.P.fill(96, 657, 400, 693, 13, 4);
   S.X = 128;
   S.Y = 666;
-  S.CCC1 = 9;
-  draw_status_text(S, "何かキーを押して下さい。");
+  draw_status_text(S, 9, "何かキーを押して下さい。");
   S.X = 1008;
   S.Y = 648;
-  S.CCC1 = 0;
-  draw_status_text(S, "入力");
-  S.CCC1 = 5;
+  draw_status_text(S, 0, "入力");
   for (const char* key : {"-", "1", ".", "5", "/", "4"}) {
-    S.X = draw_typeset_chars(S, key);
+    S.X = draw_typeset_chars(S, 5, key);
   }
 
   std::string why;

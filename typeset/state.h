@@ -43,11 +43,7 @@ struct State {
   // Drawing state shared by every routine.
   float X = 0;  // text x: the first cell's left. W: typeset, shell, volume1, hidden_fraction_reveal, word_box; R: typeset, text_step, boxed_step_by, volume1, word_box
   float Y = 0;  // text y: the first cell's top. W: typeset, shell, volume1, hidden_fraction_reveal, word_box; R: typeset, text_step, boxed_step_by, volume1
-  float CCC1 = 0;  // text colour. W: shell, hidden_fraction_reveal, word_box; R: typeset, answer_on_banner
-  float CCC2 = 0;  // box border colour. W: shell, applications; R: draw_box
-  float CCC3 = 0;  // box fill colour. W: boxed_by, word_box; R: draw_box
-  float HABA = 0;  // box width. W: boxed_by, word_box; R: typeset
-  float TATE = 0;  // box height. W: boxed_by, word_box; R: typeset
+  float CCC1 = 0;  // the colour a prompt, banner or figure label passes to the text drawers. W: shell, lettered_outline; R: shell
   std::string I_s;  // the key a wait took. W: shell; R: read_keys, take_key, animate_moving_points
 
   // Markup mode state, kept from call to call (values: the constants above).
@@ -56,7 +52,7 @@ struct State {
   float JYOUK = 0;  // "\": higher exponent next. W: draw_markup_run, clear; R: glyph_state
   float HROOT = 0;  // the open root. W: typeset; R: draw_fraction, extend_root_overline
   float TXM = 0;    // where the open root's overline reached. W: typeset; R: draw_radical, extend_root_overline
-  float KAKKO = 0;  // bracket style, a tall ")" putting it back to plain. W: centring, clear, draw_angle_label, plain_brackets, tall_brackets; R: typeset, draw_angle_label
+  float KAKKO = 0;  // bracket style, a tall ")" putting it back to plain. W: measure_before_drawing, draw_boxed_two_lines, clear, draw_angle_label, plain_brackets, tall_brackets; R: typeset, draw_angle_label
 };
 
 }  // namespace typeset

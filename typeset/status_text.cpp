@@ -53,11 +53,11 @@ std::string look_up(const Table& t, std::string_view ch) {
 
 std::string to_full_width(std::string_view ch) { return look_up(second_table(), look_up(first_table(), ch)); }
 
-float draw_typeset_chars(State& S, std::string_view input) {
+float draw_typeset_chars(State& S, float colour, std::string_view input) {
   const std::string chars = text::remove_blanks(input);
   float pen = S.X;
   S.P.set_bold(true);
-  const int colour = rt::to_int(S.CCC1);
+  const int ink = rt::to_int(colour);
 
   // One cell per character; a text left empty by blank removal is one blank cell.
   std::size_t i = 0;
@@ -77,14 +77,14 @@ float draw_typeset_chars(State& S, std::string_view input) {
     const float raise = text::len(ch) == 1 ? 4 : 0;
     const bool period = ch == "．";
     if (period) pen -= 4;
-    if (!ch.empty()) S.P.text(pen, S.Y - raise, 1, 1, colour, ch);
+    if (!ch.empty()) S.P.text(pen, S.Y - raise, 1, 1, ink, ch);
     if (period) pen -= 12;
     pen += 16;
   } while (i < chars.size());
   return pen;
 }
 
-void draw_status_text(State& S, std::string_view line) {
+void draw_status_text(State& S, float colour, std::string_view line) {
   for (std::size_t i = 0; i < line.size();) {
     const std::size_t n = text::char_size(line, i);
     const std::string_view ch = line.substr(i, n);
@@ -93,7 +93,7 @@ void draw_status_text(State& S, std::string_view line) {
       S.JYOU = kExponentNext;
       continue;
     }
-    S.X = draw_typeset_chars(S, ch);
+    S.X = draw_typeset_chars(S, colour, ch);
   }
 }
 

@@ -28,7 +28,7 @@ TEST(StatusText, SubMenuLine) {
   State& S = page.S;
   S.X = 16;
   S.Y = 666;
-  draw_status_text(S, " ①ax^2-b=0　②問2　③a√b　④分数　⑤問3　⑥終了");
+  draw_status_text(S, 0, " ①ax^2-b=0　②問2　③a√b　④分数　⑤問3　⑥終了");
   const auto g = glyphs(page);
   ASSERT_GE(g.size(), 8u);
   // The leading blank is an empty cell at 16; the exponent stays half-width, 4 higher.
@@ -59,7 +59,7 @@ TEST(StatusText, PromptsEndAtSixteenPerCharacter) {
     Page page;
     page.S.X = c.x;
     page.S.Y = 648;
-    draw_status_text(page.S, c.text);
+    draw_status_text(page.S, 0, c.text);
     EXPECT_EQ(page.S.X, c.end);
   }
 }
@@ -78,12 +78,11 @@ TEST(StatusText, AnswerEcho) {
     SCOPED_TRACE(c.keys);
     Page page;
     State& S = page.S;
-    S.CCC1 = 5;
     S.Y = 648;
     float xx = 1056;
     for (const char* k = c.keys; *k; ++k) {
       S.X = xx;
-      const float pen = draw_typeset_chars(S, std::string(1, *k));
+      const float pen = draw_typeset_chars(S, 5, std::string(1, *k));
       EXPECT_EQ(S.X, xx);  // the pen is returned, X stays
       xx = pen;
     }
@@ -113,7 +112,7 @@ TEST(StatusText, ExponentMarkKeepsTheNextCharacterHalfWidth) {
     SCOPED_TRACE(c.text);
     Page page;
     page.S.Y = 100;
-    draw_status_text(page.S, c.text);
+    draw_status_text(page.S, 0, c.text);
     EXPECT_EQ(glyphs(page), c.drawn);
     EXPECT_EQ(page.S.X, c.end);
     EXPECT_EQ(page.S.JYOU, kNoExponent);
@@ -123,20 +122,20 @@ TEST(StatusText, ExponentMarkKeepsTheNextCharacterHalfWidth) {
 TEST(StatusText, PendingExponentIsSharedWithTheMarkupDrawer) {
   Page page;
   State& S = page.S;
-  draw_status_text(S, "^");
+  draw_status_text(S, 0, "^");
   EXPECT_TRUE(page.log().empty());
   EXPECT_EQ(S.X, 0);
   EXPECT_EQ(S.JYOU, kExponentNext);
 
-  draw_markup_text(S, "2");  // the markup drawer takes it as set
+  draw_markup_text(S, 0, "2");  // the markup drawer takes it as set
   EXPECT_EQ(S.X, 24);
   EXPECT_EQ(S.JYOU, kNoExponent);
 
-  draw_markup_text(S, "x^");  // and leaves a trailing mark for the status drawer
+  draw_markup_text(S, 0, "x^");  // and leaves a trailing mark for the status drawer
   S.X = 0;
   S.Y = 100;
   page.P.clear_log();
-  draw_status_text(S, "y");
+  draw_status_text(S, 0, "y");
   EXPECT_EQ(glyphs(page), std::vector<std::string>{"0,96:y"});
   EXPECT_EQ(S.JYOU, kNoExponent);
 }
@@ -145,7 +144,7 @@ TEST(StatusText, EmptyTextDrawsNothingAndKeepsBold) {
   Page page;
   page.S.X = 7;
   page.S.JYOU = kExponentNext;
-  draw_status_text(page.S, "");
+  draw_status_text(page.S, 0, "");
   EXPECT_TRUE(page.log().empty());
   EXPECT_EQ(page.S.X, 7);
   EXPECT_FALSE(page.P.bold());
@@ -155,7 +154,7 @@ TEST(StatusText, EmptyTextDrawsNothingAndKeepsBold) {
 TEST(StatusText, BlankAloneIsOneEmptyCell) {
   Page page;
   page.S.X = 40;
-  EXPECT_EQ(draw_typeset_chars(page.S, " "), 56);
+  EXPECT_EQ(draw_typeset_chars(page.S, 0, " "), 56);
   EXPECT_TRUE(page.log().empty());
   EXPECT_EQ(page.S.X, 40);
   EXPECT_TRUE(page.P.bold());
@@ -171,7 +170,7 @@ TEST(StatusText, AnyInputEndsSixteenPerCell) {
   const Case cases[] = {{"\xff\xfe", 2}, {"^^", 0}, {"\xe3\x81", 2}, {std::string("\0", 1), 1}, {many, 6000}};
   for (const Case& c : cases) {
     Page page;
-    EXPECT_NO_THROW(draw_status_text(page.S, c.text));
+    EXPECT_NO_THROW(draw_status_text(page.S, 0, c.text));
     EXPECT_EQ(page.S.X, 16 * c.cells);
   }
 }
@@ -182,7 +181,7 @@ TEST(StatusText, OnlyHalfWidthBlanksGo) {
   for (auto& c : cases) {
     SCOPED_TRACE(c[0]);
     Page with_blanks, without;
-    EXPECT_EQ(draw_typeset_chars(with_blanks.S, c[0]), draw_typeset_chars(without.S, c[1]));
+    EXPECT_EQ(draw_typeset_chars(with_blanks.S, 0, c[0]), draw_typeset_chars(without.S, 0, c[1]));
     EXPECT_EQ(with_blanks.log(), without.log());
   }
 }

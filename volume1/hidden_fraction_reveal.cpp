@@ -16,11 +16,10 @@ void draw_fraction_bar(shell::Lesson& L, float x, float y, float length) {
 
 void hidden_fraction_reveal(shell::Lesson& L, std::string_view head, std::string_view radicand,
                             std::string_view denominator) {
-  L.CCC1 = platform::kPageColour;
   L.X = L.XI2;
   L.Y = L.YI1;
-  const typeset::FractionLayout f =
-      typeset::draw_fraction(L, std::string(head) + std::string(radicand) + "/" + std::string(denominator));
+  const typeset::FractionLayout f = typeset::draw_fraction(
+      L, platform::kPageColour, std::string(head) + std::string(radicand) + "/" + std::string(denominator));
   draw_fraction_bar(L, f.left, f.bar_y, f.bar_length);
 
   shell::wait_for_key(L);

@@ -52,7 +52,7 @@ struct LabelPlace {
 // when it holds a stacked fraction) touching the point `place.distance` pixels from the
 // vertex, then moved by `place.dx`. The label is drawn with the bracket style KAKKO has on
 // entry; measuring its width first does not spend it.
-// Out: X just past the label, Y its top; the text colour CCC1 = `colour`.
+// Out: X just past the label, Y its top.
 void draw_angle_label(Lesson& L, const Corner& c, std::string_view label, float colour, const LabelPlace& place);
 
 }  // namespace shell

@@ -20,7 +20,7 @@ float drawn_width(const char* markup, float kakko = typeset::kPlainBrackets) {
   platform::Headless P;
   shell::Lesson L{P};
   L.KAKKO = kakko;
-  typeset::draw_markup_text(L, markup);
+  typeset::draw_markup_text(L, 0, markup);
   return L.X;
 }
 
@@ -115,7 +115,7 @@ TEST(DrawAngleLabel, PlacesTheBoxAgainstTheAnchor) {
     EXPECT_NEAR(L.Y, c.top, 1e-3);
     EXPECT_FALSE(log_lines(P, "text").empty());
     for (const auto& e : log_entries(P, "text")) EXPECT_EQ(e.num("c"), 3);
-    EXPECT_EQ(L.CCC1, 3);
+    EXPECT_EQ(L.CCC1, 9);
     EXPECT_EQ(P.pen_width(), 5);
   }
 }
@@ -131,7 +131,7 @@ TEST(DrawAngleLabel, DrawsTheSameAsTheTextDrawerAtThatPlace) {
   shell::Lesson M{Q};
   M.X = left;
   M.Y = top;
-  typeset::draw_markup_text(M, "x+2");
+  typeset::draw_markup_text(M, 0, "x+2");
   EXPECT_TRUE(platform::testing::same_drawing(label_log, Q.log()));
   EXPECT_NEAR(L.X, M.X, 1e-3);
 }
@@ -162,7 +162,7 @@ TEST(DrawAngleLabel, TallBracketsSurviveTheWidthMeasurement) {
     M.KAKKO = kakko;
     M.X = 100;
     M.Y = 100;
-    typeset::draw_markup_text(M, "(x)");
+    typeset::draw_markup_text(M, 0, "(x)");
     return Q.log();
   };
   const auto tall = draw_direct(1);

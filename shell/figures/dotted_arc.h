@@ -32,7 +32,7 @@ struct ArcStyle {
 // The arc over the chord from `start` to `end` in `style`, labelled `label` (may be empty):
 // one disc of radius 0.5 per dot at the current pen width, then the label through
 // draw_angle_label on the corner of the apex and the chord's two ends.
-// Out: X, Y and CCC1 as the label leaves them; the pen width unchanged.
+// Out: X, Y as the label leaves them; the pen width unchanged.
 // A chord of length 0 draws nothing and changes no field; a step of 0 or less draws no dots.
 void draw_dotted_arc(Lesson& L, platform::Point start, platform::Point end, const ArcStyle& style,
                      std::string_view label);

@@ -71,9 +71,6 @@ TEST(DrawDottedArc, TheWorkedChord) {
   EXPECT_NEAR(L.Y, 160 - 22, 1e-3);
   ASSERT_FALSE(log_lines(P, "text").empty());
   for (const LogEntry& e : log_entries(P, "text")) EXPECT_EQ(e.num("c"), 3);
-
-  // The text colour is left as the label drew with it.
-  EXPECT_EQ(L.CCC1, 3);
 }
 
 TEST(DrawDottedArc, DotCountsAndEnds) {

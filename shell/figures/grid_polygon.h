@@ -35,7 +35,7 @@ struct PolygonStyle {
 
 // The closed outline through `vertices` (pixels) at pen style.outline_pen, then, with a first
 // letter, the vertices lettered. The pen width is the entry width without letters; with letters
-// it stays at the outline's, and X, Y, CCC1 are what the last angle label leaves. No vertices
+// it stays at the outline's, and X, Y are what the last angle label leaves. No vertices
 // draw nothing.
 void draw_labelled_polygon(Lesson& L, std::span<const platform::Point> vertices, const PolygonStyle& style);
 

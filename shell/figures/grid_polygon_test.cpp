@@ -37,9 +37,7 @@ TEST(DrawGrid, GraphPaperWithEveryFifthLineHeavy) {
   platform::Headless P;
   shell::Lesson L{P};
   P.set_pen_width(7);
-  L.CCC3 = 12;
   expect_frame(draw_grid_at(L, 800, 80, 35, 11, 10, 3), 800, 80, 1185, 430, 35);
-  EXPECT_EQ(L.CCC3, 12);  // the heavy lines' colour is the grid's own, not the box fill
   EXPECT_EQ(P.pen_width(), 7);
 
   // Twelve vertical lines left to right, then eleven horizontal ones bottom to top.
@@ -64,10 +62,8 @@ TEST(DrawGrid, PageColourAsksForTheFrameAlone) {
   platform::Headless P;
   shell::Lesson L{P};
   P.set_pen_width(5);
-  L.CCC3 = 12;
   expect_frame(draw_grid_at(L, 880, 50, 20, 20, 20, platform::kPageColour), 880, 50, 1280, 450, 20);
   EXPECT_TRUE(P.log().empty());
-  EXPECT_EQ(L.CCC3, 12);
   EXPECT_EQ(P.pen_width(), 5);
 }
 
@@ -107,7 +103,7 @@ std::vector<double> letter_directions(const platform::Headless& P, const std::ve
   shell::Lesson M{Q};
   M.X = 0;
   M.Y = 100;
-  typeset::draw_markup_text(M, "A");
+  typeset::draw_markup_text(M, 0, "A");
   const float width = M.X;
   const LogEntry probe = log_entries(Q, "text").at(0);
   const float dx = probe.num("x"), dy = probe.num("y") - 100;

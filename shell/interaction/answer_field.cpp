@@ -71,7 +71,7 @@ void read_keys(Lesson& L, Entry& entry) {
       L.CCC1 = 5;
       L.X = entry.x;
       L.Y = entry.y;
-      entry.x = typeset::draw_typeset_chars(L, L.I_s);
+      entry.x = typeset::draw_typeset_chars(L, L.CCC1, L.I_s);
       entry.text += L.I_s;
     }
   }
@@ -84,7 +84,7 @@ std::string read_answer(Lesson& L) {
   L.CCC1 = 0;
   L.X = L.KAIX - 48;
   L.Y = L.KAIY;
-  typeset::draw_status_text(L, "入力");
+  typeset::draw_status_text(L, L.CCC1, "入力");
   read_keys(L, entry);
   wipe_answer_field(L);
   return std::move(entry.text);

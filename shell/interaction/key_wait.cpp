@@ -20,7 +20,7 @@ void answer_on_banner(Lesson& L, const Banner& b, std::string_view text, void (*
   L.CCC1 = 9;
   L.X = b.text_x;
   L.Y = b.text_y;
-  typeset::draw_status_text(L, text);
+  typeset::draw_status_text(L, L.CCC1, text);
   answer(L);
   if (b.gives_back_colour) L.CCC1 = caller_colour;
   P.set_pen_width(caller_pen);

@@ -15,7 +15,7 @@ void draw_text(Lesson& L, float colour, float x, float y, const std::string& tex
   L.CCC1 = colour;
   L.X = x;
   L.Y = y;
-  typeset::draw_markup_text(L, text);
+  typeset::draw_markup_text(L, L.CCC1, text);
 }
 
 void draw_menu(Lesson& L, std::span<const MenuItem> items) {

@@ -13,7 +13,7 @@ void draw_prompt_text(Lesson& L, std::string_view text, float colour, float x, f
   L.CCC1 = colour;
   L.X = x;
   L.Y = y;
-  typeset::draw_status_text(L, text);
+  typeset::draw_status_text(L, L.CCC1, text);
 }
 
 void read_number(Lesson& L) { parse_answer(L, read_answer(L)); }

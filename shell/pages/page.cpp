@@ -8,10 +8,9 @@
 namespace shell {
 
 void text_step_cursor_kept(Lesson& L, float x, float y, float colour, std::string_view text) {
-  L.CCC1 = colour;
   L.X = x;
   L.Y = y;
-  typeset::draw_markup_text(L, text);
+  typeset::draw_markup_text(L, colour, text);
 }
 
 void text_step(Lesson& L, float x, float y, float colour, std::string_view text) {
@@ -22,22 +21,20 @@ void text_step(Lesson& L, float x, float y, float colour, std::string_view text)
 
 namespace {
 
+// The box drawers of typeset/boxed_text.h.
+using BoxDrawer = void (*)(typeset::State&, const typeset::BoxStyle&, float, const std::string&);
+
 // A box drawn by `draw` at (x, y).
-void boxed_by(Lesson& L, void (*draw)(typeset::State&, const std::string&), float x, float y, float w, float h,
-              float border, float fill, float text_colour, std::string_view text) {
+void boxed_by(Lesson& L, BoxDrawer draw, float x, float y, float w, float h, float border, float fill,
+              float text_colour, std::string_view text) {
   L.X = x;
   L.Y = y;
-  L.HABA = w;
-  L.TATE = h;
-  L.CCC1 = text_colour;
-  L.CCC2 = border;
-  L.CCC3 = fill;
-  draw(L, std::string(text));
+  draw(L, {.width = w, .height = h, .border = border, .fill = fill}, text_colour, std::string(text));
 }
 
 // The same, the line cursor following it.
-void boxed_step_by(Lesson& L, void (*draw)(typeset::State&, const std::string&), float x, float y, float w, float h,
-                   float border, float fill, float text_colour, std::string_view text) {
+void boxed_step_by(Lesson& L, BoxDrawer draw, float x, float y, float w, float h, float border, float fill,
+                   float text_colour, std::string_view text) {
   boxed_by(L, draw, x, y, w, h, border, fill, text_colour, text);
   L.XI2 = L.X;
   L.YI1 = L.Y;

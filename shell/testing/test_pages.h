@@ -11,6 +11,7 @@
 #include "platform/headless/headless.h"
 #include "platform/testing/log_query.h"
 #include "shell/lesson/lesson.h"
+#include "typeset/glyph_rules.h"
 #include "typeset/glyph_table.h"
 
 namespace shell::testing {
@@ -80,7 +81,7 @@ inline Placed placed_glyph(const std::vector<LogEntry>& log, std::size_t i) {
   const LogEntry& e = log[i];
   Placed p;
   const int colour = static_cast<int>(e.num("c"));
-  for (const typeset::GlyphRule& r : typeset::glyph_rules()) {
+  for (const typeset::GlyphRule& r : typeset::kGlyphRules) {
     if (e.kind == "text" && shows_text(r, e) && drawn_by(r, e.text)) {
       p.glyph = {e.num("x"), e.num("y"), colour, e.text};
       p.readings.push_back({e.num("x") - r.dx, e.num("y") - r.dy, r.advance});

@@ -41,7 +41,7 @@ std::string drawn_and_read(std::string_view place, const std::string& ch, typese
   L.KAKKO = g.tall_brackets ? typeset::kTallBrackets : typeset::kPlainBrackets;
   L.BUN = g.fraction ? typeset::kFractionPart : typeset::kOnLine;
   const std::string flags = std::string(g.high_exponent ? "\\" : "") + (g.exponent ? "^" : "");
-  typeset::draw_markup_run(L, placed(place, flags + ch));
+  typeset::draw_markup_run(L, 0, placed(place, flags + ch));
   std::string read;
   for (const testing::Glyph& glyph : testing::page_glyphs(P)) read += glyph.s;
   return read;
@@ -50,7 +50,7 @@ std::string drawn_and_read(std::string_view place, const std::string& ch, typese
 // Every rule of the glyph table, reached by every sample character it draws, in every state it
 // draws it in: the glyph and the blanks on each side read back as drawn.
 TEST(GlyphReader, ReadsBackEveryRuleOfTheGlyphTable) {
-  const std::span<const typeset::GlyphRule> rules = typeset::glyph_rules();
+  const std::span<const typeset::GlyphRule> rules = typeset::kGlyphRules;
   std::set<const typeset::GlyphRule*> reached;
   for (const char* ch : kSamples) {
     for (const typeset::GlyphState& g : testing::detail::every_glyph_state()) {
@@ -74,8 +74,7 @@ TEST(GlyphReader, ReadsBackEveryRuleOfTheGlyphTable) {
 void status_text(Lesson& L, float x, float colour, std::string text) {
   L.X = x;
   L.Y = 666;
-  L.CCC1 = colour;
-  typeset::draw_status_text(L, text);
+  typeset::draw_status_text(L, colour, text);
 }
 
 // The band read as the lines drawn on it: a line's cells from x 16, with its one-byte glyph
