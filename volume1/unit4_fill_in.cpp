@@ -100,7 +100,7 @@ void run_figure(shell::Lesson& L, AreaFigure& fig, int drill) {
   move_half_rectangle(L, fig);
 }
 
-void show_problem(shell::Lesson& L, AreaFigure& fig, int drill) {
+void show_problem(shell::Lesson& L, AreaFigure& fig, int drill, float typed) {
   make_completing_square_problem(L);
   L.XI1 = drill == 2 ? 44 : 88;
   L.YI1 = L.Y_a(1);
@@ -118,7 +118,7 @@ void show_problem(shell::Lesson& L, AreaFigure& fig, int drill) {
       draw_drill3_lines(L);
       break;
   }
-  if (L.AINP == kWithFigure) run_figure(L, fig, drill);
+  if (typed == kWithFigure) run_figure(L, fig, drill);
   shell::wait_for_key(L);
   const float one_x = drill == 3 ? L.XJ3 : L.XJ2;
   const float one_y = drill == 3 ? L.YJ3 : L.YJ2;
@@ -157,7 +157,7 @@ void show_area_fill_in_page(shell::Lesson& L) {
   shell::text_step(L, L.XI2 + 10, L.YI1, 0, "をいいなさい。");
   for (int drill = 1; drill <= 3; ++drill) {
     if (drill > 1) L.Y_a(1) = L.YI1 + 20;
-    shell::drill_loop(L, [&] { show_problem(L, fig, drill); }, kWithFigure);
+    shell::drill_loop(L, [&](float typed) { show_problem(L, fig, drill, typed); }, kWithFigure);
   }
   shell::text_step(L, 616, 560, 5, "xの係数" + L.T_s(14) + "の半分の2乗を両辺にたす。");
 }

@@ -22,12 +22,7 @@ struct Lesson : typeset::State {
 
   // Each field: what it holds; who writes it (W) and who reads it (R), each a lesson folder
   // or a routine, as in typeset/state.h.
-  std::string TITLE_s;  // the program's name. W: start_program; R: draw_menu
-
-  // Answer field (shell/interaction/answer_field.h, shell/interaction/prompts.h).
-  float KAIX = 1056;  // the field's x. W: start_program; R: shell
-  float KAIY = 648;   // the field's y. W: start_program; R: shell
-  float AINP = 0;  // the number typed. W: parse_answer, drill_loop, animate_moving_points; R: shell, show_problem, animate_moving_points
+  rt::Random RND;  // the one generator. Seeded by start-up; drawn from by the drills' random problems
 
   // Arrays, sized once at start-up with these bounds and never resized.
   rt::Array<float> T{80};  // a problem's numbers. W: run_box, volume1, volume2; R: fill_number_strings, resolve_x, volume1, volume2

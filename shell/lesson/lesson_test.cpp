@@ -54,7 +54,7 @@ TEST(Lesson, DeclaresNoFieldOfTheDrawingStateAgain) {
   auto state = declared_fields(std::string(root) + "/typeset/state.h");
   auto lesson = declared_fields(std::string(root) + "/shell/lesson/lesson.h");
   ASSERT_TRUE(state.count("X") && state.count("CCC1") && state.count("KAKKO"));
-  ASSERT_TRUE(lesson.count("KAIX") && lesson.count("T") && lesson.count("ZX0"));
+  ASSERT_TRUE(lesson.count("XI1") && lesson.count("T") && lesson.count("ZX0"));
   for (const std::string& f : lesson) EXPECT_EQ(state.count(f), 0u) << f << " is declared in both";
 }
 

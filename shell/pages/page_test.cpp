@@ -274,7 +274,7 @@ TEST(DrillLoop, AProblemSeesTheValueTypedBeforeIt) {
   Lesson L{P};
   std::vector<float> seen;
   drill_loop(
-      L, [&] { seen.push_back(L.AINP); }, 5);
+      L, [&](float typed) { seen.push_back(typed); }, 5);
   EXPECT_EQ(seen, (std::vector<float>{5, 5, 0}));
 }
 
