@@ -25,9 +25,9 @@ struct Lesson : typeset::State {
   rt::Random RND;  // the one generator. Seeded by start-up; drawn from by the drills' random problems
 
   // Arrays, sized once at start-up with these bounds and never resized.
-  rt::Array<float> T{80};  // a problem's numbers. W: run_box, volume1, volume2; R: fill_number_strings, resolve_x, volume1, volume2
+  rt::Array<float> T{80};  // a problem's numbers. W: volume1, volume2; R: fill_number_strings, volume1, volume2
   rt::Array<std::string> T_s{80};  // their texts. W: fill_number_strings, volume1, volume2, animate_moving_points; R: volume1, volume2, animate_moving_points
-  rt::Array<float> F{40};  // more numbers. W: run_box, volume1, compose_expand_example; R: fill_number_strings, resolve_y, volume1, compose_expand_example, edit_number_texts
+  rt::Array<float> F{40};  // more numbers. W: volume1, compose_expand_example; R: fill_number_strings, volume1, compose_expand_example, edit_number_texts
   rt::Array<std::string> F_s{40};  // their texts. W: fill_number_strings, fill_calendar_data, edit_number_texts; R: volume1, compose_expand_example, edit_number_texts
   rt::Array<float> X_a{40};  // figure points and saved places, x. W: volume1, draw_fractional_root, draw_root_pair, applications; R: dotted_arc_between, double_arrow_between, volume1, draw_fractional_root, draw_root_pair, applications
   rt::Array<float> Y_a{40};  // their y. W: volume1, show_root_finding_drill_page, applications; R: dotted_arc_between, double_arrow_between, volume1, show_root_problem, applications
