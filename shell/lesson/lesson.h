@@ -31,7 +31,6 @@ struct Lesson : typeset::State {
   rt::Array<std::string> F_s{40};  // their texts. W: fill_number_strings, fill_calendar_data, edit_number_texts; R: volume1, compose_expand_example, edit_number_texts
   rt::Array<float> X_a{40};  // figure points and saved places, x. W: volume1, draw_fractional_root, draw_root_pair, applications; R: dotted_arc_between, double_arrow_between, volume1, draw_fractional_root, draw_root_pair, applications
   rt::Array<float> Y_a{40};  // their y. W: volume1, show_root_finding_drill_page, applications; R: dotted_arc_between, double_arrow_between, volume1, show_root_problem, applications
-  rt::Array<std::string> RAB_s{10};  // reduced roots. W: reduced_root, compose_fractional_root; R: show_problem, compose_fractional_root
   rt::Array2<float> G{10, 2};  // polygon vertices (x, y). W: lettered_square, set_figure_corners; R: draw_labelled_polygon, label_vertices_with_letters
 
   // A figure's corner for its right-angle mark (shell/figures/marks.h): the vertex and a point on

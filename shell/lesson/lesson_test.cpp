@@ -23,7 +23,6 @@ TEST(Lesson, ArraysHaveTheirBoundsFromTheStart) {
   EXPECT_EQ(L.F_s.bound(), 40);
   EXPECT_EQ(L.X_a.bound(), 40);
   EXPECT_EQ(L.Y_a.bound(), 40);
-  EXPECT_EQ(L.RAB_s.bound(), 10);
   EXPECT_EQ(L.G.bound1(), 10);
   EXPECT_EQ(L.G.bound2(), 2);
 }
