@@ -66,7 +66,7 @@ struct Lesson : typeset::State {
   float YJ2 = 0;  // 2nd, y. W: saved_y, volume1, show_root_problem; R: saved_y, volume1, show_root_problem
   float XJ3 = 0;  // 3rd, x. W: saved_x, volume1; R: saved_x, volume1
   float YJ3 = 0;  // 3rd, y. W: saved_y, draw_drill3_lines; R: saved_y, draw_drill3_lines, show_problem
-  float XJ4 = 0;  // 4th, x. W: saved_x, show_skeleton_problem; R: saved_x, show_skeleton_problem
+  float XJ4 = 0;  // 4th, x. W: saved_x; R: saved_x
   float YJ4 = 0;  // 4th, y. W: saved_y; R: saved_y
 };
 
