@@ -10,7 +10,7 @@ namespace shell {
 
 // Shows "何かキーを押して下さい。" on a banner (96, 657)-(400, 693) at the left of the
 // status band, waits for any key, wipes (0, 657)-(400, 693), and gives back the caller's
-// CCC1 and pen width. Leaves X = 320, Y = 666, bold on.
+// pen width. Leaves CCC1 = 9, X = 320, Y = 666, bold on.
 void wait_for_key(Lesson& L);
 
 // Polls the keyboard until a key comes and returns it (nothing is drawn).
@@ -23,7 +23,6 @@ struct Banner {
   int pen = 3;
   int fill = 4;
   float text_x = 0, text_y = 0;
-  bool gives_back_colour = true;  // the caller's CCC1 is given back
 };
 
 // Draws `b` with `text` (a status line) at the banner's pen and returns the caller's pen
@@ -31,14 +30,12 @@ struct Banner {
 int draw_banner(Lesson& L, const Banner& b, std::string_view text);
 
 // Shows `b` with `text`, then `answer` takes the key or number and wipes what it must, still
-// at the banner's pen; then the caller's pen width is given back, and its CCC1 when the
-// banner says so. Returns what `answer` returns. Leaves X, Y where the text ended, bold on.
+// at the banner's pen; then the caller's pen width is given back. Returns what `answer`
+// returns. Leaves CCC1 and X, Y as `answer` left them (else as the banner's text did), bold on.
 template <class Answer>
 auto answer_on_banner(Lesson& L, const Banner& b, std::string_view text, Answer answer) {
-  const float caller_colour = L.CCC1;
   const int caller_pen = draw_banner(L, b, text);
   auto answered = answer(L);
-  if (b.gives_back_colour) L.CCC1 = caller_colour;
   L.P.set_pen_width(caller_pen);
   return answered;
 }

@@ -12,11 +12,10 @@ namespace {
 
 using platform::testing::log_lines;
 
-TEST(KeyWait, BannerAtPenThreeThenWipeAndTheCallersColourAndPenBack) {
+TEST(KeyWait, BannerAtPenThreeThenWipeAndTheCallersPenBack) {
   platform::Headless P{"x"};
   shell::Lesson L{P};
   P.set_pen_width(5);
-  L.CCC1 = 5;
   shell::wait_for_key(L);
   const auto& log = P.log();
   ASSERT_EQ(log.size(), 15u);
@@ -25,7 +24,6 @@ TEST(KeyWait, BannerAtPenThreeThenWipeAndTheCallersColourAndPenBack) {
   EXPECT_EQ(log[12], "text x=304 y=666 h=1 v=1 c=9 face=gothic size=16 bold=1 italic=0 s=\"。\"");
   EXPECT_EQ(log[13], "key k=\"x\"");
   EXPECT_EQ(log[14], "fill x1=0 y1=657 x2=400 y2=693 border=15 fill=15 pen=3");
-  EXPECT_EQ(L.CCC1, 5);
   EXPECT_EQ(P.pen_width(), 5);
   EXPECT_EQ(L.X, 320);
   EXPECT_EQ(L.Y, 666);

@@ -39,10 +39,9 @@ float show_sub_menu(Lesson& L, std::string_view line) {
 }
 
 float ask_next_step(Lesson& L) {
-  // The colour is left as the number's echo left it.
   return answer_on_banner(L,
                    {.x1 = 96, .y1 = 639, .x2 = 400, .y2 = 675, .pen = 2, .fill = 12, .text_x = 128,
-                    .text_y = 648, .gives_back_colour = false},
+                    .text_y = 648},
                    "次のステップは１を入力。", [](Lesson& lesson) {
                      const float number = read_number(lesson);
                      // Both erasures still at pen 2.

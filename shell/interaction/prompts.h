@@ -30,12 +30,12 @@ float show_sub_menu(Lesson& L, std::string_view line);
 
 // The next-step banner (pen 2, (96, 639)-(400, 675), border 13, fill 12) with
 // "次のステップは１を入力。" in colour 9, then the answer field; erases both and returns
-// the number typed. The pen width is restored, the text colour is not.
+// the number typed. The pen width is restored; CCC1 is left as the answer field left it.
 float ask_next_step(Lesson& L);
 
 // A banner with `text` (pen 3, from (16, 657), 480 x 36, border 13, fill 4; text colour 9 at
-// (48, 666)); waits for any key and returns it; wipes the status band. CCC1 and the pen
-// width are restored.
+// (48, 666)); waits for any key and returns it; wipes the status band. The pen width is
+// restored; CCC1 is left 9.
 std::string show_key_banner(Lesson& L, std::string_view text);
 
 }  // namespace shell

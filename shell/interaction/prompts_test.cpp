@@ -57,11 +57,9 @@ TEST(Prompts, EmptySubMenuLineStillReadsANumber) {
 TEST(Prompts, NextStepBannerAtPenTwoIsErasedAndThePenRestored) {
   Prompt p{"2/2\r"};
   p.P.set_pen_width(5);
-  p.L.CCC1 = 7;
   const float typed = shell::ask_next_step(p.L);
   EXPECT_EQ(typed, 1);
   EXPECT_EQ(p.P.pen_width(), 5);
-  EXPECT_EQ(p.L.CCC1, 5);  // the echo's colour, not the caller's
   auto fills = log_lines(p.P, "fill");
   ASSERT_EQ(fills.size(), 4u);
   EXPECT_EQ(fills[0], "fill x1=96 y1=639 x2=400 y2=675 border=13 fill=12 pen=2");
@@ -72,22 +70,18 @@ TEST(Prompts, NextStepBannerAtPenTwoIsErasedAndThePenRestored) {
             "text x=128 y=648 h=1 v=1 c=9 face=gothic size=16 bold=1 italic=0 s=\"次\"");
 }
 
-TEST(Prompts, NextStepWithNothingTypedLeavesTheLabelColour) {
+TEST(Prompts, NextStepWithNothingTypedIsZero) {
   Prompt p{"\r"};
-  p.L.CCC1 = 7;
   const float typed = shell::ask_next_step(p.L);
   EXPECT_EQ(typed, 0);
-  EXPECT_EQ(p.L.CCC1, 0);
 }
 
-TEST(Prompts, KeyBannerTakesAnyKeyAndRestoresColourAndPen) {
+TEST(Prompts, KeyBannerTakesAnyKeyAndRestoresThePen) {
   for (const char* key : {"\r", "\b", " ", "q", "1"}) {
     SCOPED_TRACE(key);
     Prompt p{key};
     p.P.set_pen_width(5);
-    p.L.CCC1 = 3;
     EXPECT_EQ(shell::show_key_banner(p.L, "1で次へ。他のキーで動く"), key);
-    EXPECT_EQ(p.L.CCC1, 3);
     EXPECT_EQ(p.P.pen_width(), 5);
     auto fills = log_lines(p.P, "fill");
     ASSERT_EQ(fills.size(), 2u);

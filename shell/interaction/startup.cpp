@@ -23,7 +23,6 @@ void start_program(Lesson& L) {
   P.set_font_size(16);
   P.set_pen_width(3);
   L.RND.seed_with(static_cast<std::uint32_t>(clock_seed(L)));
-  L.CCC1 = 4;
 }
 
 void run_program(Lesson& L, std::string_view title, std::span<const MenuItem> menu, MenuPrompt prompt) {

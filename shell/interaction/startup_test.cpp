@@ -23,18 +23,16 @@ TEST(Startup, SeedIsHoursPlusMinutesPlusSeconds) {
   }
 }
 
-TEST(Startup, PreparesFontPenSeedAndColour) {
+TEST(Startup, PreparesFontPenAndSeed) {
   platform::Headless P{"", "23:59:59"};
   shell::Lesson L{P};
   P.set_font_size(8);
   P.set_pen_width(6);
   P.set_font_name("Times New Roman");
-  L.CCC1 = 0;
   shell::start_program(L);
   EXPECT_EQ(P.face(), platform::Face::Gothic);
   EXPECT_EQ(P.font_size(), 16);
   EXPECT_EQ(P.pen_width(), 3);
-  EXPECT_EQ(L.CCC1, 4);
   rt::Random expected{141};
   EXPECT_EQ(L.RND.next(), expected.next());
   EXPECT_TRUE(P.log().empty());
