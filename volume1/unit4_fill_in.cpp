@@ -30,7 +30,7 @@ void fill_blank(shell::Lesson& L, float x, float y, const std::string& value) {
   L.YI1 = yi1;
 }
 
-// x^2+2ax+②=(x+①)^2
+// x^2+2ax+②=(x+①)^2. Saves ② in XJ1, YJ1 and ① in XJ2, YJ2.
 void draw_drill1_lines(shell::Lesson& L) {
   shell::text_step(L, L.XI1 - 44, L.YI1 + 70, 0, "(1) x^2" + L.T_s(4) + "x+");
   L.XJ1 = L.XI2 + 10;
@@ -43,7 +43,7 @@ void draw_drill1_lines(shell::Lesson& L) {
   shell::text_step(L, L.XI2, L.YI1, 0, ")^2");
 }
 
-// x^2+2ax+②=n, (x+①)^2=n
+// x^2+2ax+②=n, (x+①)^2=n. Saves ② in XJ1, YJ1 and ① in XJ2, YJ2.
 void draw_drill2_lines(shell::Lesson& L) {
   shell::text_step(L, L.XI1, L.YI1 + 80, 0, "(2) x^2" + L.T_s(4) + "x+");
   L.XJ1 = L.XI2 + 10;
@@ -57,7 +57,8 @@ void draw_drill2_lines(shell::Lesson& L) {
   shell::text_step(L, L.XI2, L.YI1, 0, ")^2=" + L.T_s(2));
 }
 
-// x^2+2ax=c, x^2+2ax+②=c+②, (x+①)^2=n
+// x^2+2ax=c, x^2+2ax+②=c+②, (x+①)^2=n. Saves the two ② in XJ1, YJ1 and XJ2, YJ2, and ①
+// in XJ3, YJ3.
 void draw_drill3_lines(shell::Lesson& L) {
   shell::text_step(L, L.XI1 - 44, L.YI1 + 80, 0, "(3) x^2" + L.T_s(4) + "x=" + L.T_s(6));
   shell::text_step(L, L.XI1 + 44, L.YI1 + 70, 0, "x^2" + L.T_s(4) + "x+");

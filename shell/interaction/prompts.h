@@ -16,6 +16,7 @@ namespace shell {
 void draw_menu_prompt(Lesson& L);
 
 // The menu prompt (draw_menu_prompt), then the answer field; returns the number typed.
+// Leaves CCC1, X and Y as read_answer does.
 float ask_menu_number(Lesson& L);
 
 // The menu prompt and its field: (kAnswerX - 240, kAnswerY - 8), 1056 x 50.
@@ -25,7 +26,7 @@ void wipe_menu_prompt(Lesson& L);
 void wipe_next_step_field(Lesson& L);
 
 // The sub-menu line `line` in colour 0 at (16, 666), then the answer field; returns the
-// number typed.
+// number typed. Leaves CCC1, X and Y as read_answer does.
 float show_sub_menu(Lesson& L, std::string_view line);
 
 // The next-step banner (pen 2, (96, 639)-(400, 675), border 13, fill 12) with
