@@ -56,10 +56,9 @@ void animate_moving_points(shell::Lesson& L, MovingPoints& m) {
   L.Y_a(5) = L.Y_a(1);
   L.X_a(6) = L.X_a(2);
   L.Y_a(6) = L.Y_a(2);
-  L.AINP = 3;
   m.PP = 0;
 
-  while (L.AINP != 1) {
+  for (bool done = false; !done;) {
     draw_rectangle_abcd(L);
     L.P.set_pen_width(7);
     draw_moving_triangle(L);
@@ -74,10 +73,8 @@ void animate_moving_points(shell::Lesson& L, MovingPoints& m) {
                                 {.side = shell::kRightOfChord, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5},
                                 L.T_s(2) + "cm");
     }
-    shell::show_key_banner(L, "1で次へ。他のキーで動く");
-
-    if (L.I_s == "1") {
-      L.AINP = 1;
+    if (shell::show_key_banner(L, "1で次へ。他のキーで動く") == "1") {
+      done = true;
     } else {
       wipe_figure_box(L);
       m.PP += 1;

@@ -22,8 +22,8 @@ struct MovingPoints {
 // per second: ABCD lettered, the dotted lines "20cm" on AD and "10cm" on CD, at pen 7 the
 // triangle PBQ (fill 13), P and Q as discs with their letters, for 1 to 9 seconds the arcs
 // of AP and BQ labelled with their lengths; then the banner "1で次へ。他のキーで動く". "1"
-// ends with the picture left on screen (AINP = 1, I_s = "1"); any other key wipes the figure
-// box (550, 10), 1300 x 410 and steps one second, 10 being followed by 0. Leaves pen 7.
+// ends with the picture left on screen; any other key wipes the figure box (550, 10),
+// 1300 x 410 and steps one second, 10 being followed by 0. Leaves pen 7.
 void animate_moving_points(shell::Lesson& L, MovingPoints& m);
 
 // The rectangle's frame: 20 x 10 cells of 30 pixels from (600, 60), to (1200, 360).

@@ -66,11 +66,7 @@ TEST(MovingPoints, PictureAfterEachNumberOfSteps) {
     platform::Headless P{std::string(static_cast<std::size_t>(k), 'k') + "1"};
     MovingPoints m;
     ASSERT_TRUE(t::run_page(
-        [&](shell::Lesson& L) {
-          animate_moving_points(L, m);
-          EXPECT_EQ(L.AINP, 1);
-          EXPECT_EQ(L.I_s, "1");
-        },
+        [&](shell::Lesson& L) { animate_moving_points(L, m); },
         P));
     const int s = k % 11;  // 10 seconds are followed by 0
     EXPECT_EQ(m.PP, s);

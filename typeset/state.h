@@ -5,8 +5,6 @@
 // (shell/lesson/lesson.h) derives from this; a derived struct never declares a name again.
 #pragma once
 
-#include <string>
-
 #include "platform/core/runtime.h"
 #include "platform/core/surface.h"
 
@@ -38,13 +36,10 @@ struct State {
   // (typeset, shell, volume1, volume2, applications) or a routine; shell/lesson/field_glosses_test.cpp
   // holds these names to the code.
   platform::Surface& P;  // where everything is drawn. Given by start-up or a test; used by every drawing routine
-  rt::Random RND;        // the one generator. Seeded by start-up; drawn from by the drills' random problems
 
   // Drawing state shared by every routine.
   float X = 0;  // text x: the first cell's left. W: typeset, shell, volume1, hidden_fraction_reveal, word_box; R: typeset, text_step, boxed_step_by, volume1, word_box
   float Y = 0;  // text y: the first cell's top. W: typeset, shell, volume1, hidden_fraction_reveal, word_box; R: typeset, text_step, boxed_step_by, volume1
-  float CCC1 = 0;  // the colour a prompt, banner or figure label passes to the text drawers. W: shell, lettered_outline; R: shell
-  std::string I_s;  // the key a wait took. W: shell; R: read_keys, take_key, animate_moving_points
 
   // Markup mode state, kept from call to call (values: the constants above).
   float BUN = 0;    // fraction-part style. W: typeset, hidden_fraction_reveal; R: draw_markup_run, glyph_state

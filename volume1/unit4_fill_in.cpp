@@ -30,7 +30,7 @@ void fill_blank(shell::Lesson& L, float x, float y, const std::string& value) {
   L.YI1 = yi1;
 }
 
-// x^2+2ax+②=(x+①)^2
+// x^2+2ax+②=(x+①)^2. Saves ② in XJ1, YJ1 and ① in XJ2, YJ2.
 void draw_drill1_lines(shell::Lesson& L) {
   shell::text_step(L, L.XI1 - 44, L.YI1 + 70, 0, "(1) x^2" + L.T_s(4) + "x+");
   L.XJ1 = L.XI2 + 10;
@@ -43,7 +43,7 @@ void draw_drill1_lines(shell::Lesson& L) {
   shell::text_step(L, L.XI2, L.YI1, 0, ")^2");
 }
 
-// x^2+2ax+②=n, (x+①)^2=n
+// x^2+2ax+②=n, (x+①)^2=n. Saves ② in XJ1, YJ1 and ① in XJ2, YJ2.
 void draw_drill2_lines(shell::Lesson& L) {
   shell::text_step(L, L.XI1, L.YI1 + 80, 0, "(2) x^2" + L.T_s(4) + "x+");
   L.XJ1 = L.XI2 + 10;
@@ -57,7 +57,8 @@ void draw_drill2_lines(shell::Lesson& L) {
   shell::text_step(L, L.XI2, L.YI1, 0, ")^2=" + L.T_s(2));
 }
 
-// x^2+2ax=c, x^2+2ax+②=c+②, (x+①)^2=n
+// x^2+2ax=c, x^2+2ax+②=c+②, (x+①)^2=n. Saves the two ② in XJ1, YJ1 and XJ2, YJ2, and ①
+// in XJ3, YJ3.
 void draw_drill3_lines(shell::Lesson& L) {
   shell::text_step(L, L.XI1 - 44, L.YI1 + 80, 0, "(3) x^2" + L.T_s(4) + "x=" + L.T_s(6));
   shell::text_step(L, L.XI1 + 44, L.YI1 + 70, 0, "x^2" + L.T_s(4) + "x+");
@@ -100,7 +101,7 @@ void run_figure(shell::Lesson& L, AreaFigure& fig, int drill) {
   move_half_rectangle(L, fig);
 }
 
-void show_problem(shell::Lesson& L, AreaFigure& fig, int drill, float top) {
+void show_problem(shell::Lesson& L, AreaFigure& fig, int drill, float top, float typed) {
   make_completing_square_problem(L);
   L.XI1 = drill == 2 ? 44 : 88;
   L.YI1 = top;
@@ -118,7 +119,7 @@ void show_problem(shell::Lesson& L, AreaFigure& fig, int drill, float top) {
       draw_drill3_lines(L);
       break;
   }
-  if (L.AINP == kWithFigure) run_figure(L, fig, drill);
+  if (typed == kWithFigure) run_figure(L, fig, drill);
   shell::wait_for_key(L);
   const float one_x = drill == 3 ? L.XJ3 : L.XJ2;
   const float one_y = drill == 3 ? L.YJ3 : L.YJ2;
@@ -157,7 +158,7 @@ void show_area_fill_in_page(shell::Lesson& L) {
   shell::text_step(L, L.XI2 + 10, L.YI1, 0, "をいいなさい。");
   for (int drill = 1; drill <= 3; ++drill) {
     if (drill > 1) top = L.YI1 + 20;
-    shell::drill_loop(L, [&] { show_problem(L, fig, drill, top); }, kWithFigure);
+    shell::drill_loop(L, [&](float typed) { show_problem(L, fig, drill, top, typed); }, kWithFigure);
   }
   shell::text_step(L, 616, 560, 5, "xの係数" + L.T_s(14) + "の半分の2乗を両辺にたす。");
 }

@@ -48,24 +48,24 @@ void show_skeleton_problem(shell::Lesson& L) {
 
   shell::text_step(L, L.XI1, L.YI1 + 100, 0, "x=");
   const float y = L.YI1;
-  L.XJ1 = L.X;
+  const float bar_start = L.X;
   shell::text_step(L, L.XI2, y - 32, 0, "-");
   skeleton_blank(L, places, 5, L.X, y - 32, 120, "②");
-  L.XJ4 = L.X + 72;
+  const float radicand_x = L.X + 72;
   shell::text_step(L, L.XI2, y - 32, 0, "@! ﾝ");
-  skeleton_blank(L, places, 6, L.XJ4, y - 28, 120, "③");
-  L.XJ2 = L.X;
+  skeleton_blank(L, places, 6, radicand_x, y - 28, 120, "③");
+  const float denominator_x = L.X - 44;
   shell::text_step(L, L.XI2, y - 32, 0, "^2-4*");
   skeleton_blank(L, places, 7, L.X, y - 28, 120, "④");
   shell::text_step(L, L.XI2, y - 32, 0, "*");
   skeleton_blank(L, places, 8, L.X, y - 28, 120, "⑤");
-  L.XJ3 = L.X;
+  const float bar_end = L.X;
   // The root's overline carried on over ③ to ⑤, at its own height and pen width.
   L.P.set_pen_width(3);
-  L.P.line(L.XJ4, y - 36, L.XJ3, y - 36, 0);
+  L.P.line(radicand_x, y - 36, bar_end, y - 36, 0);
   L.P.set_pen_width(3);
-  draw_fraction_bar(L, L.XJ1, y + 25, L.XJ3 - L.XJ1);
-  shell::text_step(L, L.XJ2 - 44, y + 38, 0, "2*");
+  draw_fraction_bar(L, bar_start, y + 25, bar_end - bar_start);
+  shell::text_step(L, denominator_x, y + 38, 0, "2*");
   skeleton_blank(L, places, 4, L.X, y + 38, 120, "①");
 
   fill_coefficient_blanks(L, places, 80);

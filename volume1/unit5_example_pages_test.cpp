@@ -182,8 +182,9 @@ TEST(Unit5ExamplePages, RationalRowsWithTheirRootsInLowestTerms) {
     EXPECT_EQ(L.T(14), r.plus);
     EXPECT_EQ(L.T(15), r.minus);
     EXPECT_EQ(L.T(7), r.two_a);
-    EXPECT_EQ(L.RAB_s(1), r.first);
-    EXPECT_EQ(L.RAB_s(2), r.second);
+    const RationalRoots roots = reduced_roots(L);
+    EXPECT_EQ(roots.plus, r.first);
+    EXPECT_EQ(roots.minus, r.second);
     // The unreduced roots and the root are plain numbers.
     EXPECT_EQ(L.T_s(14) + "," + L.T_s(15) + "," + L.T_s(12),
               std::to_string(static_cast<int>(r.plus)) + "," +
@@ -244,16 +245,17 @@ TEST(Unit5ExamplePages, EverySeedRationalRootsAreReducedRootsOfTheDrawnEquation)
     EXPECT_EQ(a, L.F(1));
     EXPECT_EQ(b, L.F(2));
     EXPECT_EQ(c, L.F(3));
-    const float r1 = reduced_value(L.RAB_s(1)), r2 = reduced_value(L.RAB_s(2));
-    EXPECT_TRUE(solves(a, b, c, r1)) << L.RAB_s(1);
-    EXPECT_TRUE(solves(a, b, c, r2)) << L.RAB_s(2);
+    const RationalRoots roots = reduced_roots(L);
+    const float r1 = reduced_value(roots.plus), r2 = reduced_value(roots.minus);
+    EXPECT_TRUE(solves(a, b, c, r1)) << roots.plus;
+    EXPECT_TRUE(solves(a, b, c, r2)) << roots.minus;
     EXPECT_GT(r1, r2) << "the root with + comes first";
     // Lowest terms: no fraction whose parts share a factor.
-    for (int i = 1; i <= 2; ++i) {
+    for (const std::string& root : {roots.plus, roots.minus}) {
       static const std::regex fraction("ﾀ(\\d+)/(\\d+)ﾀ");
       std::smatch m;
-      if (std::regex_search(L.RAB_s(i), m, fraction)) {
-        EXPECT_EQ(std::gcd(std::stoi(m[1]), std::stoi(m[2])), 1) << L.RAB_s(i);
+      if (std::regex_search(root, m, fraction)) {
+        EXPECT_EQ(std::gcd(std::stoi(m[1]), std::stoi(m[2])), 1) << root;
       }
     }
   }

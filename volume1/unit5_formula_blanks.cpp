@@ -14,25 +14,29 @@ namespace volume1 {
 
 namespace {
 
+// Where "x=" ends: the bar's start, and the line's y.
+struct XEquals {
+  float x = 0, y = 0;
+};
+
 // "x=" 150 below the line of the a, b, c blanks (YI1 = 170); every y of the skeleton is an
-// offset from it. XJ1 = the end of "x=", where the bar starts. Returns the line's y.
-float draw_x_equals(shell::Lesson& L) {
+// offset from it. Returns the end of "x=", where the bar starts, and the line's y.
+XEquals draw_x_equals(shell::Lesson& L) {
   shell::text_step(L, L.XI1, L.YI1 + 150, 0, "x=");
-  L.XJ1 = L.X;
-  return L.YI1;
+  return {.x = L.X, .y = L.YI1};
 }
 
 // Form 1: -② ± √(b^2-4ac) over 2×①, the radicand written with the problem's numbers.
 void draw_formula_skeleton_1(shell::Lesson& L, BlankPlaces& places) {
-  const float y = draw_x_equals(L);
-  shell::text_step(L, L.XJ1, y - 32, 0, "-");
+  const auto [bar_start, y] = draw_x_equals(L);
+  shell::text_step(L, bar_start, y - 32, 0, "-");
   skeleton_blank(L, places, 5, L.X, y - 32, 120, "②");
-  L.XJ2 = L.X + 88;
+  const float denominator_x = L.X + 88;
   shell::text_step(L, L.X, y - 32, 0,
                    "@!" + L.T_s(5) + "^2-4*" + L.T_s(4) + "*" + L.T_s(6) + "ﾝ");
-  L.XJ3 = L.X;
-  draw_fraction_bar(L, L.XJ1, y + 25, L.XJ3 - L.XJ1);
-  shell::text_step(L, L.XJ2, y + 38, 0, "2*");
+  const float bar_end = L.X;
+  draw_fraction_bar(L, bar_start, y + 25, bar_end - bar_start);
+  shell::text_step(L, denominator_x, y + 38, 0, "2*");
   skeleton_blank(L, places, 4, L.X, y + 38, 120, "①");
 }
 
@@ -43,20 +47,20 @@ void fill_formula_skeleton_1(shell::Lesson& L, const BlankPlaces& places) {
   shell::answer_box(L, places.at[5].x, places.at[5].y, 120, 50, L.T_s(5));
 }
 
-// Form 2: -b ± √① over 2a, the radicand one wide blank under the root's overline. XJ2 is
-// the end of the root sign "@! ﾝ"; the denominator starts 88 to its right.
+// Form 2: -b ± √① over 2a, the radicand one wide blank under the root's overline, which
+// starts at the end of the root sign "@! ﾝ"; the denominator starts 88 to its right.
 void draw_formula_skeleton_2(shell::Lesson& L, BlankPlaces& places) {
-  const float y = draw_x_equals(L);
-  shell::text_step(L, L.XJ1, y - 32, 0, "-" + L.T_s(5));
+  const auto [bar_start, y] = draw_x_equals(L);
+  shell::text_step(L, bar_start, y - 32, 0, "-" + L.T_s(5));
   shell::text_step(L, L.XI2, y - 40, 0, "@! ﾝ");
-  L.XJ2 = L.X;
-  skeleton_blank(L, places, 6, L.XJ2 - 28, y - 36, 400, "①");
-  L.XJ3 = L.X;
+  const float root_end = L.X;
+  skeleton_blank(L, places, 6, root_end - 28, y - 36, 400, "①");
+  const float bar_end = L.X;
   L.P.set_pen_width(3);
-  L.P.line(L.XJ2, y - 44, L.XJ3, y - 44, 0);
+  L.P.line(root_end, y - 44, bar_end, y - 44, 0);
   L.P.set_pen_width(3);
-  draw_fraction_bar(L, L.XJ1, y + 25, L.XJ3 - L.XJ1);
-  shell::text_step(L, L.XJ2 + 88, y + 38, 0, "2*" + L.T_s(4));
+  draw_fraction_bar(L, bar_start, y + 25, bar_end - bar_start);
+  shell::text_step(L, root_end + 88, y + 38, 0, "2*" + L.T_s(4));
 }
 
 void fill_formula_skeleton_2(shell::Lesson& L, const BlankPlaces& places) {

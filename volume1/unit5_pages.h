@@ -1,6 +1,8 @@
 // The pages of Pelimar's unit 5, "解の公式", by sub-menu item.
 #pragma once
 
+#include <string>
+
 #include "shell/lesson/lesson.h"
 
 namespace volume1 {
@@ -22,8 +24,13 @@ void show_worked_problem1_page(shell::Lesson& L);         // ⑪ 例題１: firs
 void show_q4_answers_page(shell::Lesson& L);              // ⑫ worked answers of 問4
 
 // Page ⑦'s problem: row `no` (1..10) of its table with its values, T(12) = √D, T(14) = -b+√D,
-// T(15) = -b-√D, the roots T(14)/2a and T(15)/2a in lowest terms in RAB_s(1) and RAB_s(2),
-// and the edited texts.
+// T(15) = -b-√D, and the edited texts.
 void make_rational_problem(shell::Lesson& L, int no);
+
+// Page ⑦'s roots, T(14)/2a and T(15)/2a, as texts in lowest terms.
+struct RationalRoots {
+  std::string plus, minus;
+};
+RationalRoots reduced_roots(const shell::Lesson& L);
 
 }  // namespace volume1

@@ -30,11 +30,6 @@ const FormulaTable kRationalProblems = {{
     {3, -1, -2},
 }};
 
-// RAB_s(i) = numerator / T(7) in lowest terms.
-void reduced_root(shell::Lesson& L, int i, float numerator) {
-  L.RAB_s(i) = shell::reduced_fraction(numerator, L.T(7));
-}
-
 }  // namespace
 
 void make_rational_problem(shell::Lesson& L, int no) {
@@ -42,10 +37,12 @@ void make_rational_problem(shell::Lesson& L, int no) {
   L.T(12) = shell::simplify_square_root(L.T(11)).k;
   L.T(14) = L.T(8) + L.T(12);
   L.T(15) = L.T(8) - L.T(12);
-  reduced_root(L, 1, L.T(14));
-  reduced_root(L, 2, L.T(15));
   shell::fill_number_strings(L);
   format_coefficient_texts(L);
+}
+
+RationalRoots reduced_roots(const shell::Lesson& L) {
+  return {.plus = shell::reduced_fraction(L.T(14), L.T(7)), .minus = shell::reduced_fraction(L.T(15), L.T(7))};
 }
 
 namespace {
@@ -75,7 +72,8 @@ void show_problem(shell::Lesson& L) {
                    " =ﾀ" + L.T_s(14) + "/" + two_a + "ﾀ,ﾀ" + L.T_s(15) + "/" + two_a + "ﾀ");
   shell::wait_for_key(L);
   // The answer keeps XI2 where the unreduced roots ended.
-  shell::text_step_cursor_kept(L, L.XI2 + 120, L.YI1, 5, "x=" + L.RAB_s(1) + "," + L.RAB_s(2));
+  const RationalRoots roots = reduced_roots(L);
+  shell::text_step_cursor_kept(L, L.XI2 + 120, L.YI1, 5, "x=" + roots.plus + "," + roots.minus);
   L.YI1 = L.Y;
 }
 

@@ -29,11 +29,12 @@ FactoringTexts compose_factoring_example(shell::Lesson& L, int kind, FactoringNu
     case 4:
       t.equation = x + "^2" + L.T_s(4) + "=0";
       break;
-    case 5:
+    case 5: {
       // T_s(2) already carries its "+"; only 1 and -1 lose their digit.
-      L.T_s(32) = L.T(2) == 1 ? "+" : L.T(2) == -1 ? "-" : L.T_s(2);
-      t.equation = x + "^2" + L.T_s(32) + x + "=0";
+      const std::string b = L.T(2) == 1 ? "+" : L.T(2) == -1 ? "-" : L.T_s(2);
+      t.equation = x + "^2" + b + x + "=0";
       break;
+    }
     default:
       t.equation = x + "^2" + L.T_s(3) + x + L.T_s(4) + "=0";
   }

@@ -17,14 +17,14 @@ FractionalRootTexts compose_fractional_root(shell::Lesson& L, FractionalRootNumb
   L.T(4) = -k.a;
   shell::fill_number_strings(L);
   for (int i : {3, 4}) L.T_s(i) = later_term(L.T(i), L.T_s(i));
-  L.RAB_s(1) = shell::reduced_fraction(L.T(1), L.T(5));
+  const std::string fraction_root = shell::reduced_fraction(L.T(1), L.T(5));
 
   FractionalRootTexts t;
   t.equation = "(x" + L.T_s(4) + ")(" + L.T_s(5) + "x" + L.T_s(3) + ")=0";
   t.first_factor = "x" + L.T_s(4) + "=0 または ";
   t.second_factor = L.T_s(5) + "x" + L.T_s(3) + "=0";
   t.solved = L.T_s(5) + "x=" + L.T_s(1);
-  t.roots = "x=" + L.T_s(2) + "," + L.RAB_s(1);
+  t.roots = "x=" + L.T_s(2) + "," + fraction_root;
   return t;
 }
 

@@ -26,8 +26,8 @@ struct FractionalRootTexts {
   std::string equation, first_factor, second_factor, solved, roots;
 };
 
-// Writes n, a, -n, -a and p into T(1..5), fills the texts (the factor constants signed),
-// reduces n/p into RAB_s(1) and composes the lines.
+// Writes n, a, -n, -a and p into T(1..5), fills the texts (the factor constants signed) and
+// composes the lines, the fractional root n/p in lowest terms.
 FractionalRootTexts compose_fractional_root(shell::Lesson& L, FractionalRootNumbers k);
 
 }  // namespace volume2

@@ -105,7 +105,6 @@ TEST(DrawAngleLabel, PlacesTheBoxAgainstTheAnchor) {
     platform::Headless P;
     shell::Lesson L{P};
     P.set_pen_width(5);
-    L.CCC1 = 9;  // the colour is the argument's, not the field's
     shell::draw_angle_label(L, corner_at_400_300(c.x1, c.y1, c.x2, c.y2), c.text, 3,
                             {.distance = c.distance, .order = c.order});
     if (std::string(c.text) == "12") {
@@ -115,7 +114,6 @@ TEST(DrawAngleLabel, PlacesTheBoxAgainstTheAnchor) {
     EXPECT_NEAR(L.Y, c.top, 1e-3);
     EXPECT_FALSE(log_lines(P, "text").empty());
     for (const auto& e : log_entries(P, "text")) EXPECT_EQ(e.num("c"), 3);
-    EXPECT_EQ(L.CCC1, 9);
     EXPECT_EQ(P.pen_width(), 5);
   }
 }

@@ -9,6 +9,10 @@
 
 namespace shell {
 
+void wipe_answer_field(Lesson& L) { wipe_area(L, kAnswerX - 48, kAnswerY - 8, 240, 30); }
+
+void wipe_answer_entry(Lesson& L) { wipe_area(L, kAnswerX, kAnswerY - 8, 192, 30); }
+
 namespace {
 
 constexpr int kDotColour = 5;
@@ -28,9 +32,8 @@ void draw_dot(Lesson& L, const Entry& entry, int colour) {
 void empty_entry(Lesson& L, Entry& entry) {
   wipe_answer_entry(L);
   entry.text.clear();
-  L.I_s.clear();
-  entry.x = L.KAIX;
-  entry.y = L.KAIY;
+  entry.x = kAnswerX;
+  entry.y = kAnswerY;
 }
 
 // A fraction whose denominator is worth 0 ("1/0", "5/", "/") cannot be submitted.
@@ -47,18 +50,18 @@ bool is_accepted_key(const std::string& key) {
 void read_keys(Lesson& L, Entry& entry) {
   for (;;) {
     draw_dot(L, entry, kDotColour);
-    L.I_s = L.P.poll_key();
-    if (L.I_s.empty()) {
+    const std::string key = L.P.poll_key();
+    if (key.empty()) {
       draw_dot(L, entry, platform::kPageColour);  // the blink: nothing is timed
       continue;
     }
     // The length test comes first: the key after a 10th character empties the entry,
     // whatever it is, so at most 9 characters are ever submitted.
-    if (L.I_s == "\b" || L.I_s == "\f" || text::klen(entry.text) > 9) {
+    if (key == "\b" || key == "\f" || text::klen(entry.text) > 9) {
       empty_entry(L, entry);
       continue;
     }
-    if (L.I_s == "\r") {
+    if (key == "\r") {
       if (has_zero_denominator(entry.text)) {
         empty_entry(L, entry);
         continue;
@@ -66,13 +69,12 @@ void read_keys(Lesson& L, Entry& entry) {
       draw_dot(L, entry, platform::kPageColour);
       return;
     }
-    if (is_accepted_key(L.I_s)) {
+    if (is_accepted_key(key)) {
       draw_dot(L, entry, platform::kPageColour);
-      L.CCC1 = 5;
       L.X = entry.x;
       L.Y = entry.y;
-      entry.x = typeset::draw_typeset_chars(L, L.CCC1, L.I_s);
-      entry.text += L.I_s;
+      entry.x = typeset::draw_typeset_chars(L, 5, key);
+      entry.text += key;
     }
   }
 }
@@ -80,26 +82,22 @@ void read_keys(Lesson& L, Entry& entry) {
 }  // namespace
 
 std::string read_answer(Lesson& L) {
-  Entry entry{.text = {}, .x = L.KAIX, .y = L.KAIY};
-  L.CCC1 = 0;
-  L.X = L.KAIX - 48;
-  L.Y = L.KAIY;
-  typeset::draw_status_text(L, L.CCC1, "入力");
+  Entry entry{.text = {}, .x = kAnswerX, .y = kAnswerY};
+  L.X = kAnswerX - 48;
+  L.Y = kAnswerY;
+  typeset::draw_status_text(L, 0, "入力");
   read_keys(L, entry);
   wipe_answer_field(L);
   return std::move(entry.text);
 }
 
-void parse_answer(Lesson& L, const std::string& entry) {
+float parse_answer(const std::string& entry) {
   int length = text::klen(entry);
   int slash = text::kinstr(entry, "/");
-  if (slash == 0) {
-    L.AINP = rt::val(entry);
-    return;
-  }
+  if (slash == 0) return rt::val(entry);
   const std::string numerator = text::kleft(entry, slash - 1);
   const std::string denominator = text::kright(entry, length - slash);
-  L.AINP = rt::div(rt::val(numerator), rt::val(denominator));
+  return rt::div(rt::val(numerator), rt::val(denominator));
 }
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/testing/log_query.h"
+#include "shell/interaction/prompts.h"
 
 namespace {
 
@@ -18,11 +19,12 @@ struct Field {
   platform::Headless P;
   shell::Lesson L{P};
   std::string entry;  // the text read_answer returned
+  float value = 0;    // what parse_answer made of it
   explicit Field(std::string keys) : P(std::move(keys)) {}
 
   void read() {
     entry = shell::read_answer(L);
-    shell::parse_answer(L, entry);
+    value = shell::parse_answer(entry);
   }
   // The glyphs echoed in colour 5, as "glyph@x".
   std::vector<std::string> echoes() const {
@@ -45,12 +47,10 @@ TEST(AnswerField, DrawsLabelDotAndWipesTheWholeFieldAtTheEnd) {
   EXPECT_EQ(log[4], "disc x=1064 y=656 r=4 c=15 pen=3");
   EXPECT_EQ(log[5], "fill x1=1008 y1=640 x2=1248 y2=670 border=15 fill=15 pen=3");
   EXPECT_EQ(f.entry, "");
-  EXPECT_EQ(f.L.AINP, 0);
-  // Nothing echoed: the label's colour and end are left behind.
-  EXPECT_EQ(f.L.CCC1, 0);
+  EXPECT_EQ(f.value, 0);
+  // Nothing echoed: the label's end is left behind.
   EXPECT_EQ(f.L.X, 1040);
   EXPECT_EQ(f.L.Y, 648);
-  EXPECT_EQ(f.L.I_s, "\r");
 }
 
 TEST(AnswerField, EchoesAcceptedKeysAndParsesTheEntry) {
@@ -78,10 +78,9 @@ TEST(AnswerField, EchoesAcceptedKeysAndParsesTheEntry) {
     Field f{c.keys};
     f.read();
     EXPECT_EQ(f.entry, c.entry);
-    EXPECT_FLOAT_EQ(f.L.AINP, c.value);
+    EXPECT_FLOAT_EQ(f.value, c.value);
     EXPECT_EQ(f.echoes(), c.echoes);
     EXPECT_EQ(log_entries(f.P, "disc").back().num("x"), c.pen + 8);
-    EXPECT_EQ(f.L.CCC1, 5);
     EXPECT_EQ(f.L.X, c.pen - (c.entry[std::string(c.entry).size() - 1] == '.' ? 0 : 16));
   }
 }
@@ -96,7 +95,7 @@ TEST(AnswerField, SplitsAtTheFirstSlash) {
   // 8 over "2/4", which reads as 2: 4. Split at the last slash it would be 8 over 4.
   Field f{"8/2/4\r"};
   f.read();
-  EXPECT_EQ(f.L.AINP, 4);
+  EXPECT_EQ(f.value, 4);
 }
 
 TEST(AnswerField, BackspaceAndCode12EmptyTheWholeEntry) {
@@ -105,7 +104,7 @@ TEST(AnswerField, BackspaceAndCode12EmptyTheWholeEntry) {
     Field f{keys};
     f.read();
     EXPECT_EQ(f.entry, "3");
-    EXPECT_EQ(f.L.AINP, 3);
+    EXPECT_EQ(f.value, 3);
     EXPECT_EQ(f.echoes(), (std::vector<std::string>{"１@1056", "２@1072", "３@1056"}));
     auto fills = log_lines(f.P, "fill");
     ASSERT_EQ(fills.size(), 2u);
@@ -118,7 +117,7 @@ TEST(AnswerField, TenthCharacterIsShownAndTheNextKeyEmptiesTheEntry) {
     Field f{"123456789\r"};
     f.read();
     EXPECT_EQ(f.entry, "123456789");
-    EXPECT_EQ(f.L.AINP, 123456789.0f);
+    EXPECT_EQ(f.value, 123456789.0f);
   }
   {
     // The 11th key is Enter: used up in emptying; the entry goes on.
@@ -144,10 +143,9 @@ TEST(AnswerField, ZeroDenominatorIsRefusedAndReadingGoesOn) {
   for (const char* entry : {"1/0", "0/0", "5/", "/", "5/-", "5/0.0", "7/0/3"}) {
     SCOPED_TRACE(entry);
     Field f{std::string(entry) + "\r4\r"};
-    f.L.AINP = 99;
     f.read();
     EXPECT_EQ(f.entry, "4");
-    EXPECT_EQ(f.L.AINP, 4);
+    EXPECT_EQ(f.value, 4);
     // Refused like Backspace: the entry is wiped, the label stays, and "4" takes the first cell.
     EXPECT_EQ(f.echoes().back(), "４@1056");
     EXPECT_EQ(log_lines(f.P, "fill")[0], "fill x1=1056 y1=640 x2=1248 y2=670 border=15 fill=15 pen=3");
@@ -155,16 +153,40 @@ TEST(AnswerField, ZeroDenominatorIsRefusedAndReadingGoesOn) {
 }
 
 TEST(AnswerField, ParsingAZeroDenominatorIsADivisionError) {
-  platform::Headless P;
-  shell::Lesson L{P};
-  L.AINP = 7;
   try {
-    shell::parse_answer(L, "5/0");
+    shell::parse_answer("5/0");
     FAIL() << "no error";
   } catch (const rt::Error& e) {
     EXPECT_EQ(e.number, rt::kDivisionByZero);
   }
-  EXPECT_EQ(L.AINP, 7);
+}
+
+// The wipes of the field's areas paint them in the page colour at the pen width they find,
+// from the field's place, and leave the pen and every field as they were.
+TEST(AnswerField, EachWipeOfTheFieldPaintsItsAreaAtTheCurrentPen) {
+  struct Case {
+    void (*wipe)(shell::Lesson&);
+    const char* entry;
+  };
+  const Case cases[] = {
+      {shell::wipe_menu_prompt, "fill x1=816 y1=640 x2=1872 y2=690 border=15 fill=15 pen=7"},
+      {shell::wipe_answer_field, "fill x1=1008 y1=640 x2=1248 y2=670 border=15 fill=15 pen=7"},
+      {shell::wipe_answer_entry, "fill x1=1056 y1=640 x2=1248 y2=670 border=15 fill=15 pen=7"},
+      {shell::wipe_next_step_field, "fill x1=1008 y1=639 x2=1168 y2=666 border=15 fill=15 pen=7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    platform::Headless P;
+    shell::Lesson L{P};
+    L.X = 12;
+    L.Y = 34;
+    P.set_pen_width(7);
+    c.wipe(L);
+    EXPECT_EQ(P.log(), std::vector<std::string>{c.entry});
+    EXPECT_EQ(P.pen_width(), 7);
+    EXPECT_EQ(L.X, 12);
+    EXPECT_EQ(L.Y, 34);
+  }
 }
 
 TEST(AnswerField, ClosingTheWindowWhileTypingPassesThrough) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless.h"
 #include "platform/testing/log_query.h"
@@ -11,11 +12,10 @@ namespace {
 
 using platform::testing::log_lines;
 
-TEST(KeyWait, BannerAtPenThreeThenWipeAndTheCallersColourAndPenBack) {
+TEST(KeyWait, BannerAtPenThreeThenWipeAndTheCallersPenBack) {
   platform::Headless P{"x"};
   shell::Lesson L{P};
   P.set_pen_width(5);
-  L.CCC1 = 5;
   shell::wait_for_key(L);
   const auto& log = P.log();
   ASSERT_EQ(log.size(), 15u);
@@ -24,9 +24,7 @@ TEST(KeyWait, BannerAtPenThreeThenWipeAndTheCallersColourAndPenBack) {
   EXPECT_EQ(log[12], "text x=304 y=666 h=1 v=1 c=9 face=gothic size=16 bold=1 italic=0 s=\"。\"");
   EXPECT_EQ(log[13], "key k=\"x\"");
   EXPECT_EQ(log[14], "fill x1=0 y1=657 x2=400 y2=693 border=15 fill=15 pen=3");
-  EXPECT_EQ(L.CCC1, 5);
   EXPECT_EQ(P.pen_width(), 5);
-  EXPECT_EQ(L.I_s, "x");
   EXPECT_EQ(L.X, 320);
   EXPECT_EQ(L.Y, 666);
   EXPECT_TRUE(P.bold());
@@ -35,10 +33,21 @@ TEST(KeyWait, BannerAtPenThreeThenWipeAndTheCallersColourAndPenBack) {
 TEST(KeyWait, AnyKeyEndsTheWait) {
   platform::Headless P{"\r\b7"};
   shell::Lesson L{P};
-  for (const char* key : {"\r", "\b", "7"}) {
+  // Each wait takes one key, whatever it is, and leaves the next for the next wait.
+  for (const char* logged : {"key k=\"\\r\"", "key k=\"\\b\"", "key k=\"7\""}) {
+    P.clear_log();
     shell::wait_for_key(L);
-    EXPECT_EQ(L.I_s, key);
+    EXPECT_EQ(log_lines(P, "key"), std::vector<std::string>{logged});
   }
+  EXPECT_FALSE(P.keys_left());
+}
+
+TEST(KeyWait, TakeKeyReturnsTheFirstKeyAndLeavesTheRest) {
+  platform::Headless P{"q\r"};
+  shell::Lesson L{P};
+  EXPECT_EQ(shell::take_key(L), "q");
+  EXPECT_EQ(shell::take_key(L), "\r");
+  EXPECT_FALSE(P.keys_left());
 }
 
 TEST(KeyWait, ClosingTheWindowWhileWaitingPassesThrough) {

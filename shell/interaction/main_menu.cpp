@@ -12,19 +12,18 @@ namespace shell {
 namespace {
 
 void draw_text(Lesson& L, float colour, float x, float y, const std::string& text) {
-  L.CCC1 = colour;
   L.X = x;
   L.Y = y;
-  typeset::draw_markup_text(L, L.CCC1, text);
+  typeset::draw_markup_text(L, colour, text);
 }
 
-void draw_menu(Lesson& L, std::span<const MenuItem> items) {
+void draw_menu(Lesson& L, std::string_view title, std::span<const MenuItem> items) {
   // The page clear comes first on every visit; the whole-window wipe then covers it.
   wipe_below_top_strip(L);
   wipe_window(L);
   // At whatever pen width the last page left.
   L.P.fill_rel(22, 10, 1320, 600, 15, 10);
-  draw_text(L, 15, 264, 30, "＜" + L.TITLE_s + "　メニュー＞");
+  draw_text(L, 15, 264, 30, "＜" + std::string(title) + "　メニュー＞");
   for (std::size_t n = 1; n <= items.size(); ++n)
     draw_text(L, n % 2 == 1 ? 13 : 15, 44, 120 + 60 * static_cast<float>(n - 1),
               std::string(items[n - 1].text));
@@ -32,18 +31,18 @@ void draw_menu(Lesson& L, std::span<const MenuItem> items) {
 
 }  // namespace
 
-void show_main_menu(Lesson& L, std::span<const MenuItem> items, MenuPrompt prompt) {
+void show_main_menu(Lesson& L, std::string_view title, std::span<const MenuItem> items, MenuPrompt prompt) {
   const int exit_item = static_cast<int>(items.size());
   for (;;) {
-    draw_menu(L, items);
+    draw_menu(L, title, items);
     if (prompt == MenuPrompt::kStatusLineThenAsk) draw_menu_prompt(L);
-    ask_menu_number(L);
+    const float chosen = ask_menu_number(L);
     wipe_menu_prompt(L);
-    if (L.AINP == static_cast<float>(exit_item)) return;
-    if (L.AINP < 1 || L.AINP > static_cast<float>(exit_item)) continue;
+    if (chosen == static_cast<float>(exit_item)) return;
+    if (chosen < 1 || chosen > static_cast<float>(exit_item)) continue;
     wipe_window(L);
-    // 1 <= AINP < exit here: its whole part names an item before the exit.
-    const int n = rt::select(L.AINP, exit_item);
+    // 1 <= chosen < exit here: its whole part names an item before the exit.
+    const int n = rt::select(chosen, exit_item);
     if (n >= 1 && n < exit_item && items[static_cast<std::size_t>(n - 1)].run)
       items[static_cast<std::size_t>(n - 1)].run(L);
   }

@@ -24,7 +24,8 @@ enum class MenuPrompt { kAsk, kStatusLineThenAsk };
 // erased. Item n stands at (44, 120 + 60(n-1)) in colour 13 (odd n) or 15 (even n). A
 // number outside 1..n, or an item without a unit, draws the menu again; a number with a
 // fraction chooses the item of its whole part. The window is wiped before a unit starts.
-// The menu sets no pen width.
-void show_main_menu(Lesson& L, std::span<const MenuItem> items, MenuPrompt prompt = MenuPrompt::kAsk);
+// The menu sets no pen width. `title` is the program's name in the menu's heading.
+void show_main_menu(Lesson& L, std::string_view title, std::span<const MenuItem> items,
+                    MenuPrompt prompt = MenuPrompt::kAsk);
 
 }  // namespace shell

@@ -31,7 +31,6 @@ struct Menu {
   platform::Headless P;
   shell::Lesson L{P};
   explicit Menu(std::string keys) : P(std::move(keys)) {
-    L.TITLE_s = "T";
     visits = 0;
   }
   std::vector<std::string> frames() const {
@@ -44,7 +43,7 @@ struct Menu {
 
 TEST(MainMenu, FrameIsDrawnAtThePenTheLastUnitLeft) {
   Menu m{"1\r3\r"};
-  shell::show_main_menu(m.L, kMenu);
+  shell::show_main_menu(m.L, "T", kMenu);
   EXPECT_EQ(visits, 1);
   EXPECT_EQ(m.frames(), (std::vector<std::string>{
                             "fill x1=22 y1=10 x2=1342 y2=610 border=15 fill=10 pen=3",
@@ -54,7 +53,7 @@ TEST(MainMenu, FrameIsDrawnAtThePenTheLastUnitLeft) {
 
 TEST(MainMenu, DrawsWipeFrameHeadingAndItemsInAlternateColours) {
   Menu m{"3\r"};
-  shell::show_main_menu(m.L, kMenu);
+  shell::show_main_menu(m.L, "T", kMenu);
   const auto& log = m.P.log();
   EXPECT_EQ(log[0], "fill x1=0 y1=54 x2=1440 y2=900 border=15 fill=15 pen=3");  // wipe_below_top_strip
   EXPECT_EQ(log[1], "fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15 pen=3");
@@ -62,25 +61,28 @@ TEST(MainMenu, DrawsWipeFrameHeadingAndItemsInAlternateColours) {
   auto texts = log_lines(m.P, "text");
   auto drawn = [&](const std::string& line) { return std::find(texts.begin(), texts.end(), line) != texts.end(); };
   EXPECT_TRUE(drawn("text x=264 y=30 h=2 v=3 c=15 face=gothic size=16 bold=1 italic=0 s=\"＜\""));
+  // The title handed to the menu, in its heading after "＜".
+  const auto title = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.ends_with("s=\"T\""); });
+  ASSERT_NE(title, texts.end());
+  EXPECT_TRUE(parse_entry(*title).matches("text x=298 y=30"));
   EXPECT_TRUE(drawn("text x=44 y=120 h=3 v=3 c=13 face=gothic size=16 bold=1 italic=0 s=\"1\""));
   EXPECT_TRUE(drawn("text x=44 y=180 h=3 v=3 c=15 face=gothic size=16 bold=1 italic=0 s=\"2\""));
   EXPECT_TRUE(drawn("text x=44 y=240 h=3 v=3 c=13 face=gothic size=16 bold=1 italic=0 s=\"3\""));
   // The exit: the prompt and field are erased and nothing follows.
   EXPECT_EQ(log.back(), "fill x1=816 y1=640 x2=1872 y2=690 border=15 fill=15 pen=3");
-  EXPECT_EQ(m.L.AINP, 3);
 }
 
 TEST(MainMenu, ChoiceWithAFractionTakesItsWholePart) {
   // 1.9 runs item 1; 2.5 is the item without a unit, which draws the menu again; 2.99 too.
   Menu m{"1.9\r2.5\r2.99\r6/2\r"};
-  shell::show_main_menu(m.L, kMenu);
+  shell::show_main_menu(m.L, "T", kMenu);
   EXPECT_EQ(visits, 1);
   EXPECT_EQ(m.frames().size(), 4u);
 }
 
 TEST(MainMenu, UnitStartsOnAWipedWindow) {
   Menu m{"1\r3\r"};
-  shell::show_main_menu(m.L, kMenu);
+  shell::show_main_menu(m.L, "T", kMenu);
   const auto& log = m.P.log();
   // After the prompt is cleared: the wipe, then (the unit draws nothing) the next menu's page
   // clear and wipe.
@@ -100,7 +102,7 @@ TEST(MainMenu, PromptIsDrawnOnceOrAsAStatusLineFirstOnEveryVisit) {
   for (const Case c : {Case{shell::MenuPrompt::kAsk, 1}, Case{shell::MenuPrompt::kStatusLineThenAsk, 2}}) {
     // Three visits: a refused number, the item without a unit, the exit.
     Menu m{"0\r2\r3\r"};
-    shell::show_main_menu(m.L, kMenu, c.prompt);
+    shell::show_main_menu(m.L, "T", kMenu, c.prompt);
     // Each visit's prompts, all drawn before the first key of its number is read.
     std::vector<int> prompts_per_visit;
     bool reading = false;

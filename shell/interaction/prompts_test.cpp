@@ -20,8 +20,8 @@ struct Prompt {
 
 TEST(Prompts, MenuNumberAsksAtTheLeftOfTheFieldAndClearingWipesBoth) {
   Prompt p{"4/2\r"};
-  shell::ask_menu_number(p.L);
-  EXPECT_EQ(p.L.AINP, 2);
+  const float typed = shell::ask_menu_number(p.L);
+  EXPECT_EQ(typed, 2);
   std::string echoed;  // the entry as the field echoed it, in colour 5
   for (const auto& e : platform::testing::log_entries(p.P, "text"))
     if (e.num("c") == 5) echoed += e.text;
@@ -36,8 +36,8 @@ TEST(Prompts, MenuNumberAsksAtTheLeftOfTheFieldAndClearingWipesBoth) {
 
 TEST(Prompts, SubMenuLineIsDrawnOnTheBand) {
   Prompt p{"3\r"};
-  shell::show_sub_menu(p.L, " ①");
-  EXPECT_EQ(p.L.AINP, 3);
+  const float typed = shell::show_sub_menu(p.L, " ①");
+  EXPECT_EQ(typed, 3);
   auto texts = log_lines(p.P, "text");
   EXPECT_EQ(texts[0], "text x=32 y=666 h=1 v=1 c=0 face=gothic size=16 bold=1 italic=0 s=\"①\"");
   p.P.clear_log();
@@ -48,8 +48,8 @@ TEST(Prompts, SubMenuLineIsDrawnOnTheBand) {
 
 TEST(Prompts, EmptySubMenuLineStillReadsANumber) {
   Prompt p{"5\r"};
-  shell::show_sub_menu(p.L, "");
-  EXPECT_EQ(p.L.AINP, 5);
+  const float typed = shell::show_sub_menu(p.L, "");
+  EXPECT_EQ(typed, 5);
   EXPECT_EQ(log_lines(p.P, "text").front(),
             "text x=1008 y=648 h=1 v=1 c=0 face=gothic size=16 bold=1 italic=0 s=\"入\"");
 }
@@ -57,11 +57,9 @@ TEST(Prompts, EmptySubMenuLineStillReadsANumber) {
 TEST(Prompts, NextStepBannerAtPenTwoIsErasedAndThePenRestored) {
   Prompt p{"2/2\r"};
   p.P.set_pen_width(5);
-  p.L.CCC1 = 7;
-  shell::ask_next_step(p.L);
-  EXPECT_EQ(p.L.AINP, 1);
+  const float typed = shell::ask_next_step(p.L);
+  EXPECT_EQ(typed, 1);
   EXPECT_EQ(p.P.pen_width(), 5);
-  EXPECT_EQ(p.L.CCC1, 5);  // the echo's colour, not the caller's
   auto fills = log_lines(p.P, "fill");
   ASSERT_EQ(fills.size(), 4u);
   EXPECT_EQ(fills[0], "fill x1=96 y1=639 x2=400 y2=675 border=13 fill=12 pen=2");
@@ -72,23 +70,18 @@ TEST(Prompts, NextStepBannerAtPenTwoIsErasedAndThePenRestored) {
             "text x=128 y=648 h=1 v=1 c=9 face=gothic size=16 bold=1 italic=0 s=\"次\"");
 }
 
-TEST(Prompts, NextStepWithNothingTypedLeavesTheLabelColour) {
+TEST(Prompts, NextStepWithNothingTypedIsZero) {
   Prompt p{"\r"};
-  p.L.CCC1 = 7;
-  shell::ask_next_step(p.L);
-  EXPECT_EQ(p.L.AINP, 0);
-  EXPECT_EQ(p.L.CCC1, 0);
+  const float typed = shell::ask_next_step(p.L);
+  EXPECT_EQ(typed, 0);
 }
 
-TEST(Prompts, KeyBannerTakesAnyKeyAndRestoresColourAndPen) {
+TEST(Prompts, KeyBannerTakesAnyKeyAndRestoresThePen) {
   for (const char* key : {"\r", "\b", " ", "q", "1"}) {
     SCOPED_TRACE(key);
     Prompt p{key};
     p.P.set_pen_width(5);
-    p.L.CCC1 = 3;
-    shell::show_key_banner(p.L, "1で次へ。他のキーで動く");
-    EXPECT_EQ(p.L.I_s, key);
-    EXPECT_EQ(p.L.CCC1, 3);
+    EXPECT_EQ(shell::show_key_banner(p.L, "1で次へ。他のキーで動く"), key);
     EXPECT_EQ(p.P.pen_width(), 5);
     auto fills = log_lines(p.P, "fill");
     ASSERT_EQ(fills.size(), 2u);

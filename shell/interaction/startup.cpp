@@ -15,7 +15,7 @@ int clock_seed(Lesson& L) {
   return rt::to_int(hours + minutes + seconds);
 }
 
-void start_program(Lesson& L, std::string_view title) {
+void start_program(Lesson& L) {
   auto& P = L.P;
   // Nothing to set for the coordinates or the window's size: every surface takes logical
   // pixels, and the window fills the screen from the start (platform::run_window).
@@ -23,17 +23,13 @@ void start_program(Lesson& L, std::string_view title) {
   P.set_font_size(16);
   P.set_pen_width(3);
   L.RND.seed_with(static_cast<std::uint32_t>(clock_seed(L)));
-  L.CCC1 = 4;
-  L.TITLE_s = title;
-  L.KAIX = 1056;
-  L.KAIY = 648;
 }
 
 void run_program(Lesson& L, std::string_view title, std::span<const MenuItem> menu, MenuPrompt prompt) {
   // Every run-time error, from start-up on, ends on the error screen.
   try {
-    start_program(L, title);
-    show_main_menu(L, menu, prompt);
+    start_program(L);
+    show_main_menu(L, title, menu, prompt);
   } catch (const rt::Error& e) {
     show_error_and_halt(L, e);
   }

@@ -10,16 +10,15 @@
 namespace shell {
 
 // Prepares a run: "ｺﾞｼｯｸ" at size 16, pen width 3, the random generator seeded with hours +
-// minutes + seconds of the clock (0 to 141), text colour CCC1 = 4, TITLE_s = title, the answer
-// field at (1056, 648). The arrays are sized with the Lesson.
-void start_program(Lesson& L, std::string_view title);
+// minutes + seconds of the clock (0 to 141). The arrays are sized with the Lesson.
+void start_program(Lesson& L);
 
 // The seed start-up uses: hours + minutes + seconds of P.clock(), read once for each part.
 int clock_seed(Lesson& L);
 
 // A whole run: start-up, then the main menu until its exit item. A run-time error anywhere
-// ends on the error screen; platform::Stop (the window closed) passes through. `prompt` is
-// how the main menu puts up its prompt (show_main_menu).
+// ends on the error screen; platform::Stop (the window closed) passes through. `title` and
+// `prompt` are the main menu's (show_main_menu).
 void run_program(Lesson& L, std::string_view title, std::span<const MenuItem> menu,
                  MenuPrompt prompt = MenuPrompt::kAsk);
 

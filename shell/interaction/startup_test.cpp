@@ -23,22 +23,16 @@ TEST(Startup, SeedIsHoursPlusMinutesPlusSeconds) {
   }
 }
 
-TEST(Startup, PreparesFontPenSeedTitleAndField) {
+TEST(Startup, PreparesFontPenAndSeed) {
   platform::Headless P{"", "23:59:59"};
   shell::Lesson L{P};
   P.set_font_size(8);
   P.set_pen_width(6);
   P.set_font_name("Times New Roman");
-  L.KAIX = L.KAIY = 0;
-  L.CCC1 = 0;
-  shell::start_program(L, "Pelimar");
+  shell::start_program(L);
   EXPECT_EQ(P.face(), platform::Face::Gothic);
   EXPECT_EQ(P.font_size(), 16);
   EXPECT_EQ(P.pen_width(), 3);
-  EXPECT_EQ(L.TITLE_s, "Pelimar");
-  EXPECT_EQ(L.CCC1, 4);
-  EXPECT_EQ(L.KAIX, 1056);
-  EXPECT_EQ(L.KAIY, 648);
   rt::Random expected{141};
   EXPECT_EQ(L.RND.next(), expected.next());
   EXPECT_TRUE(P.log().empty());

@@ -7,8 +7,7 @@ namespace shell {
 
 int choose_sub_menu_item(Lesson& L, std::string_view line, int items) {
   for (;;) {
-    show_sub_menu(L, line);
-    const float chosen = L.AINP;
+    const float chosen = show_sub_menu(L, line);
     wipe_status_band(L);
     if (chosen >= 1 && chosen <= static_cast<float>(items)) return rt::select(chosen, items);
   }

@@ -289,7 +289,7 @@ TEST(FieldGlosses, NameEveryWriterAndReaderAndNoOther) {
   for (const fs::path& header : {state, lesson}) {
     SCOPED_TRACE(header.string());
     const auto all = glosses(header);
-    EXPECT_GT(all.size(), 10u) << "no glosses read";
+    EXPECT_GT(all.size(), 5u) << "no glosses read";
     for (const Gloss& g : all) {
       EXPECT_FALSE(g.writers.empty()) << g.field << " names no writer: " << g.line;
       EXPECT_FALSE(g.readers.empty()) << g.field << " names no reader: " << g.line;

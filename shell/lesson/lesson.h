@@ -22,21 +22,15 @@ struct Lesson : typeset::State {
 
   // Each field: what it holds; who writes it (W) and who reads it (R), each a lesson folder
   // or a routine, as in typeset/state.h.
-  std::string TITLE_s;  // the program's name. W: start_program; R: draw_menu
-
-  // Answer field (shell/interaction/answer_field.h, shell/interaction/prompts.h).
-  float KAIX = 1056;  // the field's x. W: start_program; R: shell
-  float KAIY = 648;   // the field's y. W: start_program; R: shell
-  float AINP = 0;  // the number typed. W: parse_answer, drill_loop, animate_moving_points; R: shell, show_problem, animate_moving_points
+  rt::Random RND;  // the one generator. Seeded by start-up; drawn from by the drills' random problems
 
   // Arrays, sized once at start-up with these bounds and never resized.
-  rt::Array<float> T{80};  // a problem's numbers. W: run_box, volume1, volume2; R: fill_number_strings, resolve_x, volume1, volume2
+  rt::Array<float> T{80};  // a problem's numbers. W: volume1, volume2; R: fill_number_strings, volume1, volume2
   rt::Array<std::string> T_s{80};  // their texts. W: fill_number_strings, volume1, volume2, animate_moving_points; R: volume1, volume2, animate_moving_points
-  rt::Array<float> F{40};  // more numbers. W: run_box, volume1, compose_expand_example; R: fill_number_strings, resolve_y, volume1, compose_expand_example, edit_number_texts
+  rt::Array<float> F{40};  // more numbers. W: volume1, compose_expand_example; R: fill_number_strings, volume1, compose_expand_example, edit_number_texts
   rt::Array<std::string> F_s{40};  // their texts. W: fill_number_strings, fill_calendar_data, edit_number_texts; R: volume1, compose_expand_example, edit_number_texts
   rt::Array<float> X_a{40};  // a figure's points, x, kept from the step that places them to the steps that mark them. W: volume1, applications; R: dotted_arc_between, double_arrow_between, volume1, applications
   rt::Array<float> Y_a{40};  // their y. W: volume1, applications; R: dotted_arc_between, double_arrow_between, volume1, applications
-  rt::Array<std::string> RAB_s{10};  // reduced roots. W: reduced_root, compose_fractional_root; R: show_problem, compose_fractional_root
 
   // Line cursor (shell/pages/page.h, shell/pages/page_steps.h).
   float XI0 = 0;  // the label column. W: run_steps, open_right_column, applications; R: resolve_x, number_box, open_right_column, applications
@@ -51,7 +45,7 @@ struct Lesson : typeset::State {
   float YJ2 = 0;  // 2nd, y. W: saved_y, volume1, show_root_problem; R: saved_y, volume1, show_root_problem
   float XJ3 = 0;  // 3rd, x. W: saved_x, volume1; R: saved_x, volume1
   float YJ3 = 0;  // 3rd, y. W: saved_y, draw_drill3_lines; R: saved_y, draw_drill3_lines, show_problem
-  float XJ4 = 0;  // 4th, x. W: saved_x, show_skeleton_problem; R: saved_x, show_skeleton_problem
+  float XJ4 = 0;  // 4th, x. W: saved_x; R: saved_x
   float YJ4 = 0;  // 4th, y. W: saved_y; R: saved_y
 };
 

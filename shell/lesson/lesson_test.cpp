@@ -23,7 +23,6 @@ TEST(Lesson, ArraysHaveTheirBoundsFromTheStart) {
   EXPECT_EQ(L.F_s.bound(), 40);
   EXPECT_EQ(L.X_a.bound(), 40);
   EXPECT_EQ(L.Y_a.bound(), 40);
-  EXPECT_EQ(L.RAB_s.bound(), 10);
 }
 
 // The field names a header declares: every name of a declaration line such as
@@ -51,8 +50,8 @@ TEST(Lesson, DeclaresNoFieldOfTheDrawingStateAgain) {
   ASSERT_NE(root, nullptr);
   auto state = declared_fields(std::string(root) + "/typeset/state.h");
   auto lesson = declared_fields(std::string(root) + "/shell/lesson/lesson.h");
-  ASSERT_TRUE(state.count("X") && state.count("CCC1") && state.count("KAKKO"));
-  ASSERT_TRUE(lesson.count("KAIX") && lesson.count("T") && lesson.count("XI1"));
+  ASSERT_TRUE(state.count("X") && state.count("BUN") && state.count("KAKKO"));
+  ASSERT_TRUE(lesson.count("XI1") && lesson.count("T") && lesson.count("XJ1"));
   for (const std::string& f : lesson) EXPECT_EQ(state.count(f), 0u) << f << " is declared in both";
 }
 

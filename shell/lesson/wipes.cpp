@@ -22,12 +22,4 @@ void wipe_key_wait_banner(Lesson& L) { wipe_area(L, 0, 657, 400, 693 - 657); }
 
 void wipe_next_step_banner(Lesson& L) { wipe_area(L, 96, 639, 400 - 96, 675 - 639); }
 
-void wipe_menu_prompt(Lesson& L) { wipe_area(L, L.KAIX - 240, L.KAIY - 8, 1056, 50); }
-
-void wipe_answer_field(Lesson& L) { wipe_area(L, L.KAIX - 48, L.KAIY - 8, 240, 30); }
-
-void wipe_answer_entry(Lesson& L) { wipe_area(L, L.KAIX, L.KAIY - 8, 192, 30); }
-
-void wipe_next_step_field(Lesson& L) { wipe_area(L, L.KAIX - 48, L.KAIY - 9, 160, 27); }
-
 }  // namespace shell

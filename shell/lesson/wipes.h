@@ -1,5 +1,6 @@
-// The page-colour wipes: every place where a page, the menu or a prompt is cleared, one
-// routine per area. Each is a filled box whose border and inside are both the page colour
+// The page-colour wipes: every place where a page, the menu or a banner is cleared, one
+// routine per area (the answer field's areas are wiped by shell/interaction/answer_field.h
+// and prompts.h, at the field's place). Each is a filled box whose border and inside are both the page colour
 // (platform::kPageColour), drawn at the current pen width; none changes a field.
 //
 // Step tables (shell/pages/page_steps.h) have rows of the same names: wipe_page(w, h) and
@@ -39,17 +40,5 @@ void wipe_key_wait_banner(Lesson& L);
 
 // (96, 639)-(400, 675): the next-step banner.
 void wipe_next_step_banner(Lesson& L);
-
-// The menu prompt and its field: (KAIX - 240, KAIY - 8), 1056 x 50.
-void wipe_menu_prompt(Lesson& L);
-
-// The answer field, its label included: (KAIX - 48, KAIY - 8), 240 x 30.
-void wipe_answer_field(Lesson& L);
-
-// The typed entry and its dot, the label kept: (KAIX, KAIY - 8), 192 x 30.
-void wipe_answer_entry(Lesson& L);
-
-// The field as the next-step prompt leaves it: (KAIX - 48, KAIY - 9), 160 x 27.
-void wipe_next_step_field(Lesson& L);
 
 }  // namespace shell

@@ -10,8 +10,7 @@
 namespace {
 
 // Each wipe paints its own area in the page colour at the pen width it finds, and leaves
-// the pen and every field as they were. The answer field's place is moved off its default
-// so that the wipes that follow it show it.
+// the pen and every field as they were.
 TEST(Wipes, EachPaintsItsAreaInThePageColourAtTheCurrentPen) {
   struct Case {
     void (*wipe)(shell::Lesson&);
@@ -23,10 +22,6 @@ TEST(Wipes, EachPaintsItsAreaInThePageColourAtTheCurrentPen) {
       {shell::wipe_status_band, "fill x1=0 y1=657 x2=992 y2=720 border=15 fill=15 pen=7"},
       {shell::wipe_key_wait_banner, "fill x1=0 y1=657 x2=400 y2=693 border=15 fill=15 pen=7"},
       {shell::wipe_next_step_banner, "fill x1=96 y1=639 x2=400 y2=675 border=15 fill=15 pen=7"},
-      {shell::wipe_menu_prompt, "fill x1=760 y1=592 x2=1816 y2=642 border=15 fill=15 pen=7"},
-      {shell::wipe_answer_field, "fill x1=952 y1=592 x2=1192 y2=622 border=15 fill=15 pen=7"},
-      {shell::wipe_answer_entry, "fill x1=1000 y1=592 x2=1192 y2=622 border=15 fill=15 pen=7"},
-      {shell::wipe_next_step_field, "fill x1=952 y1=591 x2=1112 y2=618 border=15 fill=15 pen=7"},
       {[](shell::Lesson& L) { shell::wipe_page(L, 1320, 1300); },
        "fill x1=0 y1=0 x2=1320 y2=1300 border=15 fill=15 pen=7"},
       {[](shell::Lesson& L) { shell::wipe_area(L, 616, 80, 1320, 1800); },
@@ -36,16 +31,12 @@ TEST(Wipes, EachPaintsItsAreaInThePageColourAtTheCurrentPen) {
     SCOPED_TRACE(c.entry);
     platform::Headless P;
     shell::Lesson L{P};
-    L.KAIX = 1000;
-    L.KAIY = 600;
-    L.CCC1 = 4;
     L.X = 12;
     L.Y = 34;
     P.set_pen_width(7);
     c.wipe(L);
     EXPECT_EQ(P.log(), std::vector<std::string>{c.entry});
     EXPECT_EQ(P.pen_width(), 7);
-    EXPECT_EQ(L.CCC1, 4);
     EXPECT_EQ(L.X, 12);
     EXPECT_EQ(L.Y, 34);
   }

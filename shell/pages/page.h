@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include "shell/lesson/lesson.h"
 #include "shell/interaction/prompts.h"
@@ -64,15 +65,18 @@ void textbook_note(Lesson& L, float x, float y, float colour, std::string_view t
 void open_drill_page(Lesson& L, float colour, std::string_view heading);
 
 // A drill: random problems in one place until the student types 1 at the next-step
-// prompt. AINP starts at `start` (not 1), so at least one problem is shown; each pass runs
-// `problem` and then asks for the next step. Any value but 1 (0 for an empty entry) draws
-// another problem; `problem` may read AINP, the value typed after the pass before.
+// prompt. The first pass counts as typed `start` (not 1), so at least one problem is shown;
+// each pass runs `problem` and then asks for the next step. Any value but 1 (0 for an empty
+// entry) draws another problem. A `problem` that takes a float is given the value typed
+// after the pass before (`start` in the first).
 template <class Problem>
 void drill_loop(Lesson& L, Problem&& problem, float start = 3) {
-  L.AINP = start;
-  while (L.AINP != 1) {
-    problem();
-    ask_next_step(L);
+  for (float typed = start; typed != 1; typed = ask_next_step(L)) {
+    if constexpr (std::is_invocable_v<Problem&, float>) {
+      problem(typed);
+    } else {
+      problem();
+    }
   }
 }
 

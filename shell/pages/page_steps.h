@@ -13,8 +13,8 @@
 // x of a row: at(n) a number, xi0(d) / xi1(d) an offset from XI0 / XI1, after_text(d) from
 // XI2 (where the last text ended), xj(k) the saved place XJk. y: at(n), line(d) an offset
 // from YI1, yj(k) the saved place YJk. The rows between two key waits appear together. An answer box
-// row kept with .keeping(k) leaves its top-left in T(k), F(k), where kept_box(k, ...) draws
-// it again with its value.
+// row kept with .keeping(k) (k 1..kKeptBoxes) leaves its top-left to the later rows of the same
+// run_steps, where kept_box(k, ...) draws it again with its value.
 #pragma once
 
 #include <span>
@@ -24,6 +24,9 @@
 #include "shell/lesson/wipes.h"
 
 namespace shell::steps {
+
+// How many boxes one run of a table can keep (.keeping(1) to .keeping(kKeptBoxes)).
+inline constexpr int kKeptBoxes = 9;
 
 struct Place {
   enum class From { Number, XI0, XI1, TextEnd, Line, Saved, KeptBox } from = From::Number;
@@ -58,7 +61,7 @@ struct Step {
   bool cursor_kept = false;  // the row leaves XI2 and YI1 as they were
   int save = 0;              // after the row: XJsave, YJsave = (end + save_dx, line)
   float save_dx = 0;
-  int keep = 0;              // after a box row: T(keep), F(keep) = the box's top-left
+  int keep = 0;              // after a box row: kept box `keep` = the box's top-left
   struct Area {
     float x = 0, y = 0, w = 0, h = 0;
   };
@@ -88,7 +91,7 @@ struct Step {
     s.save_dx = dx;
     return s;
   }
-  // After this box row, keeps the box's place in T(k), F(k) for kept_box(k, ...).
+  // After this box row, keeps the box's place as kept box k for kept_box(k, ...).
   constexpr Step keeping(int k) const {
     Step s = *this;
     s.keep = k;
@@ -118,8 +121,8 @@ constexpr Step box_row(Place x, Place y, float w, float h, std::string_view t) {
   return s;
 }
 
-// The box kept in T(k), F(k) drawn again at its place with the text `t`: the new box covers
-// what the old one held.
+// The box kept as k earlier in the same run drawn again at its place with the text `t`: the
+// new box covers what the old one held.
 constexpr Step kept_box(int k, float w, float h, std::string_view t) {
   return box_row({Place::From::KeptBox, 0, k}, {Place::From::KeptBox, 0, k}, w, h, t);
 }

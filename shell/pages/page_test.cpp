@@ -113,8 +113,9 @@ TEST(PageSteps, BoxRowsKeepTheirPlaceForTheirValue) {
   platform::Headless P;
   Lesson L{P};
   steps::run_steps(L, rows);
-  EXPECT_EQ(L.T(2), 130);
-  EXPECT_EQ(L.F(2), 80);
+  // The kept place is the run's own: a problem's numbers are left as they were.
+  EXPECT_EQ(L.T(2), 0);
+  EXPECT_EQ(L.F(2), 0);
   const auto fills = log_lines(P, "fill");
   ASSERT_EQ(fills.size(), 2u);
   EXPECT_EQ(fills[0], "fill x1=130 y1=80 x2=190 y2=124 border=3 fill=13 pen=3");
@@ -274,7 +275,7 @@ TEST(DrillLoop, AProblemSeesTheValueTypedBeforeIt) {
   Lesson L{P};
   std::vector<float> seen;
   drill_loop(
-      L, [&] { seen.push_back(L.AINP); }, 5);
+      L, [&](float typed) { seen.push_back(typed); }, 5);
   EXPECT_EQ(seen, (std::vector<float>{5, 5, 0}));
 }
 
