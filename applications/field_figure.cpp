@@ -12,6 +12,11 @@ namespace applications {
 
 namespace {
 
+// The grid: its top-left, its cells' side, its size in cells.
+constexpr platform::Point kFieldOrigin{800, 80};
+constexpr float kFieldCell = 35;
+constexpr float kFieldColumns = 11, kFieldRows = 10;
+
 constexpr CellPoint kCells[] = {
     {1, 0, 10}, {3, 11, 0}, {5, 0, 5},  {7, 11, 4},  {9, 6, 10},  {11, 7, 0},
     {13, 6, 5}, {15, 7, 4}, {17, 1, 5}, {18, 1, 4},  {19, 6, 9},  {20, 7, 9},
@@ -48,9 +53,7 @@ void redraw_land(shell::Lesson& L) {
 }  // namespace
 
 void draw_tulip_field(shell::Lesson& L, bool stepping) {
-  L.SIZE = 35;
-  L.CCC2 = 3;
-  const shell::GridFrame frame = shell::draw_grid(L, 11, 10);
+  const shell::GridFrame frame = shell::draw_grid(L, kFieldOrigin, kFieldCell, kFieldColumns, kFieldRows, 3);
   L.P.set_pen_width(5);
   points_from_cells(L, frame, kCells);
 
@@ -79,16 +82,16 @@ void draw_unlabelled_width_arrows(shell::Lesson& L) {
 }
 
 void slide_vertical_path_right(shell::Lesson& L) {
-  for (int i : {9, 11, 13, 15}) L.X_a(i) += L.SIZE;
+  for (int i : {9, 11, 13, 15}) L.X_a(i) += kFieldCell;
   L.X_a(19) = L.X_a(9);
-  L.X_a(20) = L.X_a(19) + L.SIZE;
+  L.X_a(20) = L.X_a(19) + kFieldCell;
   redraw_land(L);
 }
 
 void slide_horizontal_path_down(shell::Lesson& L) {
-  for (int i : {5, 7, 13, 15}) L.Y_a(i) += L.SIZE;
+  for (int i : {5, 7, 13, 15}) L.Y_a(i) += kFieldCell;
   L.Y_a(17) = L.Y_a(5);
-  L.Y_a(18) = L.Y_a(5) + L.SIZE;
+  L.Y_a(18) = L.Y_a(5) + kFieldCell;
   redraw_land(L);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 #include "shell/testing/test_pages.h"
 
 namespace applications {
@@ -18,16 +18,10 @@ namespace t = shell::testing;
 using platform::testing::LogEntry;
 using platform::testing::parse_entry;
 
-void field_at(shell::Lesson& L, bool stepping) {
-  L.GGX = 800;
-  L.GGY = 80;
-  draw_tulip_field(L, stepping);
-}
-
 TEST(TulipField, PointsInPixels) {
   platform::Headless P;
   ASSERT_TRUE(t::run_page([](shell::Lesson& L) {
-    field_at(L, false);
+    draw_tulip_field(L, false);
     struct Point {
       int i;
       float x, y;
@@ -39,7 +33,6 @@ TEST(TulipField, PointsInPixels) {
       EXPECT_EQ(L.X_a(p.i), p.x) << p.i;
       EXPECT_EQ(L.Y_a(p.i), p.y) << p.i;
     }
-    EXPECT_EQ(L.SIZE, 35);
     EXPECT_EQ(L.P.pen_width(), 5);
   }, P));
 }
@@ -47,7 +40,7 @@ TEST(TulipField, PointsInPixels) {
 // The log up to each key: the land alone, then the two arcs, then the paths and the cross.
 TEST(TulipField, SteppingPausesAfterTheLandAndAfterTheArcs) {
   platform::Headless P{"kk"};
-  ASSERT_TRUE(t::run_page([](shell::Lesson& L) { field_at(L, true); }, P));
+  ASSERT_TRUE(t::run_page([](shell::Lesson& L) { draw_tulip_field(L, true); }, P));
   EXPECT_FALSE(P.keys_left());
   std::vector<std::vector<std::string>> stages(1);
   for (const std::string& l : P.log()) {
@@ -85,14 +78,14 @@ TEST(TulipField, SteppingPausesAfterTheLandAndAfterTheArcs) {
 
 TEST(TulipField, WithoutSteppingNoKeyIsTaken) {
   platform::Headless P;
-  EXPECT_TRUE(t::run_page([](shell::Lesson& L) { field_at(L, false); }, P));
+  EXPECT_TRUE(t::run_page([](shell::Lesson& L) { draw_tulip_field(L, false); }, P));
 }
 
 TEST(TulipField, PathsSlidToTheEdges) {
   platform::Headless P;
   std::size_t first_slide = 0;
   ASSERT_TRUE(t::run_page([&](shell::Lesson& L) {
-    field_at(L, false);
+    draw_tulip_field(L, false);
     first_slide = L.P.pen_width() == 5 ? P.log().size() : 0;
     for (int k = 0; k < 4; ++k) slide_vertical_path_right(L);
     for (int k = 0; k < 4; ++k) slide_horizontal_path_down(L);

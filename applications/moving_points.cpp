@@ -11,7 +11,7 @@
 namespace applications {
 
 void draw_rectangle_abcd(shell::Lesson& L) {
-  lettered_outline(L, 4);
+  lettered_outline(L, {1, 2, 3, 4});
   shell::dotted_arc_between(L, 1, 4,
                             {.side = shell::kRightOfChord, .bulge = 0, .step = 10, .dots = 0, .label_colour = 0},
                             "20cm");
@@ -39,17 +39,13 @@ void wipe_figure_box(shell::Lesson& L) {
 }
 
 void place_moving_points(shell::Lesson& L, const MovingPoints& m) {
-  L.Y_a(5) = L.Y_a(1) + L.SIZE * m.PP;
-  L.X_a(6) = L.X_a(2) + 2 * L.SIZE * m.PP;
+  L.Y_a(5) = L.Y_a(1) + kRectangleCell * m.PP;
+  L.X_a(6) = L.X_a(2) + 2 * kRectangleCell * m.PP;
 }
 
 void set_figure_corners(shell::Lesson& L, float x, float y, float columns, float rows, float size,
                         std::span<const CellPoint> corners) {
   points_from_cells(L, frame_without_grid(L, x, y, columns, rows, size), corners);
-  for (const CellPoint& c : corners) {
-    L.G(c.index, 1) = L.X_a(c.index);
-    L.G(c.index, 2) = L.Y_a(c.index);
-  }
 }
 
 void animate_moving_points(shell::Lesson& L, MovingPoints& m) {

@@ -3,7 +3,7 @@
 // second, stepped one second per key.
 //
 // Points (X_a, Y_a, pixels): 1 A (600, 60), 2 B (600, 360), 3 C (1200, 360), 4 D (1200, 60),
-// in G rows 1 to 4 as well; 5 P = (600, 60 + 30 s), 6 Q = (600 + 60 s, 360) at s seconds.
+// 5 P = (600, 60 + 30 s), 6 Q = (600 + 60 s, 360) at s seconds.
 #pragma once
 
 #include <span>
@@ -31,14 +31,16 @@ inline constexpr float kRectangleColumns = 20, kRectangleRows = 10, kRectangleCe
 inline constexpr shell::GridFrame kRectangleFrame{.left = 600,
                                                   .top = 60,
                                                   .right = 600 + kRectangleColumns * kRectangleCell,
-                                                  .bottom = 60 + kRectangleRows * kRectangleCell};
+                                                  .bottom = 60 + kRectangleRows * kRectangleCell,
+                                                  .cell = kRectangleCell};
 
 // The figure's wipe box from the frame's top-left moved 50 up and left, its right + 100 wide
 // and its bottom + 50 high: the frame's right and bottom edges, not its size, are added to the
 // margins, so the box reaches (1850, 420), past the page's right edge, where the surface clips it.
 void wipe_figure_box(shell::Lesson& L);
 
-// Places P and Q for the second m.PP: Y(5) = Y(1) + SIZE * PP, X(6) = X(2) + 2 * SIZE * PP.
+// Places P and Q for the second m.PP: Y(5) = Y(1) + kRectangleCell * PP,
+// X(6) = X(2) + 2 * kRectangleCell * PP.
 void place_moving_points(shell::Lesson& L, const MovingPoints& m);
 
 // The triangle P, Q, B filled in 13 with its outline 0 at the pen width in force, and P and Q
@@ -47,7 +49,7 @@ void draw_moving_triangle(shell::Lesson& L);
 
 // A figure of unit 4 in a frame without grid lines: top-left (x, y), `columns` x `rows`
 // cells of `size` pixels; its corners, points 1, 2, ... given in cells from the
-// bottom-left, in pixels in X_a, Y_a and in the same rows of G.
+// bottom-left, in pixels in X_a, Y_a.
 void set_figure_corners(shell::Lesson& L, float x, float y, float columns, float rows, float size,
                         std::span<const CellPoint> corners);
 

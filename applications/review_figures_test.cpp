@@ -10,7 +10,7 @@
 #include "applications/review_frame.h"
 #include "applications/review_pages.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 #include "shell/testing/test_pages.h"
 
 namespace applications {

@@ -7,7 +7,7 @@
 
 #include "applications/program.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 #include "shell/testing/test_pages.h"
 #include "tools/replay/replay.h"
 

@@ -59,11 +59,7 @@ void start_box_row(shell::Lesson& L, float x, float y) {
 
 // --- page ① ---------------------------------------------------------------------------
 
-void field_stepping(shell::Lesson& L) {
-  L.GGX = 800;
-  L.GGY = 80;
-  draw_tulip_field(L, true);
-}
+void field_stepping(shell::Lesson& L) { draw_tulip_field(L, true); }
 
 void first_word_box(shell::Lesson& L) {
   start_box_row(L, 66, 395);
@@ -179,8 +175,6 @@ constexpr Step kSolvingPage[] = {
 // --- page ③ ---------------------------------------------------------------------------
 
 void field_at_once(shell::Lesson& L) {
-  L.GGX = 800;
-  L.GGY = 80;
   draw_tulip_field(L, false);
   draw_path_width_arrows(L);
 }

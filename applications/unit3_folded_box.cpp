@@ -36,9 +36,11 @@ void corner_square(shell::Lesson& L, int xa, int ya, int xb, int yb) {
   L.P.fill(L.X_a(xa), L.Y_a(ya), L.X_a(xb), L.Y_a(yb), 0, 14);
 }
 
+// The colour of the dashed fold lines.
+constexpr int kFoldLineColour = 3;
+
 void draw_sheet_figure(shell::Lesson& L) {
   const shell::GridFrame frame = frame_without_grid(L, 792, 20, 13, 10, 30);
-  L.CCC2 = 3;  // the fold lines
   L.P.set_pen_width(4);
   points_from_cells(L, frame, kSheetLevels);
 
@@ -58,7 +60,7 @@ void draw_sheet_figure(shell::Lesson& L) {
   shell::text_step_cursor_kept(L, L.X_a(12), L.Y_a(11) + 20, 0, "3㎝");
   shell::wait_for_key(L);
   // The base of the box, where the sides fold up: the one dashed outline of the lessons.
-  L.P.box(L.X_a(12), L.Y_a(12), L.X_a(13), L.Y_a(13), rt::to_int(L.CCC2), platform::LineStyle::Dash);
+  L.P.box(L.X_a(12), L.Y_a(12), L.X_a(13), L.Y_a(13), kFoldLineColour, platform::LineStyle::Dash);
 }
 
 void draw_box_figure(shell::Lesson& L) {

@@ -150,14 +150,15 @@ constexpr Step kRectangleAnswer[] = {
 // A (880, 50), B (880, 350), C (1180, 350), 15 pixels a centimetre; P and Q after 6
 // seconds at 1 cm a second, (880, 140) and (970, 350). Leaves pen 7.
 void draw_right_triangle_figure(shell::Lesson& L) {
+  constexpr float kCell = 15;
   constexpr CellPoint kABC[] = {{1, 0, 20}, {2, 0, 0}, {3, 20, 0}};
-  set_figure_corners(L, 880, 50, 20, 20, 15, kABC);
+  set_figure_corners(L, 880, 50, 20, 20, kCell, kABC);
   L.X_a(5) = L.X_a(1);
-  L.Y_a(5) = L.Y_a(1) + 6 * L.SIZE;
-  L.X_a(6) = L.X_a(2) + 6 * L.SIZE;
+  L.Y_a(5) = L.Y_a(1) + 6 * kCell;
+  L.X_a(6) = L.X_a(2) + 6 * kCell;
   L.Y_a(6) = L.Y_a(2);
 
-  lettered_outline(L, 3);
+  lettered_outline(L, {1, 2, 3});
   shell::dotted_arc_between(L, 2, 3,  // under BC
                             {.side = shell::kRightOfChord, .bulge = 60, .step = 10, .dots = 7, .label_colour = 7},
                             "20cm");

@@ -54,14 +54,8 @@ void draw_right_angle_figure(shell::Lesson& L) {
                             "10cm");
 
   // The square corner at O, inside the angle AOB.
-  L.ZX0 = X(O);
-  L.ZY0 = Y(O);
-  L.ZX1 = X(A);
-  L.ZY1 = Y(A);
-  L.ZX2 = X(B);
-  L.ZY2 = Y(B);
-  L.CCC2 = 5;
-  shell::draw_right_angle_mark(L, shell::RayOrder::kSwapRays, 30);
+  shell::draw_right_angle_mark(L, {.vertex = {X(O), Y(O)}, .first = {X(A), Y(A)}, .second = {X(B), Y(B)}},
+                              shell::RayOrder::kSwapRays, 30, 5);
 }
 
 // The two lengths t cm that P and Q have moved, and the area in the rectangle's corner.

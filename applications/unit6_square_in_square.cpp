@@ -21,7 +21,9 @@ using namespace shell::answers;
 // Indices of the figure's points in X(), Y().
 enum Point { A = 1, B, C, D, E, F, G, H };
 
-// The inner square's corners stand this many cells from A, B, C and D.
+// The figure's cells are 30 pixels; the inner square's corners stand this many cells from A,
+// B, C and D.
+constexpr float kCell = 30;
 constexpr float kInset = 3;
 
 void place_points(shell::Lesson& L, const shell::GridFrame& frame) {
@@ -48,26 +50,18 @@ void place_points(shell::Lesson& L, const shell::GridFrame& frame) {
 
 // The square through four points, outlined 5 wide in colour 0 and lettered from `first`.
 void lettered_square(shell::Lesson& L, Point p1, const char* first) {
-  for (int i = 0; i < 4; ++i) {
-    L.G(static_cast<float>(i + 1), 1) = L.X_a(static_cast<float>(p1 + i));
-    L.G(static_cast<float>(i + 1), 2) = L.Y_a(static_cast<float>(p1 + i));
-  }
-  lettered_outline(L, 4, first);
+  lettered_outline(L, {p1, p1 + 1, p1 + 2, p1 + 3}, first);
 }
 
 void outer_square(shell::Lesson& L) {
-  place_points(L, frame_without_grid(L, 800, 100, 10, 10, 30));
+  place_points(L, frame_without_grid(L, 800, 100, 10, 10, kCell));
   lettered_square(L, A, "A");
 }
 
 // One tick on the side from `from` to the inner corner `to`, `shift` along it.
 void tick(shell::Lesson& L, Point from, Point to, float shift) {
-  L.AX = L.X_a(from);
-  L.AY = L.Y_a(from);
-  L.BX = L.X_a(to);
-  L.BY = L.Y_a(to);
-  L.CCC2 = 3;
-  shell::draw_equal_ticks(L, {.count = 1, .spacing = 8, .shift = shift, .half_length = 20});
+  shell::draw_equal_ticks(L, {L.X_a(from), L.Y_a(from)}, {L.X_a(to), L.Y_a(to)},
+                          {.count = 1, .spacing = 8, .shift = shift, .half_length = 20}, 3);
 }
 
 void inner_square(shell::Lesson& L) {
@@ -96,7 +90,7 @@ void side_and_area(shell::Lesson& L) {
   shell::dotted_arc_between(L, A, H,
                             {.side = shell::kLeftOfChord, .bulge = 20, .step = 10, .dots = 7, .label_colour = 7},
                             "20-x(cm)");
-  figure_label(L, L.X_a(A) + 70, L.Y_a(A) + 4 * L.SIZE, 3, "250cm^2");
+  figure_label(L, L.X_a(A) + 70, L.Y_a(A) + 4 * kCell, 3, "250cm^2");
 }
 
 constexpr Step kSquareInSquare[] = {

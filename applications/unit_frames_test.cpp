@@ -6,7 +6,7 @@
 
 #include "applications/units.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 #include "shell/testing/test_pages.h"
 
 namespace applications {

@@ -58,10 +58,10 @@
 #include "platform/core/command_line.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/core/painter.h"
+#include "platform/core/stream_writes.h"
 #include "platform/files/ending_signals.h"
 #include "platform/files/files.h"
 #include "platform/headless/key_script.h"
-#include "platform/files/out_of_memory.h"
 #include "platform/window/window.h"
 #include "platform/testing/window_testing.h"
 #include "platform/testing/second_x_client.h"
@@ -144,14 +144,14 @@ class Driven final : public platform::Surface {
 
   std::string poll_key() override {
     if (!shown_) {
-      platform::present_now(in_);
+      platform::testing::present_now(in_);
       out_.visible_ns = realtime_ns();
       out_.visible_cpu = cpu_seconds();
       shown_ = true;
       if (mode_ == Mode::Start) done();
     }
     if (stepping_) {
-      platform::present_now(in_);
+      platform::testing::present_now(in_);
       out_.steps.add(Clock::now() - step_start_);
       stepping_ = false;
     }
@@ -194,7 +194,7 @@ class Driven final : public platform::Surface {
     // What is sent to the screen meanwhile, as the X server reports it drawn into the window.
     try {
       screen_ = std::make_unique<platform::testing::SecondXClient>();
-      if (!screen_->watch(platform::x_window(in_))) screen_.reset();
+      if (!screen_->watch(platform::testing::x_window(in_))) screen_.reset();
     } catch (const std::runtime_error&) {
       screen_.reset();
     }
@@ -231,7 +231,7 @@ class Driven final : public platform::Surface {
 
 // Writes the page as last shown; the reason it could not, empty when written.
 std::string write_png(platform::Surface& window, const std::string& path) {
-  platform::ShownPage page = platform::shown_page(window);
+  platform::testing::ShownPage page = platform::testing::shown_page(window);
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, page.width, page.height);
   std::string why = platform::cairo_failure(cairo_surface_status(s));  // out of memory ends it
   if (why.empty()) {
@@ -501,7 +501,7 @@ int measure(const Request& q) {
   };
   Results r;
   int code = 0;
-  const int window_code = platform::run_window(program.title, [&](platform::Surface& window) {
+  const int window_code = platform::run_window("window_bench", program.title, [&](platform::Surface& window) {
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") bench::end_on_x_loss();
     Driven d(window, q.mode, next_key, q.wait_s, r);
     bool program_ended = false;
@@ -525,7 +525,7 @@ int measure(const Request& q) {
 int main(int argc, char** argv) {
   const long long started = realtime_ns();
   platform::keep_started_descriptors();  // before the window opens any: /dev/stdout is the caller's
-  platform::end_when_out_of_memory("window_bench");
+  platform::out_of_memory_ends("window_bench");
   platform::ignore_file_size_signal();  // the figures too may go to a file past the limit
   platform::ignore_broken_pipe_signal();
   if (argc >= 2 && std::string_view(argv[1]) == "--help")

@@ -14,29 +14,29 @@ namespace {
 
 using platform::testing::contents;
 using platform::testing::TempFolder;
-using replay::testing::ChildRun;
-using replay::testing::EnvChanges;
+using platform::testing::ChildRun;
+using platform::testing::EnvChanges;
 
 TEST(WindowBenchAllocationFailure, WritesItsPictureOrSaysItRanOutOfMemory) {
-  if (platform::testing::kAddressSanitizer) GTEST_SKIP() << replay::testing::kSanitizerOwnsMalloc;
-  if (replay::testing::xvfb_path().empty()) GTEST_SKIP() << "no Xvfb";
-  const replay::testing::OwnServer server;
+  if (platform::testing::kAddressSanitizer) GTEST_SKIP() << platform::testing::kSanitizerOwnsMalloc;
+  if (platform::testing::xvfb_path().empty()) GTEST_SKIP() << "no Xvfb";
+  const platform::testing::OwnServer server;
   ASSERT_TRUE(server.started());
   const auto run = [&](const TempFolder& folder, EnvChanges env) {
-    env.merge(replay::testing::x_display_env(server.display()));
-    return replay::testing::run_child({WINDOW_BENCH, "prompt", "1\\n1\\n", "0.2", "--png", folder.file("page.png")}, env);
+    env.merge(platform::testing::x_display_env(server.display()));
+    return platform::testing::run_child({WINDOW_BENCH, "prompt", "1\\n1\\n", "0.2", "--png", folder.file("page.png")}, env);
   };
   const TempFolder spare("allocations-spare");
   const ChildRun right = run(spare, {});
   ASSERT_EQ(right.code, 0) << right.output;
   const std::string picture = contents(spare.file("page.png"));
-  replay::testing::sweep_allocations([&](const EnvChanges& env) -> std::string {
+  platform::testing::sweep_allocations([&](const EnvChanges& env) -> std::string {
     const TempFolder folder("allocations");
     const ChildRun r = run(folder, env);
     const bool measured = r.code == 0 && r.signal == 0 && !r.hung && r.err.empty() && r.out.starts_with("prompt_cpu_s=");
     if (!measured)
-      if (std::string why = replay::testing::ran_out_as_said(r, "window_bench: out of memory"); !why.empty()) return why;
-    return replay::testing::file_wrong(folder.file("page.png"), picture, !measured);
+      if (std::string why = platform::testing::ran_out_as_said(r, "window_bench: out of memory"); !why.empty()) return why;
+    return platform::testing::file_wrong(folder.file("page.png"), picture, !measured);
   });
 }
 

@@ -66,13 +66,13 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
       {{"prompt", "1\\", "1"}, "KEYS '1\\\\': '\\\\' at byte 2 has no escape after it" + escapes},
       {{"prompt", "\xff", "1"}, "KEYS '\\xFF': '\\xFF' at byte 1 is not UTF-8\n"},
   };
-  const replay::testing::EnvChanges no_display =
-      replay::testing::x_display_env(replay::testing::display_without_server());
+  const platform::testing::EnvChanges no_display =
+      platform::testing::x_display_env(platform::testing::display_without_server());
   for (const Case& c : cases) {
     std::vector<std::string> command = {WINDOW_BENCH};
     command.insert(command.end(), c.args.begin(), c.args.end());
     SCOPED_TRACE(c.line);
-    const replay::testing::ChildRun r = replay::testing::run_child(command, no_display);
+    const platform::testing::ChildRun r = platform::testing::run_child(command, no_display);
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");
@@ -81,8 +81,9 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
 }
 
 // The picture written over a file the run reads or prints to would each write over the
-// other: a --png FILE that standard output or standard error goes to, or that is the walk's
-// key file (by any name), is refused, the file untouched.
+// other: a --png FILE that standard output or standard error goes to, by a name of its own or
+// through another open of it, or that is the walk's key file (by any name), is refused, the
+// file untouched.
 TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrErrorOrItsKeyFile) {
   const platform::testing::TempFolder folder("window-bench");
   const std::string f = folder.file("f");
@@ -99,11 +100,14 @@ TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrErrorOrItsKeyFi
     const char* script;  // $1 the --png FILE, $2 the file "f", holding "kept", $3 its hard link
     std::string png;
     std::string line;
-    bool to_stderr = false;  // the line goes to f
+    bool line_in_f = false;  // standard error goes to "f" too
   } cases[] = {
       {R"("$0" prompt 1 1 --png "$1" >> "$2")", f, stream_line(f, "standard output")},
       {R"("$0" prompt 1 1 --png "$1" >> "$2")", link, stream_line(link, "standard output")},
       {R"("$0" prompt 1 1 --png "$1" 2>> "$2")", f, stream_line(f, "standard error"), true},
+      {R"("$0" prompt 1 1 --png "$1" 3>> "$2" >> "$2")", "/dev/fd/3", stream_line("/dev/fd/3", "standard output")},
+      {R"("$0" prompt 1 1 --png "$1" >> "$2" 2>> "$2")", "/dev/stderr", stream_line("/dev/stderr", "standard output"),
+       true},
       {R"("$0" walk "$2" --png "$1")", f, key_line(f, f)},
       {R"("$0" walk "$2" --png "$1")", link, key_line(f, link)},
       {R"("$0" walk "$3" --png "$1")", f, key_line(hard, f)},
@@ -114,12 +118,12 @@ TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrErrorOrItsKeyFi
     folder.write("f", "kept\n");
     std::filesystem::remove(hard);
     std::filesystem::create_hard_link(f, hard);
-    const replay::testing::ChildRun r = replay::testing::run_child(
+    const platform::testing::ChildRun r = platform::testing::run_child(
         {"/bin/sh", "-c", c.script, WINDOW_BENCH, c.png, f, hard},
-        replay::testing::x_display_env(replay::testing::display_without_server()));
+        platform::testing::x_display_env(platform::testing::display_without_server()));
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, 2) << r.output;
-    if (c.to_stderr) {
+    if (c.line_in_f) {
       EXPECT_EQ(platform::testing::contents(f), "kept\n" + c.line);
     } else {
       EXPECT_EQ(r.err, c.line);
@@ -129,8 +133,8 @@ TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrErrorOrItsKeyFi
 }
 
 TEST(WindowBenchCommandLine, HelpPrintsTheUsageOnStdoutBeforeAnyWindow) {
-  const replay::testing::ChildRun r = replay::testing::run_child(
-      {WINDOW_BENCH, "--help", "walk"}, replay::testing::x_display_env(replay::testing::display_without_server()));
+  const platform::testing::ChildRun r = platform::testing::run_child(
+      {WINDOW_BENCH, "--help", "walk"}, platform::testing::x_display_env(platform::testing::display_without_server()));
   ASSERT_FALSE(r.hung) << r.output;
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");

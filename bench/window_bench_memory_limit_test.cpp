@@ -20,7 +20,7 @@
 namespace {
 
 using platform::testing::TempFolder;
-using replay::testing::ChildRun;
+using platform::testing::ChildRun;
 
 constexpr rlim_t kKiB = 1024, kMiB = 1024 * kKiB;
 
@@ -35,9 +35,9 @@ class WindowBenchMemoryLimit : public testing::Test {
     if (platform::testing::kAddressSanitizer)
       GTEST_SKIP() << "AddressSanitizer reserves its shadow as address space, which the limit refuses: the build "
                       "without it runs this";
-    if (replay::testing::xvfb_path().empty()) GTEST_SKIP() << "no Xvfb";
+    if (platform::testing::xvfb_path().empty()) GTEST_SKIP() << "no Xvfb";
     ASSERT_TRUE(server_.started()) << "no Xvfb could be started";
-    const replay::testing::EnvChanges changes = replay::testing::x_display_env(server_.display());
+    const platform::testing::EnvChanges changes = platform::testing::x_display_env(server_.display());
     for (char** e = environ; *e; ++e)
       if (const std::string kv = *e; !changes.contains(kv.substr(0, kv.find('=')))) env_.push_back(kv);
     for (const auto& [name, value] : changes)
@@ -53,7 +53,7 @@ class WindowBenchMemoryLimit : public testing::Test {
     argv.push_back(nullptr);
     for (std::string& kv : env_) envp.push_back(kv.data());
     envp.push_back(nullptr);
-    return replay::testing::finish_child(platform::testing::start_in_child([&] {
+    return platform::testing::finish_child(platform::testing::start_in_child([&] {
       const rlimit no_core{0, 0};
       if (setrlimit(RLIMIT_CORE, &no_core) != 0) return 125;
       if (limits.address_space) {
@@ -75,11 +75,11 @@ class WindowBenchMemoryLimit : public testing::Test {
   std::string wrong(const TempFolder& folder, const ChildRun& r, const std::string& picture) {
     const bool measured = r.code == 0 && r.signal == 0 && !r.hung && r.err.empty() && r.out.starts_with("prompt_cpu_s=");
     if (!measured)
-      if (std::string why = replay::testing::ran_out_as_said(r, "window_bench: out of memory"); !why.empty()) return why;
-    return replay::testing::file_wrong(folder.file("page.png"), picture, !measured);
+      if (std::string why = platform::testing::ran_out_as_said(r, "window_bench: out of memory"); !why.empty()) return why;
+    return platform::testing::file_wrong(folder.file("page.png"), picture, !measured);
   }
 
-  replay::testing::OwnServer server_;
+  platform::testing::OwnServer server_;
   std::vector<std::string> env_;
 };
 

@@ -4,7 +4,8 @@
 // a signal that ends a process by default (by which it then dies; one its caller ignored
 // stays ignored), these while the prompt waits with nothing to do. A signal while it writes
 // its picture takes the picture back. Figures it cannot write (a full device, a reader gone)
-// are one line and 1. And a key file's CR LF line ends are line ends, not keys.
+// are one line and 1, and so is a picture on a disk that fills, which leaves no half file. And
+// a key file's CR LF line ends are line ends, not keys.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "platform/testing/hang_guard.h"
+#include "platform/testing/small_disk.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/second_x_client.h"
 #include "platform/testing/child_run.h"
@@ -32,9 +35,9 @@
 
 namespace {
 
-using replay::testing::ChildRun;
-using replay::testing::x_display_env;
-using replay::testing::OwnServer;
+using platform::testing::ChildRun;
+using platform::testing::x_display_env;
+using platform::testing::OwnServer;
 
 // Once `pid` shows its page on `display` and sleeps in its wait.
 void wait_until_waiting(const std::string& display, pid_t pid) {
@@ -52,7 +55,7 @@ constexpr const char* kPromptKeys = "2\\n1\\n\\n";  // unit 2, first page: its f
 class WindowBenchRun : public testing::Test {
  protected:
   void SetUp() override {
-    if (replay::testing::xvfb_path().empty()) GTEST_SKIP() << "no Xvfb";
+    if (platform::testing::xvfb_path().empty()) GTEST_SKIP() << "no Xvfb";
   }
   // The key file of a walk.
   std::string key_file(const std::string& bytes) const { return folder_.write("walk.keys", bytes); }
@@ -74,7 +77,7 @@ TEST_F(WindowBenchRun, KeysThatEndTheProgramGiveNoFigures) {
     SCOPED_TRACE(c.args[1]);
     std::vector<std::string> command = {WINDOW_BENCH};
     command.insert(command.end(), c.args.begin(), c.args.end());
-    const ChildRun r = replay::testing::run_child(command, x_display_env(server.display()));
+    const ChildRun r = platform::testing::run_child(command, x_display_env(server.display()));
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, 3);
     EXPECT_EQ(r.out, "");
@@ -116,14 +119,14 @@ TEST_F(WindowBenchRun, EndedWhileThePromptWaitsGivesNoFigures) {
     OwnServer server;
     ASSERT_TRUE(server.started()) << "no Xvfb could be started";
     // An hour's wait: only what the case does ends it within the bound.
-    const replay::testing::Child child = replay::testing::start_child(
+    const platform::testing::Child child = platform::testing::start_child(
         {"/bin/sh", "-c", (*c.ignored ? "trap '' " + std::string(c.ignored) + "; " : "") + "exec \"$0\" prompt \"$1\" 3600",
          WINDOW_BENCH, kPromptKeys},
         x_display_env(server.display()));
     ASSERT_GT(child.pid, 0);
     wait_until_waiting(server.display(), child.pid);
     c.end(server, child.pid);
-    const ChildRun r = replay::testing::finish_child(child);
+    const ChildRun r = platform::testing::finish_child(child);
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, c.code);
     EXPECT_EQ(r.signal, c.signal);
@@ -157,7 +160,7 @@ TEST_F(WindowBenchRun, ASignalWhileThePictureIsWrittenTakesItBack) {
       {SIGHUP, "old\n", false, ""},                   {SIGUSR1, "EARLIER\n", true, "EARLIER\n"},
   };
   // The child's environment, made before it starts, as start_child makes it.
-  const replay::testing::EnvChanges changes = x_display_env(server.display());
+  const platform::testing::EnvChanges changes = x_display_env(server.display());
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
     if (const std::string kv = *e; !changes.contains(kv.substr(0, kv.find('=')))) env.push_back(kv);
@@ -193,7 +196,7 @@ TEST_F(WindowBenchRun, ASignalWhileThePictureIsWrittenTakesItBack) {
         platform::testing::stop_at_write(child.pid, [&](const std::string& path) { return path == written; });
     if (held) kill(child.pid, c.sig);
     platform::testing::let_go(child.pid);
-    const ChildRun r = replay::testing::finish_child(child);
+    const ChildRun r = platform::testing::finish_child(child);
     ASSERT_TRUE(held) << "no write to the picture: " << r.output;
     EXPECT_EQ(r.signal, c.sig) << r.output;
     EXPECT_EQ(r.err, "");
@@ -210,12 +213,12 @@ TEST_F(WindowBenchRun, FiguresOfAKeyFileWithCrLfLineEndsAndOfAWaitInTenths) {
   ASSERT_TRUE(server.started()) << "no Xvfb could be started";
   // three steps: unit 1's menu, its first page and its next step
   const std::string walk = key_file("1\\n\r\n\\n\r\n\r\n");
-  ChildRun r = replay::testing::run_child({WINDOW_BENCH, "walk", walk}, x_display_env(server.display()));
+  ChildRun r = platform::testing::run_child({WINDOW_BENCH, "walk", walk}, x_display_env(server.display()));
   ASSERT_FALSE(r.hung) << r.output;
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.out.starts_with("steps=3 ")) << r.out;
 
-  r = replay::testing::run_child({WINDOW_BENCH, "prompt", kPromptKeys, ".5"}, x_display_env(server.display()));
+  r = platform::testing::run_child({WINDOW_BENCH, "prompt", kPromptKeys, ".5"}, x_display_env(server.display()));
   ASSERT_FALSE(r.hung) << r.output;
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.out.starts_with("prompt_cpu_s=") && r.out.find(" over_s=0.5 sent_rects=") != std::string::npos) << r.out;
@@ -237,7 +240,7 @@ TEST_F(WindowBenchRun, FiguresThatCannotBeWrittenAreOneLineAndCode1) {
   const platform::testing::TempFolder dir("window-bench-figures");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
-    const ChildRun r = replay::testing::run_child(
+    const ChildRun r = platform::testing::run_child(
         {"/bin/sh", "-c", std::string(c.how) + "; exec \"$0\" prompt \"$2\" 0.1", WINDOW_BENCH,
          (dir.path() / "figures").string(), kPromptKeys},
         x_display_env(server.display()));
@@ -248,9 +251,9 @@ TEST_F(WindowBenchRun, FiguresThatCannotBeWrittenAreOneLineAndCode1) {
   }
   // A reader that has gone likewise, never an end by SIGPIPE; the picture written before is whole.
   const std::string png = (dir.path() / "page.png").string();
-  const int out = replay::testing::pipe_without_reader();
+  const int out = platform::testing::pipe_without_reader();
   ASSERT_GE(out, 0);
-  const ChildRun r = replay::testing::finish_child(replay::testing::start_child(
+  const ChildRun r = platform::testing::finish_child(platform::testing::start_child(
       {WINDOW_BENCH, "prompt", kPromptKeys, "0.1", "--png", png}, x_display_env(server.display()), out));
   close(out);
   ASSERT_FALSE(r.hung) << r.output;
@@ -260,6 +263,47 @@ TEST_F(WindowBenchRun, FiguresThatCannotBeWrittenAreOneLineAndCode1) {
   cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
   EXPECT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
   cairo_surface_destroy(image);
+}
+
+// A picture on a disk that fills while it is written, or was full before: one line naming the
+// system's reason, 1, and no half picture: no file where there was none, an empty one where
+// one was.
+TEST_F(WindowBenchRun, APictureOnADiskThatFillsIsOneLineAndNoHalfFile) {
+  using platform::testing::SmallDisk;
+  OwnServer server;
+  ASSERT_TRUE(server.started()) << "no Xvfb could be started";
+  struct Case {
+    const char* what;
+    std::size_t kib;
+    bool full;
+    bool existing;  // a file there before: left empty, as `>` left it
+  } cases[] = {
+      {"a disk of 8 KiB", 8, false, false},
+      {"a full disk", 256, true, false},
+      {"a file on a full disk", 256, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SmallDisk disk(SmallDisk::Kind::tmpfs, c.kib);
+    if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
+    const std::string png = (disk.path() / "page.png").string();
+    if (c.existing) {
+      std::ofstream(png) << "an earlier file\n";
+    }
+    if (c.full) {
+      ASSERT_EQ(disk.fill(), "");
+    }
+    const ChildRun r = platform::testing::run_child({WINDOW_BENCH, "prompt", kPromptKeys, "0.1", "--png", png},
+                                                  x_display_env(server.display()));
+    ASSERT_FALSE(r.hung) << r.output;
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "window_bench: cannot write '" + png + "': " + std::strerror(ENOSPC) + "\n");
+    if (c.existing) {
+      EXPECT_EQ(platform::testing::contents(png), "");
+    }
+    EXPECT_EQ(disk.names(), c.existing ? std::vector<std::string>{"page.png"} : std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST(SavedFuzzInputs, TextDrawersRunTheirInputsWithoutFault) {
 // Each program's seeds open every item of every unit's sub-menu (the constants the program
 // runs on, its units.h), and no item that is not there.
 TEST(FuzzSeeds, OpenEveryItemOfEverySubMenu) {
-  for (const replay::testing::ProgramCase& c : replay::testing::program_cases()) {
+  for (const tools::testing::ProgramCase& c : tools::testing::program_cases()) {
     const std::regex unit_then_item("^\r([0-9]+)\r([0-9]+)\r");
     std::set<std::pair<int, int>> wanted, opened;
     for (std::size_t unit = 1; unit <= c.sub_menus.size(); ++unit)
@@ -115,7 +115,7 @@ TEST(FuzzSeeds, HoldTheLessonCodesLiterals) {
         static_cast<int>(fuzz::TextDrawer::Markup))
       markup.insert(bytes.substr(1));
   }
-  for (const replay::testing::ProgramCase& c : replay::testing::program_cases())
+  for (const tools::testing::ProgramCase& c : tools::testing::program_cases())
     for (const shell::SubMenu& menu : c.sub_menus) EXPECT_TRUE(markup.contains(std::string(menu.line))) << c.name << ": " << menu.line;
 }
 

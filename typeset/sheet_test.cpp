@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 #include "platform/core/painter.h"
 #include "platform/core/text.h"
 

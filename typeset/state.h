@@ -43,8 +43,8 @@ struct State {
   // Drawing state shared by every routine.
   float X = 0;  // text x: the first cell's left. W: typeset, shell, volume1, hidden_fraction_reveal, word_box; R: typeset, text_step, boxed_step_by, volume1, word_box
   float Y = 0;  // text y: the first cell's top. W: typeset, shell, volume1, hidden_fraction_reveal, word_box; R: typeset, text_step, boxed_step_by, volume1
-  float CCC1 = 0;  // text colour. W: shell, hidden_fraction_reveal, lettered_outline, word_box; R: typeset, answer_on_banner
-  float CCC2 = 0;  // box border colour; a figure's line colour. W: shell, applications; R: draw_box, shell, draw_sheet_figure
+  float CCC1 = 0;  // text colour. W: shell, hidden_fraction_reveal, word_box; R: typeset, answer_on_banner
+  float CCC2 = 0;  // box border colour. W: shell, applications; R: draw_box
   float CCC3 = 0;  // box fill colour. W: boxed_by, word_box; R: draw_box
   float HABA = 0;  // box width. W: boxed_by, word_box; R: typeset
   float TATE = 0;  // box height. W: boxed_by, word_box; R: typeset

@@ -21,19 +21,15 @@ void hidden_fraction_reveal(shell::Lesson& L, std::string_view head, std::string
   L.Y = L.YI1;
   const typeset::FractionLayout f =
       typeset::draw_fraction(L, std::string(head) + std::string(radicand) + "/" + std::string(denominator));
-  L.X_a(2) = f.numerator.x;
-  L.Y_a(2) = f.numerator.y;
-  L.X_a(1) = f.denominator.x;
-  L.Y_a(1) = f.denominator.y;
   draw_fraction_bar(L, f.left, f.bar_y, f.bar_length);
 
   shell::wait_for_key(L);
   L.BUN = typeset::kFractionPart;
-  shell::text_step_cursor_kept(L, L.X_a(1), L.Y_a(1), 0, denominator);
+  shell::text_step_cursor_kept(L, f.denominator.x, f.denominator.y, 0, denominator);
   shell::wait_for_key(L);
-  shell::text_step(L, L.X_a(2), L.Y_a(2), 0, head);
+  shell::text_step(L, f.numerator.x, f.numerator.y, 0, head);
   shell::wait_for_key(L);
-  shell::text_step(L, L.XI2, L.Y_a(2), 0, radicand);
+  shell::text_step(L, L.XI2, f.numerator.y, 0, radicand);
   L.BUN = typeset::kOnLine;
 }
 

@@ -109,9 +109,9 @@ void draw_square_figure(shell::Lesson& L, float x, float y, const std::string& a
                     {.side = shell::kRightOfChord, .bulge = 16, .step = 5, .dots = 8, .label_colour = 0}, "x");
 }
 
-void show_problem(PelimarLesson& L, const DrillLayout& d) {
+void show_problem(PelimarLesson& L, const DrillLayout& d, float top) {
   const DrillProblem problem = make_drill_problem(L, d.number);
-  L.YI1 = L.Y_a(1);
+  L.YI1 = top;
   shell::wipe_area(L, d.wipe_from_xi1 ? L.XI1 : 0, L.YI1 + d.wipe_dy, 1320, d.wipe_h);
   if (d.number == 1) draw_square_figure(L, L.XI1 + 616, L.YI1 + 60, problem.area);
   shell::text_step(L, L.XI1, L.YI1 + d.problem_dy, 0, problem.line);
@@ -185,11 +185,11 @@ DrillProblem make_drill_problem(PelimarLesson& L, int number) {
   return compose_drill_problem(L, number, no);
 }
 
-void run_unit2_drill(shell::Lesson& lesson, const DrillLayout& d) {
+float run_unit2_drill(shell::Lesson& lesson, const DrillLayout& d, float top) {
   PelimarLesson& L = pelimar_lesson(lesson);
   L.XI1 = d.xi1;
-  shell::drill_loop(L, [&] { show_problem(L, d); });
-  L.Y_a(1) = L.YI1 + d.next_dy;
+  shell::drill_loop(L, [&] { show_problem(L, d, top); });
+  return L.YI1 + d.next_dy;
 }
 
 }  // namespace volume1

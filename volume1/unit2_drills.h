@@ -43,18 +43,18 @@ struct DrillLayout {
   int number;
   float xi1;           // the drill's column
   bool wipe_from_xi1;  // the band wipe starts at XI1 (else at x 0)
-  float wipe_dy;       // the band wipe's top, from the band top Y(1)
+  float wipe_dy;       // the band wipe's top, from the band's top
   float wipe_h;        // its height (1320 wide)
   float problem_dy;    // the problem line, from the band top
   float answer_dx;     // "x=", from XI1
   float answer_dy;     // "x=", from the problem line
   float box_h;         // the answer box, 176 wide
-  float next_dy;       // after the drill: Y(1) = YI1 + next_dy (YI1 the "x=" line)
+  float next_dy;       // the next drill's band top: YI1 + next_dy (YI1 the "x=" line)
 };
 
-// Runs a drill in its band: problem after problem until 1 is typed at the next-step
-// prompt. Sets XI1 from the layout first and moves Y(1) for the next drill afterwards.
+// Runs a drill in its band, which starts at y `top`: problem after problem until 1 is typed
+// at the next-step prompt. Sets XI1 from the layout first; returns the next drill's band top.
 // `L` is the run's PelimarLesson.
-void run_unit2_drill(shell::Lesson& L, const DrillLayout& d);
+float run_unit2_drill(shell::Lesson& L, const DrillLayout& d, float top);
 
 }  // namespace volume1

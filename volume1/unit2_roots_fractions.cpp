@@ -40,23 +40,23 @@ constexpr Step kWorkedItem[] = {
     key_wait(),      text_row(xi1(), line(60), 3, "  x=@2!2ﾝ"),
 };
 
-// The page wipe and the heading, where the first drill's band starts.
-void open_page(shell::Lesson& L, std::string_view heading) {
+// The page wipe and the heading; returns where the first drill's band starts.
+float open_page(shell::Lesson& L, std::string_view heading) {
   shell::open_drill_page(L, 0, heading);
-  L.Y_a(1) = 30;
+  return 30;
 }
 
 }  // namespace
 
 void show_root_drills_page(shell::Lesson& L) {
-  open_page(L, "課2 次の方程式を解きなさい。");
-  for (const DrillLayout& d : kRootDrills) run_unit2_drill(L, d);
+  float top = open_page(L, "課2 次の方程式を解きなさい。");
+  for (const DrillLayout& d : kRootDrills) top = run_unit2_drill(L, d, top);
   run_steps(L, kWorkedItem);
 }
 
 void show_fraction_drills_page(shell::Lesson& L) {
-  open_page(L, "課3 次の方程式を解きなさい。");
-  for (const DrillLayout& d : kFractionDrills) run_unit2_drill(L, d);
+  float top = open_page(L, "課3 次の方程式を解きなさい。");
+  for (const DrillLayout& d : kFractionDrills) top = run_unit2_drill(L, d, top);
   shell::wait_for_key(L);
   shell::textbook_note(L, 572, 450, 3, "教科書P69 問3　をしなさい。");
 }

@@ -44,8 +44,8 @@ void show_square_root_drills_page(shell::Lesson& L) {
   L.YI1 = 30;
   L.P.set_pen_width(5);
   shell::text_step(L, 40, 30, 0, "課1 次の方程式を解きなさい。");
-  L.Y_a(1) = 30;
-  for (const DrillLayout& d : kDrills) run_unit2_drill(L, d);
+  float top = 30;
+  for (const DrillLayout& d : kDrills) top = run_unit2_drill(L, d, top);
   run_steps(L, kWorkedItem);
   shell::textbook_note(L, L.XI1 - 88, L.YI1 + 60, 7, "教科書P69 問2", "　をしなさい。");
 }

@@ -39,11 +39,11 @@ void draw_square_figure(shell::Lesson& L, const RootFormProblem& p) {
                     {.side = shell::kRightOfChord, .bulge = 16, .step = 5, .dots = 3, .label_colour = 3}, p.term);
 }
 
-// One problem in the drill's band: the problem, the answer line with its empty box, (drill
-// ②) the square, then after a key the answer in the box.
-void show_problem(shell::Lesson& L, int drill) {
+// One problem in the drill's band, from y `top`: the problem, the answer line with its empty
+// box, (drill ②) the square, then after a key the answer in the box.
+void show_problem(shell::Lesson& L, int drill, float top) {
   const RootFormProblem p = compose_root_form(L, drill, draw_root_form(L, drill));
-  L.YI1 = L.Y_a(1);
+  L.YI1 = top;
   const bool right_column = drill >= 4;
   if (right_column) {
     shell::wipe_area(L, L.XI1, L.YI1 - 10, 1320, 1300);
@@ -151,18 +151,18 @@ void show_root_form_drills_page(shell::Lesson& L) {
   L.P.set_pen_width(5);
   shell::answer_box(L, L.XI2 + 10, L.YI1, 66, 44, "");
   shell::text_step(L, L.XI2 + 10, L.YI1, 0, "をいいなさい。");
-  L.Y_a(1) = 30;
+  float top = 30;  // the drill's band
   for (int drill = 1; drill <= 5; ++drill) {
     if (drill == 2 || drill == 3) {
       L.XI1 = 44;
-      L.Y_a(1) = L.YI1 + 20;
+      top = L.YI1 + 20;
     } else if (drill == 4) {
       L.XI1 = 462;
-      L.Y_a(1) = L.YI1 - 240;
+      top = L.YI1 - 240;
     } else if (drill == 5) {
-      L.Y_a(1) = L.YI1 + 80;
+      top = L.YI1 + 80;
     }
-    shell::drill_loop(L, [&] { show_problem(L, drill); });
+    shell::drill_loop(L, [&] { show_problem(L, drill, top); });
   }
   run_steps(L, kWorkedItem);
 }

@@ -16,13 +16,13 @@ namespace {
 
 using namespace shell::steps;
 
-// One problem in the band under the title: the problem line and four working lines 70
-// apart at x 132, each revealed after a key.
-void show_problem(shell::Lesson& L) {
+// One problem in the band under the title, from y `top`: the problem line and four working
+// lines 70 apart at x 132, each revealed after a key.
+void show_problem(shell::Lesson& L, float top) {
   const WholeRootDraws d = draw_whole_root(L);
   const WholeRootProblem p = compose_whole_root(L, d.b, d.a);
   L.XI1 = 44;
-  L.YI1 = L.Y_a(1);
+  L.YI1 = top;
   shell::wipe_area(L, 0, L.YI1 + 80, 1760, 1800);
   shell::text_step(L, L.XI1, L.YI1 + 80, 0, p.line);
   shell::text_step(L, L.XI1 + 88, L.YI1 + 70, 0, p.term);
@@ -110,8 +110,7 @@ WholeRootProblem compose_whole_root(shell::Lesson& L, int b, int a) {
 
 void show_whole_root_drill_page(shell::Lesson& L) {
   shell::open_drill_page(L, 0, "課2 次の方程式を解きなさい。");
-  L.Y_a(1) = 30;
-  shell::drill_loop(L, [&] { show_problem(L); });
+  shell::drill_loop(L, [&] { show_problem(L, 30); });
   run_steps(L, kWorkedItem);
 }
 

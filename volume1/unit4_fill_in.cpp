@@ -100,21 +100,21 @@ void run_figure(shell::Lesson& L, AreaFigure& fig, int drill) {
   move_half_rectangle(L, fig);
 }
 
-void show_problem(shell::Lesson& L, AreaFigure& fig, int drill) {
+void show_problem(shell::Lesson& L, AreaFigure& fig, int drill, float top) {
   make_completing_square_problem(L);
   L.XI1 = drill == 2 ? 44 : 88;
-  L.YI1 = L.Y_a(1);
+  L.YI1 = top;
   switch (drill) {
     case 1:
-      shell::wipe_area(L, 0, L.Y_a(1) + 60, 638, 1300);
+      shell::wipe_area(L, 0, top + 60, 638, 1300);
       draw_drill1_lines(L);
       break;
     case 2:
-      shell::wipe_area(L, 0, L.Y_a(1) + 70, 580, 1800);
+      shell::wipe_area(L, 0, top + 70, 580, 1800);
       draw_drill2_lines(L);
       break;
     default:
-      shell::wipe_area(L, 0, L.Y_a(1) + 60, 638, 1300);
+      shell::wipe_area(L, 0, top + 60, 638, 1300);
       draw_drill3_lines(L);
       break;
   }
@@ -152,12 +152,12 @@ void make_completing_square_problem(shell::Lesson& L) {
 void show_area_fill_in_page(shell::Lesson& L) {
   AreaFigure fig;
   shell::open_drill_page(L, 0, "課1 次の");
-  L.Y_a(1) = 30;
+  float top = 30;  // the drill's band
   shell::answer_box(L, L.XI2 + 10, L.YI1, 132, 48, "①②");
   shell::text_step(L, L.XI2 + 10, L.YI1, 0, "をいいなさい。");
   for (int drill = 1; drill <= 3; ++drill) {
-    if (drill > 1) L.Y_a(1) = L.YI1 + 20;
-    shell::drill_loop(L, [&] { show_problem(L, fig, drill); }, kWithFigure);
+    if (drill > 1) top = L.YI1 + 20;
+    shell::drill_loop(L, [&] { show_problem(L, fig, drill, top); }, kWithFigure);
   }
   shell::text_step(L, 616, 560, 5, "xの係数" + L.T_s(14) + "の半分の2乗を両辺にたす。");
 }

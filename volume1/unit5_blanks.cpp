@@ -5,27 +5,26 @@
 
 namespace volume1 {
 
-void draw_coefficient_blanks(shell::Lesson& L, float w, const char* const labels[3]) {
+void draw_coefficient_blanks(shell::Lesson& L, BlankPlaces& places, float w, const char* const labels[3]) {
   const char* names[] = {"a=", ",b=", ",c="};
   shell::text_step(L, L.XI1, L.YI1 + 70, 0, names[0]);
   for (int i = 1; i <= 3; ++i) {
     if (i > 1) shell::text_step(L, L.XI2, L.YI1, 0, names[i - 1]);
-    L.X_a(i) = L.XI2;
-    L.Y_a(i) = L.YI1;
+    places.at[static_cast<std::size_t>(i)] = {L.XI2, L.YI1};
     shell::answer_box_from_top(L, L.XI2, L.YI1, w, 50, labels[i - 1]);
   }
 }
 
-void fill_coefficient_blanks(shell::Lesson& L, float w) {
+void fill_coefficient_blanks(shell::Lesson& L, const BlankPlaces& places, float w) {
   for (int i = 1; i <= 3; ++i) {
     shell::wait_for_key(L);
-    shell::answer_box_from_top(L, L.X_a(i), L.Y_a(i), w, 50, L.F_s(i));
+    const platform::Point at = places.at[static_cast<std::size_t>(i)];
+    shell::answer_box_from_top(L, at.x, at.y, w, 50, L.F_s(i));
   }
 }
 
-void skeleton_blank(shell::Lesson& L, int i, float x, float y, float w, std::string_view text) {
-  L.X_a(i) = x;
-  L.Y_a(i) = y;
+void skeleton_blank(shell::Lesson& L, BlankPlaces& places, int i, float x, float y, float w, std::string_view text) {
+  places.at[static_cast<std::size_t>(i)] = {x, y};
   shell::answer_box(L, x, y, w, 50, text);
 }
 

@@ -29,8 +29,9 @@ void show_coefficients_problem(shell::Lesson& L) {
   shell::wipe_area(L, 0, L.YI1 + 50, 704, 1500);
   shell::text_step(L, L.XI1 - 44, L.YI1 + 75, 3, numbered_equation(L, "(1) "));
   const char* const labels[] = {"①", "②", "③"};
-  draw_coefficient_blanks(L, 88, labels);
-  fill_coefficient_blanks(L, 88);
+  BlankPlaces places;
+  draw_coefficient_blanks(L, places, 88, labels);
+  fill_coefficient_blanks(L, places, 88);
 }
 
 // Drill (2): the equation, a=ｱ ,b=ｲ ,c=ｳ and under them the formula with boxes ① to ⑤; all
@@ -42,21 +43,22 @@ void show_skeleton_problem(shell::Lesson& L) {
   shell::wipe_from_line(L);
   shell::text_step(L, L.XI1 - 44, L.YI1, 3, numbered_equation(L, "(2) "));
   const char* const labels[] = {"ｱ", "ｲ", "ｳ"};
-  draw_coefficient_blanks(L, 80, labels);
+  BlankPlaces places;
+  draw_coefficient_blanks(L, places, 80, labels);
 
   shell::text_step(L, L.XI1, L.YI1 + 100, 0, "x=");
   const float y = L.YI1;
   L.XJ1 = L.X;
   shell::text_step(L, L.XI2, y - 32, 0, "-");
-  skeleton_blank(L, 5, L.X, y - 32, 120, "②");
+  skeleton_blank(L, places, 5, L.X, y - 32, 120, "②");
   L.XJ4 = L.X + 72;
   shell::text_step(L, L.XI2, y - 32, 0, "@! ﾝ");
-  skeleton_blank(L, 6, L.XJ4, y - 28, 120, "③");
+  skeleton_blank(L, places, 6, L.XJ4, y - 28, 120, "③");
   L.XJ2 = L.X;
   shell::text_step(L, L.XI2, y - 32, 0, "^2-4*");
-  skeleton_blank(L, 7, L.X, y - 28, 120, "④");
+  skeleton_blank(L, places, 7, L.X, y - 28, 120, "④");
   shell::text_step(L, L.XI2, y - 32, 0, "*");
-  skeleton_blank(L, 8, L.X, y - 28, 120, "⑤");
+  skeleton_blank(L, places, 8, L.X, y - 28, 120, "⑤");
   L.XJ3 = L.X;
   // The root's overline carried on over ③ to ⑤, at its own height and pen width.
   L.P.set_pen_width(3);
@@ -64,14 +66,15 @@ void show_skeleton_problem(shell::Lesson& L) {
   L.P.set_pen_width(3);
   draw_fraction_bar(L, L.XJ1, y + 25, L.XJ3 - L.XJ1);
   shell::text_step(L, L.XJ2 - 44, y + 38, 0, "2*");
-  skeleton_blank(L, 4, L.X, y + 38, 120, "①");
+  skeleton_blank(L, places, 4, L.X, y + 38, 120, "①");
 
-  fill_coefficient_blanks(L, 80);
+  fill_coefficient_blanks(L, places, 80);
   // ① the denominator's a first, then -b, b, a and c of the numerator.
   const int values[] = {4, 5, 5, 4, 6};
   for (int i = 4; i <= 8; ++i) {
     shell::wait_for_key(L);
-    shell::answer_box(L, L.X_a(i), L.Y_a(i), 120, 50, L.T_s(values[i - 4]));
+    const platform::Point at = places.at[static_cast<std::size_t>(i)];
+    shell::answer_box(L, at.x, at.y, 120, 50, L.T_s(values[i - 4]));
   }
 }
 

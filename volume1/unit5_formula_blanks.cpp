@@ -23,34 +23,34 @@ float draw_x_equals(shell::Lesson& L) {
 }
 
 // Form 1: -② ± √(b^2-4ac) over 2×①, the radicand written with the problem's numbers.
-void draw_formula_skeleton_1(shell::Lesson& L) {
+void draw_formula_skeleton_1(shell::Lesson& L, BlankPlaces& places) {
   const float y = draw_x_equals(L);
   shell::text_step(L, L.XJ1, y - 32, 0, "-");
-  skeleton_blank(L, 5, L.X, y - 32, 120, "②");
+  skeleton_blank(L, places, 5, L.X, y - 32, 120, "②");
   L.XJ2 = L.X + 88;
   shell::text_step(L, L.X, y - 32, 0,
                    "@!" + L.T_s(5) + "^2-4*" + L.T_s(4) + "*" + L.T_s(6) + "ﾝ");
   L.XJ3 = L.X;
   draw_fraction_bar(L, L.XJ1, y + 25, L.XJ3 - L.XJ1);
   shell::text_step(L, L.XJ2, y + 38, 0, "2*");
-  skeleton_blank(L, 4, L.X, y + 38, 120, "①");
+  skeleton_blank(L, places, 4, L.X, y + 38, 120, "①");
 }
 
-void fill_formula_skeleton_1(shell::Lesson& L) {
+void fill_formula_skeleton_1(shell::Lesson& L, const BlankPlaces& places) {
   shell::wait_for_key(L);
-  shell::answer_box(L, L.X_a(4), L.Y_a(4), 120, 50, L.T_s(4));
+  shell::answer_box(L, places.at[4].x, places.at[4].y, 120, 50, L.T_s(4));
   shell::wait_for_key(L);
-  shell::answer_box(L, L.X_a(5), L.Y_a(5), 120, 50, L.T_s(5));
+  shell::answer_box(L, places.at[5].x, places.at[5].y, 120, 50, L.T_s(5));
 }
 
 // Form 2: -b ± √① over 2a, the radicand one wide blank under the root's overline. XJ2 is
 // the end of the root sign "@! ﾝ"; the denominator starts 88 to its right.
-void draw_formula_skeleton_2(shell::Lesson& L) {
+void draw_formula_skeleton_2(shell::Lesson& L, BlankPlaces& places) {
   const float y = draw_x_equals(L);
   shell::text_step(L, L.XJ1, y - 32, 0, "-" + L.T_s(5));
   shell::text_step(L, L.XI2, y - 40, 0, "@! ﾝ");
   L.XJ2 = L.X;
-  skeleton_blank(L, 6, L.XJ2 - 28, y - 36, 400, "①");
+  skeleton_blank(L, places, 6, L.XJ2 - 28, y - 36, 400, "①");
   L.XJ3 = L.X;
   L.P.set_pen_width(3);
   L.P.line(L.XJ2, y - 44, L.XJ3, y - 44, 0);
@@ -59,9 +59,9 @@ void draw_formula_skeleton_2(shell::Lesson& L) {
   shell::text_step(L, L.XJ2 + 88, y + 38, 0, "2*" + L.T_s(4));
 }
 
-void fill_formula_skeleton_2(shell::Lesson& L) {
+void fill_formula_skeleton_2(shell::Lesson& L, const BlankPlaces& places) {
   shell::wait_for_key(L);
-  shell::answer_box(L, L.X_a(6), L.Y_a(6), 400, 50,
+  shell::answer_box(L, places.at[6].x, places.at[6].y, 400, 50,
                     L.T_s(5) + "^2-4*" + L.T_s(4) + "*" + L.T_s(6));
 }
 
@@ -73,17 +73,18 @@ void show_problem(shell::Lesson& L, int form) {
   shell::text_step(L, L.XI1 - 44, L.YI1, 3,
                    numbered_equation(L, "(1) "));
   const char* const labels[] = {"ｱ", "ｲ", "ｳ"};
-  draw_coefficient_blanks(L, 80, labels);
+  BlankPlaces places;
+  draw_coefficient_blanks(L, places, 80, labels);
   if (form == 1) {
-    draw_formula_skeleton_1(L);
+    draw_formula_skeleton_1(L, places);
   } else {
-    draw_formula_skeleton_2(L);
+    draw_formula_skeleton_2(L, places);
   }
-  fill_coefficient_blanks(L, 80);
+  fill_coefficient_blanks(L, places, 80);
   if (form == 1) {
-    fill_formula_skeleton_1(L);
+    fill_formula_skeleton_1(L, places);
   } else {
-    fill_formula_skeleton_2(L);
+    fill_formula_skeleton_2(L, places);
   }
 }
 

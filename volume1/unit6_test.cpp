@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 #include "tools/replay/replay.h"
 #include "volume1/program.h"
 #include "volume1/testing/test_pages.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 #include "shell/testing/test_pages.h"
 #include "volume2/drill_pages.h"
 #include "volume2/expand_drill.h"
@@ -52,7 +52,7 @@ TEST(RootFindingDrill, PoolDrawNeverGivesOneValueTwice) {
       for (int signs = 0; signs < 4; ++signs) {
         ScriptedSource R{{r_for(first, 9, 1), r_for(signs & 1 ? 1 : 2, 2, 1), r_for(second, 8, 1),
                           r_for(signs & 2 ? 1 : 2, 2, 1)}};
-        const RootPair p = draw_root_pair(L, R);
+        const RootPair p = draw_root_pair(R);
         SCOPED_TRACE(std::to_string(p.r1) + " " + std::to_string(p.r2));
         EXPECT_EQ(std::fabs(p.r1), first);
         EXPECT_EQ(p.r1 < 0, (signs & 1) != 0);
@@ -122,7 +122,7 @@ TEST(FractionalRootDrill, EveryDrawnPairGivesAFractionalRoot) {
   for (int first = 1; first <= 6; ++first) {
     for (int second = 1; second <= 6; ++second) {
       ScriptedSource R{{r_for(first, 6, 1), r_for(second, 6, 1), r_for(1, 2, 1), r_for(4, 8, 1), r_for(2, 2, 1)}};
-      const FractionalRootNumbers k = draw_fractional_root(L, R);
+      const FractionalRootNumbers k = draw_fractional_root(R);
       SCOPED_TRACE(std::to_string(k.p) + " " + std::to_string(k.n));
       EXPECT_NE(k.p, 1);
       EXPECT_NE(std::fabs(k.n), k.p);

@@ -50,7 +50,7 @@ void show_fractional_root_drill_page(shell::Lesson& L) {
   shell::wipe_page(L, 1760, 1500);
   shell::text_step(L, 44, 30, 0, "例1 次の方程式を解きなさい。");
   shell::drill_loop(L, [&] {
-    show_fractional_root_example(L, compose_fractional_root(L, draw_fractional_root(L, L.RND)));
+    show_fractional_root_example(L, compose_fractional_root(L, draw_fractional_root(L.RND)));
   });
   shell::textbook_note(L, 88, 510, 3, "教科書P75");
   shell::textbook_note(L, 88, 570, 3, "問１　をしなさい。");

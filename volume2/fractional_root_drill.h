@@ -15,10 +15,10 @@ struct FractionalRootNumbers {
 };
 
 // Draws from R (anything with int draw(int n, int k)), in this order: the position of p in
-// the pool 2, 3, 5, 7, 11, 13, 1 (X_a, positions 1..6), the position of n among the six
-// values left, the sign of n, the size of a, the sign of a (a coin of 1 negates).
+// the pool 2, 3, 5, 7, 11, 13, 1 (positions 1..6), the position of n among the six values
+// left, the sign of n, the size of a, the sign of a (a coin of 1 negates).
 template <class Source>
-FractionalRootNumbers draw_fractional_root(shell::Lesson& L, Source& R);
+FractionalRootNumbers draw_fractional_root(Source& R);
 
 // The lines of one example: the equation, the two factor equations (the first ending in a
 // blank, the second continuing it), px = n, and the roots.
@@ -37,12 +37,13 @@ FractionalRootTexts compose_fractional_root(shell::Lesson& L, FractionalRootNumb
 namespace volume2 {
 
 template <class Source>
-FractionalRootNumbers draw_fractional_root(shell::Lesson& L, Source& R) {
+FractionalRootNumbers draw_fractional_root(Source& R) {
+  rt::Array<float> pool{7};
   int i = 1;
-  for (float v : {2, 3, 5, 7, 11, 13, 1}) L.X_a(static_cast<float>(i++)) = v;
+  for (float v : {2, 3, 5, 7, 11, 13, 1}) pool(static_cast<float>(i++)) = v;
   FractionalRootNumbers k;
-  k.p = take_from_pool(L.X_a, R.draw(6, 1), 7);
-  k.n = L.X_a(static_cast<float>(R.draw(6, 1)));
+  k.p = take_from_pool(pool, R.draw(6, 1), 7);
+  k.n = pool(static_cast<float>(R.draw(6, 1)));
   if (R.draw(2, 1) == 1) k.n = -k.n;
   k.a = static_cast<float>(R.draw(8, 1));
   if (R.draw(2, 1) == 1) k.a = -k.a;

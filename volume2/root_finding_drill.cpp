@@ -44,11 +44,11 @@ RootFindingTexts compose_root_finding(const shell::Lesson& L) {
 
 namespace {
 
-// The equation with two empty answer boxes on the line 80 below it; the roots fill the
-// boxes at a key.
-void show_root_problem(shell::Lesson& L, const RootFindingTexts& t) {
+// The equation with two empty answer boxes on the line 80 below the drill's top `top`; the
+// roots fill the boxes at a key.
+void show_root_problem(shell::Lesson& L, const RootFindingTexts& t, float top) {
   L.XI1 = 44;
-  L.YI1 = L.Y_a(1);
+  L.YI1 = top;
   shell::wipe_area(L, 0, L.YI1 + 80, 1320, 1300);
   shell::text_step(L, L.XI1, L.YI1 + 80, 0, t.equation);
   shell::text_step(L, L.XI1 + 44, L.YI1 + 80, 0, "x=");
@@ -100,12 +100,12 @@ void show_explanation(shell::Lesson& L, const RootFindingTexts& t) {
 
 void show_root_finding_drill_page(shell::Lesson& L) {
   shell::open_drill_page(L, 0, "課1 次の方程式を解きなさい。");
-  L.Y_a(1) = L.YI1;
+  const float top = L.YI1;
   RootFindingTexts t;
   shell::drill_loop(L, [&] {
-    set_root_pair(L, draw_root_pair(L, L.RND));
+    set_root_pair(L, draw_root_pair(L.RND));
     t = compose_root_finding(L);
-    show_root_problem(L, t);
+    show_root_problem(L, t, top);
   });
   show_explanation(L, t);
 }

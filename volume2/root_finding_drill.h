@@ -14,10 +14,10 @@ struct RootPair {
 };
 
 // Draws two roots from R (anything with int draw(int n, int k)) in this order: the
-// position of r1 in the pool 1..9 (X_a), its sign coin (1 negates), the position of r2
-// among the eight values left, its sign coin.
+// position of r1 in the pool 1..9, its sign coin (1 negates), the position of r2 among the
+// eight values left, its sign coin.
 template <class Source>
-RootPair draw_root_pair(shell::Lesson& L, Source& R);
+RootPair draw_root_pair(Source& R);
 
 // Writes r1, r2, -r1, -r2, r1-r2, r2-r1 into T(1..6) and fills their texts: the factor
 // constants T_s(3), T_s(4) always signed, the factor values T_s(5), T_s(6) in parentheses
@@ -50,12 +50,13 @@ RootFindingTexts compose_root_finding(const shell::Lesson& L);
 namespace volume2 {
 
 template <class Source>
-RootPair draw_root_pair(shell::Lesson& L, Source& R) {
-  for (int i = 1; i <= 9; ++i) L.X_a(static_cast<float>(i)) = static_cast<float>(i);
+RootPair draw_root_pair(Source& R) {
+  rt::Array<float> pool{9};
+  for (int i = 1; i <= 9; ++i) pool(static_cast<float>(i)) = static_cast<float>(i);
   RootPair p;
-  p.r1 = take_from_pool(L.X_a, R.draw(9, 1), 9);
+  p.r1 = take_from_pool(pool, R.draw(9, 1), 9);
   if (R.draw(2, 1) == 1) p.r1 = -p.r1;
-  p.r2 = L.X_a(static_cast<float>(R.draw(8, 1)));
+  p.r2 = pool(static_cast<float>(R.draw(8, 1)));
   if (R.draw(2, 1) == 1) p.r2 = -p.r2;
   return p;
 }

@@ -10,7 +10,7 @@
 
 #include "platform/headless/headless.h"
 #include "shell/pages/page.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 #include "shell/testing/test_pages.h"
 #include "tools/replay/replay.h"
 #include "volume2/program.h"

@@ -1,10 +1,8 @@
 #include "platform/core/command_line.h"
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
 
+#include "platform/core/stream_writes.h"
 #include "platform/core/text.h"
 
 namespace platform {
@@ -61,13 +59,6 @@ std::string printable(std::string_view text) {
   return out;
 }
 
-std::string write_failure(std::FILE* stream) {
-  errno = 0;
-  if (std::fflush(stream) != 0) return std::strerror(errno);
-  // A write that failed while printing: its reason is gone by now.
-  return std::ferror(stream) ? "an earlier write to it failed" : "";
-}
-
 std::optional<int> program_command_line(std::string_view name, std::string_view title, int argc,
                                         const char* const* argv) {
   if (argc <= 1) return std::nullopt;
@@ -84,8 +75,6 @@ std::optional<int> program_command_line(std::string_view name, std::string_view 
                             "or close the window.\n";
   return print_usage(name, usage);
 }
-
-void ignore_broken_pipe_signal() { std::signal(SIGPIPE, SIG_IGN); }
 
 int print_usage(std::string_view name, std::string_view usage, std::FILE* out, std::FILE* err) {
   std::fwrite(usage.data(), 1, usage.size(), out);  // a short write is an error of the stream, read below

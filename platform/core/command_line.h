@@ -1,6 +1,5 @@
-// Command lines: a value named safely in a tool's one-line message, whether what a program
-// printed reached its stream, and the lesson programs' own arguments (none; --help prints
-// what the program is).
+// Command lines: a value named safely in a tool's one-line message, the usage `--help`
+// prints, and the lesson programs' own arguments (none; --help prints what the program is).
 #pragma once
 
 #include <cstdio>
@@ -26,19 +25,9 @@ inline constexpr int kPrintableChars = 160;
 // so that a line that shows it stays one short line.
 std::string printable(std::string_view text);
 
-// Flushes `stream` and tells whether everything printed to it was written: empty when it was,
-// otherwise the system's reason (an earlier write that failed counts, though the flush does
-// not). Every program and tool checks its report, usage or figures with it before it ends.
-std::string write_failure(std::FILE* stream);
-
-// Makes a write into a pipe whose reader has gone fail (EPIPE) as any failed write does, where
-// SIGPIPE would end the process at that write: every program and tool calls it first, so that
-// a reader gone is said as a failed write, one line and exit 1, and never ends a tool half-way
-// through its work.
-void ignore_broken_pipe_signal();
-
 // `--help`: prints `usage` on `out`. Returns the exit code: 0, or 1 after one line on `err`
-// ("NAME: cannot write the usage: REASON") when it could not be written.
+// ("NAME: cannot write the usage: REASON") when it could not be written (write_failure,
+// stream_writes.h).
 int print_usage(std::string_view name, std::string_view usage, std::FILE* out = stdout, std::FILE* err = stderr);
 
 // A lesson program's command line (`name` its executable, `title` its window title), read

@@ -146,7 +146,7 @@ std::string check_fonts() {
   for (const Need& n : needs) {
     std::u32string missing;
     if (n.font.family != n.family || !has_all(n.font, n.chars, missing)) {
-      return std::string("The font \"") + n.family +
+      return std::string("the font \"") + n.family +
              "\" is missing or incomplete. Install it with: apt-get install " + n.package;
     }
   }

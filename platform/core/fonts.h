@@ -32,7 +32,7 @@ double baseline_share(Face face);
 double em_width_share(Face face);
 
 // "" when both faces resolve to their fonts and hold every glyph the lessons draw;
-// otherwise a message that names the package to install.
+// otherwise a message that names the package to install, for a line after "NAME: ".
 std::string check_fonts();
 
 }  // namespace platform

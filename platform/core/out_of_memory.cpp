@@ -29,7 +29,8 @@ namespace {
 // The line, made when the handler is set. Before that, the program's file name is used.
 char line[160];
 std::size_t line_size = 0;
-void (*run_before)() = nullptr;
+// What runs first (first_when_out_of_memory); set on one thread, read on whichever runs out.
+std::atomic<void (*)()> run_first{nullptr};
 // Where the line goes: the stderr the process had when the handler was set, which is not
 // where fd 2 points while a library's own messages are being caught (window.cpp).
 int line_fd = STDERR_FILENO;
@@ -44,8 +45,8 @@ void out_of_memory() {
   if (!ending_thread.compare_exchange_strong(none, self) && none != self) {
     for (;;) ::pause();  // another thread is ending the process already
   }
-  if (none == 0) {  // the first time: what runs before (an allocation failing in it comes back here)
-    if (run_before) run_before();
+  if (none == 0) {  // the first time: what runs first (an allocation failing in it comes back here)
+    if (void (*const step)() = run_first) step();
     std::fflush(stdout);
   }
   if (line_size > 0) {
@@ -57,13 +58,14 @@ void out_of_memory() {
   std::_Exit(1);
 }
 
-void out_of_memory_ends(const char* name, void (*before)()) {
+void out_of_memory_ends(const char* name) {
   const int n = std::snprintf(line, sizeof line, "%s: out of memory\n", name);
   line_size = n < 0 ? 0 : std::min(static_cast<std::size_t>(n), sizeof line - 1);
-  run_before = before;
   if (const int fd = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3); fd >= 0) line_fd = fd;
   std::set_new_handler([] { out_of_memory(); });
 }
+
+void first_when_out_of_memory(void (*step)()) { run_first = step; }
 
 void end_if_memory_short(std::size_t bytes) {
   void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);

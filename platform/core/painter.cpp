@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "platform/core/fonts.h"
@@ -125,17 +126,29 @@ PageArea page_area(double scale, double dx, double dy) {
 Painter::Painter(int width, int height, double scale, double dx, double dy, unsigned char* pixels, int stride)
     : surface_(pixels ? cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, width, height, stride)
                       : cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
-      cr_(cairo_create(surface_)),
       width_(width),
       height_(height) {
-  cairo_set_source_rgb(cr_, 1, 1, 1);
-  cairo_paint(cr_);
-  // The page's clip on whole device pixels: a clip edge inside a pixel would send every
-  // drawing through a coverage mask, many times slower for the large fills pages are made of.
-  const PageArea page = page_area(scale, dx, dy);
-  cairo_rectangle(cr_, page.x0, page.y0, page.x1 - page.x0, page.y1 - page.y0);
-  cairo_clip(cr_);
-  cairo_translate(cr_, dx, dy);
+  // The page colour all over, margins included, which nothing paints again.
+  cairo_t* whole = cairo_create(surface_);
+  cairo_set_source_rgb(whole, 1, 1, 1);
+  cairo_paint(whole);
+  failure_ = cairo_failure(cairo_status(whole));
+  cairo_destroy(whole);
+  // Drawing goes to an image of the page's pixels alone, sharing the whole image's memory: its
+  // edges are the page's, and nothing can be painted past them. A clip would not hold every
+  // call: Cairo paints a glyph unclipped when its extents lie within the clip, and those of a
+  // synthetic bold fall short of its ink.
+  const PageArea a = page_area(scale, dx, dy);
+  origin_x_ = std::clamp(a.x0, 0, width);
+  origin_y_ = std::clamp(a.y0, 0, height);
+  const int page_w = std::clamp(a.x1, origin_x_, width) - origin_x_, page_h = std::clamp(a.y1, origin_y_, height) - origin_y_;
+  unsigned char* data = cairo_image_surface_get_data(surface_);
+  page_ = data ? cairo_image_surface_create_for_data(data + static_cast<std::ptrdiff_t>(origin_y_) * cairo_image_surface_get_stride(surface_) +
+                                                         static_cast<std::ptrdiff_t>(origin_x_) * 4,
+                                                     CAIRO_FORMAT_RGB24, page_w, page_h, cairo_image_surface_get_stride(surface_))
+               : cairo_surface_reference(surface_);  // an image Cairo could not make: failure() says why
+  cr_ = cairo_create(page_);
+  cairo_translate(cr_, dx - origin_x_, dy - origin_y_);
   cairo_scale(cr_, scale, scale);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
@@ -144,6 +157,7 @@ Painter::Painter(int width, int height, double scale, double dx, double dy, unsi
 
 Painter::~Painter() {
   cairo_destroy(cr_);
+  cairo_surface_destroy(page_);
   cairo_surface_destroy(surface_);
 }
 
@@ -155,6 +169,7 @@ std::string cairo_failure(cairo_status_t status) {
 std::string Painter::failure() const {
   if (!failure_.empty()) return failure_;
   if (std::string why = cairo_failure(cairo_surface_status(surface_)); !why.empty()) return why;
+  if (std::string why = cairo_failure(cairo_surface_status(page_)); !why.empty()) return why;
   return cairo_failure(cairo_status(cr_));
 }
 
@@ -163,7 +178,7 @@ void Painter::clip(int x0, int y0, int x1, int y1) {
   cairo_matrix_t m;
   cairo_get_matrix(cr_, &m);
   cairo_identity_matrix(cr_);
-  cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
+  cairo_rectangle(cr_, x0 - origin_x_, y0 - origin_y_, x1 - x0, y1 - y0);
   cairo_clip(cr_);
   cairo_set_matrix(cr_, &m);
 }

@@ -59,6 +59,8 @@ class Painter {
   // (platform/core/out_of_memory.h).
   std::string failure() const;
 
+  // The whole image, margins included (the calls are drawn on its page area, an image of
+  // those pixels sharing its memory).
   cairo_surface_t* surface() const { return surface_; }
   int width() const { return width_; }
   int height() const { return height_; }
@@ -66,9 +68,11 @@ class Painter {
  private:
   void set_colour(int index);
   void stroke(int colour, int pen, LineStyle style);
-  cairo_surface_t* surface_;
+  cairo_surface_t* surface_;  // the whole image
+  cairo_surface_t* page_;     // its page area, what is drawn on (see PageArea)
   cairo_t* cr_;
   int width_, height_;
+  int origin_x_ = 0, origin_y_ = 0;  // where the page area begins on the whole image
   std::string failure_;  // a failure Cairo's status does not hold
 };
 

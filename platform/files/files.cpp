@@ -3,8 +3,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/kcmp.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/command_line.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/core/painter.h"
 #include "platform/files/ending_signals.h"
 
@@ -29,6 +32,9 @@ std::string last_reason() { return std::strerror(errno); }
 // The descriptors the program started with, those its caller (a shell) set up, as
 // keep_started_descriptors() read them; none until it is called.
 std::vector<int> started_with;
+
+// Whether the program started with descriptor `fd`.
+bool started(int fd) { return std::find(started_with.begin(), started_with.end(), fd) != started_with.end(); }
 
 // The folder and the last name of `path` ("." for a name alone, "/" for one at the root).
 std::pair<std::string, std::string> split(const std::string& path) {
@@ -69,8 +75,7 @@ Place follow_links(std::string path) {
   for (int hops = 0; hops <= 40; ++hops) {  // as many as the system follows (ELOOP after)
     const auto [dir, name] = split(path);
     if (const int fd = own_descriptor(dir, name); fd >= 0) {
-      if (std::find(started_with.begin(), started_with.end(), fd) == started_with.end())
-        return {path, -1, std::strerror(EBADF)};  // not set up by the caller: closed to it
+      if (!started(fd)) return {path, -1, std::strerror(EBADF)};  // not set up by the caller: closed to it
       return {path, fd, {}};
     }
     struct stat st {};
@@ -147,6 +152,21 @@ void start_output(int fd, const struct stat& st, bool stream, const std::string&
   output_pending = 1;
 }
 
+// Notes the file as a write refused for want of room left it. A file system finds that it has
+// no room only once it has stamped the file's modification and change times (the size and the
+// bytes stay as they were): those new times are this run's, as a write's are, not another
+// writer's. A file whose size or identity changed across the write is not noted, and is then
+// found changed when taken back. Any other failure (the size limit, a bad descriptor) is
+// refused before the file is touched, so that a change since `before` is another writer's.
+void noted_refused_write(const struct stat& before) {
+  const int error = errno;
+  struct stat after {};
+  if (::fstat(output.fd, &after) == 0 && after.st_dev == before.st_dev && after.st_ino == before.st_ino &&
+      after.st_size == before.st_size)
+    output.noted = after;
+  errno = error;
+}
+
 // Writes every byte of `bytes` to output's file, as write_all does, looking at the file just
 // before and just after each write: what another writer changed since this run's last write
 // (even to the same bytes), bytes landing apart from the run's others or not at the file's
@@ -163,6 +183,7 @@ bool write_noting(std::string_view bytes) {
     const ssize_t n = ::write(output.fd, bytes.data(), std::min(bytes.size(), kPiece));
     if (n < 0) {
       if (errno == EINTR) continue;
+      if (errno == ENOSPC || errno == EDQUOT) noted_refused_write(before);
       return false;
     }
     const off_t at = ::lseek(output.fd, 0, SEEK_CUR) - n;
@@ -242,6 +263,17 @@ std::string write_to_descriptor(int fd, std::string_view bytes) {
 char pending_temporary[PATH_MAX];
 volatile std::sig_atomic_t temporary_pending = 0;
 
+void remove_made_folders();
+
+// Removes the temporary file of a record being written, if there is one, and the folders made
+// for it while they are empty; only unlink(2) and rmdir(2), for a process that is ending (a
+// signal's handler, memory run out).
+void remove_temporary_file() {
+  if (temporary_pending) ::unlink(pending_temporary);
+  temporary_pending = 0;
+  remove_made_folders();
+}
+
 // What each ending signal did before take_back_writes_on_signals handled it: the default, or
 // a handler set earlier (a sanitizer's), which it does again once the write is taken back.
 struct sigaction ending_before[NSIG];
@@ -293,13 +325,78 @@ std::optional<Identity> identity(const std::string& path, const Place& place) {
 
 std::optional<Identity> identity(const std::string& path) { return identity(path, follow_links(path)); }
 
+// Whether the descriptors `a` and `b` are one open of a file (one a copy of the other, as `2>&1`
+// makes them), sharing one position, rather than two opens of it, each writing at its own. The
+// kernel tells (kcmp); where it will not, a seekable file's position moved through one shows
+// through the other. False where nothing tells.
+bool one_open(int a, int b) {
+  if (a == b) return true;
+  const pid_t self = ::getpid();
+  if (const long same = ::syscall(SYS_kcmp, self, self, KCMP_FILE, a, b); same >= 0) return same == 0;
+  const off_t at = ::lseek(a, 0, SEEK_CUR);
+  if (at < 0 || ::lseek(b, 0, SEEK_CUR) != at) return false;
+  const bool moved = ::lseek(a, at + 1, SEEK_SET) == at + 1 && ::lseek(b, 0, SEEK_CUR) == at + 1;
+  const bool put_back = ::lseek(a, at, SEEK_SET) == at;
+  return moved && put_back;
+}
+
 // The temporary name beside `path` that write_file writes under, short enough for any name
-// the system takes: '.', the name (cut to fit), '.' and the six characters mkstemp picks.
-constexpr std::string_view kTemporaryEnd = ".XXXXXX";
-constexpr std::size_t kLongestInTemporary = NAME_MAX - 1 - kTemporaryEnd.size();
+// the system takes: '.', the name (cut to fit), a mark that only write_file puts in a name, and
+// the six characters mkstemp picks. Only a file of exactly that shape beside a record is taken
+// for one of its temporary files: a dot-file of anyone else's (".keep.README", ".notes.abcdef")
+// never is.
+constexpr std::string_view kTemporaryMark = ".record-pages-";
+constexpr std::string_view kPicked = "XXXXXX";
+constexpr std::size_t kLongestInTemporary = NAME_MAX - 1 - kTemporaryMark.size() - kPicked.size();
+std::string temporary_prefix(const std::string& name) {
+  return "." + name.substr(0, kLongestInTemporary) + std::string(kTemporaryMark);
+}
 std::string temporary_name(const std::string& path) {
   const auto [dir, name] = split(path);
-  return dir + "/." + name.substr(0, kLongestInTemporary) + std::string(kTemporaryEnd);
+  return dir + "/" + temporary_prefix(name) + std::string(kPicked);
+}
+
+// The folders write_file made for the record it is writing, for a process that ends before
+// the record is in them: the path of the deepest, and the lengths of it and of the first made
+// (each made one is a folder of the next), set and cleared only with the ending signals
+// blocked.
+char made_folders[PATH_MAX];
+std::size_t made_end = 0, made_first = 0;
+volatile std::sig_atomic_t folders_pending = 0;
+
+// Makes the folders of `path` that are not there yet, noting those it made in made_folders;
+// the reason one could not be made, empty when all are there. The ending signals must be held.
+std::string make_folders(const std::string& path) {
+  const std::string dir = split(path).first;
+  for (std::size_t at = dir.find_first_not_of('/'); at != std::string::npos; at = dir.find_first_not_of('/', at)) {
+    at = std::min(dir.find('/', at), dir.size());
+    const std::string folder = dir.substr(0, at);
+    if (::mkdir(folder.c_str(), 0777) != 0) {
+      const int error = errno;
+      struct stat st {};
+      if (error == EEXIST || (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))) continue;
+      errno = error;
+      return last_reason();
+    }
+    if (folder.size() >= sizeof made_folders) continue;  // unreachable: the system takes no such path
+    std::memcpy(made_folders, folder.c_str(), folder.size() + 1);
+    made_end = folder.size();
+    if (!folders_pending) made_first = folder.size();
+    folders_pending = 1;
+  }
+  return {};
+}
+
+// Removes the folders make_folders made, deepest first, while they are empty (another run may
+// have put its record in one meanwhile); only rmdir(2), for a signal's handler too.
+void remove_made_folders() {
+  for (std::size_t end = made_end; folders_pending && end >= made_first && end > 0;) {
+    made_folders[end] = '\0';
+    if (::rmdir(made_folders) != 0) break;
+    do --end;
+    while (end > 0 && made_folders[end] != '/');
+  }
+  folders_pending = 0;
 }
 
 }  // namespace
@@ -321,28 +418,26 @@ std::string read_file(const std::string& path, std::string& text) {
   text.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return last_reason();
-  char buf[65536];
+  // Read straight into the text, a piece at a time: no buffer of its own on the stack.
+  constexpr std::size_t kPiece = 65536;
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+    const std::size_t had = text.size();
+    text.resize(had + kPiece);
+    const ssize_t n = ::read(fd, text.data() + had, kPiece);
+    const int error = errno;
+    text.resize(had + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
     if (n == 0) break;
     if (n < 0) {
-      if (errno == EINTR) continue;
-      const std::string why = last_reason();
+      if (error == EINTR) continue;
       ::close(fd);
-      return why;
+      return std::strerror(error);
     }
-    text.append(buf, static_cast<std::size_t>(n));
   }
   ::close(fd);
   return {};
 }
 
 void ignore_file_size_signal() { ::signal(SIGXFSZ, SIG_IGN); }
-
-void remove_temporary_file() {
-  if (temporary_pending) ::unlink(pending_temporary);
-  temporary_pending = 0;
-}
 
 void take_back_writes_on_signals() {
   for (const int sig : ending_signals()) {
@@ -364,16 +459,21 @@ bool name_one_file(const std::string& a, const std::string& b) {
 
 std::string_view standard_stream_named(const std::string& path) {
   const Place place = follow_links(path);
-  if (place.descriptor >= 0) return {};  // the stream itself, as the caller set it up
   const std::optional<Identity> named = identity(path, place);
   if (!named) return {};
   for (const auto& [fd, stream] : {std::pair{STDOUT_FILENO, "standard output"}, std::pair{STDERR_FILENO, "standard error"}}) {
     struct stat st {};
-    if (std::find(started_with.begin(), started_with.end(), fd) != started_with.end() && ::fstat(fd, &st) == 0 &&
-        identity_of(st) == *named)
-      return stream;
+    if (!started(fd) || ::fstat(fd, &st) != 0 || identity_of(st) != *named) continue;
+    // The stream's own open (/dev/stdout, /dev/fd/3 after `3>&1`) writes where the stream does,
+    // its bytes in turn with the program's; another open of its file writes over them.
+    if (place.descriptor < 0 || !one_open(place.descriptor, fd)) return stream;
   }
   return {};
+}
+
+bool writes_to_standard_output(const std::string& path) {
+  const Place place = follow_links(path);
+  return place.descriptor >= 0 && started(STDOUT_FILENO) && one_open(place.descriptor, STDOUT_FILENO);
 }
 
 std::string write_output(const std::string& path, std::string_view bytes) {
@@ -431,13 +531,22 @@ std::string write_file(const std::string& path, std::string_view bytes) {
   int fd = -1;
   {
     const EndingSignalsHeld held;
+    if (std::string why = make_folders(place.path); !why.empty()) {
+      remove_made_folders();
+      return why;
+    }
     fd = ::mkstemp(temp.data());
-    if (fd >= 0 && temp.size() < sizeof pending_temporary) {
+    if (fd < 0) {
+      const std::string why = last_reason();
+      remove_made_folders();
+      return why;
+    }
+    if (temp.size() < sizeof pending_temporary) {
       std::memcpy(pending_temporary, temp.c_str(), temp.size() + 1);
       temporary_pending = 1;
+      first_when_out_of_memory(remove_temporary_file);  // not left behind when memory runs out
     }
   }
-  if (fd < 0) return last_reason();
   mode_t mode = 0;
   if (exists) {
     mode = st.st_mode & 07777;
@@ -451,8 +560,12 @@ std::string write_file(const std::string& path, std::string_view bytes) {
   if (::close(fd) != 0 && why.empty()) why = last_reason();
   const EndingSignalsHeld held;  // renamed or removed, and no longer pending, in one step
   if (why.empty() && ::rename(temp.c_str(), place.path.c_str()) != 0) why = last_reason();
-  if (!why.empty()) ::unlink(temp.c_str());
+  if (!why.empty()) {
+    ::unlink(temp.c_str());
+    remove_made_folders();
+  }
   temporary_pending = 0;
+  folders_pending = 0;  // they hold the record now
   return why;
 }
 
@@ -477,11 +590,10 @@ std::string name_too_long(const std::string& path) {
   return {};
 }
 
-bool is_temporary_name(std::string_view name) {
-  const std::size_t letters = kTemporaryEnd.size() - 1;
-  if (name.size() < 2 + kTemporaryEnd.size() || !name.starts_with('.') || name[name.size() - kTemporaryEnd.size()] != '.')
-    return false;
-  const std::string_view picked = name.substr(name.size() - letters);
+bool is_temporary_name_of(std::string_view name, const std::string& path) {
+  const std::string prefix = temporary_prefix(split(path).second);
+  if (name.size() != prefix.size() + kPicked.size() || !name.starts_with(prefix)) return false;
+  const std::string_view picked = name.substr(prefix.size());
   return std::all_of(picked.begin(), picked.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
   });

@@ -38,7 +38,9 @@ std::string read_file(const std::string& path, std::string& text);
 // writer has written to since (over its bytes, even with the same bytes, between them or
 // after them) is left as it is, and so is one whose change time did not show this write's
 // own changes (a file system that cannot tell them apart). Either way the reason returned
-// says so after the system's.
+// says so after the system's. A write that a full disk or quota refuses (ENOSPC, EDQUOT) has
+// stamped the file's times, but left its size and bytes: those times are noted as its own,
+// so that what it wrote before is taken back.
 std::string write_output(const std::string& path, std::string_view bytes);
 
 // Whether two names lead to one file, the way write_output follows them: through links, hard
@@ -51,16 +53,28 @@ bool name_one_file(const std::string& a, const std::string& b);
 
 // The standard stream ("standard output" or "standard error") whose file `path` leads to by
 // another way than the stream itself, as name_one_file compares: a file written through a
-// name of its own while the program prints to it as a stream, the two over each other. Empty
-// when none: a name of the stream itself (/dev/stdout, /dev/fd/2) writes to it as the caller
-// set it up, and a stream the program did not start with is no file of the caller's.
+// name of its own, or through another descriptor that is another open of it (`3>f >f`,
+// `/dev/stderr` after `>f 2>f`), while the program prints to it as a stream, the two over
+// each other. Empty when none: a descriptor that is the stream's own open (/dev/stdout,
+// /dev/fd/2, /dev/fd/3 after `3>&1`, /dev/stderr after `2>&1`) writes to it as the caller set
+// it up, in turn with what the program prints, and a stream the program did not start with is
+// no file of the caller's. Where the system cannot tell two opens from one, they count as two.
 std::string_view standard_stream_named(const std::string& path);
+
+// Whether write_output writes `path` to the program's standard output itself: a name of a
+// descriptor the program started with that is stdout's own open (/dev/stdout, /dev/fd/3 after
+// `3>&1`). A tool whose write there failed writes nothing more to that stream.
+bool writes_to_standard_output(const std::string& path);
 
 // Writes `bytes` as the file at `path` (the file a link leads to), replacing it whole: it is
 // written beside its place under a temporary name and renamed over it only when complete, so
-// a failure leaves what was there before and no partial file. A device, pipe or other
+// a failure leaves what was there before and no partial file. The folders it goes in that are
+// not there are made first; those it made are removed again, while they are empty, when the
+// write fails or a signal ends it (take_back_writes_on_signals). A device, pipe or other
 // special file is written to as write_output does. Returns the reason it could not, empty
-// when written.
+// when written. Memory running out while it writes removes the temporary file before the
+// process ends (platform/core/out_of_memory.h), as an ending signal does once
+// take_back_writes_on_signals is in force.
 std::string write_file(const std::string& path, std::string_view bytes);
 
 // Why no file can be written at `path` by write_file, whatever is there: a name in it longer
@@ -68,20 +82,18 @@ std::string write_file(const std::string& path, std::string_view bytes);
 // than the system takes in one call. Empty when it fits.
 std::string name_too_long(const std::string& path);
 
-// Whether `name` (a last name, without its folder) is one write_file gives a temporary file:
-// '.', the name of the file it stands for (cut to fit), '.' and six letters or digits.
-bool is_temporary_name(std::string_view name);
+// Whether `name` (a last name, in the folder of `path`) is one write_file gives the temporary
+// file of `path`: '.', the last name of `path` (cut to fit), ".record-pages-" and six letters
+// or digits.
+bool is_temporary_name_of(std::string_view name, const std::string& path);
 
 // From now on each of the ending signals (ending_signals.h) that the caller did not ignore
 // ends the process as it would have, by the same signal (or by the handler set before this,
 // a sanitizer's), after taking back what a write under way has written: the temporary file
-// of a record that write_file is writing is removed, a file that write_output is writing is
-// taken back as a failed write takes it back. A tool that writes files calls it when it
-// starts.
+// of a record that write_file is writing is removed, with the folders it made for it while
+// they are empty, a file that write_output is writing is taken back as a failed write takes it
+// back. A tool that writes files calls it when it starts.
 void take_back_writes_on_signals();
-// Removes the temporary file of a record being written, if there is one; only unlink(2), for a
-// process that is ending (a signal's handler, memory run out).
-void remove_temporary_file();
 
 // Lets a write past the file size limit (ulimit -f) fail with "File too large" instead of the
 // signal ending the program. Both writers call it; a tool that prints to a file calls it too.

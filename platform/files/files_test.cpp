@@ -23,6 +23,7 @@
 
 #include "platform/testing/child_process.h"
 #include "platform/testing/hang_guard.h"
+#include "platform/testing/small_disk.h"
 #include "platform/testing/stopped_write.h"
 #include "platform/testing/temp_folder.h"
 
@@ -356,6 +357,71 @@ TEST(Files, AFailedWriteLeavesNoHalfFile) {
       }
     }
     EXPECT_EQ(folder.names(), c.after ? std::vector<std::string>{"f"} : std::vector<std::string>{});
+  }
+}
+
+// A disk that fills (a tmpfs, an ext4 image, one already full) refuses a write only after it
+// has stamped the file's modification and change times: that change is the failed write's
+// own, not another writer's, and its bytes are taken back as under the size limit, with the
+// system's reason alone. The disk is full before the write where it says so, each file there
+// before made first.
+TEST(Files, AFailedWriteOnADiskThatFillsLeavesNoHalfFile) {
+  using platform::testing::SmallDisk;
+  const std::string big(12 << 20, 'x');  // more than any of the disks holds
+  struct Disk {
+    const char* what;
+    SmallDisk::Kind kind;
+    std::size_t kib;
+    bool full;
+  } disks[] = {
+      {"a tmpfs of 1 MiB", SmallDisk::Kind::tmpfs, 1024, false},
+      {"a full tmpfs", SmallDisk::Kind::tmpfs, 256, true},
+      {"an ext4 image of 8 MiB", SmallDisk::Kind::ext4, 8192, false},
+  };
+  struct Case {
+    const char* what;
+    Writer writer;
+    const char* name;
+    std::optional<std::string> old;    // the file there before, if any
+    std::optional<std::string> after;  // what is there after, if anything
+    bool to_stdout = false;            // the name is /dev/stdout, appending to the file
+  } cases[] = {
+      {"a new file", platform::write_output, "f", std::nullopt, std::nullopt},
+      {"a file", platform::write_output, "f", "old\n", ""},
+      {"an appended stream", platform::write_output, "/dev/stdout", "EARLIER\n", "EARLIER\n", true},
+      {"a new record", platform::write_file, "f", std::nullopt, std::nullopt},
+      {"a record", platform::write_file, "f", "old\n", "old\n"},
+  };
+  for (const Disk& disk : disks) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " on " + disk.what);
+      const SmallDisk d(disk.kind, disk.kib);
+      if (!d.refused().empty()) {
+        if (disk.kind == SmallDisk::Kind::tmpfs) GTEST_SKIP() << d.refused();
+        std::printf("%s: skipped, %s\n", disk.what, d.refused().c_str());
+        break;
+      }
+      const fs::path f = d.path() / "f";
+      if (c.old) make(f, *c.old);
+      if (disk.full) {
+        ASSERT_EQ(d.fill(), "");
+      }
+      struct stat before {};
+      stat(f.c_str(), &before);
+      const Child how = c.to_stdout ? with_stream(1, f, O_WRONLY | O_APPEND) : Child();
+      EXPECT_EQ(write_in_child(c.writer, c.name[0] == '/' ? c.name : f.string(), big, how), "No space left on device");
+      if (c.after) {
+        const std::string now = contents(f);  // a half file of MiBs shown by its head and size
+        EXPECT_EQ(now.size() <= 64 ? now : now.substr(0, 64) + "... (" + std::to_string(now.size()) + " bytes)",
+                  *c.after);
+        struct stat after {};
+        stat(f.c_str(), &after);
+        if (c.writer == platform::write_output) {
+          EXPECT_EQ(after.st_ino, before.st_ino);
+        }
+      }
+      EXPECT_EQ(d.names(), c.after ? std::vector<std::string>{"f"} : std::vector<std::string>{});
+    }
   }
 }
 

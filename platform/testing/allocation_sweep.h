@@ -29,7 +29,7 @@
 #include "platform/testing/child_run.h"
 #include "platform/testing/sanitizer.h"
 
-namespace replay::testing {
+namespace platform::testing {
 
 // Why a sweep skips where platform::testing::kAddressSanitizer holds: the sanitizer owns malloc,
 // the programs' own is left out (platform/core/out_of_memory.h), and it ends a program itself
@@ -126,4 +126,4 @@ inline void sweep_allocations(const std::function<std::string(const EnvChanges&)
   for (std::size_t i = 0; i < std::min<std::size_t>(wrong.size(), 10); ++i) ADD_FAILURE() << wrong[i];
 }
 
-}  // namespace replay::testing
+}  // namespace platform::testing

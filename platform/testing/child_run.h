@@ -23,11 +23,7 @@
 
 extern char** environ;
 
-namespace replay::testing {
-
-using platform::testing::Child;
-using platform::testing::ChildRun;
-using platform::testing::finish_child;
+namespace platform::testing {
 
 // Variables to set, or (nullopt) to remove; the rest of the environment is kept.
 using EnvChanges = std::map<std::string, std::optional<std::string>>;
@@ -126,4 +122,4 @@ inline std::string display_without_server() {
   return ":" + std::to_string(number);
 }
 
-}  // namespace replay::testing
+}  // namespace platform::testing

@@ -17,7 +17,7 @@
 #include "platform/testing/hang_guard.h"
 #include "platform/testing/child_run.h"
 
-namespace replay::testing {
+namespace platform::testing {
 
 // Where Xvfb is on PATH; empty if it is not there.
 inline std::string xvfb_path() {
@@ -108,4 +108,4 @@ class OwnServer {
   int held_ = -1;
 };
 
-}  // namespace replay::testing
+}  // namespace platform::testing

@@ -17,8 +17,8 @@ namespace {
 // took it for one still there, and ends at once instead of tearing the window down (SDL's
 // requests about a window gone under it would fail).
 [[noreturn]] void ask_about_a_window_that_is_gone() {
-  auto w = platform::open_window("Pelimar", 683, 360);
-  const platform::testing::XWindow x = w ? platform::x_window(*w) : 0;
+  auto w = platform::testing::open_window("Pelimar", 683, 360);
+  const platform::testing::XWindow x = w ? platform::testing::x_window(*w) : 0;
   platform::testing::SecondXClient client;
   if (x == 0 || !client.destroy(x)) {
     std::fputs("no window to destroy\n", stderr);

@@ -11,7 +11,7 @@
 #include "platform/window/canvas.h"
 #include "platform/window/window_impl.h"
 
-namespace platform {
+namespace platform::testing {
 
 namespace {
 
@@ -81,4 +81,4 @@ bool wait_for_size(Surface& window, int width, int height) {
   return true;
 }
 
-}  // namespace platform
+}  // namespace platform::testing

@@ -13,7 +13,7 @@
 
 #include "platform/core/surface.h"
 
-namespace platform {
+namespace platform::testing {
 
 // A window of the given size (0 x 0: the desktop's).
 std::unique_ptr<Surface> open_window(const std::string& title, int width = 0, int height = 0);
@@ -43,4 +43,4 @@ bool resize_window(Surface& window, int width, int height);
 // never came (after two minutes).
 bool wait_for_size(Surface& window, int width, int height);
 
-}  // namespace platform
+}  // namespace platform::testing

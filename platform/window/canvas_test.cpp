@@ -616,6 +616,48 @@ TEST(Canvas, ADotDrawnAndErasedOverSlantedLinesLeavesNoTrace) {
   }
 }
 
+// Bold text at each of the page's edges, its cells inside the page or just past it, then a
+// clear, at sizes with margins beside the page, above and below it, or none: the canvas that
+// stayed shows what a fresh canvas of that size shows after the clear, the page colour all
+// over, margins included (Cairo places a synthetic bold's glyph by extents short of its ink).
+TEST(Canvas, BoldTextAtThePagesEdgesLeavesNothingPastThemAfterAClear) {
+  const std::pair<int, int> sizes[] = {{1600, 720}, {1366, 900}, {1921, 1003}, {911, 480}, {700, 720}, {3840, 2160}};
+  const struct {
+    platform::Face face;
+    bool italic;
+    float size, h, v;
+    const char* s;
+    float cells;  // its width in cells (a one-byte character is half of one)
+  } texts[] = {{platform::Face::Gothic, false, 40, 2, 3, "答", 1},   {platform::Face::Gothic, false, 16, 3, 2, "漢W", 1.5},
+               {platform::Face::Gothic, false, 24, 1, 1, "■", 1},    {platform::Face::Serif, true, 8, 10, 7, "x", 0.5},
+               {platform::Face::Serif, false, 14, 4, 4, "M", 0.5}};
+  std::vector<DrawCall> calls;
+  for (const auto& t : texts) {
+    DrawCall c = text(0, 0, t.s);
+    c.face = t.face, c.italic = t.italic, c.bold = true, c.size = t.size, c.x2 = t.h, c.y2 = t.v;
+    const float w = t.size * t.h * t.cells, h = t.size * t.v;
+    // The cell's edge on the page's, a pixel or two inside it, or one past it.
+    for (const float in : {0.0f, 0.5f, 1.0f, 2.0f, -1.0f}) {
+      for (const float along : {0.2f, 0.6f}) {
+        c.x1 = in, c.y1 = along * (720 - h);
+        calls.push_back(c);
+        c.x1 = 1366 - w - in;
+        calls.push_back(c);
+        c.x1 = along * (1366 - w), c.y1 = in;
+        calls.push_back(c);
+        c.y1 = 720 - h - in;
+        calls.push_back(c);
+      }
+    }
+  }
+  calls.push_back({.op = DrawCall::Op::Clear});
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
+    EXPECT_EQ(differences(*fed(calls, size), *fed({calls.back()}, size)), "");
+    EXPECT_TRUE(exact_at_every_size(calls, {size}));
+  }
+}
+
 // A wipe, or a fill in the page colour over part of the page, after a small drawing changes,
 // and so sends, little more than that drawing.
 TEST(Canvas, AWipeSendsOnlyWhereSomethingWasDrawn) {

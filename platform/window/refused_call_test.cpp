@@ -8,7 +8,7 @@
 
 #include "platform/window/canvas.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 
 namespace {
 

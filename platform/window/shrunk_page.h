@@ -36,7 +36,9 @@ class ShrunkPage {
   ShrunkPage& operator=(const ShrunkPage&) = delete;
 
   // Shows the canvas's image anew where it changed (`damage`, its rectangles; all of it when
-  // `whole`), and returns the window's rectangles that changed.
+  // `whole`), and returns the window's rectangles painted, which hold all that changed. The
+  // window's image is painted in squares of kTile pixels a side, each alike whether for
+  // damage or in a whole show, so that both give the same pixels.
   std::vector<DeviceRect> show(const Canvas& canvas, const std::vector<DeviceRect>& damage, bool whole);
   ScreenImage image() const;
   // Why the window's image is not the canvas's shown (Cairo's status of the image or of a
@@ -44,6 +46,10 @@ class ShrunkPage {
   const std::string& failure() const { return failure_; }
 
  private:
+  // The side of the squares the window's image is painted in (see show): small enough that
+  // a blinking dot costs little, large enough that a whole show is no slower.
+  static constexpr int kTile = 32;
+
   cairo_surface_t* surface_;
   int width_, height_;
   std::string failure_;

@@ -97,8 +97,8 @@ std::string joined(const std::string& tried, const std::string& what) {
 }
 
 // The one line of a program that found no display, given what it tried.
-std::string no_desktop(const std::string& title, const std::string& tried) {
-  return title + " needs a graphical desktop and none could be opened; tried: " +
+std::string no_desktop(const std::string& tried) {
+  return "no graphical desktop could be opened; tried: " +
          (tried.empty() ? std::string("nothing (no display driver is built in)") : tried) + ".";
 }
 
@@ -135,7 +135,7 @@ bool try_driver(const std::string& driver, bool x11, std::string& why) {
 // The driver the user names in SDL_VIDEODRIVER, whatever it is: "" when it starts, else why
 // not. Given `x_failures`, it is told the line that ends a connection broken meanwhile.
 std::string start_named_driver(XFailures* x_failures) {
-  const std::string refused = "Cannot open a window with " + env_named("SDL_VIDEODRIVER") + ": ";
+  const std::string refused = "cannot open a window with " + env_named("SDL_VIDEODRIVER") + ": ";
   if (x_failures) x_failures->starting(refused + kXConnectionLost + display_note());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return {};
   return refused + printable(SDL_GetError());
@@ -148,7 +148,7 @@ std::string start_named_driver(XFailures* x_failures) {
 // when the display connection breaks, Xlib calls exit(), and tearing SDL down from there
 // would wait on the dead connection for ever. Given `x_failures`, it is told before each X
 // attempt what line ends a connection broken during it.
-std::string start_video(const std::string& title, XFailures* x_failures) {
+std::string start_video(XFailures* x_failures) {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return {};
   if (env_value("SDL_VIDEODRIVER")) return start_named_driver(x_failures);
   std::string tried;
@@ -165,12 +165,12 @@ std::string start_video(const std::string& title, XFailures* x_failures) {
       }
       what += " (" + env_named("WAYLAND_DISPLAY") + ")";
     }
-    if (x_failures && x11) x_failures->starting(no_desktop(title, joined(tried, with_reason(what, kXConnectionLost))));
+    if (x_failures && x11) x_failures->starting(no_desktop(joined(tried, with_reason(what, kXConnectionLost))));
     std::string why;
     if (try_driver(driver, x11, why)) return {};
     tried = joined(tried, why.empty() ? what : with_reason(what, why));
   }
-  return no_desktop(title, tried);
+  return no_desktop(tried);
 }
 
 // The desktop ties a window to its desktop entry by the window's class (StartupWMClass):
@@ -376,9 +376,9 @@ void Window::handle(const SDL_Event& e) {
 std::unique_ptr<Window> start_window(const std::string& title, int width, int height, std::string& why,
                                      XFailures* x_failures) {
   set_window_class(title);
-  why = start_video(title, x_failures);
+  why = start_video(x_failures);
   if (!why.empty()) return nullptr;
-  const std::string refused = "Cannot open a window: ";
+  const std::string refused = "cannot open a window: ";
   if (x_failures) x_failures->starting(refused + kXConnectionLost + display_note());
   auto w = std::make_unique<Window>(title, width, height);
   if (w->ok()) return w;
@@ -386,13 +386,13 @@ std::unique_ptr<Window> start_window(const std::string& title, int width, int he
   return nullptr;
 }
 
-int run_window(const std::string& title, const std::function<void(Surface&)>& program) {
+int run_window(const std::string& name, const std::string& title, const std::function<void(Surface&)>& program) {
   const FontScope fonts;  // outlives the window: the faces go with the run
   if (std::string msg = check_fonts(); !msg.empty()) {
-    std::fprintf(stderr, "%s\n", msg.c_str());
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), msg.c_str());
     return 2;
   }
-  XFailures x_failures;  // before SDL's video starts (see x_failures.h)
+  XFailures x_failures(name);  // before SDL's video starts (see x_failures.h)
   std::string why;
   auto window = start_window(title, 0, 0, why, &x_failures);
   if (!window) {
@@ -400,7 +400,7 @@ int run_window(const std::string& title, const std::function<void(Surface&)>& pr
     // load, a surface it could not make), that is what the line says.
     end_if_memory_short(kWindowRoom);
     SDL_Quit();  // first: should the connection break as SDL closes it, that line is the one
-    std::fprintf(stderr, "%s\n", why.c_str());
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), why.c_str());
     return 2;
   }
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") x_failures.watch(window->sdl_window());
@@ -409,7 +409,7 @@ int run_window(const std::string& title, const std::function<void(Surface&)>& pr
     program(*window);
   } catch (const Stop&) {
   } catch (const PageNotPainted& failure) {
-    std::fprintf(stderr, "%s: the page could not be painted: %s\n", title.c_str(), failure.why.c_str());
+    std::fprintf(stderr, "%s: the page could not be painted: %s\n", name.c_str(), failure.why.c_str());
     code = 1;
   }
   x_failures.shutting_down();

@@ -44,7 +44,7 @@ class OwnDisplay {
   bool started() const { return server_.started(); }
 
  private:
-  replay::testing::OwnServer server_;
+  platform::testing::OwnServer server_;
   std::optional<std::string> was_;
 };
 
@@ -75,13 +75,13 @@ constexpr int kLongerThanAFrameMs = 100;
 // Keys and closing come as a user's do, from the X server (sent by a second client).
 TEST(Window, DrawsReadsRealKeysAndEndsWhenClosed) {
   if (!have_display()) GTEST_SKIP() << "no display";
-  auto w = platform::open_window("Pelimar", 683, 360);
+  auto w = platform::testing::open_window("Pelimar", 683, 360);
   ASSERT_NE(w, nullptr);
   w->clear();
   w->fill(22, 10, 1342, 610, 15, 10);
   w->text(264, 30, 2, 3, 15, "＜Pelimar　メニュー＞");
   platform::testing::SecondXClient user;
-  const platform::testing::XWindow window = platform::x_window(*w);
+  const platform::testing::XWindow window = platform::testing::x_window(*w);
   ASSERT_NE(window, 0u);
   for (const char* k : {"1", "\r", "\b", "\f", "-"}) {
     ASSERT_TRUE(user.press_key(window, k));
@@ -107,10 +107,10 @@ TEST(Window, AKeyOrClosingEndsAnIdlePoll) {
   if (!have_display()) GTEST_SKIP() << "no display";
   for (bool close : {false, true}) {
     SCOPED_TRACE(close ? "closing the window" : "a key");
-    auto w = platform::open_window("Pelimar", 683, 360);
+    auto w = platform::testing::open_window("Pelimar", 683, 360);
     ASSERT_NE(w, nullptr);
     platform::testing::SecondXClient user;
-    const platform::testing::XWindow window = platform::x_window(*w);
+    const platform::testing::XWindow window = platform::testing::x_window(*w);
     ASSERT_NE(window, 0u);
     const pid_t polling = static_cast<pid_t>(syscall(SYS_gettid));
     std::atomic<bool> polled{false};
@@ -149,7 +149,7 @@ TEST(Window, ADriverTheUserNamesIsUsedEvenOneThatShowsNothing) {
   unsetenv("DISPLAY");
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   std::string driver;
-  const int code = platform::run_window("Pelimar", [&](platform::Surface&) {
+  const int code = platform::run_window("pelimar", "Pelimar", [&](platform::Surface&) {
     const char* d = SDL_GetCurrentVideoDriver();
     driver = d ? d : "";
   });
@@ -162,10 +162,10 @@ TEST(Window, ADriverTheUserNamesIsUsedEvenOneThatShowsNothing) {
 TEST(Window, ProgramEndsCleanlyWhenTheWindowIsClosedDuringAWait) {
   if (!have_display()) GTEST_SKIP() << "no display";
   bool asked = false, reached = false;
-  int code = platform::run_window("Pelimar", [&](platform::Surface& s) {
+  int code = platform::run_window("pelimar", "Pelimar", [&](platform::Surface& s) {
     s.text(10, 10, 1, 1, 0, "何かキーを押して下さい。");
     platform::testing::SecondXClient user;
-    asked = user.ask_to_close(platform::x_window(s));
+    asked = user.ask_to_close(platform::testing::x_window(s));
     platform::testing::HangGuard guard("closing the window never ended its key wait");
     while (asked) s.poll_key();  // a key wait that only closing can end
     reached = true;
@@ -184,10 +184,10 @@ TEST(WindowLoss, DestroyedByAnotherClientEndsTheProgramAsClosingDoes) {
   EXPECT_EXIT(
       {
         platform::testing::HangGuard guard("the program ran on after its window was destroyed");
-        std::exit(platform::run_window("Pelimar", [](platform::Surface& s) {
+        std::exit(platform::run_window("pelimar", "Pelimar", [](platform::Surface& s) {
           s.text(10, 10, 1, 1, 0, "何かキーを押して下さい。");
           platform::testing::SecondXClient other;
-          other.destroy(platform::x_window(s));
+          other.destroy(platform::testing::x_window(s));
           for (;;) s.poll_key();
         }));
       },
@@ -207,9 +207,9 @@ TEST(WindowLoss, AWakeUpReachingTheServerAfterTheWindowIsGoneEndsQuietly) {
   EXPECT_EXIT(
       {
         platform::testing::HangGuard guard("the program never ended");
-        std::exit(platform::run_window("Pelimar", [](platform::Surface& s) {
+        std::exit(platform::run_window("pelimar", "Pelimar", [](platform::Surface& s) {
           platform::testing::SecondXClient other;
-          const platform::testing::XWindow window = platform::x_window(s);
+          const platform::testing::XWindow window = platform::testing::x_window(s);
           // Off the screen first (as SDL hides it, taking the unmapping in), so that destroying
           // it unmaps nothing: SDL would answer that at once with a request to the window,
           // whose error would come before the shutdown.
@@ -275,22 +275,22 @@ TEST(WindowBlink, EveryOffPhaseLeavesTheScreenByteForByteAsBefore) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
-    auto w = platform::open_window("Pelimar", 683, 360);
+    auto w = platform::testing::open_window("Pelimar", 683, 360);
     ASSERT_NE(w, nullptr) << SDL_GetError();
     draw_page(*w);
     w->set_pen_width(3);
-    platform::present_now(*w);
+    platform::testing::present_now(*w);
     platform::testing::SecondXClient screen;
-    ASSERT_TRUE(screen.watch(platform::x_window(*w)));
+    ASSERT_TRUE(screen.watch(platform::testing::x_window(*w)));
     screen.sent();
-    const auto before = platform::shown_page(*w).pixels;
+    const auto before = platform::testing::shown_page(*w).pixels;
     std::vector<std::uint32_t> first_off;
     std::vector<bool> sent;  // whether anything was sent in each round
     for (int i = 0; i < 100; ++i) {
       w->disc(c.x, c.y, 4, 5);  // on, and shown: a prompt waits with the dot on
-      platform::present_now(*w);
+      platform::testing::present_now(*w);
       w->disc(c.x, c.y, 4, 15);  // off
-      const auto now = platform::shown_page(*w).pixels;
+      const auto now = platform::testing::shown_page(*w).pixels;
       if (i == 0) first_off = now;
       ASSERT_EQ(now, first_off) << "off phase " << i;
       sent.push_back(!screen.sent().empty());
@@ -308,20 +308,20 @@ TEST(WindowBlink, EveryOffPhaseLeavesTheScreenByteForByteAsBefore) {
 
 TEST(WindowResize, PaintsThePageAnewAsIfDrawnAtTheNewSize) {
   if (!have_display()) GTEST_SKIP() << "no display";
-  auto direct = platform::open_window("Pelimar", 1366, 720);
+  auto direct = platform::testing::open_window("Pelimar", 1366, 720);
   ASSERT_NE(direct, nullptr);
   draw_page(*direct);
-  platform::present_now(*direct);
-  const auto want = platform::shown_page(*direct);
+  platform::testing::present_now(*direct);
+  const auto want = platform::testing::shown_page(*direct);
   direct.reset();
 
-  auto w = platform::open_window("Pelimar", 683, 360);
+  auto w = platform::testing::open_window("Pelimar", 683, 360);
   ASSERT_NE(w, nullptr);
   draw_page(*w);
-  platform::present_now(*w);
-  ASSERT_TRUE(platform::resize_window(*w, 1366, 720));
-  platform::present_now(*w);
-  const auto got = platform::shown_page(*w);
+  platform::testing::present_now(*w);
+  ASSERT_TRUE(platform::testing::resize_window(*w, 1366, 720));
+  platform::testing::present_now(*w);
+  const auto got = platform::testing::shown_page(*w);
   ASSERT_EQ(got.width, want.width);
   ASSERT_EQ(got.height, want.height);
   EXPECT_TRUE(got.pixels == want.pixels) << "the resized page differs from one drawn at that size";
@@ -339,22 +339,22 @@ TEST(WindowResize, APromptResizedWhileItsDotBlinksShowsWhatAFreshWindowShows) {
     for (int i = 0; i <= blinks; ++i) s.disc(1064, 656, 4, i % 2 == 0 ? 5 : 15);
   };
   const std::pair<int, int> sizes[] = {{1000, 700}, {683, 360}, {1367, 721}, {911, 480}};
-  auto w = platform::open_window("Pelimar", 683, 360);
+  auto w = platform::testing::open_window("Pelimar", 683, 360);
   ASSERT_NE(w, nullptr);
   prompt(*w, 0);
   int blinks = 0;
   for (int i = 0; i < 12; ++i) {
-    ASSERT_TRUE(platform::resize_window(*w, sizes[i % 4].first, sizes[i % 4].second));
+    ASSERT_TRUE(platform::testing::resize_window(*w, sizes[i % 4].first, sizes[i % 4].second));
     for (int b = 0; b <= i % 3; ++b) w->disc(1064, 656, 4, ++blinks % 2 == 0 ? 5 : 15);
   }
-  platform::present_now(*w);
-  const auto got = platform::shown_page(*w);
+  platform::testing::present_now(*w);
+  const auto got = platform::testing::shown_page(*w);
   w.reset();
-  auto fresh = platform::open_window("Pelimar", got.width, got.height);
+  auto fresh = platform::testing::open_window("Pelimar", got.width, got.height);
   ASSERT_NE(fresh, nullptr);
   prompt(*fresh, blinks);
-  platform::present_now(*fresh);
-  const auto want = platform::shown_page(*fresh);
+  platform::testing::present_now(*fresh);
+  const auto want = platform::testing::shown_page(*fresh);
   ASSERT_EQ(want.width, got.width);
   ASSERT_EQ(want.height, got.height);
   EXPECT_TRUE(got.pixels == want.pixels) << "after 12 resizes and " << blinks << " blinks";
@@ -379,7 +379,7 @@ TEST(WindowPresent, OnlyAWindowThatMayHaveLostItsPixelsIsShownWhole) {
   if (!have_display()) GTEST_SKIP() << "no display";
   const OwnDisplay own;
   if (!own.started()) GTEST_SKIP() << "no Xvfb";
-  auto w = platform::open_window("Pelimar", 683, 360);
+  auto w = platform::testing::open_window("Pelimar", 683, 360);
   ASSERT_NE(w, nullptr);
   const HeldBack held_back;
   draw_page(*w);
@@ -394,10 +394,10 @@ TEST(WindowPresent, OnlyAWindowThatMayHaveLostItsPixelsIsShownWhole) {
       {"shown", SDL_WINDOWEVENT_SHOWN, true},               {"restored", SDL_WINDOWEVENT_RESTORED, true},
   };
   platform::testing::SecondXClient screen;
-  ASSERT_TRUE(screen.watch(platform::x_window(*w)));
+  ASSERT_TRUE(screen.watch(platform::testing::x_window(*w)));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    platform::present_now(*w);  // nothing left to show
+    platform::testing::present_now(*w);  // nothing left to show
     screen.sent();
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -405,7 +405,7 @@ TEST(WindowPresent, OnlyAWindowThatMayHaveLostItsPixelsIsShownWhole) {
     e.window.data2 = kTestEventMark;
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     EXPECT_EQ(w->poll_key(), "");  // takes the event, waiting in the queue
-    platform::present_now(*w);
+    platform::testing::present_now(*w);
     // Nothing was drawn: what is sent can only be the whole window.
     const std::vector<platform::testing::SentRect> sent = screen.sent();
     if (c.whole) {
@@ -422,23 +422,23 @@ TEST(WindowPresent, SendsOnlyTheRectanglesThatChanged) {
   if (!have_display()) GTEST_SKIP() << "no display";
   const OwnDisplay own;
   if (!own.started()) GTEST_SKIP() << "no Xvfb";
-  auto w = platform::open_window("Pelimar", 683, 360);  // half scale: device = logical / 2
+  auto w = platform::testing::open_window("Pelimar", 683, 360);  // half scale: device = logical / 2
   ASSERT_NE(w, nullptr);
   draw_page(*w);
-  platform::present_now(*w);
+  platform::testing::present_now(*w);
   platform::testing::SecondXClient screen;
-  ASSERT_TRUE(screen.watch(platform::x_window(*w)));
+  ASSERT_TRUE(screen.watch(platform::testing::x_window(*w)));
   screen.sent();
   const long window_pixels = 683L * 360;
 
   // Nothing drawn: nothing sent.
-  platform::present_now(*w);
+  platform::testing::present_now(*w);
   EXPECT_TRUE(screen.sent().empty());
 
   // One short line: one rectangle around it (pen 3 and the antialiased edge), no more.
   w->set_pen_width(3);
   w->line(100, 600, 140, 600, 0, platform::LineStyle::Solid);
-  platform::present_now(*w);
+  platform::testing::present_now(*w);
   std::vector<platform::testing::SentRect> sent = screen.sent();
   ASSERT_EQ(sent.size(), 1u);
   const platform::testing::SentRect c = sent[0];
@@ -454,7 +454,7 @@ TEST(WindowPresent, SendsOnlyTheRectanglesThatChanged) {
   // Two marks far apart: two small rectangles, not the area between them.
   w->disc(20, 20, 4, 3);
   w->disc(1340, 700, 4, 3);
-  platform::present_now(*w);
+  platform::testing::present_now(*w);
   sent = screen.sent();
   EXPECT_EQ(sent.size(), 2u);
   long pixels = 0;

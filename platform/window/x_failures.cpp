@@ -27,6 +27,8 @@ std::atomic<const std::string*> start_line{nullptr};
 // while what SDL says as its video starts is being caught. Its copy is kept above 2: on a
 // closed stdout it would take fd 1, and what the program prints there would go to stderr.
 int real_stderr = -1;
+// "NAME: ", which starts every line.
+std::string line_start;
 XErrorHandler xlib_error_handler = nullptr;
 XIOErrorHandler xlib_io_error_handler = nullptr;
 struct sigaction sigpipe_before {};
@@ -50,7 +52,7 @@ std::string describe(Display* display, const XErrorEvent& e) {
                                     : "request " + major + "." + std::to_string(e.minor_code);
   char resource[32];
   std::snprintf(resource, sizeof resource, "0x%lx", e.resourceid);
-  return std::string("X request failed: ") + error + " in " + request + " on resource " + resource;
+  return line_start + "X request failed: " + error + " in " + request + " on resource " + resource;
 }
 
 void say(const std::string& line) { write_all(real_stderr >= 0 ? real_stderr : STDERR_FILENO, line); }
@@ -60,7 +62,7 @@ void say(const std::string& line) { write_all(real_stderr >= 0 ? real_stderr : S
 int display_lost(Display*) {
   if (window_open) std::_Exit(0);
   const std::string* line = start_line;
-  say(line ? *line : "The connection to the X server was lost while the window opened.\n");
+  say(line ? *line : line_start + "the connection to the X server was lost while the window opened.\n");
   std::_Exit(2);
 }
 
@@ -72,7 +74,8 @@ int request_failed(Display* display, XErrorEvent* e) {
 
 }  // namespace
 
-XFailures::XFailures() {
+XFailures::XFailures(const std::string& name) {
+  line_start = name + ": ";
   real_stderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
   xlib_error_handler = XSetErrorHandler(request_failed);
   xlib_io_error_handler = XSetIOErrorHandler(display_lost);
@@ -97,7 +100,7 @@ XFailures::~XFailures() {
 }
 
 void XFailures::starting(const std::string& line) {
-  lines_.push_front(line + "\n");
+  lines_.push_front(line_start + line + "\n");
   start_line = &lines_.front();
 }
 

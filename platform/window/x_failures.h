@@ -19,8 +19,8 @@ namespace platform {
 // request SDL sent before, to wake itself, may reach the server only after). Any other
 // failed request prints one line saying what failed and exits with status 1. Each line goes
 // to the stderr the program had when this was made, also while what SDL writes there as its
-// video starts is being caught. Either way the process ends at once without unwinding: SDL's
-// teardown would wait on a dead connection.
+// video starts is being caught, and starts with the program's name. Either way the process
+// ends at once without unwinding: SDL's teardown would wait on a dead connection.
 //
 // SIGPIPE is ignored while this lives, so that a write to a connection the server has closed
 // comes back to Xlib as an error, which its handler turns into the end above, instead of
@@ -33,13 +33,13 @@ namespace platform {
 // error arrives.
 class XFailures {
  public:
-  XFailures();
+  explicit XFailures(const std::string& name);  // the program's, which starts each line
   ~XFailures();  // Xlib's own handlers again
   XFailures(const XFailures&) = delete;
   XFailures& operator=(const XFailures&) = delete;
 
-  // Until watch(): the line (no line end) that a broken connection ends the program with,
-  // saying what was being tried.
+  // Until watch(): the line (no name before it, no line end) that a broken connection ends
+  // the program with, saying what was being tried.
   void starting(const std::string& line);
   // The window is open: `window` is the program's own from now on (and SDL reports the X
   // window's destruction), and a broken connection ends the program quietly. Only on SDL's

@@ -38,7 +38,7 @@ TEST(XFailures, KeepsItsStderrOffAClosedStandardStream) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     close(STDOUT_FILENO);
-    const platform::XFailures failures;
+    const platform::XFailures failures("pelimar");
     _exit(fcntl(STDOUT_FILENO, F_GETFD) == -1 ? 0 : 1);
   }
   int status = 0;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ struct Arrow {
 
 // The arrow in colour 7.
 void draw(shell::Lesson& L, const Arrow& a, float head) {
-  L.CCC2 = 7;
-  shell::draw_arrow(L, {a.x0, a.y0}, {a.x, a.y}, a.heads, head);
+  shell::draw_arrow(L, {a.x0, a.y0}, {a.x, a.y}, a.heads, head, 7);
 }
 
 struct Case {
@@ -70,20 +69,6 @@ TEST(DrawArrow, LinesInOrder) {
     }
     EXPECT_EQ(P.pen_width(), 5);
   }
-}
-
-TEST(DrawArrow, TheCornerFieldsAreLeftAlone) {
-  platform::Headless P;
-  shell::Lesson L{P};
-  L.ZX0 = 5, L.ZY0 = 6, L.ZX1 = 1, L.ZY1 = 2, L.ZX2 = 3, L.ZY2 = 4;
-  draw(L, {100, 200, 135, 200, ArrowHeads::kOnBoth}, 8);
-  EXPECT_EQ(log_segments(P).size(), 6u);
-  EXPECT_EQ(L.ZX0, 5);
-  EXPECT_EQ(L.ZY0, 6);
-  EXPECT_EQ(L.ZX1, 1);
-  EXPECT_EQ(L.ZY1, 2);
-  EXPECT_EQ(L.ZX2, 3);
-  EXPECT_EQ(L.ZY2, 4);
 }
 
 TEST(DrawArrow, EqualPointsDrawNothing) {

@@ -28,7 +28,7 @@ RayAngles compute_ray_angles(const Corner& c, RayOrder order) {
   return a;
 }
 
-void draw_angle_label(Lesson& L, const Corner& c, std::string_view label, const LabelPlace& place) {
+void draw_angle_label(Lesson& L, const Corner& c, std::string_view label, float colour, const LabelPlace& place) {
   // Measuring draws the text off the page; a tall ")" in it would clear KAKKO before the
   // label itself is drawn, so KAKKO is held across the measurement.
   const float kakko = L.KAKKO;
@@ -45,6 +45,7 @@ void draw_angle_label(Lesson& L, const Corner& c, std::string_view label, const 
   // of the ellipse inscribed in the box that faces the vertex.
   L.Y = rt::checked(c.vertex.y - place.distance * s - 2 * half_height * (s / 2 + 0.5f));
   L.X = rt::checked(c.vertex.x + place.distance * co + width * (co / 2 - 0.5f) + place.dx);
+  L.CCC1 = colour;
   typeset::draw_markup_text(L, label);
 }
 

@@ -47,11 +47,12 @@ struct LabelPlace {
   float dx = 0;
 };
 
-// Draws `label` (formula markup) in colour CCC1 just outside corner `c`, on the direction
+// Draws `label` (formula markup) in `colour` just outside corner `c`, on the direction
 // halfway between its rays (compute_ray_angles), its box (as wide as the text, 44 tall, 80
 // when it holds a stacked fraction) touching the point `place.distance` pixels from the
-// vertex, then moved by `place.dx`.
-// Out: X just past the label, Y its top. KAKKO is kept across the width measurement.
-void draw_angle_label(Lesson& L, const Corner& c, std::string_view label, const LabelPlace& place);
+// vertex, then moved by `place.dx`. The label is drawn with the bracket style KAKKO has on
+// entry; measuring its width first does not spend it.
+// Out: X just past the label, Y its top; the text colour CCC1 = `colour`.
+void draw_angle_label(Lesson& L, const Corner& c, std::string_view label, float colour, const LabelPlace& place);
 
 }  // namespace shell

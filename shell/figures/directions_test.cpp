@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 #include "typeset/markup.h"
 
 namespace {
@@ -105,8 +105,8 @@ TEST(DrawAngleLabel, PlacesTheBoxAgainstTheAnchor) {
     platform::Headless P;
     shell::Lesson L{P};
     P.set_pen_width(5);
-    L.CCC1 = 3;
-    shell::draw_angle_label(L, corner_at_400_300(c.x1, c.y1, c.x2, c.y2), c.text,
+    L.CCC1 = 9;  // the colour is the argument's, not the field's
+    shell::draw_angle_label(L, corner_at_400_300(c.x1, c.y1, c.x2, c.y2), c.text, 3,
                             {.distance = c.distance, .order = c.order});
     if (std::string(c.text) == "12") {
       EXPECT_EQ(drawn_width(c.text), 54);
@@ -115,6 +115,7 @@ TEST(DrawAngleLabel, PlacesTheBoxAgainstTheAnchor) {
     EXPECT_NEAR(L.Y, c.top, 1e-3);
     EXPECT_FALSE(log_lines(P, "text").empty());
     for (const auto& e : log_entries(P, "text")) EXPECT_EQ(e.num("c"), 3);
+    EXPECT_EQ(L.CCC1, 3);
     EXPECT_EQ(P.pen_width(), 5);
   }
 }
@@ -122,7 +123,7 @@ TEST(DrawAngleLabel, PlacesTheBoxAgainstTheAnchor) {
 TEST(DrawAngleLabel, DrawsTheSameAsTheTextDrawerAtThatPlace) {
   platform::Headless P;
   shell::Lesson L{P};
-  shell::draw_angle_label(L, corner_at_400_300(500, 300, 300, 300), "x+2", {.order = RayOrder::kSwapRays});
+  shell::draw_angle_label(L, corner_at_400_300(500, 300, 300, 300), "x+2", 0, {.order = RayOrder::kSwapRays});
   const auto label_log = P.log();
   const float left = L.X - drawn_width("x+2"), top = L.Y;
 
@@ -138,23 +139,19 @@ TEST(DrawAngleLabel, DrawsTheSameAsTheTextDrawerAtThatPlace) {
 TEST(DrawAngleLabel, OffsetMovesTheWholeLabelRight) {
   platform::Headless P;
   shell::Lesson L{P};
-  shell::draw_angle_label(L, corner_at_400_300(500, 300, 300, 300), "12", {.order = RayOrder::kSwapRays, .dx = 40});
+  shell::draw_angle_label(L, corner_at_400_300(500, 300, 300, 300), "12", 0, {.order = RayOrder::kSwapRays, .dx = 40});
   EXPECT_NEAR(L.X - drawn_width("12"), 413, 1e-3);
   EXPECT_NEAR(L.Y, 300, 1e-3);
 }
 
-TEST(DrawAngleLabel, AnEmptyLabelDrawsNothingAndChangesNoFigureField) {
+TEST(DrawAngleLabel, AnEmptyLabelDrawsNothing) {
   platform::Headless P;
   shell::Lesson L{P};
-  L.ZX0 = 1, L.ZX1 = 2, L.ZX2 = 3;
-  shell::draw_angle_label(L, corner_at_400_300(500, 300, 300, 300), "",
+  shell::draw_angle_label(L, corner_at_400_300(500, 300, 300, 300), "", 0,
                           {.distance = 10, .order = RayOrder::kSwapRays, .dx = 8});
   EXPECT_TRUE(P.log().empty());
   EXPECT_NEAR(L.X, 408, 1e-3);  // the computed position: 10 below, moved 8 right
   EXPECT_NEAR(L.Y, 310, 1e-3);
-  EXPECT_EQ(L.ZX0, 1);
-  EXPECT_EQ(L.ZX1, 2);
-  EXPECT_EQ(L.ZX2, 3);
 }
 
 TEST(DrawAngleLabel, TallBracketsSurviveTheWidthMeasurement) {
@@ -175,7 +172,7 @@ TEST(DrawAngleLabel, TallBracketsSurviveTheWidthMeasurement) {
   shell::Lesson L{P};
   L.KAKKO = typeset::kTallBrackets;
   // A corner whose label lands at (100, 100): pointing right from (100 - 0, 122).
-  shell::draw_angle_label(L, {.vertex = {100, 122}, .first = {100, 0}, .second = {100, 300}}, "(x)",
+  shell::draw_angle_label(L, {.vertex = {100, 122}, .first = {100, 0}, .second = {100, 300}}, "(x)", 0,
                           {.order = RayOrder::kSwapRays});
   EXPECT_NEAR(L.X - drawn_width("(x)", typeset::kTallBrackets), 100, 1e-3);
   EXPECT_NEAR(L.Y, 100, 1e-3);

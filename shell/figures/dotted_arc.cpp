@@ -28,8 +28,6 @@ platform::Point place_on_arc(platform::Point start, float degrees, float half_ch
 
 void draw_dotted_arc(Lesson& L, platform::Point start, platform::Point end, const ArcStyle& style,
                      std::string_view label) {
-  L.CCC2 = style.dots;
-  L.CCC1 = style.label_colour;
   const float cx = end.x - start.x;
   const float cy = end.y - start.y;
   const float half_chord = rt::checked(std::sqrt(cx * cx + cy * cy) / 2);
@@ -49,7 +47,7 @@ void draw_dotted_arc(Lesson& L, platform::Point start, platform::Point end, cons
   // draws no dots.
   const float step = style.step;
   if (step > 0 && first + step != first) {
-    const int colour = rt::to_int(L.CCC2);
+    const int colour = rt::to_int(style.dots);
     for (float degrees = first; degrees <= last; degrees += step) {
       const platform::Point dot = place_on_arc(start, degrees, half_chord, style.bulge, direction);
       L.P.disc(dot.x, dot.y, 0.5f, colour);
@@ -61,7 +59,7 @@ void draw_dotted_arc(Lesson& L, platform::Point start, platform::Point end, cons
   // the chord's two ends. On the left the rays are exchanged, which puts it beyond the apex
   // on that side.
   const platform::Point apex = place_on_arc(start, (first + last) / 2, half_chord, style.bulge, direction);
-  draw_angle_label(L, {.vertex = apex, .first = start, .second = end}, label,
+  draw_angle_label(L, {.vertex = apex, .first = start, .second = end}, label, style.label_colour,
                    {.distance = 0,
                     .order = style.side == kLeftOfChord ? RayOrder::kSwapRays : RayOrder::kKeepRays,
                     .dx = style.label_dx});

@@ -24,17 +24,16 @@ struct ArcStyle {
   float side = kRightOfChord;
   float bulge = 0;         // the apex's distance from the chord, in pixels
   float step = 10;         // degrees between dots
-  float dots = 0;          // the dots' colour, left in CCC2
-  float label_colour = 0;  // left in CCC1
+  float dots = 0;          // the dots' colour
+  float label_colour = 0;  // the label's colour
   float label_dx = 0;      // the label moved this many pixels right
 };
 
 // The arc over the chord from `start` to `end` in `style`, labelled `label` (may be empty):
 // one disc of radius 0.5 per dot at the current pen width, then the label through
 // draw_angle_label on the corner of the apex and the chord's two ends.
-// Out: CCC2 = style.dots, CCC1 = style.label_colour; X, Y as the label leaves them; the pen
-// width unchanged.
-// A chord of length 0 draws nothing; a step of 0 or less draws no dots.
+// Out: X, Y and CCC1 as the label leaves them; the pen width unchanged.
+// A chord of length 0 draws nothing and changes no field; a step of 0 or less draws no dots.
 void draw_dotted_arc(Lesson& L, platform::Point start, platform::Point end, const ArcStyle& style,
                      std::string_view label);
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 
 namespace {
 
@@ -49,7 +49,6 @@ TEST(DrawDottedArc, TheWorkedChord) {
   platform::Headless P;
   shell::Lesson L{P};
   P.set_pen_width(5);
-  L.ZX0 = 1, L.ZY0 = 2, L.ZX1 = 3, L.ZY1 = 4, L.ZX2 = 5, L.ZY2 = 6;
   draw(L, {704, 100, 704, 220, kRightOfChord, 16, 7, "x"});
 
   const auto d = dots(P);
@@ -73,15 +72,8 @@ TEST(DrawDottedArc, TheWorkedChord) {
   ASSERT_FALSE(log_lines(P, "text").empty());
   for (const LogEntry& e : log_entries(P, "text")) EXPECT_EQ(e.num("c"), 3);
 
-  // The colours are left as the style set them; the corner fields are not the arc's.
-  EXPECT_EQ(L.ZX0, 1);
-  EXPECT_EQ(L.ZY0, 2);
-  EXPECT_EQ(L.ZX1, 3);
-  EXPECT_EQ(L.ZY1, 4);
-  EXPECT_EQ(L.ZX2, 5);
-  EXPECT_EQ(L.ZY2, 6);
+  // The text colour is left as the label drew with it.
   EXPECT_EQ(L.CCC1, 3);
-  EXPECT_EQ(L.CCC2, 7);
 }
 
 TEST(DrawDottedArc, DotCountsAndEnds) {

@@ -17,8 +17,7 @@ void dotted_arc_between(Lesson& L, int from, int to, const ArcStyle& style, std:
 void dotted_arc_mark(Lesson& L, const ArcMark& m) { dotted_arc_between(L, m.from, m.to, m.style, m.label); }
 
 void double_arrow_between(Lesson& L, int from, int to, float colour, float head) {
-  L.CCC2 = colour;
-  draw_arrow(L, {L.X_a(from), L.Y_a(from)}, {L.X_a(to), L.Y_a(to)}, ArrowHeads::kOnBoth, head);
+  draw_arrow(L, {L.X_a(from), L.Y_a(from)}, {L.X_a(to), L.Y_a(to)}, ArrowHeads::kOnBoth, head, colour);
 }
 
 }  // namespace shell

@@ -30,8 +30,8 @@ struct ArcMark {
 
 void dotted_arc_mark(Lesson& L, const ArcMark& m);
 
-// draw_arrow with heads at both ends (ArrowHeads::kOnBoth) from point `from` to point `to`:
-// CCC2 = colour (left so), `head` its head size.
+// draw_arrow with heads at both ends (ArrowHeads::kOnBoth) from point `from` to point `to` in
+// `colour`, `head` its head size.
 void double_arrow_between(Lesson& L, int from, int to, float colour, float head);
 
 }  // namespace shell

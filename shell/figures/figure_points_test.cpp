@@ -7,7 +7,7 @@
 #include "platform/headless/headless.h"
 #include "shell/figures/arrow.h"
 #include "shell/figures/dotted_arc.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 
 namespace {
 

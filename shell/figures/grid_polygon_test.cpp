@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 #include "typeset/markup.h"
 
 namespace {
@@ -17,21 +18,19 @@ using platform::testing::log_lines;
 using platform::testing::LogEntry;
 using platform::testing::parse_entry;
 
-// Sets the grid's corner, cell and colour, then draws it `columns` x `rows`.
+// The grid with its top-left at (x, y), cells of `size`, `columns` x `rows`, thin lines in
+// `colour`.
 shell::GridFrame draw_grid_at(shell::Lesson& L, float x, float y, float size, float columns, float rows,
                               float colour) {
-  L.GGX = x;
-  L.GGY = y;
-  L.SIZE = size;
-  L.CCC2 = colour;
-  return shell::draw_grid(L, columns, rows);
+  return shell::draw_grid(L, {x, y}, size, columns, rows, colour);
 }
 
-void expect_frame(const shell::GridFrame& f, float left, float top, float right, float bottom) {
+void expect_frame(const shell::GridFrame& f, float left, float top, float right, float bottom, float cell) {
   EXPECT_EQ(f.left, left);
   EXPECT_EQ(f.top, top);
   EXPECT_EQ(f.right, right);
   EXPECT_EQ(f.bottom, bottom);
+  EXPECT_EQ(f.cell, cell);
 }
 
 TEST(DrawGrid, GraphPaperWithEveryFifthLineHeavy) {
@@ -39,7 +38,7 @@ TEST(DrawGrid, GraphPaperWithEveryFifthLineHeavy) {
   shell::Lesson L{P};
   P.set_pen_width(7);
   L.CCC3 = 12;
-  expect_frame(draw_grid_at(L, 800, 80, 35, 11, 10, 3), 800, 80, 1185, 430);
+  expect_frame(draw_grid_at(L, 800, 80, 35, 11, 10, 3), 800, 80, 1185, 430, 35);
   EXPECT_EQ(L.CCC3, 12);  // the heavy lines' colour is the grid's own, not the box fill
   EXPECT_EQ(P.pen_width(), 7);
 
@@ -66,7 +65,7 @@ TEST(DrawGrid, PageColourAsksForTheFrameAlone) {
   shell::Lesson L{P};
   P.set_pen_width(5);
   L.CCC3 = 12;
-  expect_frame(draw_grid_at(L, 880, 50, 20, 20, 20, platform::kPageColour), 880, 50, 1280, 450);
+  expect_frame(draw_grid_at(L, 880, 50, 20, 20, 20, platform::kPageColour), 880, 50, 1280, 450, 20);
   EXPECT_TRUE(P.log().empty());
   EXPECT_EQ(L.CCC3, 12);
   EXPECT_EQ(P.pen_width(), 5);
@@ -85,24 +84,24 @@ TEST(DrawGrid, NoColumnsDrawsOneHeavyVerticalLine) {
   }
 }
 
-// The page's corners given in cells, turned into pixels through a frame at (100, 100) with
-// cells of 15, and copied into G(), as the figure pages do; returns the style of an outline
-// of pen 5 with letters 10 from their vertices, from `letter`.
-shell::PolygonStyle set_polygon(shell::Lesson& L, const std::vector<std::vector<float>>& cells,
-                                std::string_view letter) {
+// The polygon's corners given in cells, turned into pixels through a frame at (100, 100) with
+// cells of 15, as the figure pages do.
+std::vector<platform::Point> polygon_at(shell::Lesson& L, const std::vector<std::vector<float>>& cells) {
   const shell::GridFrame f = draw_grid_at(L, 100, 100, 15, 30, 30, platform::kPageColour);
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    L.G(static_cast<float>(i + 1), 1) = f.left + L.SIZE * cells[i][0];
-    L.G(static_cast<float>(i + 1), 2) = f.bottom - L.SIZE * cells[i][1];
-  }
-  L.CCC2 = 0;
-  L.CCC1 = 0;
-  return {.corners = static_cast<float>(cells.size()), .outline_pen = 5, .letter = letter, .letter_distance = 10};
+  std::vector<platform::Point> vertices;
+  for (const std::vector<float>& c : cells) vertices.push_back({f.left + f.cell * c[0], f.bottom - f.cell * c[1]});
+  return vertices;
+}
+
+// An outline of pen 5 in colour 0 with letters in colour 0, 10 from their vertices, from
+// `letter`.
+shell::PolygonStyle outline_style(std::string_view letter) {
+  return {.outline_pen = 5, .outline_colour = 0, .letter = letter, .letter_distance = 10, .letter_colour = 0};
 }
 
 // The direction, in degrees, in which each letter was set from its vertex, recovered from
 // where its glyph was drawn: the label's box touches the point 10 from the vertex.
-std::vector<double> letter_directions(const platform::Headless& P, shell::Lesson& L) {
+std::vector<double> letter_directions(const platform::Headless& P, const std::vector<platform::Point>& vertices) {
   // Where the text drawer puts the glyph of a letter drawn from (0, 100), and its width.
   platform::Headless Q;
   shell::Lesson M{Q};
@@ -116,7 +115,7 @@ std::vector<double> letter_directions(const platform::Headless& P, shell::Lesson
   std::vector<double> out;
   const auto texts = log_entries(P, "text");
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const float vx = L.G(static_cast<float>(i + 1), 1), vy = L.G(static_cast<float>(i + 1), 2);
+    const float vx = vertices.at(i).x, vy = vertices.at(i).y;
     const double left = texts[i].num("x") - dx, top = texts[i].num("y") - dy;
     const double c = (left - vx + width / 2) / (10 + width / 2);
     const double s = -(top - vy + 22) / (10 + 22);
@@ -145,8 +144,9 @@ TEST(DrawLabelledPolygon, LetterDirections) {
     SCOPED_TRACE(c.name);
     platform::Headless P;
     shell::Lesson L{P};
-    shell::draw_labelled_polygon(L, set_polygon(L, c.cells, "A"));
-    const auto got = letter_directions(P, L);
+    const std::vector<platform::Point> vertices = polygon_at(L, c.cells);
+    shell::draw_labelled_polygon(L, vertices, outline_style("A"));
+    const auto got = letter_directions(P, vertices);
     ASSERT_EQ(got.size(), c.degrees.size());
     for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.degrees[i], 0.01) << i;
   }
@@ -156,19 +156,25 @@ TEST(DrawLabelledPolygon, OutlineThenLettersAndThePenLeftAtTheOutlineWidth) {
   platform::Headless P;
   shell::Lesson L{P};
   P.set_pen_width(7);
-  shell::draw_labelled_polygon(L, set_polygon(L, {{0, 20}, {0, 0}, {20, 0}}, "A"));
+  shell::PolygonStyle style = outline_style("A");
+  style.outline_colour = 4;
+  style.letter_colour = 5;
+  shell::draw_labelled_polygon(L, polygon_at(L, {{0, 20}, {0, 0}, {20, 0}}), style);
 
   const auto& log = P.log();
   ASSERT_GE(log.size(), 6u);
-  // The closed outline first: 1-2, 2-3, 3-1, at pen 5 in colour 0.
+  // The closed outline first: 1-2, 2-3, 3-1, at pen 5 in the outline's colour.
   const std::vector<std::string> outline(log.begin(), log.begin() + 3);
   EXPECT_EQ(outline, (std::vector<std::string>{
-                         "line x1=100 y1=250 x2=100 y2=550 c=0 pen=5 style=solid",
-                         "line x1=100 y1=550 x2=400 y2=550 c=0 pen=5 style=solid",
-                         "line x1=400 y1=550 x2=100 y2=250 c=0 pen=5 style=solid",
+                         "line x1=100 y1=250 x2=100 y2=550 c=4 pen=5 style=solid",
+                         "line x1=100 y1=550 x2=400 y2=550 c=4 pen=5 style=solid",
+                         "line x1=400 y1=550 x2=100 y2=250 c=4 pen=5 style=solid",
                      }));
   std::vector<std::string> letters;
-  for (const LogEntry& e : log_entries(P, "text")) letters.push_back(e.text);
+  for (const LogEntry& e : log_entries(P, "text")) {
+    letters.push_back(e.text);
+    EXPECT_EQ(e.num("c"), 5);
+  }
   EXPECT_EQ(letters, (std::vector<std::string>{"A", "B", "C"}));
 
   EXPECT_EQ(P.pen_width(), 5);  // the outline's, not the 7 found on entry
@@ -178,7 +184,7 @@ TEST(DrawLabelledPolygon, WithoutLettersThePenComesBack) {
   platform::Headless P;
   shell::Lesson L{P};
   P.set_pen_width(7);
-  shell::draw_labelled_polygon(L, set_polygon(L, {{0, 10}, {0, 0}, {10, 0}, {10, 10}}, ""));
+  shell::draw_labelled_polygon(L, polygon_at(L, {{0, 10}, {0, 0}, {10, 0}, {10, 10}}), outline_style(""));
   EXPECT_EQ(platform::testing::log_segments(P).size(), 4u);
   EXPECT_TRUE(log_lines(P, "text").empty());
   EXPECT_EQ(P.pen_width(), 7);
@@ -187,7 +193,7 @@ TEST(DrawLabelledPolygon, WithoutLettersThePenComesBack) {
 TEST(DrawLabelledPolygon, LettersFromE) {
   platform::Headless P;
   shell::Lesson L{P};
-  shell::draw_labelled_polygon(L, set_polygon(L, {{0, 7}, {3, 0}, {10, 3}, {7, 10}}, "E"));
+  shell::draw_labelled_polygon(L, polygon_at(L, {{0, 7}, {3, 0}, {10, 3}, {7, 10}}), outline_style("E"));
   std::vector<std::string> letters;
   for (const LogEntry& e : log_entries(P, "text")) letters.push_back(e.text);
   EXPECT_EQ(letters, (std::vector<std::string>{"E", "F", "G", "H"}));
@@ -196,28 +202,16 @@ TEST(DrawLabelledPolygon, LettersFromE) {
 TEST(DrawLabelledPolygon, FewVerticesDrawDegenerateOutlines) {
   platform::Headless P;
   shell::Lesson L{P};
-  shell::PolygonStyle style = set_polygon(L, {{0, 0}, {10, 0}}, "");
-  shell::draw_labelled_polygon(L, style);  // the one segment there and back
-  style.corners = 1;
-  shell::draw_labelled_polygon(L, style);  // a line from the vertex to itself
+  const std::vector<platform::Point> two = polygon_at(L, {{0, 0}, {10, 0}});
+  shell::draw_labelled_polygon(L, two, outline_style(""));  // the one segment there and back
+  shell::draw_labelled_polygon(L, std::span(two).first(1), outline_style(""));  // a line from the vertex to itself
+  shell::draw_labelled_polygon(L, {}, outline_style("A"));  // nothing
   const auto lines = platform::testing::log_segments(P);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].x1, lines[1].x2);
   EXPECT_EQ(lines[0].x2, lines[1].x1);
   EXPECT_EQ(lines[2].x1, lines[2].x2);
-}
-
-TEST(DrawLabelledPolygon, MoreVerticesThanTheTableHoldsIsASubscriptError) {
-  platform::Headless P;
-  shell::Lesson L{P};
-  shell::PolygonStyle style = set_polygon(L, {{0, 10}, {0, 0}, {10, 0}, {10, 10}}, "");
-  style.corners = 11;
-  try {
-    shell::draw_labelled_polygon(L, style);
-    FAIL() << "no error";
-  } catch (const rt::Error& e) {
-    EXPECT_EQ(e.number, rt::kSubscript);
-  }
+  EXPECT_TRUE(log_lines(P, "text").empty());
 }
 
 }  // namespace

@@ -7,25 +7,24 @@
 
 namespace shell {
 
-// In: the corner ZX0, ZY0 (vertex), ZX1, ZY1 and ZX2, ZY2 (ray points), `order` (kSwapRays
-// exchanges the rays), `side` (the mark's side), CCC2 (colour).
-// Draws the two outer sides of the square (a parallelogram for rays that are not
-// perpendicular) with sides `side` along both rays: one open polyline through the corner
-// on the second ray, the far corner and the corner on the first ray. Nothing is drawn
-// when a ray point equals the vertex. Changes no field.
-void draw_right_angle_mark(Lesson& L, RayOrder order, float side);
+// The mark in `corner` (kSwapRays in `order` exchanges its rays), in `colour`: the two outer
+// sides of the square (a parallelogram for rays that are not perpendicular) with sides `side`
+// along both rays, one open polyline through the corner on the second ray, the far corner and
+// the corner on the first ray. Nothing is drawn when a ray point equals the vertex. Changes
+// no field.
+void draw_right_angle_mark(Lesson& L, const Corner& corner, RayOrder order, float side, float colour);
 
 // How the ticks on a segment are set.
 struct Ticks {
   float count = 1;    // below 0 or above 6 becomes 1
   float spacing = 8;  // 0 or above 30 becomes 8
-  float shift = 0;    // of the reference point from the midpoint, along the segment, positive towards B
+  float shift = 0;    // of the reference point from the midpoint, along the segment, positive towards the end
   float half_length = 0;  // of a tick
 };
 
-// In: segment AX, AY -> BX, BY; `ticks`; CCC2 (colour). Tick k (k = 1 .. whole part of the
-// count, at least 1) crosses the segment at right angles, centred shift + k*spacing from the
-// midpoint. A segment of length 0 draws nothing. Changes no field.
-void draw_equal_ticks(Lesson& L, const Ticks& ticks);
+// The ticks on the segment from `start` to `end` in `colour`: tick k (k = 1 .. whole part of
+// the count, at least 1) crosses the segment at right angles, centred shift + k*spacing from
+// the midpoint. A segment of length 0 draws nothing. Changes no field.
+void draw_equal_ticks(Lesson& L, platform::Point start, platform::Point end, const Ticks& ticks, float colour);
 
 }  // namespace shell

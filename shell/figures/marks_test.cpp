@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 
 namespace {
 
@@ -21,12 +21,8 @@ struct TickCase {
 
 // The ticks `t` describes, drawn in colour 3.
 void draw_ticks(shell::Lesson& L, const TickCase& t) {
-  L.AX = t.ax;
-  L.AY = t.ay;
-  L.BX = t.bx;
-  L.BY = t.by;
-  L.CCC2 = 3;
-  shell::draw_equal_ticks(L, {.count = t.count, .spacing = t.spacing, .shift = t.shift, .half_length = t.half_length});
+  shell::draw_equal_ticks(L, {t.ax, t.ay}, {t.bx, t.by},
+                          {.count = t.count, .spacing = t.spacing, .shift = t.shift, .half_length = t.half_length}, 3);
 }
 
 void expect_segment(const Segment& s, float x1, float y1, float x2, float y2) {
@@ -126,14 +122,8 @@ struct MarkCase {
 
 // The mark in the corner `c`, drawn in colour 5.
 void draw_mark(shell::Lesson& L, const MarkCase& c) {
-  L.ZX0 = c.x0;
-  L.ZY0 = c.y0;
-  L.ZX1 = c.x1;
-  L.ZY1 = c.y1;
-  L.ZX2 = c.x2;
-  L.ZY2 = c.y2;
-  L.CCC2 = 5;
-  shell::draw_right_angle_mark(L, c.order, c.side);
+  shell::draw_right_angle_mark(L, {.vertex = {c.x0, c.y0}, .first = {c.x1, c.y1}, .second = {c.x2, c.y2}}, c.order,
+                               c.side, 5);
 }
 
 // The points of the one polyline the mark draws.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 
 namespace {
 

@@ -34,30 +34,9 @@ struct Lesson : typeset::State {
   rt::Array<std::string> T_s{80};  // their texts. W: fill_number_strings, volume1, volume2, animate_moving_points; R: volume1, volume2, animate_moving_points
   rt::Array<float> F{40};  // more numbers. W: run_box, volume1, compose_expand_example; R: fill_number_strings, resolve_y, volume1, compose_expand_example, edit_number_texts
   rt::Array<std::string> F_s{40};  // their texts. W: fill_number_strings, fill_calendar_data, edit_number_texts; R: volume1, compose_expand_example, edit_number_texts
-  rt::Array<float> X_a{40};  // figure points and saved places, x. W: volume1, draw_fractional_root, draw_root_pair, applications; R: dotted_arc_between, double_arrow_between, volume1, draw_fractional_root, draw_root_pair, applications
-  rt::Array<float> Y_a{40};  // their y. W: volume1, show_root_finding_drill_page, applications; R: dotted_arc_between, double_arrow_between, volume1, show_root_problem, applications
+  rt::Array<float> X_a{40};  // a figure's points, x, kept from the step that places them to the steps that mark them. W: volume1, applications; R: dotted_arc_between, double_arrow_between, volume1, applications
+  rt::Array<float> Y_a{40};  // their y. W: volume1, applications; R: dotted_arc_between, double_arrow_between, volume1, applications
   rt::Array<std::string> RAB_s{10};  // reduced roots. W: reduced_root, compose_fractional_root; R: show_problem, compose_fractional_root
-  rt::Array2<float> G{10, 2};  // polygon vertices (x, y). W: lettered_square, set_figure_corners; R: draw_labelled_polygon, label_vertices_with_letters
-
-  // A figure's corner for its right-angle mark (shell/figures/marks.h): the vertex and a point on
-  // each ray.
-  float ZX0 = 0;  // the vertex, x. W: draw_right_angle_figure; R: draw_right_angle_mark
-  float ZY0 = 0;  // its y. W: draw_right_angle_figure; R: draw_right_angle_mark
-  float ZX1 = 0;  // the first ray's point, x. W: draw_right_angle_figure; R: draw_right_angle_mark
-  float ZY1 = 0;  // its y. W: draw_right_angle_figure; R: draw_right_angle_mark
-  float ZX2 = 0;  // the second ray's point, x. W: draw_right_angle_figure; R: draw_right_angle_mark
-  float ZY2 = 0;  // its y. W: draw_right_angle_figure; R: draw_right_angle_mark
-
-  // Grid (shell/figures/grid_polygon.h): set before draw_grid, which returns its frame.
-  float GGX = 0;   // the grid's top-left, x. W: applications; R: draw_grid
-  float GGY = 0;   // its y. W: applications; R: draw_grid
-  float SIZE = 0;  // a cell's side in pixels. W: draw_tulip_field, frame_without_grid; R: draw_grid, applications
-
-  // The segment equal-length ticks cross (shell/figures/marks.h).
-  float AX = 0;  // its start, x. W: tick; R: draw_equal_ticks
-  float AY = 0;  // its start, y. W: tick; R: draw_equal_ticks
-  float BX = 0;  // its end, x. W: tick; R: draw_equal_ticks
-  float BY = 0;  // its end, y. W: tick; R: draw_equal_ticks
 
   // Line cursor (shell/pages/page.h, shell/pages/page_steps.h).
   float XI0 = 0;  // the label column. W: run_steps, open_right_column, applications; R: resolve_x, number_box, open_right_column, applications

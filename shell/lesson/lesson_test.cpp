@@ -24,8 +24,6 @@ TEST(Lesson, ArraysHaveTheirBoundsFromTheStart) {
   EXPECT_EQ(L.X_a.bound(), 40);
   EXPECT_EQ(L.Y_a.bound(), 40);
   EXPECT_EQ(L.RAB_s.bound(), 10);
-  EXPECT_EQ(L.G.bound1(), 10);
-  EXPECT_EQ(L.G.bound2(), 2);
 }
 
 // The field names a header declares: every name of a declaration line such as
@@ -54,7 +52,7 @@ TEST(Lesson, DeclaresNoFieldOfTheDrawingStateAgain) {
   auto state = declared_fields(std::string(root) + "/typeset/state.h");
   auto lesson = declared_fields(std::string(root) + "/shell/lesson/lesson.h");
   ASSERT_TRUE(state.count("X") && state.count("CCC1") && state.count("KAKKO"));
-  ASSERT_TRUE(lesson.count("KAIX") && lesson.count("T") && lesson.count("ZX0"));
+  ASSERT_TRUE(lesson.count("KAIX") && lesson.count("T") && lesson.count("XI1"));
   for (const std::string& f : lesson) EXPECT_EQ(state.count(f), 0u) << f << " is declared in both";
 }
 

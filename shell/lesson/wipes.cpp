@@ -10,7 +10,7 @@ void wipe_area(Lesson& L, float x, float y, float w, float h) {
 
 void wipe_page(Lesson& L, float w, float h) { wipe_area(L, 0, 0, w, h); }
 
-void wipe_window(Lesson& L) { wipe_page(L, kWindowWidth, kWindowHeight); }
+void wipe_window(Lesson& L) { wipe_page(L, kBeyondPageWidth, kBeyondPageHeight); }
 
 void wipe_from_line(Lesson& L) { wipe_area(L, 0, L.YI1 - 10, 1760, 1500); }
 

@@ -10,8 +10,9 @@
 
 namespace shell {
 
-// The whole drawing area's size: what wipe_window clears.
-inline constexpr float kWindowWidth = 1760, kWindowHeight = 1800;
+// An area from (0, 0) past every edge of the page (1366 x 720, platform::kLogicalWidth x
+// kLogicalHeight): what wipe_window clears, so that nothing drawn anywhere on the page is left.
+inline constexpr float kBeyondPageWidth = 1760, kBeyondPageHeight = 1800;
 
 // Any area of a page: (x, y), w x h. Every other wipe is one of these.
 void wipe_area(Lesson& L, float x, float y, float w, float h);
@@ -19,8 +20,8 @@ void wipe_area(Lesson& L, float x, float y, float w, float h);
 // The first drawing of a page: the area from the top-left corner (0, 0), w x h.
 void wipe_page(Lesson& L, float w, float h);
 
-// The whole drawing area, kWindowWidth x kWindowHeight from (0, 0): the main menu's wipe, and the page wipe
-// of the pages that clear everything.
+// The whole page and past it, kBeyondPageWidth x kBeyondPageHeight from (0, 0): the main menu's
+// wipe, and the page wipe of the pages that clear everything.
 void wipe_window(Lesson& L);
 
 // The page from just above the current line down, (0, YI1 - 10), 1760 x 1500: where a

@@ -143,8 +143,8 @@ constexpr Step wipe(float x, float y, float w, float h) {
 // The page wipe, as shell's wipe_page: from (0, 0), w x h.
 constexpr Step wipe_page(float w, float h) { return wipe(0, 0, w, h); }
 
-// The whole drawing area, as shell's wipe_window.
-constexpr Step wipe_window() { return wipe_page(kWindowWidth, kWindowHeight); }
+// The whole page and past it, as shell's wipe_window.
+constexpr Step wipe_window() { return wipe_page(kBeyondPageWidth, kBeyondPageHeight); }
 
 // Sets the pen width and leaves it in force for everything drawn later.
 constexpr Step pen_width(int w) {

@@ -10,7 +10,7 @@
 #include "platform/headless/headless.h"
 #include "shell/pages/answer_rows.h"
 #include "shell/pages/page_steps.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 #include "shell/lesson/wipes.h"
 
 namespace shell {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 #include "shell/testing/test_pages.h"
 
 namespace shell {

@@ -26,13 +26,13 @@ namespace {
 namespace fs = std::filesystem;
 using platform::testing::contents;
 using platform::testing::TempFolder;
-using replay::testing::ChildRun;
-using replay::testing::EnvChanges;
+using platform::testing::ChildRun;
+using platform::testing::EnvChanges;
 
 #define SKIP_UNDER_ADDRESS_SANITIZER() \
-  if (platform::testing::kAddressSanitizer) GTEST_SKIP() << replay::testing::kSanitizerOwnsMalloc
+  if (platform::testing::kAddressSanitizer) GTEST_SKIP() << platform::testing::kSanitizerOwnsMalloc
 
-using replay::testing::file_wrong;
+using platform::testing::file_wrong;
 
 // lesson-replay writing `option`'s file: the same file and state line, or the one line.
 void sweep_lesson_replay(const std::string& option) {
@@ -41,18 +41,18 @@ void sweep_lesson_replay(const std::string& option) {
   std::vector<std::string> command = {LESSON_REPLAY};
   command.insert(command.end(), args.begin(), args.end());
   command.insert(command.end(), {option, spare.file("out")});
-  const ChildRun right = replay::testing::run_child(command, {});
+  const ChildRun right = platform::testing::run_child(command, {});
   ASSERT_EQ(right.code, 0) << right.output;
   const std::string expected = contents(spare.file("out"));
   ASSERT_FALSE(expected.empty());
-  replay::testing::sweep_allocations([&](const EnvChanges& env) -> std::string {
+  platform::testing::sweep_allocations([&](const EnvChanges& env) -> std::string {
     const TempFolder folder("allocations");
     std::vector<std::string> c = command;
     c.back() = folder.file("out");
-    const ChildRun r = replay::testing::run_child(c, env);
+    const ChildRun r = platform::testing::run_child(c, env);
     if (r.signal == 0 && !r.hung && r.code == 0 && r.err.empty() && r.out == right.out)
       return file_wrong(folder.file("out"), expected, false);
-    if (std::string why = replay::testing::ran_out_as_said(r, "lesson-replay: out of memory"); !why.empty()) return why;
+    if (std::string why = platform::testing::ran_out_as_said(r, "lesson-replay: out of memory"); !why.empty()) return why;
     return file_wrong(folder.file("out"), expected, true);
   });
 }
@@ -79,20 +79,20 @@ TEST(AllocationFailure, RecordPagesWritesItsRecordsOrSaysItRanOutOfMemory) {
     fs::create_directory(folder.path() / "pelimar");
     folder.write("runs.txt", run_list);
     folder.write(kept + ".log", kept_record);
-    return replay::testing::run_child({"/bin/sh", "-c", R"(cd "$1" && exec "$0")", RECORD_PAGES_HERE, folder.path().string()},
+    return platform::testing::run_child({"/bin/sh", "-c", R"(cd "$1" && exec "$0")", RECORD_PAGES_HERE, folder.path().string()},
                                       env);
   };
   const TempFolder spare("allocations-spare");
   const ChildRun right = play(spare, {});
   ASSERT_EQ(right.code, 0) << right.output;
   ASSERT_EQ(contents(spare.file(made + ".log")), made_record);
-  replay::testing::sweep_allocations([&](const EnvChanges& env) -> std::string {
+  platform::testing::sweep_allocations([&](const EnvChanges& env) -> std::string {
     const TempFolder folder("allocations");
     const ChildRun r = play(folder, env);
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder.path() / "pelimar")) names.push_back(e.path().filename().string());
     const bool ran_out = r.code != 0 || r.signal != 0 || r.hung;
-    std::string why = ran_out ? replay::testing::ran_out_as_said(r, "record-pages: out of memory")
+    std::string why = ran_out ? platform::testing::ran_out_as_said(r, "record-pages: out of memory")
                      : r.out != right.out || !r.err.empty() ? "exit 0, stdout \"" + r.out + "\", stderr \"" + r.err + "\""
                                                             : "";
     if (why.empty()) why = file_wrong(folder.file(made + ".log"), made_record, ran_out);
@@ -135,34 +135,34 @@ std::vector<std::uint32_t> waiting_window(const std::string& display, pid_t pid)
 // window over another hides it), closed once it waits at its menu.
 TEST(AllocationFailure, AProgramShowsItsWholeMenuOrSaysItRanOutOfMemory) {
   SKIP_UNDER_ADDRESS_SANITIZER();
-  if (replay::testing::xvfb_path().empty()) GTEST_SKIP() << "no Xvfb";
-  const std::string pelimar = replay::testing::built_programs().front();
+  if (platform::testing::xvfb_path().empty()) GTEST_SKIP() << "no Xvfb";
+  const std::string pelimar = tools::testing::built_programs().front();
   struct Shown {
     ChildRun run;
     std::vector<std::uint32_t> window;
   };
   const auto show = [&](EnvChanges env) {
-    thread_local std::unique_ptr<replay::testing::OwnServer> server;
-    if (!server) server = std::make_unique<replay::testing::OwnServer>();
-    env.merge(replay::testing::x_display_env(server->display()));
+    thread_local std::unique_ptr<platform::testing::OwnServer> server;
+    if (!server) server = std::make_unique<platform::testing::OwnServer>();
+    env.merge(platform::testing::x_display_env(server->display()));
     Shown s;
-    const replay::testing::Child child = replay::testing::start_child(pelimar, env);
+    const platform::testing::Child child = platform::testing::start_child(pelimar, env);
     s.window = waiting_window(server->display(), child.pid);
     if (!s.window.empty()) {
       platform::testing::SecondXClient client(server->display().c_str());
       client.ask_to_close(client.window_of(child.pid));
     }
-    s.run = replay::testing::finish_child(child);
+    s.run = platform::testing::finish_child(child);
     return s;
   };
   const Shown right = show({});
   ASSERT_EQ(right.run.code, 0) << right.run.output;
   ASSERT_FALSE(right.window.empty());
-  replay::testing::sweep_allocations([&](const EnvChanges& env) -> std::string {
+  platform::testing::sweep_allocations([&](const EnvChanges& env) -> std::string {
     const Shown s = show(env);
     if (!s.window.empty() && s.window != right.window) return "its window showed another page";
     if (!s.window.empty() && s.run.code == 0 && s.run.signal == 0 && s.run.err.empty()) return {};
-    return replay::testing::ran_out_as_said(s.run, "pelimar: out of memory");
+    return platform::testing::ran_out_as_said(s.run, "pelimar: out of memory");
   });
 }
 

@@ -96,8 +96,8 @@ TEST(CanvasWalk, EveryRecordedRunShowsWhatAFreshCanvasShowsAfterAResize) {
 
 TEST(CanvasWalk, RandomWalksShowWhatAFreshCanvasShowsAfterAResize) {
   std::size_t n = 0;
-  for (const auto& c : replay::testing::program_cases())
-    for (const replay::testing::Walk& walk : c.walks)
+  for (const auto& c : tools::testing::program_cases())
+    for (const tools::testing::Walk& walk : c.walks)
       for (unsigned seed = 0; seed < 6; ++seed)
         expect_one_page(std::string(c.name) + "/" + walk.name + " seed " + std::to_string(seed), c.name,
                         walk.keys(seed), static_cast<int>(seed), n++);

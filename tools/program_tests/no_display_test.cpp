@@ -1,9 +1,10 @@
 // Each program started where no display can be had, or with a value there that would break a
-// line: one line saying what was tried (each value quoted) and exit code 2, instead of
-// running unseen.
+// line: one line, starting with the program's name as every line it prints does, saying what
+// was tried (each value quoted) and exit code 2, instead of running unseen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,12 @@
 
 namespace {
 
-using replay::testing::EnvChanges;
+using platform::testing::EnvChanges;
 
 TEST(NoDisplay, EachProgramSaysInOneLineWhatItTriedAndExitsWithCode2) {
   const platform::testing::TempFolder runtime("no-display");  // empty: no Wayland compositor in it
-  const std::string display = replay::testing::display_without_server();
-  const std::string desktop = "needs a graphical desktop and none could be opened; tried: ";
+  const std::string display = platform::testing::display_without_server();
+  const std::string desktop = "no graphical desktop could be opened; tried: ";
   const std::string odd = "\n\x1b[31m";  // a line break and an escape sequence
   struct Case {
     const char* what;
@@ -37,9 +38,9 @@ TEST(NoDisplay, EachProgramSaysInOneLineWhatItTriedAndExitsWithCode2) {
        desktop + "x11 (DISPLAY not set), wayland (WAYLAND_DISPLAY='w\\x0A\\x1B[31m'"},
       {"a driver named with them",
        {{"SDL_VIDEODRIVER", "x" + odd}},
-       "Cannot open a window with SDL_VIDEODRIVER='x\\x0A\\x1B[31m': "},
+       "cannot open a window with SDL_VIDEODRIVER='x\\x0A\\x1B[31m': "},
   };
-  const std::vector<std::string> programs = replay::testing::built_programs();
+  const std::vector<std::string> programs = tools::testing::built_programs();
   ASSERT_FALSE(programs.empty());
   for (Case& c : cases) {
     c.env.try_emplace("WAYLAND_DISPLAY", std::nullopt);
@@ -47,13 +48,14 @@ TEST(NoDisplay, EachProgramSaysInOneLineWhatItTriedAndExitsWithCode2) {
     c.env["XDG_RUNTIME_DIR"] = runtime.path().string();
     for (const std::string& program : programs) {
       SCOPED_TRACE(std::string(c.what) + ": " + program);
-      const replay::testing::ChildRun r = replay::testing::run_child(program, c.env);
+      const platform::testing::ChildRun r = platform::testing::run_child(program, c.env);
       ASSERT_FALSE(r.hung) << "still running after 60 s; its output:\n" << r.output;
       EXPECT_EQ(r.code, 2) << r.output;
       EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
       EXPECT_TRUE(r.output.ends_with("\n")) << r.output;
       EXPECT_EQ(r.output.find('\x1b'), std::string::npos) << r.output;
-      EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+      EXPECT_TRUE(r.output.starts_with(std::filesystem::path(program).filename().string() + ": " + c.says))
+          << r.output;
     }
   }
 }

@@ -17,8 +17,8 @@
 
 namespace {
 
-using replay::testing::ChildRun;
-using replay::testing::EnvChanges;
+using platform::testing::ChildRun;
+using platform::testing::EnvChanges;
 
 struct Built {
   std::string path, name, title;
@@ -27,7 +27,7 @@ struct Built {
 // Every built program with its name and title from the program table.
 std::vector<Built> built_programs() {
   std::vector<Built> out;
-  for (const std::string& p : replay::testing::built_programs()) {
+  for (const std::string& p : tools::testing::built_programs()) {
     const std::string name = std::filesystem::path(p).filename().string();
     for (const programs::Entry& e : programs::all())
       if (name == e.name) out.push_back({p, e.name, e.title});
@@ -38,7 +38,7 @@ std::vector<Built> built_programs() {
 // A display the program would fail to reach, and no other: trying it would print the
 // no-display line instead.
 EnvChanges no_display() {
-  return replay::testing::x_display_env(replay::testing::display_without_server());
+  return platform::testing::x_display_env(platform::testing::display_without_server());
 }
 
 TEST(ProgramCommandLine, HelpPrintsWhatTheProgramIsAndHowToLeaveItWithoutADisplay) {
@@ -46,7 +46,7 @@ TEST(ProgramCommandLine, HelpPrintsWhatTheProgramIsAndHowToLeaveItWithoutADispla
   ASSERT_EQ(built.size(), programs::all().size());
   for (const Built& b : built) {
     SCOPED_TRACE(b.path);
-    const ChildRun r = replay::testing::run_child({b.path, "--help"}, no_display());
+    const ChildRun r = platform::testing::run_child({b.path, "--help"}, no_display());
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_EQ(r.err, "");
@@ -73,11 +73,11 @@ TEST(ProgramCommandLine, HelpThatCannotBeWrittenIsOneLineAndExit1) {
   for (const Built& b : built_programs()) {
     for (const Case& c : cases) {
       SCOPED_TRACE(b.name + ": " + c.what);
-      int out = replay::testing::kClosedStdout;
-      if (c.out == Out::ReaderGone) out = replay::testing::pipe_without_reader();
+      int out = platform::testing::kClosedStdout;
+      if (c.out == Out::ReaderGone) out = platform::testing::pipe_without_reader();
       if (c.out == Out::Full) out = open("/dev/full", O_WRONLY | O_CLOEXEC);
       ASSERT_TRUE(c.out == Out::Closed || out >= 0);
-      const ChildRun r = replay::testing::finish_child(replay::testing::start_child({b.path, "--help"}, {}, out));
+      const ChildRun r = platform::testing::finish_child(platform::testing::start_child({b.path, "--help"}, {}, out));
       if (out >= 0) close(out);
       ASSERT_FALSE(r.hung) << r.output;
       EXPECT_EQ(r.code, 1) << r.output;
@@ -103,7 +103,7 @@ TEST(ProgramCommandLine, AnyOtherArgumentIsOneLineNamingItAndExit2) {
       SCOPED_TRACE(b.name + ": " + c.what);
       std::vector<std::string> command = {b.path};
       command.insert(command.end(), c.args.begin(), c.args.end());
-      const ChildRun r = replay::testing::run_child(command, no_display());
+      const ChildRun r = platform::testing::run_child(command, no_display());
       ASSERT_FALSE(r.hung) << r.output;
       EXPECT_EQ(r.code, 2) << r.output;
       EXPECT_EQ(r.out, "");

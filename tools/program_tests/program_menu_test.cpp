@@ -15,9 +15,9 @@
 
 namespace {
 
-using replay::testing::MenuRun;
-using replay::testing::ProgramCase;
-using replay::testing::UnitVisit;
+using tools::testing::MenuRun;
+using tools::testing::ProgramCase;
+using tools::testing::UnitVisit;
 
 const char* const kPromptErased = "fill x1=816 y1=640 x2=1872 y2=690 border=15 fill=15 pen=3";
 
@@ -26,7 +26,7 @@ class ProgramMenu : public ::testing::TestWithParam<ProgramCase> {
   MenuRun run(const std::string& keys) {
     const programs::Program program = programs::find(GetParam().name);
     EXPECT_TRUE(program) << GetParam().name;
-    return replay::testing::run_menus(program, keys);
+    return tools::testing::run_menus(program, keys);
   }
   // `keys`, then the main menu's exit item.
   MenuRun run_to_exit(const std::string& keys) { return run(keys + GetParam().exit + "\r"); }
@@ -39,7 +39,7 @@ class ProgramMenu : public ::testing::TestWithParam<ProgramCase> {
 TEST(ProgramCases, OneRowForEveryProgram) {
   std::vector<std::string> listed, rows;
   for (const programs::Entry& e : programs::all()) listed.push_back(e.name);
-  for (const ProgramCase& c : replay::testing::program_cases()) rows.push_back(c.name);
+  for (const ProgramCase& c : tools::testing::program_cases()) rows.push_back(c.name);
   EXPECT_EQ(rows, listed) << "tools/testing/program_cases.h needs one row for each program of the list, in its order";
 }
 
@@ -169,6 +169,6 @@ TEST_P(ProgramMenu, ClosingTheWindowDuringAWaitPassesThrough) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramMenu, ::testing::ValuesIn(replay::testing::program_cases()));
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramMenu, ::testing::ValuesIn(tools::testing::program_cases()));
 
 }  // namespace

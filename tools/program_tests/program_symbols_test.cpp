@@ -1,7 +1,7 @@
-// No program's executable holds what only the tools and tests link: every function that the
-// libraries platform_testing (the window's test interface, the second X client),
-// platform_files (the tools' file readers and writers) and platform_headless define is
-// missing from each of them.
+// No program's executable holds what only the tools and tests link: every function defined by
+// a library that no program links (the build gives the list, every library of the build
+// outside the programs' link closures: the testing rooms', the tools', the fuzzers', the
+// benchmarks') is missing from each of them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -49,7 +49,7 @@ std::vector<std::string> libraries_no_program_links() {
 }
 
 TEST(ProgramSymbols, NoProgramHoldsWhatOnlyToolsAndTestsLink) {
-  const std::vector<std::string> programs = replay::testing::built_programs();
+  const std::vector<std::string> programs = tools::testing::built_programs();
   ASSERT_FALSE(programs.empty());
   std::vector<std::set<std::string>> defined;
   for (const std::string& program : programs) {
@@ -57,7 +57,7 @@ TEST(ProgramSymbols, NoProgramHoldsWhatOnlyToolsAndTestsLink) {
     ASSERT_FALSE(defined.back().empty()) << "nm found no function in " << program;
   }
   const std::vector<std::string> libraries = libraries_no_program_links();
-  ASSERT_EQ(libraries.size(), 3u);
+  ASSERT_FALSE(libraries.empty());
   for (const std::string& library : libraries) {
     const std::set<std::string> functions = defined_functions(library, true);
     ASSERT_FALSE(functions.empty()) << "nm found no function in " << library;

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 #include "tools/testing/program_cases.h"
 #include "tools/programs/programs.h"
 #include "tools/replay/replay.h"
 
 namespace {
 
-using replay::testing::Walk;
+using tools::testing::Walk;
 
 struct ProgramWalk {
   const char* program;
@@ -24,7 +24,7 @@ struct ProgramWalk {
 
 std::vector<ProgramWalk> program_walks() {
   std::vector<ProgramWalk> out;
-  for (const auto& c : replay::testing::program_cases())
+  for (const auto& c : tools::testing::program_cases())
     for (const Walk& w : c.walks) out.push_back({c.name, w});
   return out;
 }

@@ -53,16 +53,16 @@ TEST(SmallScreen, TheWindowFitsTheScreenAndShowsTheWholePage) {
   const std::string shared = display ? display : "";
   for (const auto& screen : screens) {
     SCOPED_TRACE(screen.screen);
-    replay::testing::OwnServer server(screen.screen);
+    platform::testing::OwnServer server(screen.screen);
     if (!server.started()) GTEST_SKIP() << "no Xvfb";
     setenv("DISPLAY", server.display().c_str(), 1);
     {
-      auto w = platform::open_window("Pelimar");
+      auto w = platform::testing::open_window("Pelimar");
       ASSERT_NE(w, nullptr) << SDL_GetError();
       draw_corners(*w);
-      platform::present_now(*w);
+      platform::testing::present_now(*w);
       platform::testing::SecondXClient user(server.display().c_str());
-      const platform::testing::XWindow window = platform::x_window(*w);
+      const platform::testing::XWindow window = platform::testing::x_window(*w);
       platform::testing::WindowPixels shown;
       {
         platform::testing::HangGuard guard("the window never showed wholly on the screen");
@@ -76,10 +76,10 @@ TEST(SmallScreen, TheWindowFitsTheScreenAndShowsTheWholePage) {
       for (const auto& [width, height] : forced) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         ASSERT_TRUE(user.resize(window, width, height));
-        ASSERT_TRUE(platform::wait_for_size(*w, width, height));
-        platform::present_now(*w);
+        ASSERT_TRUE(platform::testing::wait_for_size(*w, width, height));
+        platform::testing::present_now(*w);
         EXPECT_TRUE(shows_every_corner(user.shown(window)));
-        const auto [painted_w, painted_h] = platform::painted_size(*w);
+        const auto [painted_w, painted_h] = platform::testing::painted_size(*w);
         EXPECT_GE(std::min(painted_w / 1366.0, painted_h / 720.0), platform::kSmallestScale);
       }
     }

@@ -17,7 +17,7 @@
 
 namespace {
 
-using replay::testing::ProgramCase;
+using tools::testing::ProgramCase;
 
 // A window as a program sees it, with a user at it who types ahead by one key: before each of
 // the program's polls, once it has read every key pressed so far, the user presses the next
@@ -27,7 +27,7 @@ using replay::testing::ProgramCase;
 class AtTheWindow final : public platform::Surface {
  public:
   AtTheWindow(platform::Surface& window, std::vector<std::string> to_press, bool then_close)
-      : w_(window), x_window_(platform::x_window(window)), to_press_(std::move(to_press)), then_close_(then_close) {}
+      : w_(window), x_window_(platform::testing::x_window(window)), to_press_(std::move(to_press)), then_close_(then_close) {}
 
   int menus = 0;
   std::vector<std::string> keys;
@@ -89,7 +89,7 @@ class ProgramWindow : public ::testing::TestWithParam<ProgramCase> {
 
 TEST_P(ProgramWindow, MenuExitItemEndsTheProgram) {
   const programs::Entry& program = entry(GetParam());
-  auto w = platform::open_window(program.title, 683, 360);
+  auto w = platform::testing::open_window(program.title, 683, 360);
   ASSERT_NE(w, nullptr);
   const std::vector<std::string>& keys = GetParam().window_menu_keys;
   AtTheWindow run(*w, keys, false);
@@ -111,7 +111,7 @@ TEST_P(ProgramWindow, MenuExitItemEndsTheProgram) {
 
 TEST_P(ProgramWindow, ClosingTheWindowDuringAPageEndsCleanly) {
   const programs::Entry& program = entry(GetParam());
-  auto w = platform::open_window(program.title, 683, 360);
+  auto w = platform::testing::open_window(program.title, 683, 360);
   ASSERT_NE(w, nullptr);
   const std::vector<std::string>& keys = GetParam().window_page_keys;
   AtTheWindow run(*w, keys, true);
@@ -133,6 +133,6 @@ TEST_P(ProgramWindow, ClosingTheWindowDuringAPageEndsCleanly) {
   EXPECT_EQ(run.keys, keys);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindow, ::testing::ValuesIn(replay::testing::program_cases()));
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindow, ::testing::ValuesIn(tools::testing::program_cases()));
 
 }  // namespace

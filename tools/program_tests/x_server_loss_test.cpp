@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,7 +30,7 @@
 namespace {
 
 using platform::testing::SecondXClient;
-using replay::testing::OwnServer;
+using platform::testing::OwnServer;
 
 // Whether the child has ended (left to be waited for).
 bool ended(pid_t pid) {
@@ -75,16 +76,16 @@ const Step kSteps[] = {
 };
 
 TEST(XServerLoss, WhileTheWindowOpensOneLineAndCode2OnceOpenQuietly) {
-  if (replay::testing::xvfb_path().empty()) GTEST_SKIP() << "no Xvfb";
-  const std::vector<std::string> programs = replay::testing::built_programs();
+  if (platform::testing::xvfb_path().empty()) GTEST_SKIP() << "no Xvfb";
+  const std::vector<std::string> programs = tools::testing::built_programs();
   ASSERT_FALSE(programs.empty());
   for (const std::string& program : programs) {
     for (const Step& step : kSteps) {
       SCOPED_TRACE(program + ", the server ended with the program " + step.what);
       OwnServer server;
       ASSERT_TRUE(server.started()) << "no Xvfb could be started";
-      const replay::testing::Child child =
-          replay::testing::start_child(program, replay::testing::x_display_env(server.display()));
+      const platform::testing::Child child =
+          platform::testing::start_child(program, platform::testing::x_display_env(server.display()));
       ASSERT_GT(child.pid, 0);
       Seen seen;
       {
@@ -99,7 +100,7 @@ TEST(XServerLoss, WhileTheWindowOpensOneLineAndCode2OnceOpenQuietly) {
       }
       server.stop();
       kill(child.pid, SIGCONT);
-      const replay::testing::ChildRun r = replay::testing::finish_child(child);
+      const platform::testing::ChildRun r = platform::testing::finish_child(child);
       SCOPED_TRACE(std::string("when the server ended, the window was ") +
                    (seen.page ? "showing the page" : seen.window ? "made" : "not made yet"));
       ASSERT_FALSE(r.hung) << "still running after 60 s; its output:\n" << r.output;
@@ -107,6 +108,7 @@ TEST(XServerLoss, WhileTheWindowOpensOneLineAndCode2OnceOpenQuietly) {
                             << r.output;
       const bool said_one_line = r.code == 2 && std::count(r.output.begin(), r.output.end(), '\n') == 1 &&
                                  r.output.ends_with("\n") &&
+                                 r.output.starts_with(std::filesystem::path(program).filename().string() + ": ") &&
                                  r.output.find("DISPLAY='" + server.display() + "'") != std::string::npos;
       const bool quiet = r.code == 0 && r.output.empty();
       if (!seen.window) {

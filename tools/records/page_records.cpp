@@ -3,14 +3,12 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <filesystem>
 
 #include "platform/core/command_line.h"
 #include "platform/files/files.h"
 #include "platform/headless/headless.h"
 #include "tools/programs/programs.h"
 #include "tools/replay/replay.h"
-#include "platform/headless/log_entry.h"
 
 namespace records {
 
@@ -52,8 +50,6 @@ Record read_record(const std::string& path) {
 }
 
 std::string write_lines(const std::string& path, const std::vector<std::string>& lines) {
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   std::string text;
   for (const std::string& l : lines) text.append(l).push_back('\n');
   return platform::write_file(path, text);

@@ -26,8 +26,9 @@ struct Record {
   std::string unreadable;
 };
 Record read_record(const std::string& path);
-// Writes every line, each ending in '\n' (making the folders it needs), whole or not at all
-// (platform::write_file). Returns why it could not, empty when written.
+// Writes every line, each ending in '\n' (making the folders it needs, removed again if it
+// fails), whole or not at all (platform::write_file). Returns why it could not, empty when
+// written.
 std::string write_lines(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace records

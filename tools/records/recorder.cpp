@@ -8,11 +8,13 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "platform/core/command_line.h"
+#include "platform/core/out_of_memory.h"
+#include "platform/core/stream_writes.h"
 #include "platform/files/files.h"
-#include "platform/files/out_of_memory.h"
 #include "tools/records/log_diff.h"
 #include "tools/records/page_records.h"
 
@@ -51,19 +53,34 @@ class FolderHold {
   int fd_;
 };
 
-// Removes every file under `dir` named as a temporary file of write_file: left by a run that
-// could not remove it, once no other run holds the folder. One line for each; false when one
-// could not be removed.
-bool remove_leftovers(const std::string& dir, FolderHold& hold, std::FILE* out, std::FILE* err) {
+// Removes each file that write_file left under the temporary name of a record of `runs` in
+// `dir`, left by a run that could not remove it, once no other run holds the folder: only
+// those, whatever else is beside them. One line for each; false when one could not be removed.
+bool remove_leftovers(const std::string& dir, const std::vector<Run>& runs, FolderHold& hold, std::FILE* out,
+                      std::FILE* err) {
   bool removed_all = true;
   if (hold.alone()) {
-    std::error_code ec;
-    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-      if (!it->is_regular_file(ec) || it->is_symlink(ec) || !platform::is_temporary_name(it->path().filename().native()))
-        continue;
-      const std::string name = platform::quoted(it->path().lexically_relative(dir).native());
-      if (::unlink(it->path().c_str()) == 0) {
+    std::map<std::filesystem::path, std::vector<std::string>> records_in;  // each folder's records
+    for (const Run& run : runs) {
+      const std::string record = dir + "/" + run.name + ".log";
+      records_in[std::filesystem::path(record).parent_path()].push_back(record);
+    }
+    std::vector<std::filesystem::path> left;
+    for (const auto& [folder, records] : records_in) {
+      std::error_code ec;
+      for (auto it = std::filesystem::directory_iterator(folder, ec);
+           !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().native();
+        if (it->is_regular_file(ec) && !it->is_symlink(ec) &&
+            std::any_of(records.begin(), records.end(),
+                        [&](const std::string& r) { return platform::is_temporary_name_of(name, r); }))
+          left.push_back(it->path());
+      }
+    }
+    std::sort(left.begin(), left.end());
+    for (const std::filesystem::path& path : left) {
+      const std::string name = platform::quoted(path.lexically_relative(dir).native());
+      if (::unlink(path.c_str()) == 0) {
         std::fprintf(out, "removed %s, a temporary file left by a run that could not finish\n", name.c_str());
       } else {
         std::fprintf(err, "record-pages: cannot remove %s, a temporary file left by a run that could not finish: %s\n",
@@ -97,10 +114,14 @@ std::string unmatched(const std::vector<Run>& runs, const std::vector<std::strin
   return list;
 }
 
+// The runs of the run list at `dir` and those of them `names` chooses.
+struct Chosen {
+  std::vector<Run> all, chosen;
+};
+
 // The runs `names` chooses from the run list at `dir`, or nullopt after the one line that
 // refuses the list or the names (record-pages' exit code 2).
-std::optional<std::vector<Run>> chosen_runs(const std::string& dir, const std::vector<std::string>& names,
-                                            std::FILE* err) {
+std::optional<Chosen> chosen_runs(const std::string& dir, const std::vector<std::string>& names, std::FILE* err) {
   RunList list = read_run_list(dir + "/runs.txt");
   if (!list.unreadable.empty()) {
     std::fprintf(err, "record-pages: %s\n", list.unreadable.c_str());
@@ -118,13 +139,14 @@ std::optional<std::vector<Run>> chosen_runs(const std::string& dir, const std::v
     std::fprintf(err, "record-pages: no run of %s matches %s\n", run_list.c_str(), names_unmatched.c_str());
     return std::nullopt;
   }
-  std::vector<Run> runs;
-  for (Run& run : list.runs)
-    if (chosen(run, names)) runs.push_back(std::move(run));
-  if (runs.empty()) {
+  Chosen runs;
+  for (const Run& run : list.runs)
+    if (chosen(run, names)) runs.chosen.push_back(run);
+  if (runs.chosen.empty()) {
     std::fprintf(err, "record-pages: no run in %s\n", run_list.c_str());
     return std::nullopt;
   }
+  runs.all = std::move(list.runs);
   return runs;
 }
 
@@ -165,12 +187,12 @@ bool record_run(const std::string& dir, const Run& run, std::FILE* out, std::FIL
 
 int record_pages(const std::string& dir, const std::vector<std::string>& names, std::FILE* out, std::FILE* err) {
   if (!names.empty() && names.front() == "--help") return platform::print_usage("record-pages", kUsage, out, err);
-  const std::optional<std::vector<Run>> runs = chosen_runs(dir, names, err);
+  const std::optional<Chosen> runs = chosen_runs(dir, names, err);
   if (!runs) return 2;
   FolderHold hold(dir);
-  int changed = 0, failed = !remove_leftovers(dir, hold, out, err);
-  for (const Run& run : *runs) failed += !record_run(dir, run, out, err, changed);
-  std::fprintf(out, "%zu runs played, %d records written\n", runs->size(), changed);
+  int changed = 0, failed = !remove_leftovers(dir, runs->all, hold, out, err);
+  for (const Run& run : runs->chosen) failed += !record_run(dir, run, out, err, changed);
+  std::fprintf(out, "%zu runs played, %d records written\n", runs->chosen.size(), changed);
   if (const std::string why = platform::write_failure(out); !why.empty()) {
     std::fprintf(err, "record-pages: cannot write the standard output: %s\n", why.c_str());
     return 1;
@@ -179,7 +201,7 @@ int record_pages(const std::string& dir, const std::vector<std::string>& names, 
 }
 
 void prepare_process() {
-  platform::end_when_out_of_memory("record-pages");
+  platform::out_of_memory_ends("record-pages");
   platform::take_back_writes_on_signals();
   platform::ignore_file_size_signal();  // its report too may go to a file past the limit
   platform::ignore_broken_pipe_signal();

@@ -20,10 +20,11 @@ namespace records {
 //      matches none of its runs (one line on `err`, naming every such name; nothing is
 //      played or written).
 // A first name "--help" prints the usage on `out` instead: 0, or 1 when it could not be
-// written. Before any run is played, a file under `dir` named as write_file names a temporary
-// file (platform/files/files.h), left by a run that could not remove it (ended by SIGKILL or a
-// power cut), is removed, with one line on `out` naming it (on `err` when it cannot be
-// removed: then 1), unless another record-pages works in `dir` at the same time: each holds the
+// written. Before any run is played, a file beside a record of the run list named as
+// write_file names that record's temporary file (platform::is_temporary_name_of), left by a
+// run that could not remove it (ended by SIGKILL or a power cut), is removed, with one line on
+// `out` naming it (on `err` when it cannot be removed: then 1); no other file is. Not while
+// another record-pages works in `dir` at the same time: each holds the
 // folder shared while it runs (flock(2)), and one removes files only while it holds it alone.
 int record_pages(const std::string& dir, const std::vector<std::string>& names, std::FILE* out, std::FILE* err);
 

@@ -19,10 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/command_line.h"
 #include "platform/testing/child_process.h"
 #include "platform/files/ending_signals.h"
 #include "platform/files/files.h"
 #include "platform/testing/hang_guard.h"
+#include "platform/testing/small_disk.h"
 #include "platform/testing/stopped_write.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/child_run.h"
@@ -32,7 +34,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using replay::testing::ChildRun;
+using platform::testing::ChildRun;
 
 // A short run: the main menu, an item without a unit, then the exit.
 const std::string kRun = "pelimar/menu pelimar 0 7\\n8\\n";
@@ -55,7 +57,7 @@ class RecordPages : public ::testing::Test {
   // `as_ordinary_user`, a test run as root drops to an ordinary user in the child first, so
   // that a file's permissions hold for it.
   ChildRun record(const std::vector<std::string>& names = {}, bool as_ordinary_user = false) {
-    return replay::testing::finish_child(platform::testing::start_in_child([&] {
+    return platform::testing::finish_child(platform::testing::start_in_child([&] {
       if (as_ordinary_user && !platform::testing::become_ordinary_user()) {
         std::fprintf(stderr, "cannot become user %d: %s\n", static_cast<int>(platform::testing::kOrdinaryUser),
                      std::strerror(errno));
@@ -73,12 +75,12 @@ class RecordPages : public ::testing::Test {
 
   // A run refused before any run is played: exit 2 and `err` (with DIR for the folder), nothing
   // printed and no record written.
-  void expect_refused(const ChildRun& r, const std::string& err) const {
+  void expect_refused(const ChildRun& r, const std::string& err, const std::set<std::string>& there = {"runs.txt"}) const {
     ASSERT_FALSE(r.hung);
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err, in_dir(err));
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(new_names(dir_.path(), {"runs.txt"}), std::vector<std::string>{}) << "nothing is made";
+    EXPECT_EQ(new_names(dir_.path(), there), std::vector<std::string>{}) << "nothing is made";
   }
 
   bool has_records() const {
@@ -95,6 +97,7 @@ TEST_F(RecordPages, RefusesARunListItCannotTakeWithOneLineAndWritesNothing) {
     const char* what;
     std::string run_list;  // empty: no runs.txt
     std::string err;       // with DIR for the folder
+    std::string there = "";  // a file (a folder where it ends in '/') there before, if any
   } cases[] = {
       {"no run list", "", "record-pages: cannot read 'DIR/runs.txt': No such file or directory\n"},
       {"a bad seed", kRun + "\npelimar/bad pelimar xyz 1\\n\n",
@@ -109,12 +112,25 @@ TEST_F(RecordPages, RefusesARunListItCannotTakeWithOneLineAndWritesNothing) {
       {"a name whose record the file system cannot hold", kRun + "\npelimar/long/" + std::string(300, 'x') + " pelimar 0 8\\n\n",
        "record-pages: 'DIR/runs.txt':2: 'pelimar/long/" + std::string(51, 'x') + "'... (313 bytes): its record cannot be"
        " written: the name '" + std::string(64, 'x') + "'... (304 bytes) is longer than its file system takes (255 bytes)\n"},
+      // Records and folders that the file system cannot hold together.
+      {"a record that is another's folder", kRun + "\np/zz pelimar 0 8\\n\np/zz.log/q pelimar 0 8\\n\n",
+       "record-pages: 'DIR/runs.txt':3: 'p/zz.log/q': its folder 'p/zz.log' is the record of 'p/zz' (line 2)\n"},
+      {"the run list as a folder", kRun + "\nruns.txt/x pelimar 0 8\\n\n",
+       "record-pages: 'DIR/runs.txt':2: 'runs.txt/x': its folder 'runs.txt' is the run list\n"},
+      {"a folder where a record goes", kRun + "\nother pelimar 0 8\\n\n",
+       "record-pages: 'DIR/runs.txt':2: 'other': its record 'other.log' is a folder already there\n", "other.log/"},
+      {"a file where a folder goes", kRun + "\nnotes/x pelimar 0 8\\n\n",
+       "record-pages: 'DIR/runs.txt':2: 'notes/x': its folder 'notes' is already there and is no folder\n", "notes"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::remove(dir_.path() / "runs.txt");
+    for (const auto& f : fs::directory_iterator(dir_.path())) fs::remove_all(f.path());
     if (!c.run_list.empty()) write_run_list(c.run_list);
-    expect_refused(record(), c.err);
+    std::set<std::string> there = {"runs.txt"};
+    if (c.there.ends_with('/')) fs::create_directory(dir_.path() / c.there);
+    else if (!c.there.empty()) std::ofstream(dir_.path() / c.there) << "not a folder\n";
+    if (!c.there.empty()) there.insert(c.there.ends_with('/') ? c.there.substr(0, c.there.size() - 1) : c.there);
+    expect_refused(record(), c.err, there);
   }
 }
 
@@ -185,14 +201,14 @@ TEST_F(RecordPages, AReportItCannotWriteIsOneLineAndExitCode1) {
     int error;
   } cases[] = {
       {"a full device", [] { return open("/dev/full", O_WRONLY | O_CLOEXEC); }, ENOSPC},
-      {"a reader gone", replay::testing::pipe_without_reader, EPIPE},
+      {"a reader gone", platform::testing::pipe_without_reader, EPIPE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(dir_.path() / "pelimar");
     const int out = c.open_out();
     ASSERT_GE(out, 0);
-    const ChildRun r = replay::testing::finish_child(platform::testing::start_in_child([&] {
+    const ChildRun r = platform::testing::finish_child(platform::testing::start_in_child([&] {
       signal(SIGPIPE, SIG_DFL);  // as a shell leaves it
       records::prepare_process();
       std::FILE* report = fdopen(out, "w");
@@ -206,22 +222,45 @@ TEST_F(RecordPages, AReportItCannotWriteIsOneLineAndExitCode1) {
   }
 }
 
-// A record that cannot be written (a file where its folder should be): one line with the
+// A record that cannot be written (its folder one the run may not write in): one line with the
 // system's reason, exit 1, and the other runs still recorded.
 TEST_F(RecordPages, ARecordItCannotWriteIsOneLineAndExitCode1) {
   write_run_list(kRun + "\nother pelimar 0 8\\n\n");
-  std::ofstream(dir_.path() / "pelimar") << "not a folder\n";
-  const ChildRun r = record();
+  fs::create_directory(dir_.path() / "pelimar");
+  fs::permissions(dir_.path(), fs::perms::all);  // the other user writes there, not in pelimar/
+  fs::permissions(dir_.path() / "pelimar", fs::perms(0555));
+  const ChildRun r = record({}, true);
+  ASSERT_NE(r.code, kCannotBecomeOrdinary) << r.err;
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, in_dir("record-pages: 'pelimar/menu': cannot write 'DIR/pelimar/menu.log': ") +
-                       std::strerror(ENOTDIR) + "\n");
-  std::ifstream kept(dir_.path() / "pelimar");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a folder\n");
+                       std::strerror(EACCES) + "\n");
+  EXPECT_TRUE(fs::is_empty(dir_.path() / "pelimar"));
   EXPECT_TRUE(fs::is_regular_file(dir_.path() / "other.log"));
   for (const auto& f : fs::directory_iterator(dir_.path()))  // no temporary file left beside them
     EXPECT_TRUE(f.path().filename() == "runs.txt" || f.path().filename() == "pelimar" ||
                 f.path().filename() == "other.log")
         << f.path();
+}
+
+// A records folder on a disk that is full: each record that cannot be written is one line
+// with the system's reason and exit 1, and each is whole or not there: an old record as it
+// was, no new one, no temporary file.
+TEST(RecordPagesOnAFullDisk, LeavesEachRecordWholeOrNotThere) {
+  const platform::testing::SmallDisk disk(platform::testing::SmallDisk::Kind::tmpfs, 256);
+  if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
+  const fs::path& dir = disk.path();
+  std::ofstream(dir / "runs.txt") << "menu pelimar 0 7\\n8\\n\nold pelimar 0 8\\n\n";
+  ASSERT_EQ(records::write_lines((dir / "old.log").string(), {"an old record"}), "");
+  ASSERT_EQ(disk.fill(), "");
+  const ChildRun r = platform::testing::finish_child(platform::testing::start_in_child(
+      [&] { return records::record_pages(dir.string(), {}, stdout, stderr); }));
+  ASSERT_FALSE(r.hung);
+  EXPECT_EQ(r.code, 1) << r.output;
+  const std::string full = std::strerror(ENOSPC);
+  EXPECT_EQ(r.err, "record-pages: 'menu': cannot write '" + (dir / "menu.log").string() + "': " + full + "\n" +
+                       "record-pages: 'old': cannot write '" + (dir / "old.log").string() + "': " + full + "\n");
+  EXPECT_EQ(records::read_record((dir / "old.log").string()).lines, std::vector<std::string>{"an old record"});
+  EXPECT_EQ(disk.names(), (std::vector<std::string>{"old.log", "runs.txt"}));
 }
 
 // A record that is there but cannot be read is named with the system's reason and left as it
@@ -234,7 +273,6 @@ TEST_F(RecordPages, ARecordItCannotReadIsNamedAndLeftAsItIs) {
     int error;
     bool as_ordinary_user;  // a test run as root reads it as another user
   } cases[] = {
-      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, EISDIR, false},
       {"a link to nothing", [](const fs::path& p) { fs::create_symlink("nowhere.log", p); }, ENOENT, false},
       {"a file no one may read",
        [](const fs::path& p) {
@@ -285,14 +323,14 @@ ChildRun signalled_at_write(const fs::path& dir, int sig, int ignored = 0) {
     records::prepare_process();
     return records::record_pages(dir.string(), {}, stdout, stderr);
   });
-  if (!platform::testing::take_child(child.pid)) return replay::testing::finish_child(child);
+  if (!platform::testing::take_child(child.pid)) return platform::testing::finish_child(child);
   const std::string folder = (dir / "pelimar").string() + "/";
   const bool caught = platform::testing::stop_at_write(child.pid, [&](const std::string& path) {
     return path.starts_with(folder) && !path.ends_with(".log");  // the record under its temporary name
   });
   if (caught) kill(child.pid, sig);
   platform::testing::let_go(child.pid);
-  ChildRun r = replay::testing::finish_child(child);
+  ChildRun r = platform::testing::finish_child(child);
   if (!caught) r.output = "(no write to a temporary file) " + r.output;
   return r;
 }
@@ -340,30 +378,123 @@ TEST_F(RecordPages, EndedByASignalWhileWritingLeavesNothingBehind) {
 // next run, with one line; not while another run holds the folder, whose file it could be.
 TEST_F(RecordPages, RemovesATemporaryFileLeftByARunThatCouldNotWithOneLine) {
   const platform::testing::HangGuard guard("a record-pages run killed while it writes");
-  write_run_list(kRun);
-  ASSERT_EQ(records::write_lines(dir_.file("pelimar/menu.log"), {"an old record"}), "");
-  const ChildRun killed = signalled_at_write(dir_.path(), SIGKILL);
-  ASSERT_EQ(killed.signal, SIGKILL) << killed.output;
-  const std::vector<std::string> left = new_names(dir_.path(), {"runs.txt", "pelimar", "pelimar/menu.log"});
-  ASSERT_EQ(left.size(), 1u);
-  ASSERT_TRUE(platform::is_temporary_name(fs::path(left[0]).filename().native())) << left[0];
-  std::ofstream(dir_.path() / "pelimar/.notes") << "not a temporary file\n";
+  // A name, and one as long as a record's may be, cut to fit in its temporary name.
+  for (const std::string& name : {std::string("pelimar/menu"), "pelimar/" + std::string(251, 'l')}) {
+    SCOPED_TRACE(name.size());
+    for (const auto& f : fs::directory_iterator(dir_.path())) fs::remove_all(f.path());
+    write_run_list(name + " pelimar 0 7\\n8\\n\n");
+    const std::string log = name + ".log";
+    ASSERT_EQ(records::write_lines(dir_.file(log), {"an old record"}), "");
+    const ChildRun killed = signalled_at_write(dir_.path(), SIGKILL);
+    ASSERT_EQ(killed.signal, SIGKILL) << killed.output;
+    const std::set<std::string> kept = {"runs.txt", "pelimar", log};
+    const std::vector<std::string> left = new_names(dir_.path(), kept);
+    ASSERT_EQ(left.size(), 1u);
+    ASSERT_TRUE(platform::is_temporary_name_of(fs::path(left[0]).filename().native(), dir_.file(log))) << left[0];
+    std::ofstream(dir_.path() / "pelimar/.notes") << "not a temporary file\n";
 
-  {  // another run holds the folder
-    const int held = open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(flock(held, LOCK_SH), 0);
+    {  // another run holds the folder
+      const int held = open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      ASSERT_EQ(flock(held, LOCK_SH), 0);
+      const ChildRun r = record();
+      close(held);
+      EXPECT_EQ(r.code, 0) << r.err;
+      EXPECT_EQ(r.out.find("removed '"), std::string::npos) << r.out;
+      EXPECT_TRUE(fs::exists(dir_.path() / left[0]));
+    }
     const ChildRun r = record();
-    close(held);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out.find("removed '"), std::string::npos) << r.out;
-    EXPECT_TRUE(fs::exists(dir_.path() / left[0]));
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "removed " + platform::quoted(left[0]) + ", a temporary file left by a run that could not finish\n"
+                     "1 runs played, 0 records written\n");
+    EXPECT_EQ(new_names(dir_.path(), kept), std::vector<std::string>{"pelimar/.notes"});
   }
+}
+
+// Only a file under the temporary name of a record of the run list, beside that record, is
+// taken for one left by a run: every other file in the folder is someone else's and stays,
+// whatever it looks like.
+TEST_F(RecordPages, RemovesNoFileButATemporaryFileOfItsRecords) {
+  write_run_list(kRun + "\nother pelimar 0 8\\n\n");
+  const struct {
+    const char* name;
+    bool removed;
+  } cases[] = {
+      {".other.log.record-pages-x0Y1z9", true},  // removed in the order of their paths
+      {"pelimar/.menu.log.record-pages-Ab12Cd", true},
+      {".keep.README", false},
+      {".notes.abcdef", false},
+      {"pelimar/.menu.log.abcdef", false},               // without the mark
+      {"pelimar/.menu.log.record-pages-Ab12C", false},   // five picked
+      {"pelimar/.menu.log.record-pages-Ab12Cde", false}, // seven
+      {"pelimar/.menu.log.record-pages-Ab-2Cd", false},  // not letters and digits
+      {"pelimar/menu.log.record-pages-Ab12Cd", false},   // no dot first
+      {"pelimar/.menu.record-pages-Ab12Cd", false},      // the name without .log
+      {"pelimar/.gone.log.record-pages-Ab12Cd", false},  // no run's record
+      {".menu.log.record-pages-Ab12Cd", false},          // not beside pelimar/menu.log
+      {"pelimar/.other.log.record-pages-Ab12Cd", false}, // not beside other.log
+  };
+  std::set<std::string> there = {"runs.txt", "pelimar", "pelimar/menu.log", "other.log"};
+  std::string removed;
+  fs::create_directory(dir_.path() / "pelimar");
+  for (const auto& c : cases) {
+    dir_.write(c.name, "someone's\n");
+    if (c.removed) removed += "removed '" + std::string(c.name) + "', a temporary file left by a run that could not finish\n";
+    else there.insert(c.name);
+  }
+  fs::create_directory(dir_.path() / "pelimar/.menu.log.record-pages-Qq12Cd");  // a folder
+  there.insert("pelimar/.menu.log.record-pages-Qq12Cd");
   const ChildRun r = record();
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "removed '" + left[0] + "', a temporary file left by a run that could not finish\n"
-                   "1 runs played, 0 records written\n");
-  EXPECT_EQ(new_names(dir_.path(), {"runs.txt", "pelimar", "pelimar/menu.log"}), std::vector<std::string>{"pelimar/.notes"});
+  EXPECT_TRUE(r.out.starts_with(removed + "pelimar/menu: new record, ")) << r.out;
+  EXPECT_EQ(new_names(dir_.path(), there), std::vector<std::string>{});
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(dir_.path() / c.name), !c.removed) << c.name;
+}
+
+// The first record of a folder that is not there yet: the folders it makes for it are removed
+// again when the record cannot be written or a signal ends the run while it writes, and only
+// those it made.
+TEST_F(RecordPages, LeavesNoFolderItMadeEmptyWhenItCannotFinishARecord) {
+  const platform::testing::HangGuard guard("a record-pages run signalled at the first record of a folder");
+  const struct {
+    const char* what;
+    std::string name;
+    std::vector<std::string> folders;  // there before
+    int sig;                           // sent at its write; 0: the write fails, past the file size limit
+  } cases[] = {
+      {"a signal", "pelimar/menu", {}, SIGTERM},
+      {"a signal, folders to make in a new one", "pelimar/deep/er/menu", {}, SIGHUP},
+      {"a signal, a folder there", "pelimar/deep/menu", {"pelimar"}, SIGINT},
+      {"a failed write", "pelimar/deep/menu", {}, 0},
+      {"a failed write, a folder there", "pelimar/deep/menu", {"pelimar"}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& f : fs::directory_iterator(dir_.path())) fs::remove_all(f.path());
+    write_run_list(c.name + " pelimar 0 7\\n8\\n\n");
+    std::set<std::string> there = {"runs.txt"};
+    for (const std::string& f : c.folders) fs::create_directory(dir_.path() / *there.insert(f).first);
+    ChildRun r;
+    if (c.sig != 0) {
+      r = signalled_at_write(dir_.path(), c.sig);
+      ASSERT_EQ(r.output.find("(no write"), std::string::npos) << r.output;
+      struct sigaction here {};
+      ASSERT_EQ(sigaction(c.sig, nullptr, &here), 0);
+      if (here.sa_handler == SIG_DFL) EXPECT_EQ(r.signal, c.sig) << r.output;
+      else EXPECT_TRUE(r.signal == c.sig || r.code != 0) << r.output;
+    } else {
+      r = platform::testing::finish_child(platform::testing::start_in_child([&] {
+        const rlimit small{16, 16};
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0) return 125;
+        records::prepare_process();
+        return records::record_pages(dir_.path().string(), {}, stdout, stderr);
+      }));
+      EXPECT_EQ(r.code, 1);
+      EXPECT_EQ(r.err, in_dir("record-pages: '" + c.name + "': cannot write 'DIR/" + c.name + ".log': ") +
+                           std::strerror(EFBIG) + "\n");
+    }
+    EXPECT_EQ(new_names(dir_.path(), there), std::vector<std::string>{});
+  }
 }
 
 }  // namespace

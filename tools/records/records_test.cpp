@@ -11,8 +11,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "platform/headless/log_query.h"
 #include "tools/records/page_records.h"
 
 namespace {
@@ -26,8 +26,9 @@ const records::RunList& run_list() {
 }
 const std::vector<records::Run>& runs() { return run_list().runs; }
 
-// The first place where two logs differ (entries compared within 1e-3 px), with the number of
-// `key` entries before it: the key after which the drawing went another way.
+// The first place where two logs differ (each entry's line byte for byte, as record-pages
+// compares them), with the number of `key` entries before it: the key after which the drawing
+// went another way.
 struct Difference {
   std::size_t entry = 0;  // index of the first differing entry
   int keys_before = 0;
@@ -40,7 +41,7 @@ std::optional<Difference> first_difference(const std::vector<std::string>& expec
   const std::size_t n = std::max(expected.size(), actual.size());
   for (std::size_t i = 0; i < n; ++i) {
     const bool e = i < expected.size(), a = i < actual.size();
-    if (e && a && platform::testing::same_entry(expected[i], actual[i])) {
+    if (e && a && expected[i] == actual[i]) {
       keys += expected[i].starts_with("key ");
       continue;
     }
@@ -92,6 +93,32 @@ std::string test_name(const ::testing::TestParamInfo<records::Run>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PageRecord, ::testing::ValuesIn(runs()), test_name);
+
+// A record holds its run's lines byte for byte: a number that moved by less than any
+// tolerance would let pass, or a word written otherwise, is a difference, found at its call
+// and after the keys before it.
+TEST(PageRecords, ADifferenceIsAnyByteOfALine) {
+  const std::vector<std::string> recorded = {"fill x1=0 y1=0 x2=10 y2=10 border=15 fill=15 pen=3", "key k=\"1\"",
+                                             "line x1=1 y1=2 x2=3.5 y2=4 c=0 pen=1 style=solid"};
+  struct Case {
+    const char* what;
+    std::string last;  // the run's last line
+    bool differs;
+  } cases[] = {
+      {"the same line", recorded[2], false},
+      {"a number off in its last digit", "line x1=1 y1=2 x2=3.5001 y2=4 c=0 pen=1 style=solid", true},
+      {"the same number written otherwise", "line x1=1.0 y1=2 x2=3.5 y2=4 c=0 pen=1 style=solid", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<Difference> d = first_difference(recorded, {recorded[0], recorded[1], c.last});
+    ASSERT_EQ(d.has_value(), c.differs);
+    if (!d) continue;
+    EXPECT_EQ(d->entry, 2u);
+    EXPECT_EQ(d->keys_before, 1);
+    EXPECT_EQ(d->actual, c.last);
+  }
+}
 
 // A line the reader refuses has no run, so no test of its own: it fails here.
 TEST(PageRecords, RunListHasNoRefusedLine) {

@@ -1,5 +1,7 @@
 #include "tools/records/run_list.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -61,12 +63,57 @@ std::string fault(const std::vector<std::string_view>& f, const std::string& fol
   return "";
 }
 
+// The paths under the records folder that the taken lines' records and folders need, each
+// with the line that first needed it, and the run list's own name: records (`NAME.log`) and
+// the folders of the names' paths form one tree, in which no path can be both a file and a
+// folder.
+class RecordTree {
+ public:
+  RecordTree(std::string folder, std::string run_list) : folder_(std::move(folder)), run_list_(std::move(run_list)) {}
+
+  // Why the name cannot have its record in the tree beside the earlier lines' records and
+  // what is in the records folder already; "" when it can.
+  std::string clash(const std::string& name) const {
+    for (std::size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
+      const std::string dir = name.substr(0, slash);
+      const std::string mine = "its folder " + platform::quoted(dir);
+      if (dir == run_list_) return mine + " is the run list";
+      if (const auto at = records_.find(dir); at != records_.end()) return mine + " is the record of " + at->second;
+      struct stat st {};
+      if (::lstat(there(dir).c_str(), &st) == 0 && (::stat(there(dir).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
+        return mine + " is already there and is no folder";
+    }
+    const std::string record = name + ".log";
+    const std::string mine = "its record " + platform::quoted(record);
+    if (record == run_list_) return mine + " is the run list";
+    if (const auto at = folders_.find(record); at != folders_.end()) return mine + " is the folder of " + at->second;
+    struct stat st {};
+    if (::stat(there(record).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return mine + " is a folder already there";
+    return "";
+  }
+
+  // Puts the name of line `number`, which clash() took, in the tree.
+  void add(const std::string& name, int number) {
+    const std::string line = platform::quoted(name) + " (line " + std::to_string(number) + ")";
+    records_.try_emplace(name + ".log", line);
+    for (std::size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1))
+      folders_.try_emplace(name.substr(0, slash), line);
+  }
+
+ private:
+  std::string there(const std::string& path) const { return folder_ + "/" + path; }
+
+  std::string folder_, run_list_;
+  std::map<std::string, std::string> records_, folders_;  // each path, and the line that needs it
+};
+
 }  // namespace
 
 RunList parse_run_list(std::string_view text, const std::string& source) {
   RunList list;
   const std::string parent = std::filesystem::path(source).parent_path().string();
   const std::string folder = parent.empty() ? "." : parent;  // where the records go
+  RecordTree tree(folder, std::filesystem::path(source).filename().string());
   std::map<std::string, int, std::less<>> first_line;  // each name's line, for repeats
   int number = 0;
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
@@ -81,6 +128,8 @@ RunList parse_run_list(std::string_view text, const std::string& source) {
     if (why.empty()) {
       const auto [at, first] = first_line.try_emplace(std::string(f[0]), number);
       if (!first) why = "the name of line " + std::to_string(at->second) + " again (one record a name)";
+      else why = tree.clash(std::string(f[0]));
+      if (why.empty()) tree.add(std::string(f[0]), number);
     }
     if (!why.empty()) {
       list.refused.push_back(platform::quoted(source) + ":" + std::to_string(number) + ": " + platform::quoted(f[0]) +

@@ -39,7 +39,12 @@ struct RunList {
 // name whose record the file system could not hold there (a word longer than it takes, or a
 // path longer than the system takes: platform::name_too_long), names no known program, has a
 // seed that is not a whole number from 0 to replay::kLastSeed, or keys that
-// platform::decode_keys refuses.
+// platform::decode_keys refuses. It is refused too when its record and folders cannot stand
+// beside the earlier lines' and what the folder holds: a path is a file or a folder, never
+// both, so its record (NAME.log) may not be a folder of an earlier name ("p/zz" after
+// "p/zz.log/q"), a folder already there or the run list itself, and none of its folders may
+// be an earlier name's record ("p/zz.log/q" after "p/zz"), the run list ("runs.txt/x") or
+// anything else already there that is no folder.
 RunList parse_run_list(std::string_view text, const std::string& source);
 
 // The same, for the file at `path`.

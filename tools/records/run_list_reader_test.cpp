@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/command_line.h"
+#include "platform/testing/temp_folder.h"
 #include "tools/programs/programs.h"
 #include "tools/records/run_list.h"
 
@@ -65,7 +66,7 @@ TEST(RunListReader, RefusesALineItCannotPlayAsWrittenNamingItsNumberAndRun) {
 
 // A name whose record the file system could not hold beside the run list: a word longer
 // than a file name may be (255 bytes, ".log" counted), or a path longer than the system takes
-// (4095 bytes, counted with the temporary name the record is first written under: 8 more).
+// (4095 bytes, counted with the temporary name the record is first written under: 21 more).
 TEST(RunListReader, RefusesANameWhoseRecordCannotBeWritten) {
   // A name of `size` bytes: words of 200 'w' joined by '/', the last one shorter.
   const auto name_of = [](std::size_t size) {
@@ -74,7 +75,7 @@ TEST(RunListReader, RefusesANameWhoseRecordCannotBeWritten) {
     return name + std::string(size - name.size(), 'x');
   };
   const std::string word_of_252(252, 'a');
-  const std::string too_deep = name_of(4082);  // "./" + 4082 + ".log" + 8: 4096 bytes
+  const std::string too_deep = name_of(4069);  // "./" + 4069 + ".log" + 21: 4096 bytes
   const struct {
     std::string name;
     std::string refused;  // after the name; empty: taken
@@ -84,7 +85,7 @@ TEST(RunListReader, RefusesANameWhoseRecordCannotBeWritten) {
                                      " is longer than its file system takes (255 bytes)"},
       {std::string(300, 'b') + "/p", "its record cannot be written: the name " + platform::quoted(std::string(300, 'b')) +
                                          " is longer than its file system takes (255 bytes)"},
-      {name_of(4081), ""},
+      {name_of(4068), ""},
       {too_deep, "its record cannot be written: the path is longer than the system takes (4096 bytes with the"
                  " temporary name written first; at most 4095)"},
   };
@@ -97,6 +98,68 @@ TEST(RunListReader, RefusesANameWhoseRecordCannotBeWritten) {
     } else {
       EXPECT_EQ(list.refused, std::vector<std::string>{"'runs.txt':1: " + platform::quoted(c.name) + ": " + c.refused});
       EXPECT_TRUE(list.runs.empty());
+    }
+  }
+}
+
+// Records (NAME.log) and the folders of the names' paths make one tree, beside the run list
+// and what the records folder holds already; a path there is a file or a folder, never both.
+// A name that would make one path both is refused, with the line or the thing it meets.
+TEST(RunListReader, RefusesANameWhoseRecordOrFoldersCannotStandBesideTheOthers) {
+  const platform::testing::TempFolder dir("run-list");
+  dir.write("runs.txt", "");
+  dir.write("stray", "not a folder\n");
+  std::filesystem::create_directories(dir.path() / "pelimar/old.log");  // a folder where a record would go
+  dir.write("pelimar/menu.log", "a record\n");
+  std::filesystem::create_symlink("nowhere", dir.path() / "dangling");
+  std::filesystem::create_symlink("pelimar", dir.path() / "linked");
+  const struct {
+    std::vector<std::string> earlier;  // the names of the lines before, all taken
+    std::string name;                  // the last line's name
+    std::string refused;               // after the name; empty: taken
+    std::string list = "runs.txt";     // the run list's name in the folder
+  } cases[] = {
+      {{"p/zz"}, "p/zz.log/q", "its folder 'p/zz.log' is the record of 'p/zz' (line 1)"},
+      {{"p/zz.log/q"}, "p/zz", "its record 'p/zz.log' is the folder of 'p/zz.log/q' (line 1)"},
+      {{"p/a", "p/b"}, "p/a.log/b.log/c", "its folder 'p/a.log' is the record of 'p/a' (line 1)"},
+      {{"p/a", "q"}, "q.log/r", "its folder 'q.log' is the record of 'q' (line 2)"},
+      {{"p/a/b.log/c", "p/d"}, "p/a/b", "its record 'p/a/b.log' is the folder of 'p/a/b.log/c' (line 1)"},
+      {{}, "runs.txt/x", "its folder 'runs.txt' is the run list"},
+      {{}, "runs.txt/x/y", "its folder 'runs.txt' is the run list"},
+      {{}, "x", "its record 'x.log' is the run list", "x.log"},
+      {{}, "runs.txt/x", "its folder 'runs.txt' is already there and is no folder", "list"},
+      {{}, "stray/x", "its folder 'stray' is already there and is no folder"},
+      {{}, "pelimar/menu.log/x", "its folder 'pelimar/menu.log' is already there and is no folder"},
+      {{}, "dangling/x", "its folder 'dangling' is already there and is no folder"},
+      {{}, "pelimar/old", "its record 'pelimar/old.log' is a folder already there"},
+      {{}, "linked/old", "its record 'linked/old.log' is a folder already there"},
+      // Neighbours that share no path, and what is there as it should be.
+      {{"p/zz/q"}, "p/zz", ""},
+      {{"p/zz"}, "p/zz.log", ""},
+      {{"p/zz"}, "p/zz/q", ""},
+      {{}, "runs.txt", ""},
+      {{}, "runs", ""},
+      {{}, "stray", ""},
+      {{}, "pelimar/menu", ""},
+      {{}, "pelimar", ""},
+      {{}, "linked/menu", ""},
+      {{}, "pelimar/old.log/q", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name + " in " + c.list + " after " + std::to_string(c.earlier.size()) + " lines");
+    std::string text;
+    for (const std::string& name : c.earlier) text += name + " pelimar 0 1\\n\n";
+    text += c.name + " pelimar 0 1\\n\n";
+    const std::string source = dir.file(c.list);
+    const RunList list = records::parse_run_list(text, source);
+    if (c.refused.empty()) {
+      EXPECT_TRUE(list.ok()) << list.refused.front();
+      EXPECT_EQ(list.runs.size(), c.earlier.size() + 1);
+    } else {
+      const std::string line = std::to_string(c.earlier.size() + 1);
+      EXPECT_EQ(list.refused, std::vector<std::string>{platform::quoted(source) + ":" + line + ": " +
+                                                       platform::quoted(c.name) + ": " + c.refused});
+      EXPECT_EQ(list.runs.size(), c.earlier.size());
     }
   }
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-using replay::testing::ProgramCase;
+using tools::testing::ProgramCase;
 
 const std::vector<records::Run>& runs() {
   static const std::vector<records::Run> all = records::read_run_list(RECORDS_DIR "/runs.txt").runs;
@@ -94,6 +94,6 @@ TEST_P(UnitRuns, EveryPageHasARunThatChoosesIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, UnitRuns, ::testing::ValuesIn(replay::testing::program_cases()));
+INSTANTIATE_TEST_SUITE_P(Programs, UnitRuns, ::testing::ValuesIn(tools::testing::program_cases()));
 
 }  // namespace

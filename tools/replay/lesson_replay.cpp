@@ -10,10 +10,13 @@
 //   0  the program waits for a key after the script, or ended; or --help printed the usage
 //   3  the program stopped on the error screen
 //   2  bad arguments, --log and --png naming one file (by any path), either naming the file
-//      that standard output or standard error goes to (other than as /dev/stdout or
-//      /dev/stderr, which write to the stream itself), or a PNG asked for and the fonts
-//      cannot be had (nothing is run or written)
-//   1  the log, the picture, the state line or the usage could not be written, or memory ran out
+//      that standard output or standard error goes to (other than as the stream's own
+//      descriptor, /dev/stdout or /dev/stderr, which write to the stream itself; another
+//      open of that file, as /dev/fd/3 after `3>f >f`, is refused too), or a PNG asked for
+//      and the fonts cannot be had (nothing is run or written)
+//   1  the log, the picture, the state line or the usage could not be written, or memory ran
+//      out; after a file written to standard output itself failed, the state line is not
+//      printed, the stream's one line said
 // Each failure is one line on stderr naming the bad value, and for a file the system's reason.
 // The log and the picture are written as the shell's `>` writes a file (platform::write_output:
 // /dev/stdout after `>>` is appended to); one that could not be written whole, or whose
@@ -28,9 +31,10 @@
 #include <utility>
 
 #include "platform/core/command_line.h"
+#include "platform/core/out_of_memory.h"
 #include "platform/files/files.h"
 #include "platform/core/fonts.h"
-#include "platform/files/out_of_memory.h"
+#include "platform/core/stream_writes.h"
 #include "tools/programs/programs.h"
 #include "tools/replay/replay.h"
 
@@ -67,7 +71,7 @@ bool write_or_say_why(const std::string& path, std::string_view bytes) {
 
 int main(int argc, char** argv) {
   platform::keep_started_descriptors();  // before the fonts open any: /dev/stdout is the caller's
-  platform::end_when_out_of_memory("lesson-replay");
+  platform::out_of_memory_ends("lesson-replay");
   platform::take_back_writes_on_signals();
   const platform::FontScope fonts;  // outlives the page: the faces go with the run
   platform::ignore_file_size_signal();  // the state line too may go to a file past the limit
@@ -117,7 +121,7 @@ int main(int argc, char** argv) {
   }
   if (!png_path.empty()) {
     if (std::string msg = platform::check_fonts(); !msg.empty()) {
-      std::fprintf(stderr, "%s\n", msg.c_str());
+      std::fprintf(stderr, "lesson-replay: %s\n", msg.c_str());
       return 2;
     }
   }
@@ -125,7 +129,11 @@ int main(int argc, char** argv) {
                              {.log = !log_path.empty(), .picture = !png_path.empty()});
   const replay::Outcome o = replay::run(program, surface);
   bool written = true;
-  if (!log_path.empty()) written = write_or_say_why(log_path, surface.log_text());
+  bool stdout_failed = false;  // a file written to stdout itself failed: the stream, said once, gets no more
+  if (!log_path.empty() && !write_or_say_why(log_path, surface.log_text())) {
+    written = false;
+    stdout_failed = platform::writes_to_standard_output(log_path);
+  }
   if (!png_path.empty()) {
     std::string why;
     const std::string png = surface.png(why);
@@ -134,8 +142,10 @@ int main(int argc, char** argv) {
       written = false;
     } else if (!write_or_say_why(png_path, png)) {
       written = false;
+      stdout_failed = stdout_failed || platform::writes_to_standard_output(png_path);
     }
   }
+  if (stdout_failed) return 1;
   std::printf("%s\n", replay::describe(o).c_str());
   if (const std::string why = platform::write_failure(stdout); !why.empty()) {
     std::fprintf(stderr, "lesson-replay: cannot write the standard output: %s\n", why.c_str());

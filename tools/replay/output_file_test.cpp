@@ -24,6 +24,7 @@
 
 #include "platform/testing/hang_guard.h"
 #include "platform/testing/sanitizer.h"
+#include "platform/testing/small_disk.h"
 #include "platform/testing/stopped_write.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/child_run.h"
@@ -31,7 +32,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using replay::testing::ChildRun;
+using platform::testing::ChildRun;
 
 const std::string kKeys = "1\\n";  // the first unit's sub-menu
 
@@ -56,13 +57,13 @@ std::string parting(const std::string& actual, const std::string& expected) {
 ChildRun shell(const std::string& script, const std::vector<std::string>& args) {
   std::vector<std::string> command = {"/bin/sh", "-c", script, LESSON_REPLAY};
   command.insert(command.end(), args.begin(), args.end());
-  return replay::testing::run_child(command, {});
+  return platform::testing::run_child(command, {});
 }
 
 // The log of the run the cases make, written to a plain file.
 std::string plain_log() {
   const Folder folder;
-  const ChildRun r = replay::testing::run_child(
+  const ChildRun r = platform::testing::run_child(
       {LESSON_REPLAY, "pelimar", "--keys", kKeys, "--log", (folder.path() / "plain.log").string()}, {});
   EXPECT_EQ(r.code, 0) << r.output;
   return contents(folder.path() / "plain.log");
@@ -84,6 +85,11 @@ TEST(OutputFile, AStreamTheShellOpenedToAppendIsAppendedTo) {
        "EARLIER\n" + log + "state=waiting\n", 0},
       {R"({ echo EARLIER >&2; "$0" pelimar --keys "$2" --log /dev/stderr --png "$3/none/p.png"; } 2>> "$1")",
        "EARLIER\n" + log + "lesson-replay: cannot write '{}/none/p.png': No such file or directory\n", 1},
+      // another descriptor that is stdout's own open, not another open of its file
+      {R"({ echo EARLIER; "$0" pelimar --keys "$2" --log /dev/fd/3 3>&1; } >> "$1")",
+       "EARLIER\n" + log + "state=waiting\n", 0},
+      {R"({ echo EARLIER; "$0" pelimar --keys "$2" --log /dev/stderr 2>&1; } >> "$1")",
+       "EARLIER\n" + log + "state=waiting\n", 0},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -122,6 +128,59 @@ TEST(OutputFile, AWritePastTheSizeLimitIsOneLineAndNoHalfFile) {
     } else {
       EXPECT_EQ(folder.names(), std::vector<std::string>{});
     }
+  }
+}
+
+// A disk that fills while the run writes, or was full before: one line naming the system's
+// reason (and no other writer), exit 1, and no half file: no file where there was none, an
+// empty one where one was, a stream cut back to what it held and given nothing more. The log
+// of many keys is some 8.9 MB, its picture some 55 KB.
+TEST(OutputFile, ADiskThatFillsIsOneLineAndNoHalfFile) {
+  using platform::testing::SmallDisk;
+  std::string keys = "1\\n1\\n";
+  for (int i = 0; i < 1500; ++i) keys += "2\\n";
+  const char* const named = R"(exec "$0" pelimar --keys "$1" "$2" "$3")";
+  const char* const appended = R"(exec "$0" pelimar --keys "$1" "$2" /dev/stdout >> "$3")";
+  struct Case {
+    const char* what;
+    const char* script;  // $1 the keys, $2 the option, $3 the file on the disk
+    const char* option;
+    std::size_t kib;
+    bool full;                         // the disk full before the run
+    std::optional<std::string> old;    // the file there before, if any
+    std::optional<std::string> after;  // what is there after, if anything
+  } cases[] = {
+      {"a log on 1 MiB", named, "--log", 1024, false, std::nullopt, std::nullopt},
+      {"a log over a file on 1 MiB", named, "--log", 1024, false, "an earlier file\n", ""},
+      {"a picture on 32 KiB", named, "--png", 32, false, std::nullopt, std::nullopt},
+      {"a log on a full disk", named, "--log", 256, true, std::nullopt, std::nullopt},
+      {"a picture over a file on a full disk", named, "--png", 256, true, "an earlier file\n", ""},
+      {"a log to stdout appending on 1 MiB", appended, "--log", 1024, false, "EARLIER\n", "EARLIER\n"},
+      {"a picture to stdout appending on a full disk", appended, "--png", 256, true, "EARLIER\n", "EARLIER\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SmallDisk disk(SmallDisk::Kind::tmpfs, c.kib);
+    if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
+    const fs::path out = disk.path() / "out";
+    if (c.old) {
+      std::ofstream(out) << *c.old;
+    }
+    if (c.full) {
+      ASSERT_EQ(disk.fill(), "");
+    }
+    const ChildRun r = shell(c.script, {keys, c.option, out.string()});
+    const bool to_stdout = c.script == appended;
+    ASSERT_FALSE(r.hung) << r.output;
+    EXPECT_EQ(r.signal, 0) << r.output;
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_EQ(r.err, "lesson-replay: cannot write '" + (to_stdout ? std::string("/dev/stdout") : out.string()) +
+                         "': No space left on device\n");
+    EXPECT_EQ(r.out, to_stdout ? "" : "state=waiting\n");
+    if (c.after) {
+      EXPECT_EQ(parting(contents(out), *c.after), "");
+    }
+    EXPECT_EQ(disk.names(), c.after ? std::vector<std::string>{"out"} : std::vector<std::string>{});
   }
 }
 
@@ -183,24 +242,32 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
   }
 }
 
-// A file written through a name of its own while the run prints to it as its standard output
-// or error: each would write over the other (the state line over the log's head). Refused with
-// one line and exit 2, nothing run or written; the stream's own name is written to as the
-// stream (above), and another file is written as asked.
+// A file written through a name of its own, or through another descriptor that is another
+// open of it, while the run prints to it as its standard output or error: each would write
+// over the other (the state line over the log's head). Refused with one line and exit 2,
+// nothing run or written; the stream's own open is written to as the stream (above), and
+// another file is written as asked.
 TEST(OutputFile, AFileThatIsStandardOutputOrErrorIsRefusedBeforeAnythingIsWritten) {
   struct Case {
     const char* script;  // $1 the keys, $2 a folder holding "x" ("kept"), $3 the option
-    std::string named;   // the file named, in the folder; empty: refused for naming stdout
+    std::string named;   // the file named, in the folder; empty: refused for naming a descriptor
     const char* stream;  // empty: not refused
-    const char* x;       // what "x" holds after (and the refusal, for standard error)
+    const char* x;       // what "x" holds after (and the refusal, where standard error goes there)
+    bool line_in_x = false;
   } cases[] = {
       {R"("$0" pelimar --keys "$1" "$3" "$2/x" > "$2/x")", "x", "standard output", ""},
       {R"("$0" pelimar --keys "$1" "$3" "$2/x" >> "$2/x")", "x", "standard output", "kept\n"},
       {R"(ln -s x "$2/l" && "$0" pelimar --keys "$1" "$3" "$2/l" >> "$2/x")", "l", "standard output", "kept\n"},
-      {R"("$0" pelimar --keys "$1" "$3" "$2/x" 2>> "$2/x")", "x", "standard error", "kept\n"},
+      {R"("$0" pelimar --keys "$1" "$3" "$2/x" 2>> "$2/x")", "x", "standard error", "kept\n", true},
       // the pipe of stdout, held by a child process too, named through its descriptor
       {R"(sleep 600 & "$0" pelimar --keys "$1" "$3" /proc/$!/fd/1; c=$?; kill $!; exit $c)", "", "standard output",
        "kept\n"},
+      // a descriptor the run started with that is another open of the file a stream goes to
+      {R"("$0" pelimar --keys "$1" "$3" /dev/fd/3 3>> "$2/x" >> "$2/x")", "", "standard output", "kept\n"},
+      {R"("$0" pelimar --keys "$1" "$3" /dev/fd/3 3> "$2/x" > "$2/x")", "", "standard output", ""},
+      {R"("$0" pelimar --keys "$1" "$3" /dev/stderr >> "$2/x" 2>> "$2/x")", "", "standard output", "kept\n", true},
+      {R"("$0" pelimar --keys "$1" "$3" /dev/stdout >> "$2/x" 2>> "$2/x")", "", "standard error", "kept\n", true},
+      {R"("$0" pelimar --keys "$1" "$3" /dev/stdin >> "$2/x" <> "$2/x")", "", "standard output", "kept\n"},
       {R"("$0" pelimar --keys "$1" "$3" "$2/y" >> "$2/x")", "y", "", "kept\nstate=waiting\n"},
   };
   for (const char* option : {"--log", "--png"}) {
@@ -211,7 +278,7 @@ TEST(OutputFile, AFileThatIsStandardOutputOrErrorIsRefusedBeforeAnythingIsWritte
       const ChildRun r = shell(c.script, {kKeys, folder.path().string(), option});
       ASSERT_FALSE(r.hung) << r.output;
       const std::string x = contents(folder.path() / "x");
-      const bool to_x = std::string_view(c.stream) == "standard error";
+      const bool to_x = c.line_in_x;
       EXPECT_EQ(to_x ? x.substr(0, 5) : x, c.x);
       if (*c.stream == '\0') {
         EXPECT_EQ(r.code, 0) << r.output;
@@ -335,7 +402,7 @@ TEST(OutputFile, ARunEndedByASignalWhileWritingLeavesNoHalfFile) {
         child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); });
     if (held) kill(child.pid, c.sig);
     platform::testing::let_go(child.pid);
-    const ChildRun r = replay::testing::finish_child(child);
+    const ChildRun r = platform::testing::finish_child(child);
     ASSERT_TRUE(held) << "no write to the log: " << r.output;
     // AddressSanitizer takes a SIGSEGV for a fault of its own, reports it and exits: the file
     // is taken back all the same.

@@ -16,7 +16,7 @@ long picture_run_peak(int keys) {
   std::string script = "2\\n1\\nk";
   for (int i = 0; i < keys / 2; ++i) script += "9\\b";
   const platform::testing::TempFolder folder("picture-memory");
-  const replay::testing::ChildRun r = replay::testing::run_child(
+  const platform::testing::ChildRun r = platform::testing::run_child(
       {LESSON_REPLAY, "pelimar", "--seed", "58", "--keys", script, "--png", (folder.path() / "page.png").string()},
       {}, std::chrono::seconds(600));
   EXPECT_FALSE(r.hung);

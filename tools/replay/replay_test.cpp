@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/core/command_line.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 #include "platform/core/painter.h"
 #include "platform/core/runtime.h"
 #include "platform/testing/temp_folder.h"
@@ -74,10 +74,10 @@ TEST(Run, ReportsWaitingExitAndError) {
 }
 
 // Run with `args` after the program's path; its streams apart.
-replay::testing::ChildRun run_replay(const std::vector<std::string>& args, const replay::testing::EnvChanges& env = {}) {
+platform::testing::ChildRun run_replay(const std::vector<std::string>& args, const platform::testing::EnvChanges& env = {}) {
   std::vector<std::string> command = {LESSON_REPLAY};
   command.insert(command.end(), args.begin(), args.end());
-  return replay::testing::run_child(command, env);
+  return platform::testing::run_child(command, env);
 }
 
 TEST(LessonReplay, PrintsItsStateAndExitCode) {
@@ -96,7 +96,7 @@ TEST(LessonReplay, PrintsItsStateAndExitCode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.empty() ? "(no arguments)" : c.args.back());
-    const replay::testing::ChildRun r = run_replay(c.args);
+    const platform::testing::ChildRun r = run_replay(c.args);
     ASSERT_FALSE(r.hung);
     EXPECT_EQ(r.code, c.code) << r.output;
     if (!c.last.empty()) {
@@ -108,7 +108,7 @@ TEST(LessonReplay, PrintsItsStateAndExitCode) {
 TEST(LessonReplay, LogAndPictureAgree) {
   const platform::testing::TempFolder dir("replay-test");
   const std::string log = dir.file("menu.log"), png = dir.file("menu.png");
-  const replay::testing::ChildRun r = run_replay({"pelimar", "--log", log, "--png", png});
+  const platform::testing::ChildRun r = run_replay({"pelimar", "--log", log, "--png", png});
   ASSERT_EQ(r.code, 0) << r.output;
   // Every filled box of the log shows its fill colour at its centre in the picture, unless a
   // later fill covers that point.
@@ -157,7 +157,7 @@ TEST(LessonReplay, RefusesABadCommandLineInOneLineNamingTheValue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + " " + (c.args.size() > 1 ? c.args[1] : ""));
-    const replay::testing::ChildRun r = run_replay(c.args);
+    const platform::testing::ChildRun r = run_replay(c.args);
     ASSERT_FALSE(r.hung);
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");
@@ -183,7 +183,7 @@ TEST(LessonReplay, AnOutputThatCannotBeWrittenIsOneLineAndExit1) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option + " " + c.path);
-    const replay::testing::ChildRun r = run_replay({"pelimar", c.option, c.path});
+    const platform::testing::ChildRun r = run_replay({"pelimar", c.option, c.path});
     ASSERT_FALSE(r.hung);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "state=waiting\n");
@@ -194,7 +194,7 @@ TEST(LessonReplay, AnOutputThatCannotBeWrittenIsOneLineAndExit1) {
 }
 
 TEST(LessonReplay, HelpPrintsTheUsageOnStdout) {
-  const replay::testing::ChildRun r = run_replay({"--help", "nosuch"});
+  const platform::testing::ChildRun r = run_replay({"--help", "nosuch"});
   ASSERT_FALSE(r.hung);
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(r.err, "");
@@ -206,7 +206,7 @@ TEST(LessonReplay, HelpPrintsTheUsageOnStdout) {
 
 // A reader of stdout that has gone is a write that failed, as any other: one line and exit 1,
 // never an end by SIGPIPE, and the files written whole. Where the log goes to that stream
-// too, its line comes first.
+// too, its line is the only one: the stream that failed gets nothing more.
 TEST(LessonReplay, AReaderOfStdoutThatHasGoneIsOneLineAndExit1) {
   const platform::testing::TempFolder dir("replay-test");
   const std::string log = dir.file("page.log"), png = dir.file("page.png");
@@ -219,16 +219,18 @@ TEST(LessonReplay, AReaderOfStdoutThatHasGoneIsOneLineAndExit1) {
   } cases[] = {
       {{"pelimar", "--keys", "1\\n", "--log", log, "--png", png}, gone},
       {{"pelimar", "--keys", "1\\n", "--log", "/dev/stdout"},
-       "lesson-replay: cannot write '/dev/stdout': " + std::string(std::strerror(EPIPE)) + "\n" + gone},
+       "lesson-replay: cannot write '/dev/stdout': " + std::string(std::strerror(EPIPE)) + "\n"},
+      {{"pelimar", "--keys", "1\\n", "--png", "/dev/stdout", "--log", log},
+       "lesson-replay: cannot write '/dev/stdout': " + std::string(std::strerror(EPIPE)) + "\n"},
       {{"--help"}, "lesson-replay: cannot write the usage: " + std::string(std::strerror(EPIPE)) + "\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.back());
     std::vector<std::string> command = {LESSON_REPLAY};
     command.insert(command.end(), c.args.begin(), c.args.end());
-    const int out = replay::testing::pipe_without_reader();
+    const int out = platform::testing::pipe_without_reader();
     ASSERT_GE(out, 0);
-    const replay::testing::ChildRun r = replay::testing::finish_child(replay::testing::start_child(command, {}, out));
+    const platform::testing::ChildRun r = platform::testing::finish_child(platform::testing::start_child(command, {}, out));
     close(out);
     ASSERT_FALSE(r.hung);
     EXPECT_EQ(r.signal, 0);
@@ -244,7 +246,7 @@ TEST(LessonReplay, MissingFontsStopWithAClearMessage) {
   const std::string conf = dir.file("empty-fonts.conf");
   std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << dir.file("no-fonts") << "</dir>"
                       << "<cachedir>" << dir.file("no-fonts-cache") << "</cachedir></fontconfig>\n";
-  const replay::testing::ChildRun r = run_replay({"pelimar", "--png", dir.file("x.png")}, {{"FONTCONFIG_FILE", conf}});
+  const platform::testing::ChildRun r = run_replay({"pelimar", "--png", dir.file("x.png")}, {{"FONTCONFIG_FILE", conf}});
   ASSERT_FALSE(r.hung);
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.output.find("apt-get install fonts-ipafont-gothic"), std::string::npos) << r.output;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace replay::testing {
+namespace tools::testing {
 
 inline std::vector<std::string> built_programs() {
   std::vector<std::string> paths;
@@ -16,4 +16,4 @@ inline std::vector<std::string> built_programs() {
   return paths;
 }
 
-}  // namespace replay::testing
+}  // namespace tools::testing

@@ -14,7 +14,7 @@
 #include "volume1/units.h"
 #include "volume2/units.h"
 
-namespace replay::testing {
+namespace tools::testing {
 
 // A unit entered from the main menu by another typing of its number, and left again by its
 // sub-menu's exit item.
@@ -111,4 +111,4 @@ inline const std::vector<ProgramCase>& program_cases() {
 // A row as the tests name it: by its program (CTest's test names end in it).
 inline void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.name; }
 
-}  // namespace replay::testing
+}  // namespace tools::testing

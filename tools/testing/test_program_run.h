@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "platform/headless/log_query.h"
+#include "platform/testing/log_query.h"
 #include "tools/replay/replay.h"
 
-namespace replay::testing {
+namespace tools::testing {
 
 struct MenuRun {
-  State state = State::Exit;
+  replay::State state = replay::State::Exit;
   int menus = 0;       // times the menu frame was drawn
   int wipes = 0;       // whole-window wipes
   int band_wipes = 0;  // status-band wipes (one per sub-menu read)
@@ -24,7 +24,7 @@ struct MenuRun {
 
 inline MenuRun run_menus(const std::function<void(platform::Surface&)>& program, const std::string& keys) {
   platform::Headless P{keys};
-  const Outcome o = run(program, P);
+  const replay::Outcome o = replay::run(program, P);
   MenuRun r;
   r.state = o.state;
   for (const platform::testing::LogEntry& e : platform::testing::parsed_log(P)) {
@@ -93,4 +93,4 @@ inline KeyMix moving_points_mix() {
   return m;
 }
 
-}  // namespace replay::testing
+}  // namespace tools::testing

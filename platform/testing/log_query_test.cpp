@@ -1,6 +1,6 @@
-// The drawing log read back (log_entry.h, through the tests' log_query.h): lines as the
-// headless back-end writes them, parsed.
-#include "platform/headless/log_query.h"
+// The drawing log read back (log_query.h): lines as the headless back-end writes them,
+// parsed.
+#include "platform/testing/log_query.h"
 
 #include <gtest/gtest.h>
 
