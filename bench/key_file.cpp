@@ -48,7 +48,7 @@ int KeyFile::byte() {
   if (at_ == got_ && !ended_) {
     at_ = got_ = 0;
     for (;;) {
-      const ssize_t n = ::read(fd_, buf_, sizeof buf_);
+      const ssize_t n = ::read(fd_, buf_.get(), kPiece);
       if (n > 0) {
         got_ = static_cast<std::size_t>(n);
         break;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -41,7 +42,7 @@ class KeyFile {
   std::string error_;
   std::string refused_;
   std::size_t decoded_ = 0;       // bytes of text decoded before text_
-  char buf_[kPiece];
+  std::unique_ptr<char[]> buf_ = std::make_unique<char[]>(kPiece);  // on the heap: a KeyFile may be on the stack
   std::size_t at_ = 0, got_ = 0;
   bool ended_ = false;
   bool cr_held_ = false;          // a CR read, which a LF after it makes a line end

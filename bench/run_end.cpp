@@ -2,38 +2,51 @@
 
 #include <X11/Xlib.h>
 #include <signal.h>
+#include <string.h>  // sigabbrev_np
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/core/write_all.h"
+#include "platform/files/ending_signals.h"
+#include "platform/files/files.h"
 
 namespace bench {
 
 namespace {
 
-enum State { kMeasuring, kFinishing, kSettled };
+// kEnding: a signal is ending the run, its line (if any) written.
+enum State { kMeasuring, kFinishing, kSettled, kEnding };
 
 std::atomic<int> state{kMeasuring};
 std::atomic<int> settled_code{0};
-std::atomic<int> signal_held{0};
-// The lines, made before any handler may need them: a handler only writes them.
-std::string sigterm_line, sigint_line, lost_line, gone_line;
+// The lines, made before any handler may need them: a handler only writes them. A signal's
+// line is at its number.
+std::vector<std::string> signal_lines;
+std::string lost_line, gone_line;
 XErrorHandler x_request_failed = nullptr;
 
-void end_by(int sig) {
-  signal(sig, SIG_DFL);
-  raise(sig);  // delivered once the handler returns: the process ends by it
+// "SIGHUP", "SIGRTMIN+2".
+std::string signal_name(int sig) {
+  if (const char* abbreviation = sigabbrev_np(sig)) return std::string("SIG") + abbreviation;
+  return "SIGRTMIN+" + std::to_string(sig - SIGRTMIN);
 }
 
-void on_signal(int sig) {
-  if (state == kFinishing) {
-    signal_held = sig;
-    return;
-  }
-  if (state == kMeasuring) platform::write_all(STDERR_FILENO, sig == SIGINT ? sigint_line : sigterm_line);
-  end_by(sig);
+// A fault the kernel found: the instruction that made it makes it again once the handler
+// returns, with what the kernel found.
+bool fault_found(int sig, const siginfo_t* info) {
+  return info && info->si_code > 0 && (sig == SIGSEGV || sig == SIGBUS || sig == SIGILL || sig == SIGFPE);
+}
+
+// Runs after take_back_writes_on_signals' handler has taken back the write under way. Only
+// the first signal of a run that is measuring writes its line.
+void on_signal(int sig, siginfo_t* info, void*) {
+  int measuring = kMeasuring;
+  if (state.compare_exchange_strong(measuring, kEnding)) platform::write_all(STDERR_FILENO, signal_lines[sig]);
+  signal(sig, SIG_DFL);
+  if (!fault_found(sig, info)) raise(sig);  // delivered once the handler returns: the process ends by it
 }
 
 [[noreturn]] void end_unfinished(const std::string& line) {
@@ -55,15 +68,23 @@ int on_x_request_failed(Display* display, XErrorEvent* e) {
 
 void end_on_signals(const std::string& measured) {
   const std::string before = " ended the run before " + measured + " was measured\n";
-  sigterm_line = "window_bench: SIGTERM" + before;
-  sigint_line = "window_bench: SIGINT" + before;
+  signal_lines.assign(NSIG, std::string());
+  for (const int sig : platform::ending_signals()) signal_lines[sig] = "window_bench: " + signal_name(sig) + before;
   lost_line = "window_bench: the connection to the X server was lost before " + measured + " was measured\n";
   gone_line = "window_bench: the window was closed before " + measured + " was measured\n";
   struct sigaction a {};
-  a.sa_handler = on_signal;
+  a.sa_sigaction = on_signal;
+  a.sa_flags = SA_SIGINFO;
   sigemptyset(&a.sa_mask);
-  sigaction(SIGTERM, &a, nullptr);
-  sigaction(SIGINT, &a, nullptr);
+  for (const int sig : platform::ending_signals()) sigaddset(&a.sa_mask, sig);
+  // Only where the default would end it: a signal the caller ignored stays ignored, and a
+  // handler set before (a sanitizer's) keeps its signal.
+  for (const int sig : platform::ending_signals()) {
+    struct sigaction was {};
+    if (sigaction(sig, nullptr, &was) == 0 && was.sa_handler == SIG_DFL) sigaction(sig, &a, nullptr);
+  }
+  // Over those: the write under way taken back first, then the handler above.
+  platform::take_back_writes_on_signals();
 }
 
 void end_on_x_loss() {
@@ -71,12 +92,14 @@ void end_on_x_loss() {
   x_request_failed = XSetErrorHandler(on_x_request_failed);
 }
 
-void finishing() { state = kFinishing; }
+void finishing() {
+  int measuring = kMeasuring;
+  state.compare_exchange_strong(measuring, kFinishing);
+}
 
 void settled(int code) {
   settled_code = code;
   state = kSettled;
-  if (const int sig = signal_held; sig != 0) end_by(sig);
 }
 
 }  // namespace bench

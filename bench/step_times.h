@@ -1,12 +1,14 @@
 // The times of a walk's key steps, kept as a summary of fixed size however long the walk:
 // the count, the longest, how many took longer than each of two limits (exact), and a
-// histogram from which a rank's time is read to within 0.05 % (exact below 2 µs).
+// histogram from which a rank's time is read to within 0.05 % (exact below 2 µs). The
+// histogram (about 450 KB) is kept on the heap, so that a StepTimes on the stack takes little
+// of it.
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace bench {
 
@@ -31,7 +33,7 @@ class StepTimes {
   static double middle_ns(std::size_t bin);
 
   std::uint64_t count_ = 0, max_ns_ = 0, over_8ms_ = 0, over_16_7ms_ = 0;
-  std::array<std::uint64_t, kBins> bins_{};
+  std::vector<std::uint64_t> bins_ = std::vector<std::uint64_t>(kBins);
 };
 
 }  // namespace bench

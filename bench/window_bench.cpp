@@ -22,17 +22,20 @@
 //
 // Exit codes: 0 measured, or the usage printed; 2 bad arguments (the usage in the line), a
 // --png FILE that standard output or standard error goes to (other than as /dev/stdout or
-// /dev/stderr), a key file that cannot be
+// /dev/stderr) or that is the key file, a key file that cannot be
 // opened, or keys refused in KEYS or a regular key file (all before any window opens), or no
 // fonts or display; 1 the run stopped on the error screen or the walk took no step, the
 // picture, the figures or the usage could not be written, an X request failed, or memory ran out; 3 the
 // run ended before its figures were measured: the keys ended the program, the window was
 // closed or destroyed, the connection to the X server was lost, or the key file could not be
-// read to its end or, read from a pipe, held keys refused. SIGTERM or SIGINT ends any mode at
-// once, by the same signal re-raised (a shell sees 128 + N). Each failure is one line on stderr naming the bad
-// value or what ended the run.
+// read to its end or, read from a pipe, held keys refused. A signal that ends a process by
+// default (SIGTERM, SIGINT, SIGHUP...) ends any mode at once, by the same signal re-raised (a
+// shell sees 128 + N), after taking back a --png file it was writing; one its caller ignored
+// stays ignored. Each failure is one line on stderr naming the bad value or what ended the run.
 #include <SDL.h>
 #include <cairo.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -56,6 +59,7 @@
 #include "platform/core/out_of_memory.h"
 #include "platform/core/painter.h"
 #include "platform/core/stream_writes.h"
+#include "platform/files/ending_signals.h"
 #include "platform/files/files.h"
 #include "platform/headless/key_script.h"
 #include "platform/window/window.h"
@@ -103,6 +107,21 @@ struct Results {
 
 // The next key of the run, nullopt once there are none.
 using NextKey = std::function<std::optional<std::string>()>;
+
+// Runs `f` with the ending signals blocked, so that a thread it starts (SDL's timer
+// thread) never takes one: it comes to the main thread, which holds it back while it
+// writes the picture and so takes the picture back before the signal ends the run, never
+// while the write goes on.
+template <typename F>
+auto blocking_ending_signals(F f) {
+  sigset_t ending, before;
+  sigemptyset(&ending);
+  for (const int sig : platform::ending_signals()) sigaddset(&ending, sig);
+  const bool blocked = pthread_sigmask(SIG_BLOCK, &ending, &before) == 0;
+  const auto result = f();
+  if (blocked) pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return result;
+}
 
 // Hands the program the keys one by one and times what happens between them, drawing
 // through the window it wraps. measured() tells whether it took every figure of its mode.
@@ -167,7 +186,8 @@ class Driven final : public platform::Surface {
   // The window's wait sleeps up to a second with nothing to do; a timer wakes it when the
   // wait is over, so that it lasts SECONDS.
   void start_waiting() {
-    const bool timers = SDL_InitSubSystem(SDL_INIT_TIMER) == 0;  // without, the wait may end late
+    // without, the wait may end late
+    const bool timers = blocking_ending_signals([] { return SDL_InitSubSystem(SDL_INIT_TIMER) == 0; });
     waiting_ = true;
     wait_end_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait_s_));
     cpu_start_ = cpu_seconds();
@@ -179,7 +199,7 @@ class Driven final : public platform::Surface {
       screen_.reset();
     }
     if (screen_) screen_->sent();
-    if (timers) timer_ = SDL_AddTimer(ms_left(wait_end_), wake, this);
+    if (timers) timer_ = blocking_ending_signals([this] { return SDL_AddTimer(ms_left(wait_end_), wake, this); });
     // SDL's timer runs on a thread of its own, whose stack may be more than memory has left.
     if (timer_ == 0) platform::end_if_memory_short(kThreadRoom);
   }
@@ -425,6 +445,11 @@ std::optional<int> read_command_line(std::vector<std::string> args, long long st
   }
   if (args[0] == "walk" && args.size() == 2) {
     r.mode = Mode::Walk;
+    if (!r.png.empty() && platform::name_one_file(args[1], r.png)) {
+      std::fprintf(stderr, "window_bench: the key file %s and --png %s name one file: each needs its own\n",
+                   platform::quoted(args[1]).c_str(), platform::quoted(r.png).c_str());
+      return 2;
+    }
     return open_key_file(args[1], r);
   }
   if (args[0] == "prompt" && args.size() == 3) {

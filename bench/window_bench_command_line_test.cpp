@@ -1,7 +1,8 @@
 // window_bench's command line: a bad number or mode is one line with the usage and exit 2 (a
 // number it could not honour too: SINCE_NS not in the hour before it started, SECONDS not from
 // 0.001 to 86400), a key file that cannot be read, keys refused or a --png FILE that its
-// standard output or error goes to one line naming them and why, exit 2; all
+// standard output or error goes to or that is its key file one line naming them and why,
+// exit 2; all
 // before any window opens (a display is set that no server holds, whose failure would print
 // another line).
 #include <gtest/gtest.h>
@@ -79,39 +80,53 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
   }
 }
 
-// The picture and the figures (or the line) in one file would each write over the other: a
-// --png FILE that standard output or standard error goes to, by a name of its own or through
-// another open of it, is refused, the file untouched.
-TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrError) {
+// The picture written over a file the run reads or prints to would each write over the
+// other: a --png FILE that standard output or standard error goes to, by a name of its own or
+// through another open of it, or that is the walk's key file (by any name), is refused, the
+// file untouched.
+TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrErrorOrItsKeyFile) {
   const platform::testing::TempFolder folder("window-bench");
   const std::string f = folder.file("f");
   const std::string link = folder.file("link");
   std::filesystem::create_symlink("f", link);
+  const std::string hard = folder.file("hard");
+  const auto stream_line = [](const std::string& png, const std::string& stream) {
+    return "window_bench: --png '" + png + "' is the file " + stream + " goes to: each needs its own\n";
+  };
+  const auto key_line = [](const std::string& keys, const std::string& png) {
+    return "window_bench: the key file '" + keys + "' and --png '" + png + "' name one file: each needs its own\n";
+  };
   struct Case {
-    const char* script;  // $1 the --png FILE, $2 the file "f", holding "kept"
+    const char* script;  // $1 the --png FILE, $2 the file "f", holding "kept", $3 its hard link
     std::string png;
-    std::string stream;
+    std::string line;
     bool line_in_f = false;  // standard error goes to "f" too
   } cases[] = {
-      {R"("$0" prompt 1 1 --png "$1" >> "$2")", f, "standard output"},
-      {R"("$0" prompt 1 1 --png "$1" >> "$2")", link, "standard output"},
-      {R"("$0" prompt 1 1 --png "$1" 2>> "$2")", f, "standard error", true},
-      {R"("$0" prompt 1 1 --png "$1" 3>> "$2" >> "$2")", "/dev/fd/3", "standard output"},
-      {R"("$0" prompt 1 1 --png "$1" >> "$2" 2>> "$2")", "/dev/stderr", "standard output", true},
+      {R"("$0" prompt 1 1 --png "$1" >> "$2")", f, stream_line(f, "standard output")},
+      {R"("$0" prompt 1 1 --png "$1" >> "$2")", link, stream_line(link, "standard output")},
+      {R"("$0" prompt 1 1 --png "$1" 2>> "$2")", f, stream_line(f, "standard error"), true},
+      {R"("$0" prompt 1 1 --png "$1" 3>> "$2" >> "$2")", "/dev/fd/3", stream_line("/dev/fd/3", "standard output")},
+      {R"("$0" prompt 1 1 --png "$1" >> "$2" 2>> "$2")", "/dev/stderr", stream_line("/dev/stderr", "standard output"),
+       true},
+      {R"("$0" walk "$2" --png "$1")", f, key_line(f, f)},
+      {R"("$0" walk "$2" --png "$1")", link, key_line(f, link)},
+      {R"("$0" walk "$3" --png "$1")", f, key_line(hard, f)},
+      {R"("$0" --png "$1" walk /dev/stdin < "$2")", f, key_line("/dev/stdin", f)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.script) + " with " + c.png);
     folder.write("f", "kept\n");
+    std::filesystem::remove(hard);
+    std::filesystem::create_hard_link(f, hard);
     const platform::testing::ChildRun r = platform::testing::run_child(
-        {"/bin/sh", "-c", c.script, WINDOW_BENCH, c.png, f},
+        {"/bin/sh", "-c", c.script, WINDOW_BENCH, c.png, f, hard},
         platform::testing::x_display_env(platform::testing::display_without_server()));
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, 2) << r.output;
-    const std::string line = "window_bench: --png '" + c.png + "' is the file " + c.stream + " goes to: each needs its own\n";
     if (c.line_in_f) {
-      EXPECT_EQ(platform::testing::contents(f), "kept\n" + line);
+      EXPECT_EQ(platform::testing::contents(f), "kept\n" + c.line);
     } else {
-      EXPECT_EQ(r.err, line);
+      EXPECT_EQ(r.err, c.line);
       EXPECT_EQ(platform::testing::contents(f), "kept\n");
     }
   }

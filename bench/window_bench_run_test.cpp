@@ -1,21 +1,26 @@
 // window_bench's runs on an X server of the test's own. One that cannot give every figure it
 // is for ends with one line on stderr naming why, nothing on stdout, and a status that is not
 // 0: the keys ending the program, the window closed by another client, the server ended, or
-// SIGTERM or SIGINT (by which it then dies), these three while the prompt waits with nothing
-// to do. Figures it cannot write (a full device, a reader gone) are one line and 1, and so is a
-// picture on a disk that fills, which leaves no half file. And a key
-// file's CR LF line ends are line ends, not keys.
+// a signal that ends a process by default (by which it then dies; one its caller ignored
+// stays ignored), these while the prompt waits with nothing to do. A signal while it writes
+// its picture takes the picture back. Figures it cannot write (a full device, a reader gone)
+// are one line and 1, and so is a picture on a disk that fills, which leaves no half file. And
+// a key file's CR LF line ends are line ends, not keys.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +31,7 @@
 #include "platform/testing/second_x_client.h"
 #include "platform/testing/child_run.h"
 #include "platform/testing/own_server.h"
+#include "platform/testing/stopped_write.h"
 
 namespace {
 
@@ -80,14 +86,25 @@ TEST_F(WindowBenchRun, KeysThatEndTheProgramGiveNoFigures) {
 }
 
 TEST_F(WindowBenchRun, EndedWhileThePromptWaitsGivesNoFigures) {
+  const auto send = [](std::vector<int> signals) {
+    return [signals](OwnServer&, pid_t pid) {
+      for (const int sig : signals) kill(pid, sig);
+    };
+  };
   struct Case {
     const char* what;
     std::function<void(OwnServer&, pid_t)> end;
     int code, signal;
     std::string line;
+    const char* ignored = "";  // the signals its caller ignores (trap '' ...)
   } cases[] = {
-      {"SIGTERM", [](OwnServer&, pid_t pid) { kill(pid, SIGTERM); }, -1, SIGTERM, "SIGTERM ended the run"},
-      {"SIGINT", [](OwnServer&, pid_t pid) { kill(pid, SIGINT); }, -1, SIGINT, "SIGINT ended the run"},
+      {"SIGTERM", send({SIGTERM}), -1, SIGTERM, "SIGTERM ended the run"},
+      {"SIGINT", send({SIGINT}), -1, SIGINT, "SIGINT ended the run"},
+      {"SIGHUP", send({SIGHUP}), -1, SIGHUP, "SIGHUP ended the run"},
+      {"SIGRTMIN+2", send({SIGRTMIN + 2}), -1, SIGRTMIN + 2, "SIGRTMIN+2 ended the run"},
+      // Pending together, the lower numbers come first: only one ignored lets SIGTERM end it.
+      {"SIGHUP and SIGINT ignored by its caller, then SIGTERM", send({SIGHUP, SIGINT, SIGTERM}), -1, SIGTERM,
+       "SIGTERM ended the run", "HUP INT"},
       {"the server ended", [](OwnServer& server, pid_t) { server.stop(); }, 3, 0,
        "the connection to the X server was lost"},
       {"the window destroyed",
@@ -102,8 +119,10 @@ TEST_F(WindowBenchRun, EndedWhileThePromptWaitsGivesNoFigures) {
     OwnServer server;
     ASSERT_TRUE(server.started()) << "no Xvfb could be started";
     // An hour's wait: only what the case does ends it within the bound.
-    const platform::testing::Child child =
-        platform::testing::start_child({WINDOW_BENCH, "prompt", kPromptKeys, "3600"}, x_display_env(server.display()));
+    const platform::testing::Child child = platform::testing::start_child(
+        {"/bin/sh", "-c", (*c.ignored ? "trap '' " + std::string(c.ignored) + "; " : "") + "exec \"$0\" prompt \"$1\" 3600",
+         WINDOW_BENCH, kPromptKeys},
+        x_display_env(server.display()));
     ASSERT_GT(child.pid, 0);
     wait_until_waiting(server.display(), child.pid);
     c.end(server, child.pid);
@@ -113,6 +132,79 @@ TEST_F(WindowBenchRun, EndedWhileThePromptWaitsGivesNoFigures) {
     EXPECT_EQ(r.signal, c.signal);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "window_bench: " + c.line + " before the prompt's wait was measured\n");
+  }
+}
+
+// A signal that ends a process by default, sent while the picture is being written (the run
+// held at its write, ptrace), ends the run by that signal with the picture taken back as a
+// failed write takes it back: no file where there was none, an empty one where one was, a
+// stream cut back to where the picture began. Never a half picture, and no line: the figures
+// were measured. In prompt mode, whose wait leaves SDL's timer thread running beside the
+// writer.
+TEST_F(WindowBenchRun, ASignalWhileThePictureIsWrittenTakesItBack) {
+  const platform::testing::HangGuard guard("window_bench signalled while it writes its picture");
+  OwnServer server;
+  ASSERT_TRUE(server.started()) << "no Xvfb could be started";
+  struct Case {
+    int sig;
+    std::optional<std::string> old;    // the file there before, if any
+    bool to_stdout;                    // --png /dev/stdout, appending to the file
+    std::optional<std::string> after;  // what is there after, if anything
+  } cases[] = {
+      {SIGHUP, std::nullopt, false, std::nullopt},    {SIGINT, std::nullopt, false, std::nullopt},
+      {SIGQUIT, std::nullopt, false, std::nullopt},   {SIGUSR1, std::nullopt, false, std::nullopt},
+      {SIGUSR2, std::nullopt, false, std::nullopt},   {SIGALRM, std::nullopt, false, std::nullopt},
+      {SIGTERM, std::nullopt, false, std::nullopt},   {SIGXCPU, std::nullopt, false, std::nullopt},
+      {SIGVTALRM, std::nullopt, false, std::nullopt}, {SIGPROF, std::nullopt, false, std::nullopt},
+      {SIGPWR, std::nullopt, false, std::nullopt},    {SIGRTMIN + 2, std::nullopt, false, std::nullopt},
+      {SIGHUP, "old\n", false, ""},                   {SIGUSR1, "EARLIER\n", true, "EARLIER\n"},
+  };
+  // The child's environment, made before it starts, as start_child makes it.
+  const platform::testing::EnvChanges changes = x_display_env(server.display());
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (const std::string kv = *e; !changes.contains(kv.substr(0, kv.find('=')))) env.push_back(kv);
+  for (const auto& [name, value] : changes)
+    if (value) env.push_back(name + "=" + *value);
+  std::vector<char*> envp;
+  for (std::string& kv : env) envp.push_back(kv.data());
+  envp.push_back(nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(strsignal(c.sig)) + (c.old ? " over a file" : "") + (c.to_stdout ? " (a stream)" : ""));
+    const platform::testing::TempFolder folder("window-bench-signal");
+    const std::string f = folder.file("page.png");
+    if (c.old) folder.write("page.png", *c.old);
+    const std::string png = c.to_stdout ? "/dev/stdout" : f;
+    const platform::testing::Child child = platform::testing::start_in_child([&] {
+      if (c.to_stdout) {
+        const int fd = open(f.c_str(), O_WRONLY | O_APPEND);
+        if (fd < 0 || dup2(fd, 1) < 0) return 125;
+        close(fd);
+      }
+      signal(c.sig, SIG_DFL);  // as a shell starts a program
+      const rlimit no_core{0, 0};
+      if (setrlimit(RLIMIT_CORE, &no_core) != 0 || !platform::testing::let_parent_trace()) return 125;
+      char* const argv[] = {const_cast<char*>(WINDOW_BENCH), const_cast<char*>("prompt"),
+                            const_cast<char*>(kPromptKeys), const_cast<char*>("0.01"), const_cast<char*>("--png"),
+                            const_cast<char*>(png.c_str()), nullptr};
+      execve(WINDOW_BENCH, argv, envp.data());
+      return 127;
+    });
+    ASSERT_TRUE(platform::testing::take_child(child.pid));
+    const std::string written = std::filesystem::weakly_canonical(f).string();
+    const bool held =
+        platform::testing::stop_at_write(child.pid, [&](const std::string& path) { return path == written; });
+    if (held) kill(child.pid, c.sig);
+    platform::testing::let_go(child.pid);
+    const ChildRun r = platform::testing::finish_child(child);
+    ASSERT_TRUE(held) << "no write to the picture: " << r.output;
+    EXPECT_EQ(r.signal, c.sig) << r.output;
+    EXPECT_EQ(r.err, "");
+    if (c.after) {
+      const std::string got = platform::testing::contents(f);
+      EXPECT_TRUE(got == *c.after) << got.size() << " bytes, not " << c.after->size();
+    }
+    EXPECT_EQ(folder.names(), c.after ? std::vector<std::string>{"page.png"} : std::vector<std::string>{});
   }
 }
 
