@@ -19,7 +19,7 @@ fuzz/text_input.h) and one literal: markup for every literal and, chosen by a ha
 literal, another drawer for a third of them.
 
 What the harness defines is read from it, never copied here: the seed range from
-replay::kLastSeed (tools/replay/replay.h), the drawers from fuzz::TextDrawer (fuzz/text_input.h),
+rt::kLastSeed (platform/core/runtime.h), the drawers from fuzz::TextDrawer (fuzz/text_input.h),
 the keys from fuzz::kKeys (fuzz/program_input.h). A definition it cannot read stops it, naming
 the file and what it looked for.
 
@@ -96,11 +96,11 @@ def string_literals(source, where):
 
 
 def last_seed(src):
-    name = "tools/replay/replay.h"
-    m = re.search(r"\binline\s+constexpr\s+int\s+kLastSeed\s*=\s*(\d+)\s*;", src.read(name))
+    name = "platform/core/runtime.h"
+    m = re.search(r"\binline\s+constexpr\s+int\s+kLastSeed\s*=\s*(\d+(?:\s*\+\s*\d+)*)\s*;", src.read(name))
     if not m:
-        raise SeedError(f"{name} has no 'inline constexpr int kLastSeed = N;' (the seed range)")
-    return int(m.group(1))
+        raise SeedError(f"{name} has no 'inline constexpr int kLastSeed = N + ...;' (the seed range)")
+    return sum(int(n) for n in m.group(1).split("+"))
 
 
 def text_drawers(src):

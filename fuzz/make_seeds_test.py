@@ -104,7 +104,7 @@ class MakeSeeds(unittest.TestCase):
             return {k for t in ["pelimar", "halvoric", "dunsetra"] for s in of_target(seeds, t) for k in s[1:]}
 
         cases = [
-            ("seed range", ("tools/replay/replay.h", "kLastSeed = 141;", "kLastSeed = 9;"),
+            ("seed range", ("platform/core/runtime.h", "kLastSeed = 23 + 59 + 59;", "kLastSeed = 9;"),
              program_bytes, lambda firsts: max(firsts) <= 9),
             ("drawers", ("fuzz/text_input.h", "BoxedTwoLines, Count", "Count"),
              lambda seeds: {s[0] for s in of_target(seeds, "text")}, lambda drawers: drawers <= {0, 1, 2, 3, 4}),
@@ -118,7 +118,7 @@ class MakeSeeds(unittest.TestCase):
 
     def test_a_definition_it_cannot_read_stops_it_naming_the_file(self):
         cases = [
-            (("tools/replay/replay.h", "kLastSeed", "kFinalSeed"), "tools/replay/replay.h"),
+            (("platform/core/runtime.h", "int kLastSeed", "int kFinalSeed"), "platform/core/runtime.h"),
             (("fuzz/text_input.h", ", Count", ""), "fuzz/text_input.h"),
             (("fuzz/program_input.h", "kKeys", "kKeyList"), "fuzz/program_input.h"),
             (("fuzz/program_input.h", "\\r", ""), "fuzz/program_input.h"),
@@ -140,7 +140,7 @@ class MakeSeeds(unittest.TestCase):
         self.assertEqual(target, str((out / "stamp").resolve()))
         listed = set(listed.split())
         for name in ["CMakeLists.txt", "volume1/CMakeLists.txt", "volume1/units.h", "volume1/unit1.cpp", "shell",
-                     "shell/figures", "typeset", "applications", "tools/replay/replay.h", "fuzz/text_input.h", "fuzz/program_input.h"]:
+                     "shell/figures", "typeset", "applications", "platform/core/runtime.h", "fuzz/text_input.h", "fuzz/program_input.h"]:
             self.assertIn(str((self.pristine / name).resolve()), listed, name)
         written = {f"{p.parent.name}/{p.name}": p.read_bytes() for p in out.glob("*/*")}
         self.assertEqual(written, make_seeds.every_seed(make_seeds.Sources(self.pristine)))

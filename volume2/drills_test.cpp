@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/log_query.h"
 #include "shell/testing/test_pages.h"
@@ -190,7 +191,7 @@ TEST(ExpandDrill, DrawsAgainOnEqualRootsAndOnARightSideWithoutX) {
 // equation has an x term and no number reads "-0", "+-" or a bare coefficient 1.
 TEST(ExpandDrill, EveryDrawnExampleIsSound) {
   platform::Headless P{""};
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     shell::Lesson L{P};
     L.RND.seed_with(static_cast<unsigned>(seed));
     for (int example = 0; example < 20; ++example) {

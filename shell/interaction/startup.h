@@ -10,7 +10,7 @@
 namespace shell {
 
 // Prepares a run: "ｺﾞｼｯｸ" at size 16, pen width 3, the random generator seeded with hours +
-// minutes + seconds of the clock (0 to 141), text colour CCC1 = 4, TITLE_s = title, the answer
+// minutes + seconds of the clock (0 to rt::kLastSeed), text colour CCC1 = 4, TITLE_s = title, the answer
 // field at (1056, 648). The arrays are sized with the Lesson.
 void start_program(Lesson& L, std::string_view title);
 

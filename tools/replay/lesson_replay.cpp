@@ -38,17 +38,19 @@ namespace {
 
 constexpr const char* kUsage = "usage: lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]";
 
-constexpr const char* kHelp =
+std::string help() {
+  return
     "Runs a lesson program without a window from a key script and prints the state it stopped in:\n"
     "state=waiting, state=exit or state=error number=N line=L.\n"
     "  PROGRAM      pelimar, halvoric or dunsetra\n"
     "  --keys TEXT  the keys, one per character; \\n or \\r Enter, \\b Backspace, \\f Delete,\n"
     "               \\\\ a backslash (one argument: at most 131071 bytes)\n"
-    "  --seed N     the clock that picks the random problems, 0 to 141\n"
+    "  --seed N     the clock that picks the random problems, 0 to " + std::to_string(replay::kLastSeed) + "\n"
     "  --log FILE   writes the drawing log\n"
     "  --png FILE   writes the page as a PNG picture\n"
     "Each option at most once. Exit codes: 0 waiting or ended, 3 stopped on the error screen,\n"
     "2 bad arguments (nothing written), 1 a file or the state line not written, or memory ran out.\n";
+}
 
 int refuse(const std::string& why) {
   std::fprintf(stderr, "lesson-replay: %s\n", why.c_str());
@@ -73,7 +75,7 @@ int main(int argc, char** argv) {
   platform::ignore_file_size_signal();  // the state line too may go to a file past the limit
   platform::ignore_broken_pipe_signal();
   if (argc >= 2 && std::string_view(argv[1]) == "--help")
-    return platform::print_usage("lesson-replay", std::string(kUsage) + "\n" + kHelp);
+    return platform::print_usage("lesson-replay", std::string(kUsage) + "\n" + help());
   if (argc < 2) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
@@ -99,7 +101,8 @@ int main(int argc, char** argv) {
       keys = decoded.keys;
     } else if (option == "--seed") {
       const std::optional<int> n = replay::parse_seed(value);
-      if (!n) return refuse("--seed " + platform::quoted(value) + ": not a whole number from 0 to 141");
+      if (!n) return refuse("--seed " + platform::quoted(value) + ": not a whole number from 0 to " +
+                              std::to_string(replay::kLastSeed));
       seed = *n;
     } else {
       if (value.empty()) return refuse(option + " '': no file named");

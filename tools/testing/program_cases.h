@@ -23,7 +23,7 @@ struct UnitVisit {
   int unit;            // the unit it enters
 };
 
-// A long random walk through the program, one for every seed from 0 to 141.
+// A long random walk through the program, one for every seed from 0 to replay::kLastSeed.
 struct Walk {
   const char* name;                    // of the test
   std::string (*keys)(unsigned seed);  // the walk's keys for a seed
