@@ -21,6 +21,7 @@
 // no file, or an empty one where a file was, unless it cannot know that no other writer has
 // written to it since (its line then says so). The run keeps only what it writes: no log
 // without --log, nothing to paint without --png.
+#include <cstddef>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -38,11 +39,20 @@ namespace {
 
 constexpr const char* kUsage = "usage: lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]";
 
+// The programs of the program table as the usage names them: "a, b or c".
+std::string program_choice() {
+  const auto all = programs::all();
+  std::string out;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    out += (i == 0 ? "" : i + 1 == all.size() ? " or " : ", ") + std::string(all[i].name);
+  return out;
+}
+
 std::string help() {
   return
     "Runs a lesson program without a window from a key script and prints the state it stopped in:\n"
     "state=waiting, state=exit or state=error number=N line=L.\n"
-    "  PROGRAM      pelimar, halvoric or dunsetra\n"
+    "  PROGRAM      " + program_choice() + "\n"
     "  --keys TEXT  the keys, one per character; \\n or \\r Enter, \\b Backspace, \\f Delete,\n"
     "               \\\\ a backslash (one argument: at most 131071 bytes)\n"
     "  --seed N     the clock that picks the random problems, 0 to " + std::to_string(replay::kLastSeed) + "\n"

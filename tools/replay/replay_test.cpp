@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "shell/interaction/main_menu.h"
 #include "shell/interaction/startup.h"
 #include "platform/testing/child_run.h"
+#include "tools/programs/programs.h"
 
 namespace {
 
@@ -206,6 +208,12 @@ TEST(LessonReplay, HelpPrintsTheUsageOnStdout) {
       << r.out;
   for (const char* part : {"--keys TEXT", "131071 bytes", "--seed N", "--log FILE", "--png FILE", "Exit codes"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part << " in\n" << r.out;
+  // Every program of the table, each on the PROGRAM line.
+  const std::size_t line = r.out.find("\n  PROGRAM ");
+  ASSERT_NE(line, std::string::npos) << r.out;
+  const std::string programs_line = r.out.substr(line + 1, r.out.find('\n', line + 1) - line - 1);
+  for (const programs::Entry& e : programs::all())
+    EXPECT_NE(programs_line.find(e.name), std::string::npos) << e.name << " in " << programs_line;
 }
 
 // A reader of stdout that has gone is a write that failed, as any other: one line and exit 1,
