@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "applications/units.h"
 #include "shell/pages/unit_frame.h"
+#include "tools/testing/program_units.h"  // every program's units.h, generated from the program list
 #include "tools/testing/test_program_run.h"
-#include "volume1/units.h"
-#include "volume2/units.h"
 
 namespace replay::testing {
 
