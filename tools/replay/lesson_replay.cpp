@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -75,26 +76,36 @@ bool write_or_say_why(const std::string& path, std::string_view bytes) {
   return false;
 }
 
-}  // namespace
+// What the command line asks for.
+struct Request {
+  programs::Program program;
+  std::string keys, log_path, png_path;
+  int seed = -1;  // none given
+};
 
-int main(int argc, char** argv) {
-  platform::keep_started_descriptors();  // before the fonts open any: /dev/stdout is the caller's
+// The process before anything is opened: the started streams noted (/dev/stdout is the
+// caller's), the out-of-memory line set, writes taken back when a signal ends the run, and the
+// signals of a file past its limit or a reader gone made write failures.
+void set_up() {
+  platform::keep_started_descriptors();
   platform::end_when_out_of_memory("lesson-replay");
   platform::take_back_writes_on_signals();
-  const platform::FontScope fonts;  // outlives the page: the faces go with the run
   platform::ignore_file_size_signal();  // the state line too may go to a file past the limit
   platform::ignore_broken_pipe_signal();
+}
+
+// Reads the program and the options into `r`; the exit code when the command line ends the
+// run here (--help, or a usage refused).
+std::optional<int> read_command_line(int argc, char** argv, Request& r) {
   if (argc >= 2 && std::string_view(argv[1]) == "--help")
     return platform::print_usage("lesson-replay", std::string(kUsage) + "\n" + help());
   if (argc < 2) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
   }
-  auto program = programs::find(argv[1]);
-  if (!program)
+  r.program = programs::find(argv[1]);
+  if (!r.program)
     return refuse("no program named " + platform::quoted(argv[1]) + " (" + programs::names() + ")");
-  std::string keys, log_path, png_path;
-  int seed = -1;
   std::map<std::string, std::string> given;  // each option's value, to name one given again
   for (int i = 2; i < argc; ++i) {
     const std::string option = argv[i];
@@ -108,52 +119,81 @@ int main(int argc, char** argv) {
     if (option == "--keys") {
       const platform::DecodedKeys decoded = platform::decode_keys(value);
       if (!decoded.refused.empty()) return refuse("--keys " + platform::quoted(value) + ": " + decoded.refused);
-      keys = decoded.keys;
+      r.keys = decoded.keys;
     } else if (option == "--seed") {
       const std::optional<int> n = replay::parse_seed(value);
-      if (!n) return refuse("--seed " + platform::quoted(value) + ": not a whole number from 0 to " +
-                              std::to_string(replay::kLastSeed));
-      seed = *n;
+      if (!n)
+        return refuse("--seed " + platform::quoted(value) + ": not a whole number from 0 to " +
+                      std::to_string(replay::kLastSeed));
+      r.seed = *n;
     } else {
       if (value.empty()) return refuse(option + " '': no file named");
-      (option == "--log" ? log_path : png_path) = value;
+      (option == "--log" ? r.log_path : r.png_path) = value;
     }
   }
-  if (!log_path.empty() && !png_path.empty() && platform::name_one_file(log_path, png_path))
-    return refuse("--log " + platform::quoted(log_path) + " and --png " + platform::quoted(png_path) +
+  return std::nullopt;
+}
+
+// What no single option shows: the two files one, a file one of the standard streams goes to,
+// a picture without its fonts. The exit code (2) when the run cannot go on.
+std::optional<int> check_across_options(const Request& r) {
+  if (!r.log_path.empty() && !r.png_path.empty() && platform::name_one_file(r.log_path, r.png_path))
+    return refuse("--log " + platform::quoted(r.log_path) + " and --png " + platform::quoted(r.png_path) +
                   " name one file: each needs its own");
-  for (const auto& [option, path] : {std::pair{"--log", log_path}, std::pair{"--png", png_path}}) {
+  for (const auto& [option, path] : {std::pair{"--log", r.log_path}, std::pair{"--png", r.png_path}}) {
     if (path.empty()) continue;
     if (const std::string_view stream = platform::standard_stream_named(path); !stream.empty())
       return refuse(std::string(option) + " " + platform::quoted(path) + " is the file " + std::string(stream) +
                     " goes to: each needs its own");
   }
-  if (!png_path.empty()) {
+  if (!r.png_path.empty()) {
     if (std::string msg = platform::check_fonts(); !msg.empty()) {
       std::fprintf(stderr, "%s\n", msg.c_str());
       return 2;
     }
   }
-  platform::Headless surface(keys, seed >= 0 ? replay::clock_for_seed(seed) : "12:34:56",
-                             {.log = !log_path.empty(), .picture = !png_path.empty()});
-  const replay::Outcome o = replay::run(program, surface);
+  return std::nullopt;
+}
+
+// Writes the log and the picture asked for; false when one could not be written (its line said).
+bool write_files(const Request& r, platform::Headless& surface) {
   bool written = true;
-  if (!log_path.empty()) written = write_or_say_why(log_path, surface.log_text());
-  if (!png_path.empty()) {
+  if (!r.log_path.empty()) written = write_or_say_why(r.log_path, surface.log_text());
+  if (!r.png_path.empty()) {
     std::string why;
     const std::string png = surface.png(why);
     if (!why.empty()) {
-      std::fprintf(stderr, "lesson-replay: cannot write %s: %s\n", platform::quoted(png_path).c_str(), why.c_str());
+      std::fprintf(stderr, "lesson-replay: cannot write %s: %s\n", platform::quoted(r.png_path).c_str(), why.c_str());
       written = false;
-    } else if (!write_or_say_why(png_path, png)) {
+    } else if (!write_or_say_why(r.png_path, png)) {
       written = false;
     }
   }
+  return written;
+}
+
+// Prints the state line; the exit code of the run.
+int report(const replay::Outcome& o, bool files_written) {
   std::printf("%s\n", replay::describe(o).c_str());
   if (const std::string why = platform::write_failure(stdout); !why.empty()) {
     std::fprintf(stderr, "lesson-replay: cannot write the standard output: %s\n", why.c_str());
     return 1;
   }
-  if (!written) return 1;
+  if (!files_written) return 1;
   return o.state == replay::State::Error ? 3 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  set_up();
+  const platform::FontScope fonts;  // outlives the page: the faces go with the run
+  Request request;
+  if (const std::optional<int> end = read_command_line(argc, argv, request)) return *end;
+  if (const std::optional<int> end = check_across_options(request)) return *end;
+  platform::Headless surface(request.keys, request.seed >= 0 ? replay::clock_for_seed(request.seed) : "12:34:56",
+                             {.log = !request.log_path.empty(), .picture = !request.png_path.empty()});
+  const replay::Outcome o = replay::run(request.program, surface);
+  const bool written = write_files(request, surface);
+  return report(o, written);
 }
