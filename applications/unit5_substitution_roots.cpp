@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "applications/review_frame.h"
-#include "applications/review_pages.h"
+#include "applications/unit5_pages.h"
 #include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
 

@@ -3,7 +3,7 @@
 // column starts on the heading's line.
 #include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
-#include "volume1/unit34_pages.h"
+#include "volume1/unit3_pages.h"
 
 namespace volume1 {
 

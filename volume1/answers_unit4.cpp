@@ -2,7 +2,7 @@
 // (items ④ to ⑥), each drawn whole at once. Headings in colour 3, second column at x 600.
 #include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
-#include "volume1/unit34_pages.h"
+#include "volume1/unit4_pages.h"
 
 namespace volume1 {
 

@@ -11,8 +11,8 @@
 #include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "volume1/testing/test_pages.h"
-#include "volume1/unit34_pages.h"
 #include "volume1/unit3_drills.h"
+#include "volume1/unit3_pages.h"
 
 namespace volume1 {
 namespace {

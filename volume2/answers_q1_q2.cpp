@@ -2,7 +2,7 @@
 // own right of the heading) and 問2 (six items in two columns over two screens).
 #include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
-#include "volume2/worked_pages.h"
+#include "volume2/unit1_pages.h"
 
 namespace volume2 {
 

@@ -2,7 +2,7 @@
 // in the left column only, drawn whole.
 #include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
-#include "volume2/worked_pages.h"
+#include "volume2/unit1_pages.h"
 
 namespace volume2 {
 

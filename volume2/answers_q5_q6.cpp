@@ -2,7 +2,7 @@
 // (two equations expanded and rearranged first, both columns at once).
 #include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
-#include "volume2/worked_pages.h"
+#include "volume2/unit2_pages.h"
 
 namespace volume2 {
 

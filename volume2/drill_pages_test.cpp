@@ -1,6 +1,4 @@
 // The random pages as drawn: keys they take, their last text, where their lines stand.
-#include "volume2/drill_pages.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,8 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/log_query.h"
 #include "shell/testing/test_pages.h"
+#include "volume2/unit1_pages.h"
+#include "volume2/unit2_pages.h"
 
 namespace volume2 {
 namespace {

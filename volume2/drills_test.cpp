@@ -11,12 +11,12 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/log_query.h"
 #include "shell/testing/test_pages.h"
-#include "volume2/drill_pages.h"
 #include "volume2/expand_drill.h"
 #include "volume2/fractional_root_drill.h"
 #include "volume2/root_finding_drill.h"
 #include "volume2/testing/scripted_source.h"
 #include "volume2/testing/test_formula.h"
+#include "volume2/unit1_pages.h"
 
 namespace volume2 {
 namespace {

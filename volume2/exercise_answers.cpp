@@ -7,7 +7,7 @@
 #include "shell/pages/answer_columns.h"
 #include "shell/pages/page.h"
 #include "shell/pages/page_steps.h"
-#include "volume2/worked_pages.h"
+#include "volume2/unit3_pages.h"
 
 namespace volume2 {
 

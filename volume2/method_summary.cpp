@@ -2,7 +2,7 @@
 // method, a few rows per key.
 #include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
-#include "volume2/worked_pages.h"
+#include "volume2/unit4_pages.h"
 
 namespace volume2 {
 
