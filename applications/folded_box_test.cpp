@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "applications/pages.h"
+#include "applications/unit3_pages.h"
 #include "platform/headless/headless.h"
 #include "platform/testing/log_query.h"
 #include "shell/testing/test_pages.h"

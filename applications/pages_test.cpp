@@ -4,7 +4,10 @@
 
 #include <string>
 
-#include "applications/pages.h"
+#include "applications/unit1_pages.h"
+#include "applications/unit2_pages.h"
+#include "applications/unit3_pages.h"
+#include "applications/unit4_pages.h"
 #include "applications/units.h"
 #include "platform/headless/headless.h"
 #include "platform/testing/log_query.h"

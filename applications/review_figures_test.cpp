@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "applications/review_frame.h"
-#include "applications/review_pages.h"
+#include "applications/unit5_pages.h"
+#include "applications/unit6_pages.h"
 #include "platform/headless/headless.h"
 #include "platform/testing/log_query.h"
 #include "shell/testing/test_pages.h"

@@ -4,11 +4,15 @@
 #include <span>
 #include <string>
 
+#include "shell/pages/answer_columns.h"
 #include "shell/pages/page.h"
 
 namespace applications {
 
 namespace {
+
+using shell::answers::kLeftLabelX;
+using shell::answers::kLeftLineX;
 
 // One row of the header table: the columns, the title box's x, the number box.
 struct HeaderRow {
@@ -21,13 +25,13 @@ struct HeaderRow {
 
 constexpr HeaderRow kUnit5[] = {
     {.XI0 = 40, .XI1 = 94, .title_x = 94, .number = "1", .number_height = 48},
-    {.XI0 = 40, .XI1 = 121, .title_x = 40, .number = "2", .number_height = 44,
+    {.XI0 = kLeftLabelX, .XI1 = kLeftLineX, .title_x = 40, .number = "2", .number_height = 44,
      .number_under_title = true},
-    {.XI0 = 40, .XI1 = 121, .title_x = 40, .number = "4", .number_height = 44},
-    {.XI0 = 40, .XI1 = 121, .title_x = 40, .number = "5", .number_height = 44},
-    {.XI0 = 40, .XI1 = 121, .title_x = 40, .number = "6", .number_height = 44},
+    {.XI0 = kLeftLabelX, .XI1 = kLeftLineX, .title_x = 40, .number = "4", .number_height = 44},
+    {.XI0 = kLeftLabelX, .XI1 = kLeftLineX, .title_x = 40, .number = "5", .number_height = 44},
+    {.XI0 = kLeftLabelX, .XI1 = kLeftLineX, .title_x = 40, .number = "6", .number_height = 44},
     {.XI0 = 40, .XI1 = 40, .title_x = 40, .number = "7", .number_height = 44},
-    {.XI0 = 40, .XI1 = 121, .title_x = 40, .number = "8", .number_height = 44},
+    {.XI0 = kLeftLabelX, .XI1 = kLeftLineX, .title_x = 40, .number = "8", .number_height = 44},
 };
 
 constexpr HeaderRow kUnit6[] = {
@@ -42,7 +46,7 @@ constexpr HeaderRow kUnit6[] = {
 };
 
 constexpr HeaderRow kUnit6Page3Screen2{
-    .XI0 = 40, .XI1 = 121, .title_x = 40, .number = "3", .number_height = 48};
+    .XI0 = kLeftLabelX, .XI1 = kLeftLineX, .title_x = 40, .number = "3", .number_height = 48};
 
 const HeaderRow& header_row(int unit, int page, int screen) {
   if (unit != 5 && unit != 6) rt::fail(rt::kIllegalCall);

@@ -1,5 +1,5 @@
 // Unit 1, the tulip field crossed by two paths: its entry from the main menu.
-#include "applications/pages.h"
+#include "applications/unit1_pages.h"
 #include "applications/units.h"
 #include "shell/pages/unit_frame.h"
 

@@ -1,11 +1,12 @@
 // Unit 1: a field of 16 m by 15 m crossed by two paths x m wide leaves 210 m^2 for tulips.
 // Page ① builds the equation 210+(15x+16x-x^2)=240 on the figure, page ② solves it, page ③
 // slides the paths to the edges to find (15-x)(16-x)=210.
+#include "applications/unit1_pages.h"
+
 #include <string>
 #include <string_view>
 
 #include "applications/field_figure.h"
-#include "applications/pages.h"
 #include "shell/figures/figure_points.h"
 #include "shell/interaction/key_wait.h"
 #include "shell/pages/page.h"

@@ -1,5 +1,5 @@
 // Unit 2, integer problems: its entry from the main menu.
-#include "applications/pages.h"
+#include "applications/unit2_pages.h"
 #include "applications/units.h"
 #include "shell/pages/unit_frame.h"
 

@@ -1,7 +1,8 @@
 // Unit 2: integer problems solved with a quadratic equation, one worked step a key. ① two
 // consecutive integers whose squares add up to 85, ② the same with 145, ③ three consecutive
 // integers whose two smaller ones multiply to the sum of all three.
-#include "applications/pages.h"
+#include "applications/unit2_pages.h"
+
 #include "shell/pages/answer_rows.h"
 #include "shell/pages/page_steps.h"
 

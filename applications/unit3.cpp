@@ -1,5 +1,5 @@
 // Unit 3, the box folded from a sheet: its entry from the main menu.
-#include "applications/pages.h"
+#include "applications/unit3_pages.h"
 #include "applications/units.h"
 #include "shell/pages/unit_frame.h"
 

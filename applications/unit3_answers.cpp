@@ -1,6 +1,6 @@
 // Unit 3 pages ② and ③: the textbook's exercises 4 (the folded box's base in decimals) and 5
 // (a rectangle of area 220 by completing the square), one worked step a key.
-#include "applications/pages.h"
+#include "applications/unit3_pages.h"
 #include "shell/pages/answer_rows.h"
 #include "shell/pages/page_steps.h"
 

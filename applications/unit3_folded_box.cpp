@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "applications/figure_frame.h"
-#include "applications/pages.h"
+#include "applications/unit3_pages.h"
 #include "shell/pages/answer_rows.h"
 #include "shell/figures/figure_points.h"
 #include "shell/interaction/key_wait.h"

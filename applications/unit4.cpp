@@ -1,5 +1,5 @@
 // Unit 4, moving points: its entry from the main menu.
-#include "applications/pages.h"
+#include "applications/unit4_pages.h"
 #include "applications/units.h"
 #include "shell/pages/unit_frame.h"
 

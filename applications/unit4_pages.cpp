@@ -2,10 +2,11 @@
 // ABCD and works the area of triangle PBQ on the figure where the student stopped them,
 // then the second at which it is 24 cm^2. Page ② works the same for a right-angled
 // isosceles triangle with P and Q at their places after 6 seconds.
+#include "applications/unit4_pages.h"
+
 #include <string_view>
 
 #include "applications/moving_points.h"
-#include "applications/pages.h"
 #include "shell/pages/answer_rows.h"
 #include "shell/figures/figure_points.h"
 #include "shell/pages/page.h"

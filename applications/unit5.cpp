@@ -1,5 +1,5 @@
 // Unit 5, the review 「学びをたしかめよう」, without an aim screen: its entry from the main menu.
-#include "applications/review_pages.h"
+#include "applications/unit5_pages.h"
 #include "applications/units.h"
 #include "shell/pages/unit_frame.h"
 

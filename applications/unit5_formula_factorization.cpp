@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "applications/review_frame.h"
-#include "applications/review_pages.h"
-#include "shell/pages/answer_rows.h"
+#include "applications/unit5_pages.h"
+#include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
 
 namespace applications {
@@ -58,7 +58,7 @@ std::vector<Step> factorization_rows() {
   add_answer(rows, "(2)", 60,
              {"x^2-10x-24=0", "(x-12)(x+2)=0", "x-12=0 または x+2=0", "x=12,-2"});
   add_answer(rows, "(3)", 60, {"x^2-7x+12=0", "(x-4)(x-3)=0", "x-4=0 または x-3=0", "x=4,3"});
-  rows.push_back(column({.label_x = 600, .line_x = 681, .top = 30}));
+  rows.push_back(right_column());
   add_answer(rows, "(4)", 0, {"x^2+3x=0", "x(x+3)=0", "x=0 または x+3=0", "x=0,-3"});
   add_answer(rows, "(5)", 60, {"x^2-4x+4=0", "(x-2)^2=0", "x-2=0 ", "x=2"});
   add_answer(rows, "(6)", 60, {"x^2+10x+25=0", "(x+5)^2=0", "x+5=0 ", "x=-5"});
@@ -70,7 +70,7 @@ std::vector<Step> rearranging_rows() {
   add_answer(rows, "(1)", 60,
              {"2(x^2-9x)=x^2-9x-18", "2x^2-18x=x^2-9x-18", "2x^2-x^2-18x+9x+18=0",
               "x^2-9x+18=0", "(x-6)(x-3)=0", "x=6,3"});
-  rows.push_back(column({.label_x = 600, .line_x = 681, .top = 30}));
+  rows.push_back(right_column());
   add_answer(rows, "(2)", 0,
              {"x(1-x)=-20", "x-x^2+20=0", "x^2-x-20=0", "(x-5)(x+4)=0", "x=5,-4"});
   return rows;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "applications/review_frame.h"
-#include "applications/review_pages.h"
-#include "shell/pages/answer_rows.h"
+#include "applications/unit5_pages.h"
+#include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
 
 namespace applications {
@@ -49,6 +49,8 @@ std::vector<Step> substitution_rows() {
 }
 
 constexpr float kBlankW = 60, kBlankH = 44;
+// Parts (3) and (4) stand in a second column, its labels 200 right of the first column's lines.
+constexpr float kSecondColumn = kLeftLineX + 200;
 
 constexpr Step kRootsAndBlanks[] = {
     action<review_header, 5, 2, 1>(),
@@ -61,7 +63,7 @@ constexpr Step kRootsAndBlanks[] = {
     work("2x^2=20"),
     work("x^2=10"),
     result("x=@!10ﾝ"),
-    layout(121 + 200, 121 + 200 + 81, 30),
+    layout(kSecondColumn, kSecondColumn + kLabelWidth, kColumnTop),
     label(60, "(3)"),
     first("(x-4)^2=49"),
     work("x-4=@7"),
@@ -73,7 +75,7 @@ constexpr Step kRootsAndBlanks[] = {
     result("x=-2@!11ﾝ"),
     key_wait(),
     // Exercise 3 in a third column, beside exercise 2.
-    layout(321 + 360, 321 + 360 + 27, 30),
+    layout(kSecondColumn + 360, kSecondColumn + 360 + 27, kColumnTop),
     action([](shell::Lesson& L) { column_number_box(L, L.XI0, "3", 44); }),
     work("x^2-12x+3=0"),
     text_row(xi0(), line(50), 0, "数の項を移項して、"),

@@ -1,7 +1,7 @@
 // Unit 5 pages ⑥ and ⑦: two consecutive integers whose squares add up to 113; the rectangle
 // 3 cm wider than high with an area of 40 cm^2. Each is drawn whole, without a key wait.
 #include "applications/review_frame.h"
-#include "applications/review_pages.h"
+#include "applications/unit5_pages.h"
 #include "shell/pages/answer_rows.h"
 #include "shell/pages/page_steps.h"
 

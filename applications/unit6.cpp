@@ -1,5 +1,5 @@
 // Unit 6, the review 「学びを身につけよう」, without an aim screen: its entry from the main menu.
-#include "applications/review_pages.h"
+#include "applications/unit6_pages.h"
 #include "applications/units.h"
 #include "shell/pages/unit_frame.h"
 

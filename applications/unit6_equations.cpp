@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "applications/review_frame.h"
-#include "applications/review_pages.h"
-#include "shell/pages/answer_rows.h"
+#include "applications/unit6_pages.h"
+#include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
 
 namespace applications {
@@ -80,7 +80,7 @@ std::vector<Step> factorization_rows() {
   add_answer(rows, "(1)", 60, {"x^2+7x+12=0", "(x+4)(x+3)=0", "x=-4,-3"});
   add_answer(rows, "(2)", 60, {"y^2-7y-18=0", "(y+2)(y-9)=0", "y=-2,9"});
   add_answer(rows, "(3)", 60, {"t^2+4t-21=0", "(t-3)(t+7)=0", "t=3,-7"});
-  rows.push_back(column({.label_x = 600, .line_x = 681, .top = 30}));
+  rows.push_back(right_column());
   add_answer(rows, "(4)", 0, {"x^2=30x", "x^2-30x=0", "x(x-30)=0", "x=0,30"});
   add_answer(rows, "(5)", 60, {"a^2-5=4a", "a^2-4a-5=0", "(a-5)(a+1)=0", "a=5,-1"});
   add_answer(rows, "(6)", 60, {"5n+14=n^2", "n^2-5n-14=0", "(n-7)(n+2)=0", "n=7,-2"});

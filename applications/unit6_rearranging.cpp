@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "applications/review_frame.h"
-#include "applications/review_pages.h"
-#include "shell/pages/answer_rows.h"
+#include "applications/unit6_pages.h"
+#include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
 
 namespace applications {
@@ -20,7 +20,7 @@ std::vector<Step> rearranging_rows() {
              {"27-3x=x^2-27", "x^2+3x-27-27=0", "x^2+3x-54=0", "(x+9)(x-6)=0", "x=-9,6"});
   add_answer(rows, "(2)", 60,
              {"(x-1)(x+4)=3x", "x^2+3x-4=3x", "x^2=3x-3x+4", "x^2=4", "x=@2"});
-  rows.push_back(column({.label_x = 600, .line_x = 681, .top = 30}));
+  rows.push_back(right_column());
   add_answer(rows, "(3)", 60,
              {"(x+3)(x+4)=2(x^2+9)", "x^2+7x+12=2x^2+18", "2x^2-x^2-7x+18-12=0", "x^2-7x+6=0",
               "(x-1)(x-6)=0", "x=1,6"});

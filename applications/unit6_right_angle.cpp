@@ -5,7 +5,7 @@
 #include "applications/figure_frame.h"
 #include "applications/review_figure.h"
 #include "applications/review_frame.h"
-#include "applications/review_pages.h"
+#include "applications/unit6_pages.h"
 #include "shell/pages/answer_rows.h"
 #include "shell/figures/figure_points.h"
 #include "shell/figures/marks.h"

@@ -2,7 +2,7 @@
 // coefficient of x^2-ax+5=0 and the number 120 less; two integers 4 apart whose product
 // is 45; the diagonals of a polygon.
 #include "applications/review_frame.h"
-#include "applications/review_pages.h"
+#include "applications/unit6_pages.h"
 #include "shell/pages/answer_rows.h"
 #include "shell/pages/page_steps.h"
 

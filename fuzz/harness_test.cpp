@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fuzz/program_input.h"
+#include "tools/replay/replay.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ TEST(ProgramInput, BytesBecomeTheSeedAndKeys) {
   const Case cases[] = {
       {"empty", "", 0, ""},
       {"keys stand for themselves", std::string("\x05") + "12\r-./\b\fxya ", 5, "12\r-./\b\fxya "},
-      {"newline is Enter, DEL is Delete", std::string("\x8D") + "\n\x7F", 141, "\r\f"},
-      {"seed wraps at 142", "\xFF", 255 % 142, ""},
+      {"newline is Enter, DEL is Delete", std::string("\x8D") + "\n\x7F", replay::kLastSeed, "\r\f"},
+      {"seed wraps past the last seed", "\xFF", 255 % (replay::kLastSeed + 1), ""},
       {"other bytes pick a key by value", std::string("\x01") + "A" + std::string(1, '\0') + "\x9C", 1, "50x"},
   };
   for (const Case& c : cases) {

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Writes the fuzz targets' seed inputs, read from the sources, into a folder of the build:
 
-  fuzz/make_seeds.py OUT [--stamp FILE]
+  fuzz/make_seeds.py OUT NAME=FOLDER... [--stamp FILE]
 
-The build runs it (fuzz/CMakeLists.txt, the target fuzz_seeds, into BUILD/fuzz/seeds/) whenever
-a file it read has changed: with --stamp it touches FILE and writes FILE.d, the make-style list
+NAME=FOLDER is each program of the build's program list (LESSON_PROGRAM_NAMES and
+LESSON_PROGRAM_FOLDERS), in its order: the build passes them. The build runs it
+(fuzz/CMakeLists.txt, the target fuzz_seeds, into BUILD/fuzz/seeds/) whenever the program list
+or a file it read has changed: with --stamp it touches FILE and writes FILE.d, the make-style list
 of every file and folder it read, which the build watches.
 
-OUT/NAME, for every program of the program list (the root CMakeLists.txt's
-LESSON_PROGRAM_FOLDERS, each folder's lesson_program(NAME)): one seed per item of every unit's
+OUT/NAME, for every program of the program list: one seed per item of every unit's
 sub-menu (kUnitNMenu in the folder's unitN.cpp, its pages and then its exit). A program seed
 is the seed byte and a key script (see fuzz/program_input.h): start-up, the unit, the item,
 then a mix of Enter, answers and the other keys, drawn from a hash of (program, unit, item).
@@ -19,7 +20,7 @@ fuzz/text_input.h) and one literal: markup for every literal and, chosen by a ha
 literal, another drawer for a third of them.
 
 What the harness defines is read from it, never copied here: the seed range from
-replay::kLastSeed (tools/replay/replay.h), the drawers from fuzz::TextDrawer (fuzz/text_input.h),
+rt::kLastSeed (platform/core/runtime.h), the drawers from fuzz::TextDrawer (fuzz/text_input.h),
 the keys from fuzz::kKeys (fuzz/program_input.h). A definition it cannot read stops it, naming
 the file and what it looked for.
 
@@ -96,11 +97,11 @@ def string_literals(source, where):
 
 
 def last_seed(src):
-    name = "tools/replay/replay.h"
-    m = re.search(r"\binline\s+constexpr\s+int\s+kLastSeed\s*=\s*(\d+)\s*;", src.read(name))
+    name = "platform/core/runtime.h"
+    m = re.search(r"\binline\s+constexpr\s+int\s+kLastSeed\s*=\s*(\d+(?:\s*\+\s*\d+)*)\s*;", src.read(name))
     if not m:
-        raise SeedError(f"{name} has no 'inline constexpr int kLastSeed = N;' (the seed range)")
-    return int(m.group(1))
+        raise SeedError(f"{name} has no 'inline constexpr int kLastSeed = N + ...;' (the seed range)")
+    return sum(int(n) for n in m.group(1).split("+"))
 
 
 def text_drawers(src):
@@ -128,22 +129,16 @@ def keys(src):
     return found
 
 
-def without_comments(cmake):
-    return "\n".join(line.split("#", 1)[0] for line in cmake.splitlines())
-
-
-def program_folders(src):
-    """The program list: (name, folder) in the root CMakeLists.txt's order."""
-    m = re.search(r"\bset\(LESSON_PROGRAM_FOLDERS\s+([^)]*)\)", without_comments(src.read("CMakeLists.txt")))
-    if not m or not m.group(1).split():
-        raise SeedError("no set(LESSON_PROGRAM_FOLDERS ...) with folders in CMakeLists.txt")
+def program_list(args):
+    """The program list as the build gives it: (name, folder) from each NAME=FOLDER."""
     programs = []
-    for folder in m.group(1).split():
-        name = f"{folder}/CMakeLists.txt"
-        calls = re.findall(r"\blesson_program\((.*?)\)", without_comments(src.read(name)))
-        if len(calls) != 1 or not re.fullmatch(r"[a-z][a-z0-9_]*", calls[0].strip()):
-            raise SeedError(f"{name} is not one lesson_program(NAME) line: {calls}")
-        programs.append((calls[0].strip(), folder))
+    for arg in args:
+        name, _, folder = arg.partition("=")
+        if not re.fullmatch(r"[a-z][a-z0-9_]*", name) or not re.fullmatch(r"[a-z][a-z0-9_]*", folder):
+            raise SeedError(f"{arg!r} is not NAME=FOLDER (a program of the program list)")
+        programs.append((name, folder))
+    if not programs:
+        raise SeedError("no program given (NAME=FOLDER for each program of the program list)")
     return programs
 
 
@@ -193,12 +188,11 @@ def text_seeds(src, folders, drawers):
     return seeds
 
 
-def every_seed(src):
-    """{NAME/SHA-1: bytes} of every seed of every target."""
+def every_seed(src, programs):
+    """{NAME/SHA-1: bytes} of every seed of every target, for the programs (name, folder)."""
     seed_count = last_seed(src) + 1
     key_set = keys(src)
     drawers = text_drawers(src)
-    programs = program_folders(src)
     targets = [(name, program_seeds(src, name, folder, seed_count, key_set)) for name, folder in programs]
     targets.append(("text", text_seeds(src, TEXT_FOLDERS + [folder for _, folder in programs], drawers)))
     return {f"{target}/{hashlib.sha1(s).hexdigest()}": s for target, seeds in targets for s in seeds}
@@ -227,14 +221,14 @@ def write_stamp(stamp, src):
 
 
 def main(args):
-    if len(args) == 1:
-        out, stamp = args[0], None
-    elif len(args) == 3 and args[1] == "--stamp":
-        out, stamp = args[0], args[2]
-    else:
-        raise SeedError(f"usage: fuzz/make_seeds.py OUT [--stamp FILE] (given {args})")
+    stamp = None
+    if len(args) >= 2 and args[-2] == "--stamp":
+        args, stamp = args[:-2], args[-1]
+    if not args:
+        raise SeedError("usage: fuzz/make_seeds.py OUT NAME=FOLDER... [--stamp FILE]")
+    out, programs = args[0], program_list(args[1:])
     src = Sources(TOP)
-    write(out, every_seed(src))
+    write(out, every_seed(src, programs))
     if stamp:
         write_stamp(stamp, src)
 

@@ -13,8 +13,12 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import make_seeds  # noqa: E402
 
 
+# The program list as the build gives it (fuzz/CMakeLists.txt passes NAME=FOLDER... here).
+PROGRAMS = []
+
+
 def seeds_of(top):
-    return make_seeds.every_seed(make_seeds.Sources(top))
+    return make_seeds.every_seed(make_seeds.Sources(top), PROGRAMS)
 
 
 def of_target(seeds, target):
@@ -24,7 +28,7 @@ def of_target(seeds, target):
 def copy_sources(top):
     """A copy, under a new folder, of every file and folder the script reads."""
     src = make_seeds.Sources(make_seeds.TOP)
-    make_seeds.every_seed(src)
+    make_seeds.every_seed(src, PROGRAMS)
     for path in set(src.read_paths):
         to = top / path.relative_to(make_seeds.TOP)
         if path.is_dir():
@@ -104,7 +108,7 @@ class MakeSeeds(unittest.TestCase):
             return {k for t in ["pelimar", "halvoric", "dunsetra"] for s in of_target(seeds, t) for k in s[1:]}
 
         cases = [
-            ("seed range", ("tools/replay/replay.h", "kLastSeed = 141;", "kLastSeed = 9;"),
+            ("seed range", ("platform/core/runtime.h", "kLastSeed = 23 + 59 + 59;", "kLastSeed = 9;"),
              program_bytes, lambda firsts: max(firsts) <= 9),
             ("drawers", ("fuzz/text_input.h", "BoxedTwoLines, Count", "Count"),
              lambda seeds: {s[0] for s in of_target(seeds, "text")}, lambda drawers: drawers <= {0, 1, 2, 3, 4}),
@@ -118,7 +122,7 @@ class MakeSeeds(unittest.TestCase):
 
     def test_a_definition_it_cannot_read_stops_it_naming_the_file(self):
         cases = [
-            (("tools/replay/replay.h", "kLastSeed", "kFinalSeed"), "tools/replay/replay.h"),
+            (("platform/core/runtime.h", "int kLastSeed", "int kFinalSeed"), "platform/core/runtime.h"),
             (("fuzz/text_input.h", ", Count", ""), "fuzz/text_input.h"),
             (("fuzz/program_input.h", "kKeys", "kKeyList"), "fuzz/program_input.h"),
             (("fuzz/program_input.h", "\\r", ""), "fuzz/program_input.h"),
@@ -131,27 +135,34 @@ class MakeSeeds(unittest.TestCase):
                     self.changed([change])
                 self.assertIn(named, str(e.exception))
 
+    def test_a_program_list_it_cannot_take_stops_it(self):
+        for args in [[], ["pelimar"], ["pelimar=volume1", "=volume2"], ["pelimar=../volume1"]]:
+            with self.subTest(args):
+                with self.assertRaises(make_seeds.SeedError):
+                    make_seeds.program_list(args)
+
     def test_the_build_is_told_every_file_and_folder_read(self):
         out = pathlib.Path(self.tmp.name) / "out"
         src = make_seeds.Sources(self.pristine)
-        make_seeds.write(out, make_seeds.every_seed(src))
+        make_seeds.write(out, make_seeds.every_seed(src, PROGRAMS))
         make_seeds.write_stamp(out / "stamp", src)
         target, listed = (out / "stamp.d").read_text().replace("\\\n", " ").split(": ", 1)
         self.assertEqual(target, str((out / "stamp").resolve()))
         listed = set(listed.split())
-        for name in ["CMakeLists.txt", "volume1/CMakeLists.txt", "volume1/units.h", "volume1/unit1.cpp", "shell",
-                     "shell/figures", "typeset", "applications", "tools/replay/replay.h", "fuzz/text_input.h", "fuzz/program_input.h"]:
+        for name in ["volume1/units.h", "volume1/unit1.cpp", "shell",
+                     "shell/figures", "typeset", "applications", "platform/core/runtime.h", "fuzz/text_input.h", "fuzz/program_input.h"]:
             self.assertIn(str((self.pristine / name).resolve()), listed, name)
         written = {f"{p.parent.name}/{p.name}": p.read_bytes() for p in out.glob("*/*")}
-        self.assertEqual(written, make_seeds.every_seed(make_seeds.Sources(self.pristine)))
+        self.assertEqual(written, make_seeds.every_seed(make_seeds.Sources(self.pristine), PROGRAMS))
         # A file named as a seed that this run did not write goes; any other stays.
         stale = out / "text" / hashlib.sha1(b"gone").hexdigest()
         stale.write_bytes(b"gone")
         (out / "text" / "notes").write_text("kept")
-        make_seeds.write(out, make_seeds.every_seed(make_seeds.Sources(self.pristine)))
+        make_seeds.write(out, make_seeds.every_seed(make_seeds.Sources(self.pristine), PROGRAMS))
         self.assertFalse(stale.exists())
         self.assertTrue((out / "text" / "notes").exists())
 
 
 if __name__ == "__main__":
-    unittest.main()
+    PROGRAMS[:] = make_seeds.program_list(sys.argv[1:])
+    unittest.main(argv=sys.argv[:1])

@@ -1,9 +1,9 @@
 // Worked answers of the exercises set in unit 3: 問5 (item ②), right sides that are no
 // square, and 問4 (item ④), right sides that are squares, a part per key. On both the second
 // column starts on the heading's line.
-#include "shell/pages/answer_rows.h"
+#include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
-#include "volume1/unit34_pages.h"
+#include "volume1/unit3_pages.h"
 
 namespace volume1 {
 
@@ -14,7 +14,7 @@ using namespace shell::answers;
 
 constexpr Step kQ5[] = {
     wipe_page(1320, 1800),
-    column({.label_x = 40, .line_x = 121, .top = 30}),
+    left_column(),
     heading("問5 解答", 7),
     key_wait(),
     label(60, "(1)"),
@@ -61,7 +61,7 @@ constexpr Step kQ4[] = {
     work("x=6-8 , x=-6-8"),
     result("x=-2,-14"),
     key_wait(),
-    column({.label_x = 600, .line_x = 681, .top = 20}),
+    right_column(20),
     label(0, "(3)"),
     first("(x+3)^2-25=0"),
     work("(x+3)^2=25"),

@@ -1,8 +1,8 @@
 // Worked answers of unit 4: 問6 (item ③), shown after one key, and the three exercises
 // (items ④ to ⑥), each drawn whole at once. Headings in colour 3, second column at x 600.
-#include "shell/pages/answer_rows.h"
+#include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
-#include "volume1/unit34_pages.h"
+#include "volume1/unit4_pages.h"
 
 namespace volume1 {
 
@@ -15,7 +15,7 @@ using namespace shell::answers;
 // out; each part's solutions stand 70 below the root line.
 constexpr Step kQ6[] = {
     wipe_page(1320, 1800),
-    column({.label_x = 40, .line_x = 121, .top = 30}),
+    left_column(),
     heading("問6 解答", 3),
     key_wait(),
     label(60, "(1)"),
@@ -26,7 +26,7 @@ constexpr Step kQ6[] = {
     work("(x+1)^2=5", 60),
     work("x+1=@!5ﾝ", 60),
     result("x=-1@!5ﾝ", 70),
-    column({.label_x = 600, .line_x = 681, .top = 30}),
+    right_column(),
     label(60, "(2)"),
     first("x^2-10x-16=0"),
     work("x^2-10x=16", 60),
@@ -40,7 +40,7 @@ constexpr Step kQ6[] = {
 // Lines holding a stacked fraction stand 80 below the line before.
 constexpr Step kExercise1[] = {
     wipe_page(1320, 1800),
-    column({.label_x = 40, .line_x = 121, .top = 30}),
+    left_column(),
     heading("練習問題① 解答", 3),
     label(60, "(1)"),
     first("x^2=64"),
@@ -49,7 +49,7 @@ constexpr Step kExercise1[] = {
     first("2x^2=14"),
     work("x^2=7", 60),
     result("x=@!7ﾝ", 60),
-    column({.label_x = 600, .line_x = 681, .top = 30}),
+    right_column(),
     label(60, "(3)"),
     first("4x^2-11=0"),
     work("4x^2=11", 60),
@@ -60,7 +60,7 @@ constexpr Step kExercise1[] = {
 
 constexpr Step kExercise2[] = {
     wipe_page(1320, 1800),
-    column({.label_x = 40, .line_x = 121, .top = 30}),
+    left_column(),
     heading("練習問題② 解答", 3),
     label(60, "(1)"),
     first("(x+1)^2=49"),
@@ -68,7 +68,7 @@ constexpr Step kExercise2[] = {
     work("x=-1@7", 60),
     work(" x=-1+7 ,x=-1-7", 60),
     result("x=6,-8", 60),
-    column({.label_x = 600, .line_x = 681, .top = 30}),
+    right_column(),
     label(60, "(2)"),
     first("8(x-3)^2-56=0"),
     work("8(x-3)^2=56", 60),
@@ -79,7 +79,7 @@ constexpr Step kExercise2[] = {
 
 constexpr Step kExercise3[] = {
     wipe_page(1320, 1800),
-    column({.label_x = 40, .line_x = 121, .top = 30}),
+    left_column(),
     heading("練習問題③ 解答", 3),
     label(60, "(1)"),
     first("x^2+6x=4"),
@@ -87,7 +87,7 @@ constexpr Step kExercise3[] = {
     work("(x+3)^2=13", 60),
     work("x+3=@!13ﾝ", 60),
     result("x=-3@!13ﾝ", 60),
-    column({.label_x = 600, .line_x = 681, .top = 30}),
+    right_column(),
     label(60, "(2)"),
     first("x^2+2x-2=0"),
     work("x^2+2x=2", 60),

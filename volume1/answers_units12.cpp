@@ -1,6 +1,6 @@
 // Worked answers of the exercises set in units 1 and 2: 問1 (unit 1), 問2 and 問3 (unit 2).
 // Only the heading is drawn before the first key; then the whole solution.
-#include "shell/pages/answer_rows.h"
+#include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
 #include "volume1/unit1_pages.h"
 #include "volume1/unit2_pages.h"
@@ -32,7 +32,7 @@ constexpr Step kQ1[] = {
 
 constexpr Step kQ2[] = {
     wipe_page(1320, 1800),
-    column({.label_x = 40, .line_x = 121, .top = 30}),
+    left_column(),
     heading("問2 解答", 7),
     key_wait(),
     label(60, "(1)"),
@@ -52,7 +52,7 @@ constexpr Step kQ2[] = {
 // Each root is simplified on its own line; part (3) opens a second column.
 constexpr Step kQ3[] = {
     wipe_page(1320, 1800),
-    column({.label_x = 40, .line_x = 121, .top = 30}),
+    left_column(),
     heading("問3 解答", 7),
     key_wait(),
     label(60, "(1)"),

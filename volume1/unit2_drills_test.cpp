@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "volume1/testing/test_pages.h"
 #include "volume1/unit2_pages.h"
@@ -41,7 +42,7 @@ TEST(UnitTwoDrills, TheGuardCarriesFromDrillToDrill) {
   // Drill ②'s first draw is compared with the row drill ① drew last, although their tables
   // differ: a repeat leaves the guard alone and shows row 1.
   int replaced = 0;
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     platform::Headless P;
     PelimarLesson L{P};
     L.RND.seed_with(static_cast<unsigned>(seed));
@@ -203,7 +204,7 @@ TEST(UnitTwoDrills, EverySeedDrawsProblemsThatItsAnswersSolve) {
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.number);
     std::set<std::string> seen;
-    for (int seed = 0; seed <= 141; ++seed) {
+    for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
       platform::Headless P;
       PelimarLesson L{P};
       L.RND.seed_with(static_cast<unsigned>(seed));
@@ -230,7 +231,7 @@ TEST(UnitTwoDrills, EverySeedDrawsProblemsThatItsAnswersSolve) {
 
 TEST(UnitTwoDrills, FractionDrillsNeverShowAEqualToS) {
   std::set<std::pair<int, int>> pairs;
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     platform::Headless P;
     PelimarLesson L{P};
     L.RND.seed_with(static_cast<unsigned>(seed));
@@ -257,7 +258,7 @@ TEST(UnitTwoDrills, EverySeedRunsThePagesCleanly) {
       {show_root_drills_page, three + three + three + "kkkk"},
       {show_fraction_drills_page, three + three + "k"},
   };
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     SCOPED_TRACE(seed);
     for (const PageRun& r : pages) {
       platform::Headless P{r.keys};

@@ -1,5 +1,5 @@
 #include "shell/pages/unit_frame.h"
-#include "volume1/unit34_pages.h"
+#include "volume1/unit3_pages.h"
 #include "volume1/units.h"
 
 namespace volume1 {

@@ -8,7 +8,8 @@
 #include "tools/replay/replay.h"
 #include "volume1/program.h"
 #include "volume1/testing/test_pages.h"
-#include "volume1/unit34_pages.h"
+#include "volume1/unit3_pages.h"
+#include "volume1/unit4_pages.h"
 #include "volume1/units.h"
 
 namespace volume1 {

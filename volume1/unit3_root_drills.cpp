@@ -10,8 +10,8 @@
 #include "shell/numbers/number_strings.h"
 #include "shell/pages/page.h"
 #include "shell/pages/page_steps.h"
-#include "volume1/unit34_pages.h"
 #include "volume1/unit3_drills.h"
+#include "volume1/unit3_pages.h"
 
 namespace volume1 {
 

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "volume1/testing/test_pages.h"
-#include "volume1/unit34_pages.h"
 #include "volume1/unit3_drills.h"
+#include "volume1/unit3_pages.h"
 
 namespace volume1 {
 namespace {
@@ -112,7 +113,7 @@ Parsed parse(int drill, const RootFormProblem& p) {
 }
 
 TEST(RootFormDrills, EverySeedsProblemsAreSolvedByTheirAnswers) {
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     platform::Headless P;
     shell::Lesson L{P};
     L.RND.seed_with(static_cast<unsigned>(seed));
@@ -143,7 +144,7 @@ TEST(RootFormDrills, EverySeedsProblemsAreSolvedByTheirAnswers) {
 TEST(RootFormDrills, EverySeedRunsThePageToItsEnd) {
   // Two problems in each drill (2, then 1 at the prompts), then item ⑥.
   const std::string keys = "k2\rk1\rk2\rk1\rk2\rk1\rk2\rk1\rk2\rk1\rkkkk";
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     SCOPED_TRACE(seed);
     platform::Headless P{keys};
     ASSERT_TRUE(testing::run_page(show_root_form_drills_page, P, seed));

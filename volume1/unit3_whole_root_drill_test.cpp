@@ -5,10 +5,11 @@
 #include <regex>
 #include <string>
 
+#include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "volume1/testing/test_pages.h"
-#include "volume1/unit34_pages.h"
 #include "volume1/unit3_drills.h"
+#include "volume1/unit3_pages.h"
 
 namespace volume1 {
 namespace {
@@ -67,7 +68,7 @@ TEST(WholeRootDrill, DrawsTheRowThenTheSizeAndSignOfA) {
 TEST(WholeRootDrill, EverySeedsSolutionsSolveTheirProblems) {
   static const std::regex line("^⑦ \\(x([+-][1-5])\\)\\^2=([0-9]+)$");
   static const std::regex solutions("^x=(-?[0-9]+),x=(-?[0-9]+)$");
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     platform::Headless P;
     shell::Lesson L{P};
     L.RND.seed_with(static_cast<unsigned>(seed));
@@ -91,7 +92,7 @@ TEST(WholeRootDrill, EverySeedsSolutionsSolveTheirProblems) {
 }
 
 TEST(WholeRootDrill, EverySeedRunsThePageToItsEnd) {
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     SCOPED_TRACE(seed);
     platform::Headless P{"kkkkkk0\rkkkkkk1\rkkkkkk"};
     ASSERT_TRUE(testing::run_page(show_whole_root_drill_page, P, seed));

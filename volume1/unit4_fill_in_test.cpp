@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "volume1/testing/test_pages.h"
-#include "volume1/unit34_pages.h"
 #include "volume1/unit4_drills.h"
+#include "volume1/unit4_pages.h"
 
 namespace volume1 {
 namespace {
@@ -58,7 +59,7 @@ TEST(CompletingSquareProblem, WritesItsTexts) {
 }
 
 TEST(CompletingSquareProblem, EverySeedsBlanksCompleteTheSquare) {
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     SCOPED_TRACE(seed);
     platform::Headless P;
     shell::Lesson L{P};
@@ -86,7 +87,7 @@ TEST(FillInPage, EverySeedRunsEachDrillWithAndWithoutTheFigure) {
   const std::string keys = kWithFigure12 + "2\r" + kWithout + "5\r" + kWithFigure12 + "1\r" +
                            kWithFigure12 + "2\r" + kWithout + "5\r" + kWithFigure12 + "1\r" +
                            kWithFigure3 + "2\r" + kWithout + "5\r" + kWithFigure3 + "1\r";
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     SCOPED_TRACE(seed);
     platform::Headless P{keys};
     ASSERT_TRUE(testing::run_page(show_area_fill_in_page, P, seed));

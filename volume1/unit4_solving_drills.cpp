@@ -9,8 +9,8 @@
 #include "shell/interaction/key_wait.h"
 #include "shell/numbers/number_strings.h"
 #include "shell/pages/page.h"
-#include "volume1/unit34_pages.h"
 #include "volume1/unit4_drills.h"
+#include "volume1/unit4_pages.h"
 
 namespace volume1 {
 

@@ -6,10 +6,11 @@
 #include <regex>
 #include <string>
 
+#include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "volume1/testing/test_pages.h"
-#include "volume1/unit34_pages.h"
 #include "volume1/unit4_drills.h"
+#include "volume1/unit4_pages.h"
 
 namespace volume1 {
 namespace {
@@ -76,7 +77,7 @@ TEST(SolvingDrills, EverySeedsSolutionsSolveTheirProblems) {
   static const std::regex first("^① x\\^2\\+([0-9]+)x=(-?[0-9]+)$");
   static const std::regex second("^② x\\^2-([0-9]+)x([+-][0-9]+)=0$");
   static const std::regex solution("^(-?[0-9]+)@!([0-9]+)ﾝ$");
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     platform::Headless P;
     shell::Lesson L{P};
     L.RND.seed_with(static_cast<unsigned>(seed));
@@ -107,7 +108,7 @@ TEST(SolvingDrills, EverySeedsSolutionsSolveTheirProblems) {
 
 TEST(SolvingDrills, EverySeedRunsThePageToItsEnd) {
   const std::string keys = kDrillOne + "0\r" + kDrillOne + "1\r" + kDrillTwo + "\r" + kDrillTwo + "1\rk";
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     SCOPED_TRACE(seed);
     platform::Headless P{keys};
     ASSERT_TRUE(testing::run_page(show_completing_square_drills_page, P, seed));

@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "shell/numbers/number_strings.h"
 #include "volume1/coefficient_texts.h"
@@ -77,7 +78,7 @@ TEST(EvenBProblems, EveryPairOfRowAndShiftRearrangesOrIsRejected) {
 // seed's run of problems follows that order, with the real generator.
 TEST(EvenBProblems, EverySeedDrawsRowThenShiftUntilAPairIsAccepted) {
   int rejections = 0;
-  for (unsigned seed = 0; seed <= 141; ++seed) {
+  for (unsigned seed = 0; seed <= rt::kLastSeed; ++seed) {
     SCOPED_TRACE(seed);
     platform::Headless P;
     shell::Lesson L{P};

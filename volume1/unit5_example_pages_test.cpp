@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "platform/testing/log_query.h"
 #include "volume1/formula_substitution.h"
@@ -96,7 +97,7 @@ TEST(Unit5ExamplePages, ExampleThreeLinesStandWhereTheFractionsLeaveThem) {
 // visibly at the same place, the same glyph, once all their parts are revealed; nothing is
 // visible before its key.
 TEST(Unit5ExamplePages, ExampleThreeRevealsEachHiddenGlyphInPlace) {
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     SCOPED_TRACE(seed);
     platform::Headless P{std::string(12, 'k')};  // the page waits after the second reveal
     EXPECT_FALSE(testing::run_page(show_example3_page, P, seed));
@@ -234,7 +235,7 @@ bool solves(float a, float b, float c, float x) {
 }
 
 TEST(Unit5ExamplePages, EverySeedRationalRootsAreReducedRootsOfTheDrawnEquation) {
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     SCOPED_TRACE(seed);
     platform::Headless P{kRational + "1\r"};
     shell::Lesson L{P};
@@ -283,7 +284,7 @@ void expect_even_b_result(const shell::Lesson& L) {
 }
 
 TEST(Unit5ExamplePages, EverySeedExampleThreeSolvesTheDrawnEquation) {
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     SCOPED_TRACE(seed);
     platform::Headless P{kExample3 + "1\r"};
     shell::Lesson L{P};
@@ -295,7 +296,7 @@ TEST(Unit5ExamplePages, EverySeedExampleThreeSolvesTheDrawnEquation) {
 
 TEST(Unit5ExamplePages, EverySeedWorkedProblemOneRearrangesAndSolves) {
   static const std::regex given(R"(^(-?\d*)x\(x(-\d)\)=(-?\d*)x([+-]\d+)$)");
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     SCOPED_TRACE(seed);
     platform::Headless P{kWorked1 + "1\rk"};
     shell::Lesson L{P};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "platform/testing/log_query.h"
 #include "tools/replay/replay.h"
@@ -189,7 +190,7 @@ TEST(Unit5Pages, FormulaBlanksAlternateTheirFormsFromForm1) {
 // is (-b ± k√r)/2a for the equation drawn, with k^2 r = b^2-4ac and r free of squares, and it
 // solves the equation.
 TEST(Unit5Pages, SurdRootsExampleSolvesItsEquationForEverySeed) {
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     SCOPED_TRACE(seed);
     platform::Headless P{keys(14) + "1\r"};
     shell::Lesson L{P};
@@ -223,7 +224,7 @@ TEST(Unit5Pages, SurdRootsExampleSolvesItsEquationForEverySeed) {
 // Every seed through one problem of each drill of pages ③ and ④: the blanks end with a, b, c
 // as they are and the formula's values as substituted, for the equation drawn.
 TEST(Unit5Pages, BlanksDrillsFillTheValuesOfTheirEquationForEverySeed) {
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     SCOPED_TRACE(seed);
     {
       platform::Headless P{keys(3) + "1\r" + keys(8) + "1\r"};

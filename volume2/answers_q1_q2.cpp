@@ -1,8 +1,8 @@
 // Answers of 問1 (two items, the factor equations and the roots, labels in a column of their
 // own right of the heading) and 問2 (six items in two columns over two screens).
+#include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
-#include "volume2/answer_layout.h"
-#include "volume2/worked_pages.h"
+#include "volume2/unit1_pages.h"
 
 namespace volume2 {
 
@@ -10,7 +10,6 @@ namespace {
 
 using namespace shell::steps;
 using namespace shell::answers;
-using namespace answers;
 
 // Each item on one line after its label; its roots 220 right of the labels and 70 lower.
 constexpr Step kQ1[] = {

@@ -1,8 +1,8 @@
 // Answers of 問3 (taking out the common factor x) and 問4 (perfect squares, one root each),
 // in the left column only, drawn whole.
+#include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
-#include "volume2/answer_layout.h"
-#include "volume2/worked_pages.h"
+#include "volume2/unit1_pages.h"
 
 namespace volume2 {
 
@@ -10,7 +10,6 @@ namespace {
 
 using namespace shell::steps;
 using namespace shell::answers;
-using namespace answers;
 
 // The last solution holds a stacked fraction and stands 70 below the line before.
 constexpr Step kQ3[] = {

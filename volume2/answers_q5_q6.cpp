@@ -1,8 +1,8 @@
 // Answers of 問5 (six equations brought to one side and factored, two screens) and 問6
 // (two equations expanded and rearranged first, both columns at once).
+#include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
-#include "volume2/answer_layout.h"
-#include "volume2/worked_pages.h"
+#include "volume2/unit2_pages.h"
 
 namespace volume2 {
 
@@ -10,7 +10,6 @@ namespace {
 
 using namespace shell::steps;
 using namespace shell::answers;
-using namespace answers;
 
 // (4) stands 50 below the roots of (3), on the line of (2), and its single root 40 right of
 // the line column. The second screen wipes the left column and keeps (3) and (4).

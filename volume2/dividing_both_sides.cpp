@@ -3,7 +3,7 @@
 // the parts.
 #include "shell/pages/answer_rows.h"
 #include "shell/pages/page_steps.h"
-#include "volume2/worked_pages.h"
+#include "volume2/unit2_pages.h"
 
 namespace volume2 {
 

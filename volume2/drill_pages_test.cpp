@@ -1,14 +1,15 @@
 // The random pages as drawn: keys they take, their last text, where their lines stand.
-#include "volume2/drill_pages.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "platform/testing/log_query.h"
 #include "shell/testing/test_pages.h"
+#include "volume2/unit1_pages.h"
+#include "volume2/unit2_pages.h"
 
 namespace volume2 {
 namespace {
@@ -84,7 +85,7 @@ TEST(DrillPages, KeysTakenAndLastText) {
 
 TEST(DrillPages, EveryPageForEverySeedDrawsFiniteNumbers) {
   for (const PageCase& c : kPages) {
-    for (int seed = 0; seed <= 141; ++seed) {
+    for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
       platform::Headless P{c.keys};
       ASSERT_TRUE(shell::testing::run_page(c.page, P, seed)) << c.name << " seed " << seed;
       ASSERT_TRUE(platform::testing::all_coordinates_finite(P)) << c.name << " seed " << seed;

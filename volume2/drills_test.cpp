@@ -7,15 +7,16 @@
 #include <regex>
 #include <string>
 
+#include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "platform/testing/log_query.h"
 #include "shell/testing/test_pages.h"
-#include "volume2/drill_pages.h"
 #include "volume2/expand_drill.h"
 #include "volume2/fractional_root_drill.h"
 #include "volume2/root_finding_drill.h"
 #include "volume2/testing/scripted_source.h"
 #include "volume2/testing/test_formula.h"
+#include "volume2/unit1_pages.h"
 
 namespace volume2 {
 namespace {
@@ -190,7 +191,7 @@ TEST(ExpandDrill, DrawsAgainOnEqualRootsAndOnARightSideWithoutX) {
 // equation has an x term and no number reads "-0", "+-" or a bare coefficient 1.
 TEST(ExpandDrill, EveryDrawnExampleIsSound) {
   platform::Headless P{""};
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     shell::Lesson L{P};
     L.RND.seed_with(static_cast<unsigned>(seed));
     for (int example = 0; example < 20; ++example) {

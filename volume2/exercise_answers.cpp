@@ -4,10 +4,10 @@
 // 50 apart from the label's line, its roots in colour 5 under them at the line column.
 #include <string>
 
+#include "shell/pages/answer_columns.h"
 #include "shell/pages/page.h"
 #include "shell/pages/page_steps.h"
-#include "volume2/answer_layout.h"
-#include "volume2/worked_pages.h"
+#include "volume2/unit3_pages.h"
 
 namespace volume2 {
 
@@ -15,7 +15,6 @@ namespace {
 
 using namespace shell::steps;
 using namespace shell::answers;
-using namespace answers;
 
 constexpr float kDepth = 1300;  // how far down the page and column wipes reach
 

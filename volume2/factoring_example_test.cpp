@@ -5,6 +5,7 @@
 #include <regex>
 #include <string>
 
+#include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "volume2/testing/scripted_source.h"
 #include "volume2/sign_texts.h"
@@ -103,7 +104,7 @@ TEST(FactoringExample, KindDrawsReachEveryKind) {
 // root zeroes it and one of the zero-product lines, and kind 1 has two different roots.
 TEST(FactoringExample, EveryDrawnExampleIsSound) {
   platform::Headless P{""};
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     shell::Lesson L{P};
     L.RND.seed_with(static_cast<unsigned>(seed));
     for (int kind = 1; kind <= 5; ++kind) {

@@ -4,8 +4,9 @@
 
 #include "shell/interaction/key_wait.h"
 #include "shell/pages/page.h"
-#include "volume2/drill_pages.h"
 #include "volume2/factoring_example.h"
+#include "volume2/unit1_pages.h"
+#include "volume2/unit2_pages.h"
 
 namespace volume2 {
 

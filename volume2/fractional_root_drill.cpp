@@ -4,8 +4,8 @@
 #include "shell/interaction/key_wait.h"
 #include "shell/numbers/number_strings.h"
 #include "shell/pages/page.h"
-#include "volume2/drill_pages.h"
 #include "volume2/sign_texts.h"
+#include "volume2/unit1_pages.h"
 
 namespace volume2 {
 

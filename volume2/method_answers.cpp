@@ -2,7 +2,7 @@
 // (1) to (4) in two columns, then (5) and (6) on a second screen. The wipes reach 1320 x 1300.
 #include "shell/pages/answer_rows.h"
 #include "shell/pages/page_steps.h"
-#include "volume2/worked_pages.h"
+#include "volume2/unit4_pages.h"
 
 namespace volume2 {
 

@@ -1,8 +1,8 @@
 // The summary of unit 4: what solving one equation three ways showed, then how to choose a
 // method, a few rows per key.
-#include "shell/pages/answer_rows.h"
+#include "shell/pages/answer_columns.h"
 #include "shell/pages/page_steps.h"
-#include "volume2/worked_pages.h"
+#include "volume2/unit4_pages.h"
 
 namespace volume2 {
 
@@ -28,7 +28,7 @@ constexpr Step kSummary[] = {
     work("(2) 因数分解を利用する方法が速い。", 70),
     key_wait(),
     wipe_window(),
-    column({.label_x = 40, .line_x = 121, .top = 30}),
+    left_column(),
     heading("<解く方法の選び方>"),
     key_wait(),
     label(70, "(1)因数分解できる", 0),

@@ -6,8 +6,8 @@
 #include "shell/numbers/number_strings.h"
 #include "shell/pages/page.h"
 #include "shell/pages/page_steps.h"
-#include "volume2/drill_pages.h"
 #include "volume2/sign_texts.h"
+#include "volume2/unit1_pages.h"
 
 namespace volume2 {
 

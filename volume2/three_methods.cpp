@@ -3,7 +3,7 @@
 // a right-hand column placed from where the first way's equation ended.
 #include "shell/pages/answer_rows.h"
 #include "shell/pages/page_steps.h"
-#include "volume2/worked_pages.h"
+#include "volume2/unit4_pages.h"
 
 namespace volume2 {
 

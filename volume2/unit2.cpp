@@ -1,8 +1,7 @@
 // Unit 2, random practice and expanding: its entry from the main menu.
 #include "shell/pages/unit_frame.h"
-#include "volume2/drill_pages.h"
+#include "volume2/unit2_pages.h"
 #include "volume2/units.h"
-#include "volume2/worked_pages.h"
 
 namespace volume2 {
 

@@ -1,7 +1,7 @@
 // Unit 3, the exercises, without an aim screen: its entry from the main menu.
 #include "shell/pages/unit_frame.h"
+#include "volume2/unit3_pages.h"
 #include "volume2/units.h"
-#include "volume2/worked_pages.h"
 
 namespace volume2 {
 

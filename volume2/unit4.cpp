@@ -1,7 +1,7 @@
 // Unit 4, choosing a method: its entry from the main menu.
 #include "shell/pages/unit_frame.h"
+#include "volume2/unit4_pages.h"
 #include "volume2/units.h"
-#include "volume2/worked_pages.h"
 
 namespace volume2 {
 

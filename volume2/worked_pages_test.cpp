@@ -15,7 +15,10 @@
 #include "tools/replay/replay.h"
 #include "volume2/program.h"
 #include "volume2/testing/test_formula.h"
-#include "volume2/worked_pages.h"
+#include "volume2/unit1_pages.h"
+#include "volume2/unit2_pages.h"
+#include "volume2/unit3_pages.h"
+#include "volume2/unit4_pages.h"
 
 namespace volume2 {
 namespace {

@@ -50,6 +50,9 @@ std::string str(float v);
 // gives the value of its longest well-formed prefix ("--5" gives 0, "1.2.3" gives 1.2).
 float val(std::string_view s);
 
+// The seeds a lesson gives the generator: hours + minutes + seconds of the clock, 0 to kLastSeed.
+inline constexpr int kLastSeed = 23 + 59 + 59;
+
 // The one random generator, seeded once. next() is uniform in [0, 1) and never 1.0.
 class Random {
  public:

@@ -65,7 +65,7 @@ TEST(Select, TruncatesTowardZeroAndFallsThroughOutsideTheRange) {
 }
 
 TEST(Random, NeverReachesOneAndRepeatsForASeed) {
-  for (std::uint32_t seed = 0; seed <= 141; ++seed) {
+  for (std::uint32_t seed = 0; seed <= rt::kLastSeed; ++seed) {
     rt::Random a(seed), b(seed);
     for (int i = 0; i < 2000; ++i) {
       float r = a.next();

@@ -10,7 +10,7 @@
 namespace shell {
 
 // Prepares a run: "ｺﾞｼｯｸ" at size 16, pen width 3, the random generator seeded with hours +
-// minutes + seconds of the clock (0 to 141). The arrays are sized with the Lesson.
+// minutes + seconds of the clock (0 to rt::kLastSeed). The arrays are sized with the Lesson.
 void start_program(Lesson& L);
 
 // The seed start-up uses: hours + minutes + seconds of P.clock(), read once for each part.

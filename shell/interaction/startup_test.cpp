@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "platform/testing/log_query.h"
 
@@ -15,7 +16,7 @@ TEST(Startup, SeedIsHoursPlusMinutesPlusSeconds) {
     const char* clock;
     int seed;
   };
-  for (Case c : {Case{"00:00:00", 0}, Case{"23:59:59", 141}, Case{"01:02:03", 6},
+  for (Case c : {Case{"00:00:00", 0}, Case{"23:59:59", rt::kLastSeed}, Case{"01:02:03", 6},
                  Case{"03:02:01", 6}, Case{"12:00:00", 12}}) {
     platform::Headless P{"", c.clock};
     shell::Lesson L{P};
@@ -33,7 +34,7 @@ TEST(Startup, PreparesFontPenAndSeed) {
   EXPECT_EQ(P.face(), platform::Face::Gothic);
   EXPECT_EQ(P.font_size(), 16);
   EXPECT_EQ(P.pen_width(), 3);
-  rt::Random expected{141};
+  rt::Random expected{rt::kLastSeed};
   EXPECT_EQ(L.RND.next(), expected.next());
   EXPECT_TRUE(P.log().empty());
 }

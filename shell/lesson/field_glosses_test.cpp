@@ -21,6 +21,8 @@
 
 #include <unistd.h>
 
+#include "shell/testing/field_declarations.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -198,17 +200,14 @@ std::vector<std::string> split_names(const std::string& list) {
 
 // The glosses of the fields a header declares, one declaration a line.
 std::vector<Gloss> glosses(const fs::path& header) {
-  static const std::regex decl(R"(^\s*(?:float|int|bool|std::string|rt::Array2?<[^>]*>)\s+(\w+)[^;]*;\s*//(.*)$)");
   static const std::regex both(R"(\bW and R:\s*([^;]*))");
   static const std::regex writers(R"(\bW:\s*([^;]*))");
   static const std::regex readers(R"(\bR:\s*([^;]*))");
   std::vector<Gloss> out;
-  std::ifstream in(header);
-  for (std::string line; std::getline(in, line);) {
-    std::smatch m;
-    if (!std::regex_search(line, m, decl)) continue;
-    Gloss g{m[1].str(), line, {}, {}};
-    const std::string text = m[2].str();
+  for (const shell::testing::FieldDeclaration& d : shell::testing::field_declarations(header)) {
+    if (!d.comment || d.names.empty()) continue;
+    Gloss g{d.names.front(), d.line, {}, {}};
+    const std::string& text = *d.comment;
     std::smatch w;
     if (std::regex_search(text, w, both)) {
       g.writers = g.readers = split_names(w[1].str());

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/headless/headless.h"
+#include "shell/testing/field_declarations.h"
 
 namespace {
 
@@ -25,21 +26,11 @@ TEST(Lesson, ArraysHaveTheirBoundsFromTheStart) {
   EXPECT_EQ(L.Y_a.bound(), 40);
 }
 
-// The field names a header declares: every name of a declaration line such as
-// "float XX = 0, YY = 0;" or "rt::Array<float> T{80};".
+// The field names a header declares: every name of every declaration line.
 std::set<std::string> declared_fields(const std::string& path) {
-  std::ifstream in(path);
   std::set<std::string> names;
-  static const std::regex decl(R"(^\s*(?:float|int|bool|std::string|rt::Array2?<[^>]*>)\s+([^;(]*);)");
-  static const std::regex name(R"((?:^|,)\s*([A-Za-z_][A-Za-z0-9_]*))");
-  for (std::string line; std::getline(in, line);) {
-    std::smatch m;
-    if (!std::regex_search(line, m, decl)) continue;
-    // Drop initialisers so that only the names are left.
-    std::string list = std::regex_replace(m[1].str(), std::regex(R"((=[^,]*|\{[^}]*\}))"), "");
-    for (auto it = std::sregex_iterator(list.begin(), list.end(), name); it != std::sregex_iterator(); ++it)
-      names.insert((*it)[1].str());
-  }
+  for (const shell::testing::FieldDeclaration& d : shell::testing::field_declarations(path))
+    names.insert(d.names.begin(), d.names.end());
   return names;
 }
 

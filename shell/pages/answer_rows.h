@@ -9,6 +9,8 @@
 //   column({.label_x = 40, .line_x = 121, .top = 30}),
 //   label(50, "(1)"), first("x^2+5x+6=0"), work("(x+2)(x+3)=0"), result("x=-2,-3"),
 //
+// The two columns most answer pages share are named in shell/pages/answer_columns.h.
+//
 // `gap` is always the distance below the line drawn last; after() continues the line where the
 // text before it ended (a method after its label, a reduced form after a root).
 #pragma once

@@ -1,4 +1,4 @@
-// Long random walks through each whole program, one for every seed from 0 to 141: menus,
+// Long random walks through each whole program, one for every seed from 0 to kLastSeed: menus,
 // units, pages and drills chosen and answered at random, stray keys included. Nothing may end
 // on the error screen or send the surface a number that is not finite.
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "platform/testing/log_query.h"
 #include "tools/testing/program_cases.h"
@@ -39,7 +40,7 @@ TEST_P(RandomWalk, NeverFailsForAnySeed) {
   ASSERT_TRUE(program);
   const Walk& walk = GetParam().walk;
   int reaching = 0;
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     platform::Headless P(walk.keys(static_cast<unsigned>(seed)), replay::clock_for_seed(seed));
     const replay::Outcome o = replay::run(program, P);
     ASSERT_NE(o.state, replay::State::Error) << "seed " << seed << ": " << replay::describe(o);

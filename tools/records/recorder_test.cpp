@@ -30,6 +30,7 @@
 #include "platform/testing/child_run.h"
 #include "tools/records/page_records.h"
 #include "tools/records/recorder.h"
+#include "tools/replay/replay.h"
 
 namespace {
 
@@ -101,7 +102,8 @@ TEST_F(RecordPages, RefusesARunListItCannotTakeWithOneLineAndWritesNothing) {
   } cases[] = {
       {"no run list", "", "record-pages: cannot read 'DIR/runs.txt': No such file or directory\n"},
       {"a bad seed", kRun + "\npelimar/bad pelimar xyz 1\\n\n",
-       "record-pages: 'DIR/runs.txt':2: 'pelimar/bad': seed 'xyz' is not a whole number from 0 to 141\n"},
+       "record-pages: 'DIR/runs.txt':2: 'pelimar/bad': seed 'xyz' is not a whole number from 0 to " +
+           std::to_string(replay::kLastSeed) + "\n"},
       {"two bad lines", kRun + "\npelimar/short pelimar 0\npelimar/bad pelimar -5 1\\n\n",
        "record-pages: 'DIR/runs.txt':2: 'pelimar/short': no keys (a line is NAME PROGRAM SEED KEYS) (1 more line "
        "refused)\n"},

@@ -10,6 +10,7 @@
 #include "platform/testing/temp_folder.h"
 #include "tools/programs/programs.h"
 #include "tools/records/run_list.h"
+#include "tools/replay/replay.h"
 
 namespace {
 
@@ -22,16 +23,19 @@ const std::string kEscapes = " (escapes: \\n or \\r Enter, \\b Backspace, \\f De
 const std::string kNameRule =
     "a name is words of letters, digits, '-', '_' and '.' joined by '/' (no empty, '.' or '..' word)";
 
+const std::string kSeedRange = " is not a whole number from 0 to " + std::to_string(replay::kLastSeed);
+
 struct BadLine {
-  const char* line;
+  std::string line;
   std::string message;  // after "'runs.txt':LINE: "
 };
 
 TEST(RunListReader, RefusesALineItCannotPlayAsWrittenNamingItsNumberAndRun) {
   const BadLine cases[] = {
-      {"pelimar/x pelimar xyz 1\\n", "'pelimar/x': seed 'xyz' is not a whole number from 0 to 141"},
-      {"pelimar/x pelimar -5 1\\n", "'pelimar/x': seed '-5' is not a whole number from 0 to 141"},
-      {"pelimar/x pelimar 142 1\\n", "'pelimar/x': seed '142' is not a whole number from 0 to 141"},
+      {"pelimar/x pelimar xyz 1\\n", "'pelimar/x': seed 'xyz'" + kSeedRange},
+      {"pelimar/x pelimar -5 1\\n", "'pelimar/x': seed '-5'" + kSeedRange},
+      {"pelimar/x pelimar " + std::to_string(replay::kLastSeed + 1) + " 1\\n",
+       "'pelimar/x': seed '" + std::to_string(replay::kLastSeed + 1) + "'" + kSeedRange},
       {"pelimar/x pelimar 0", "'pelimar/x': no keys" + kForm},
       {"pelimar/x pelimar", "'pelimar/x': no seed" + kForm},
       {"  pelimar/x", "'pelimar/x': no program" + kForm},
@@ -48,7 +52,7 @@ TEST(RunListReader, RefusesALineItCannotPlayAsWrittenNamingItsNumberAndRun) {
       {"pelimar/x pelimar 0 1\\", "'pelimar/x': keys: '\\\\' at byte 2 has no escape after it" + kEscapes},
       {"pelimar/x pelimar 0 1\xFF", "'pelimar/x': keys: '\\xFF' at byte 2 is not UTF-8"},
       {"pelimar/x\x1B[31m pelimar 0 1", "'pelimar/x\\x1B[31m': " + kNameRule},
-      {"pelimar/x pelimar 0\x1B 1", "'pelimar/x': seed '0\\x1B' is not a whole number from 0 to 141"},
+      {"pelimar/x pelimar 0\x1B 1", "'pelimar/x': seed '0\\x1B'" + kSeedRange},
       {"pelimar/x pel\x1Bimar 0 1", "'pelimar/x': no program named 'pel\\x1Bimar' (" + programs::names() + ")"},
       {"pelimar/x pelimar 0 1 \x1B", "'pelimar/x': '\\x1B' after the keys" + kForm},
   };
@@ -166,7 +170,9 @@ TEST(RunListReader, RefusesANameWhoseRecordOrFoldersCannotStandBesideTheOthers) 
 
 TEST(RunListReader, TakesEachFieldAsWritten) {
   const RunList list = records::parse_run_list(
-      "\t# a comment\n   \npelimar/u5-p03-seed7\tpelimar   7  5\\n3\\nkkkkk\r\nhalvoric/x halvoric 141 k", "t");
+      "\t# a comment\n   \npelimar/u5-p03-seed7\tpelimar   7  5\\n3\\nkkkkk\r\nhalvoric/x halvoric " +
+          std::to_string(replay::kLastSeed) + " k",
+      "t");
   ASSERT_TRUE(list.ok()) << list.refused.front();
   ASSERT_EQ(list.runs.size(), 2u);
   const records::Run& r = list.runs[0];
@@ -174,7 +180,7 @@ TEST(RunListReader, TakesEachFieldAsWritten) {
   EXPECT_EQ(r.program, "pelimar");
   EXPECT_EQ(r.seed, 7);
   EXPECT_EQ(r.keys, "5\\n3\\nkkkkk");
-  EXPECT_EQ(list.runs[1].seed, 141);
+  EXPECT_EQ(list.runs[1].seed, replay::kLastSeed);
   EXPECT_EQ(list.runs[1].keys, "k");
 }
 

@@ -24,8 +24,10 @@
 // no file, or an empty one where a file was, unless it cannot know that no other writer has
 // written to it since (its line then says so). The run keeps only what it writes: no log
 // without --log, nothing to paint without --png.
+#include <cstddef>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,17 +44,28 @@ namespace {
 
 constexpr const char* kUsage = "usage: lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]";
 
-constexpr const char* kHelp =
+// The programs of the program table as the usage names them: "a, b or c".
+std::string program_choice() {
+  const auto all = programs::all();
+  std::string out;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    out += (i == 0 ? "" : i + 1 == all.size() ? " or " : ", ") + std::string(all[i].name);
+  return out;
+}
+
+std::string help() {
+  return
     "Runs a lesson program without a window from a key script and prints the state it stopped in:\n"
     "state=waiting, state=exit or state=error number=N line=L.\n"
-    "  PROGRAM      pelimar, halvoric or dunsetra\n"
+    "  PROGRAM      " + program_choice() + "\n"
     "  --keys TEXT  the keys, one per character; \\n or \\r Enter, \\b Backspace, \\f Delete,\n"
     "               \\\\ a backslash (one argument: at most 131071 bytes)\n"
-    "  --seed N     the clock that picks the random problems, 0 to 141\n"
+    "  --seed N     the clock that picks the random problems, 0 to " + std::to_string(replay::kLastSeed) + "\n"
     "  --log FILE   writes the drawing log\n"
     "  --png FILE   writes the page as a PNG picture\n"
     "Each option at most once. Exit codes: 0 waiting or ended, 3 stopped on the error screen,\n"
     "2 bad arguments (nothing written), 1 a file or the state line not written, or memory ran out.\n";
+}
 
 int refuse(const std::string& why) {
   std::fprintf(stderr, "lesson-replay: %s\n", why.c_str());
@@ -67,26 +80,36 @@ bool write_or_say_why(const std::string& path, std::string_view bytes) {
   return false;
 }
 
-}  // namespace
+// What the command line asks for.
+struct Request {
+  programs::Program program;
+  std::string keys, log_path, png_path;
+  int seed = -1;  // none given
+};
 
-int main(int argc, char** argv) {
-  platform::keep_started_descriptors();  // before the fonts open any: /dev/stdout is the caller's
+// The process before anything is opened: the started streams noted (/dev/stdout is the
+// caller's), the out-of-memory line set, writes taken back when a signal ends the run, and the
+// signals of a file past its limit or a reader gone made write failures.
+void set_up() {
+  platform::keep_started_descriptors();
   platform::out_of_memory_ends("lesson-replay");
   platform::take_back_writes_on_signals();
-  const platform::FontScope fonts;  // outlives the page: the faces go with the run
   platform::ignore_file_size_signal();  // the state line too may go to a file past the limit
   platform::ignore_broken_pipe_signal();
+}
+
+// Reads the program and the options into `r`; the exit code when the command line ends the
+// run here (--help, or a usage refused).
+std::optional<int> read_command_line(int argc, char** argv, Request& r) {
   if (argc >= 2 && std::string_view(argv[1]) == "--help")
-    return platform::print_usage("lesson-replay", std::string(kUsage) + "\n" + kHelp);
+    return platform::print_usage("lesson-replay", std::string(kUsage) + "\n" + help());
   if (argc < 2) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
   }
-  auto program = programs::find(argv[1]);
-  if (!program)
+  r.program = programs::find(argv[1]);
+  if (!r.program)
     return refuse("no program named " + platform::quoted(argv[1]) + " (" + programs::names() + ")");
-  std::string keys, log_path, png_path;
-  int seed = -1;
   std::map<std::string, std::string> given;  // each option's value, to name one given again
   for (int i = 2; i < argc; ++i) {
     const std::string option = argv[i];
@@ -100,57 +123,92 @@ int main(int argc, char** argv) {
     if (option == "--keys") {
       const platform::DecodedKeys decoded = platform::decode_keys(value);
       if (!decoded.refused.empty()) return refuse("--keys " + platform::quoted(value) + ": " + decoded.refused);
-      keys = decoded.keys;
+      r.keys = decoded.keys;
     } else if (option == "--seed") {
       const std::optional<int> n = replay::parse_seed(value);
-      if (!n) return refuse("--seed " + platform::quoted(value) + ": not a whole number from 0 to 141");
-      seed = *n;
+      if (!n)
+        return refuse("--seed " + platform::quoted(value) + ": not a whole number from 0 to " +
+                      std::to_string(replay::kLastSeed));
+      r.seed = *n;
     } else {
       if (value.empty()) return refuse(option + " '': no file named");
-      (option == "--log" ? log_path : png_path) = value;
+      (option == "--log" ? r.log_path : r.png_path) = value;
     }
   }
-  if (!log_path.empty() && !png_path.empty() && platform::name_one_file(log_path, png_path))
-    return refuse("--log " + platform::quoted(log_path) + " and --png " + platform::quoted(png_path) +
+  return std::nullopt;
+}
+
+// What no single option shows: the two files one, a file one of the standard streams goes to,
+// a picture without its fonts. The exit code (2) when the run cannot go on.
+std::optional<int> check_across_options(const Request& r) {
+  if (!r.log_path.empty() && !r.png_path.empty() && platform::name_one_file(r.log_path, r.png_path))
+    return refuse("--log " + platform::quoted(r.log_path) + " and --png " + platform::quoted(r.png_path) +
                   " name one file: each needs its own");
-  for (const auto& [option, path] : {std::pair{"--log", log_path}, std::pair{"--png", png_path}}) {
+  for (const auto& [option, path] : {std::pair{"--log", r.log_path}, std::pair{"--png", r.png_path}}) {
     if (path.empty()) continue;
     if (const std::string_view stream = platform::standard_stream_named(path); !stream.empty())
       return refuse(std::string(option) + " " + platform::quoted(path) + " is the file " + std::string(stream) +
                     " goes to: each needs its own");
   }
-  if (!png_path.empty()) {
+  if (!r.png_path.empty()) {
     if (std::string msg = platform::check_fonts(); !msg.empty()) {
       std::fprintf(stderr, "lesson-replay: %s\n", msg.c_str());
       return 2;
     }
   }
-  platform::Headless surface(keys, seed >= 0 ? replay::clock_for_seed(seed) : "12:34:56",
-                             {.log = !log_path.empty(), .picture = !png_path.empty()});
-  const replay::Outcome o = replay::run(program, surface);
-  bool written = true;
-  bool stdout_failed = false;  // a file written to stdout itself failed: the stream, said once, gets no more
-  if (!log_path.empty() && !write_or_say_why(log_path, surface.log_text())) {
-    written = false;
-    stdout_failed = platform::writes_to_standard_output(log_path);
+  return std::nullopt;
+}
+
+// What writing the files came to.
+struct Written {
+  bool all = true;             // every file asked for is written
+  bool stdout_failed = false;  // one written to stdout itself failed: the stream, said once, gets no more
+};
+
+// Writes the log and the picture asked for, each failure said in its line.
+Written write_files(const Request& r, platform::Headless& surface) {
+  Written written;
+  if (!r.log_path.empty() && !write_or_say_why(r.log_path, surface.log_text())) {
+    written.all = false;
+    written.stdout_failed = platform::writes_to_standard_output(r.log_path);
   }
-  if (!png_path.empty()) {
+  if (!r.png_path.empty()) {
     std::string why;
     const std::string png = surface.png(why);
     if (!why.empty()) {
-      std::fprintf(stderr, "lesson-replay: cannot write %s: %s\n", platform::quoted(png_path).c_str(), why.c_str());
-      written = false;
-    } else if (!write_or_say_why(png_path, png)) {
-      written = false;
-      stdout_failed = stdout_failed || platform::writes_to_standard_output(png_path);
+      std::fprintf(stderr, "lesson-replay: cannot write %s: %s\n", platform::quoted(r.png_path).c_str(), why.c_str());
+      written.all = false;
+    } else if (!write_or_say_why(r.png_path, png)) {
+      written.all = false;
+      written.stdout_failed = written.stdout_failed || platform::writes_to_standard_output(r.png_path);
     }
   }
-  if (stdout_failed) return 1;
+  return written;
+}
+
+// Prints the state line; the exit code of the run.
+int report(const replay::Outcome& o, bool files_written) {
   std::printf("%s\n", replay::describe(o).c_str());
   if (const std::string why = platform::write_failure(stdout); !why.empty()) {
     std::fprintf(stderr, "lesson-replay: cannot write the standard output: %s\n", why.c_str());
     return 1;
   }
-  if (!written) return 1;
+  if (!files_written) return 1;
   return o.state == replay::State::Error ? 3 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  set_up();
+  const platform::FontScope fonts;  // outlives the page: the faces go with the run
+  Request request;
+  if (const std::optional<int> end = read_command_line(argc, argv, request)) return *end;
+  if (const std::optional<int> end = check_across_options(request)) return *end;
+  platform::Headless surface(request.keys, request.seed >= 0 ? replay::clock_for_seed(request.seed) : "12:34:56",
+                             {.log = !request.log_path.empty(), .picture = !request.png_path.empty()});
+  const replay::Outcome o = replay::run(request.program, surface);
+  const Written written = write_files(request, surface);
+  if (written.stdout_failed) return 1;
+  return report(o, written.all);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 
 namespace replay {
@@ -19,14 +20,14 @@ struct Outcome {
   int line = 0;    // error line, for State::Error
 };
 
-// The seeds a run can be given: the clock's hours + minutes + seconds, 0 to 141.
-inline constexpr int kLastSeed = 141;
+// The seeds a run can be given: the clock's hours + minutes + seconds, 0 to kLastSeed.
+using rt::kLastSeed;
 
 // A seed as written on a command line or in the run list: a plain whole number from 0 to
 // kLastSeed, digits only (no sign, no blank, not empty). Anything else is nullopt.
 std::optional<int> parse_seed(std::string_view text);
 
-// A clock text whose hours + minutes + seconds make `seed` (0 to 141).
+// A clock text whose hours + minutes + seconds make `seed` (0 to kLastSeed).
 std::string clock_for_seed(int seed);
 
 // Runs `program` on `surface` until it ends, asks for a key after the script, or stops on

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,24 +20,29 @@
 #include "shell/interaction/main_menu.h"
 #include "shell/interaction/startup.h"
 #include "platform/testing/child_run.h"
+#include "tools/programs/programs.h"
 
 namespace {
 
-TEST(ParseSeed, TakesOnlyAPlainWholeNumberFromZeroTo141) {
+const std::string kLastSeedText = std::to_string(replay::kLastSeed);
+const std::string kPastLastSeedText = std::to_string(replay::kLastSeed + 1);
+
+TEST(ParseSeed, TakesOnlyAPlainWholeNumberFromZeroToTheLastSeed) {
   struct Case {
-    const char* text;
+    std::string text;
     std::optional<int> seed;
   } cases[] = {
-      {"0", 0},          {"7", 7},           {"141", 141},       {"007", 7},
+      {"0", 0},          {"7", 7},           {kLastSeedText, replay::kLastSeed}, {"007", 7},
       {"", std::nullopt}, {" 5", std::nullopt}, {"5 ", std::nullopt}, {"+5", std::nullopt},
-      {"-5", std::nullopt}, {"142", std::nullopt}, {"0141", 141}, {"xyz", std::nullopt},
+      {"-5", std::nullopt}, {kPastLastSeedText, std::nullopt}, {"0" + kLastSeedText, replay::kLastSeed},
+      {"xyz", std::nullopt},
       {"5x", std::nullopt}, {"99999999999999999999", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(replay::parse_seed(c.text), c.seed) << '"' << c.text << '"';
 }
 
 TEST(ClockForSeed, HoursMinutesSecondsAddUpToTheSeed) {
-  for (int seed = 0; seed <= 141; ++seed) {
+  for (int seed = 0; seed <= rt::kLastSeed; ++seed) {
     std::string t = replay::clock_for_seed(seed);
     int h = std::stoi(t.substr(0, 2)), m = std::stoi(t.substr(3, 2)), s = std::stoi(t.substr(6, 2));
     EXPECT_EQ(h + m + s, seed) << t;
@@ -89,8 +95,8 @@ TEST(LessonReplay, PrintsItsStateAndExitCode) {
       {{"pelimar"}, 0, "state=waiting\n"},
       {{"pelimar", "--keys", "8\\n"}, 0, "state=exit\n"},
       {{"pelimar", "--keys", "8\\r"}, 0, "state=exit\n"},
-      {{"pelimar", "--keys", "9\\n", "--seed", "141"}, 0, "state=waiting\n"},
-      {{"pelimar", "--seed", "142"}, 2, ""},
+      {{"pelimar", "--keys", "9\\n", "--seed", kLastSeedText}, 0, "state=waiting\n"},
+      {{"pelimar", "--seed", kPastLastSeedText}, 2, ""},
       {{"nosuch"}, 2, ""},
       {{}, 2, ""},
   };
@@ -143,7 +149,7 @@ TEST(LessonReplay, RefusesABadCommandLineInOneLineNamingTheValue) {
   } cases[] = {
       {{"pelimar", "--bogus", "x"}, "unknown option '--bogus' (usage: lesson-replay PROGRAM"},
       {{"pelimar", "--keys", "1", "--log"}, "--log needs a value (usage: lesson-replay PROGRAM"},
-      {{"pelimar", "--seed", "1x"}, "--seed '1x': not a whole number from 0 to 141\n"},
+      {{"pelimar", "--seed", "1x"}, "--seed '1x': not a whole number from 0 to " + kLastSeedText + "\n"},
       {{"pelimar", "--png", ""}, "--png '': no file named\n"},
       {{"no\x01such"}, "no program named 'no\\x01such' (pelimar, "},
       {{"pelimar", "--keys", "1\\q"}, "--keys '1\\\\q': '\\\\q' at byte 2 is not an escape (escapes: "},
@@ -202,6 +208,12 @@ TEST(LessonReplay, HelpPrintsTheUsageOnStdout) {
       << r.out;
   for (const char* part : {"--keys TEXT", "131071 bytes", "--seed N", "--log FILE", "--png FILE", "Exit codes"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part << " in\n" << r.out;
+  // Every program of the table, each on the PROGRAM line.
+  const std::size_t line = r.out.find("\n  PROGRAM ");
+  ASSERT_NE(line, std::string::npos) << r.out;
+  const std::string programs_line = r.out.substr(line + 1, r.out.find('\n', line + 1) - line - 1);
+  for (const programs::Entry& e : programs::all())
+    EXPECT_NE(programs_line.find(e.name), std::string::npos) << e.name << " in " << programs_line;
 }
 
 // A reader of stdout that has gone is a write that failed, as any other: one line and exit 1,

@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "applications/units.h"
 #include "shell/pages/unit_frame.h"
+#include "tools/testing/program_units.h"  // every program's units.h, generated from the program list
 #include "tools/testing/test_program_run.h"
-#include "volume1/units.h"
-#include "volume2/units.h"
 
 namespace tools::testing {
 
@@ -23,7 +21,7 @@ struct UnitVisit {
   int unit;            // the unit it enters
 };
 
-// A long random walk through the program, one for every seed from 0 to 141.
+// A long random walk through the program, one for every seed from 0 to replay::kLastSeed.
 struct Walk {
   const char* name;                    // of the test
   std::string (*keys)(unsigned seed);  // the walk's keys for a seed
