@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "shell/testing/wipe_cases.h"
 #include "platform/testing/log_query.h"
 #include "shell/interaction/prompts.h"
 
@@ -164,29 +165,13 @@ TEST(AnswerField, ParsingAZeroDenominatorIsADivisionError) {
 // The wipes of the field's areas paint them in the page colour at the pen width they find,
 // from the field's place, and leave the pen and every field as they were.
 TEST(AnswerField, EachWipeOfTheFieldPaintsItsAreaAtTheCurrentPen) {
-  struct Case {
-    void (*wipe)(shell::Lesson&);
-    const char* entry;
-  };
-  const Case cases[] = {
+  const shell::testing::WipeCase cases[] = {
       {shell::wipe_menu_prompt, "fill x1=816 y1=640 x2=1872 y2=690 border=15 fill=15 pen=7"},
       {shell::wipe_answer_field, "fill x1=1008 y1=640 x2=1248 y2=670 border=15 fill=15 pen=7"},
       {shell::wipe_answer_entry, "fill x1=1056 y1=640 x2=1248 y2=670 border=15 fill=15 pen=7"},
       {shell::wipe_next_step_field, "fill x1=1008 y1=639 x2=1168 y2=666 border=15 fill=15 pen=7"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.entry);
-    platform::Headless P;
-    shell::Lesson L{P};
-    L.X = 12;
-    L.Y = 34;
-    P.set_pen_width(7);
-    c.wipe(L);
-    EXPECT_EQ(P.log(), std::vector<std::string>{c.entry});
-    EXPECT_EQ(P.pen_width(), 7);
-    EXPECT_EQ(L.X, 12);
-    EXPECT_EQ(L.Y, 34);
-  }
+  shell::testing::expect_each_wipe_paints_only_its_area(cases);
 }
 
 TEST(AnswerField, ClosingTheWindowWhileTypingPassesThrough) {

@@ -6,17 +6,14 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "shell/testing/wipe_cases.h"
 
 namespace {
 
 // Each wipe paints its own area in the page colour at the pen width it finds, and leaves
 // the pen and every field as they were.
 TEST(Wipes, EachPaintsItsAreaInThePageColourAtTheCurrentPen) {
-  struct Case {
-    void (*wipe)(shell::Lesson&);
-    const char* entry;
-  };
-  const Case cases[] = {
+  const shell::testing::WipeCase cases[] = {
       {shell::wipe_window, "fill x1=0 y1=0 x2=1760 y2=1800 border=15 fill=15 pen=7"},
       {shell::wipe_below_top_strip, "fill x1=0 y1=54 x2=1440 y2=900 border=15 fill=15 pen=7"},
       {shell::wipe_status_band, "fill x1=0 y1=657 x2=992 y2=720 border=15 fill=15 pen=7"},
@@ -27,19 +24,7 @@ TEST(Wipes, EachPaintsItsAreaInThePageColourAtTheCurrentPen) {
       {[](shell::Lesson& L) { shell::wipe_area(L, 616, 80, 1320, 1800); },
        "fill x1=616 y1=80 x2=1936 y2=1880 border=15 fill=15 pen=7"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.entry);
-    platform::Headless P;
-    shell::Lesson L{P};
-    L.X = 12;
-    L.Y = 34;
-    P.set_pen_width(7);
-    c.wipe(L);
-    EXPECT_EQ(P.log(), std::vector<std::string>{c.entry});
-    EXPECT_EQ(P.pen_width(), 7);
-    EXPECT_EQ(L.X, 12);
-    EXPECT_EQ(L.Y, 34);
-  }
+  shell::testing::expect_each_wipe_paints_only_its_area(cases);
 }
 
 }  // namespace
