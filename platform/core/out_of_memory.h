@@ -10,6 +10,11 @@
 // once, before a library that does not check its malloc can use the null, or one that does
 // can carry on with a blank page or a missing glyph. Under AddressSanitizer, which owns malloc,
 // the definitions are left out and only operator new's handler is set.
+//
+// The stack is memory too: a fault where the main thread's stack could not grow (ulimit -s, a
+// library that recurses deep) ends the process the same way, its handler running on a stack of
+// its own (sigaltstack; handlers set later for SIGSEGV take SA_ONSTACK to run there too).
+// Left out under AddressSanitizer, which handles faults itself.
 #pragma once
 
 #include <cstddef>

@@ -446,7 +446,7 @@ void take_back_writes_on_signals() {
     ending_before[sig] = was;
     struct sigaction a {};
     a.sa_sigaction = take_back_and_end;
-    a.sa_flags = SA_SIGINFO;
+    a.sa_flags = SA_SIGINFO | SA_ONSTACK;  // on the stack set for a stack run short, if there is one
     a.sa_mask = ending_set();
     ::sigaction(sig, &a, nullptr);
   }
