@@ -20,5 +20,7 @@ extern const shell::SubMenu kUnit1Menu;
 extern const shell::SubMenu kUnit2Menu;
 extern const shell::SubMenu kUnit3Menu;
 extern const shell::SubMenu kUnit4Menu;
+// Every unit's sub-menu, unit n's at [n - 1]: the program table's (tools/programs/programs.h).
+inline constexpr const shell::SubMenu* kSubMenus[] = {&kUnit1Menu, &kUnit2Menu, &kUnit3Menu, &kUnit4Menu};
 
 }  // namespace volume2
