@@ -1,28 +1,29 @@
 #!/usr/bin/env python3
-"""Writes the fuzz targets' seed inputs, read from the sources, into a folder of the build:
+"""Writes the fuzz targets' seed inputs into a folder of the build:
 
-  fuzz/make_seeds.py OUT NAME=FOLDER... [--stamp FILE]
+  fuzz/make_seeds.py OUT FACTS NAME=FOLDER... [--stamp FILE]
 
-NAME=FOLDER is each program of the build's program list (LESSON_PROGRAM_NAMES and
-LESSON_PROGRAM_FOLDERS), in its order: the build passes them. The build runs it
-(fuzz/CMakeLists.txt, the target fuzz_seeds, into BUILD/fuzz/seeds/) whenever the program list
-or a file it read has changed: with --stamp it touches FILE and writes FILE.d, the make-style list
-of every file and folder it read, which the build watches.
+FACTS is the seed_facts program (fuzz/seed_facts.cpp), built with the harness and the program
+table, which prints what the seeds are made of from where it is defined: the seed range
+(rt::kLastSeed), the text drawers (fuzz::TextDrawer), the keys (fuzz::kKeys) and every
+program's units, each with its sub-menu's items (the program table's kUnitNMenu). NAME=FOLDER
+is each program of the build's program list (LESSON_PROGRAM_NAMES and LESSON_PROGRAM_FOLDERS),
+in its order: the build passes them, and they must be the program table's. The build runs it
+(fuzz/CMakeLists.txt, the target fuzz_seeds, into BUILD/fuzz/seeds/) whenever the program list,
+FACTS or a file it read has changed: with --stamp it touches FILE and writes FILE.d, the
+make-style list of every file and folder it read, which the build watches.
 
 OUT/NAME, for every program of the program list: one seed per item of every unit's
-sub-menu (kUnitNMenu in the folder's unitN.cpp, its pages and then its exit). A program seed
-is the seed byte and a key script (see fuzz/program_input.h): start-up, the unit, the item,
-then a mix of Enter, answers and the other keys, drawn from a hash of (program, unit, item).
+sub-menu (its pages and then its exit). A program seed is the seed byte and a key script (see
+fuzz/program_input.h): start-up, the unit, the item, then a mix of Enter, answers and the other
+keys, drawn from a hash of (program, unit, item).
 
 OUT/text: the string literals of the lesson code (typeset, shell and the program folders; not
 the tests, comments or #include lines). A text seed is the drawer byte (see
 fuzz/text_input.h) and one literal: markup for every literal and, chosen by a hash of the
 literal, another drawer for a third of them.
 
-What the harness defines is read from it, never copied here: the seed range from
-rt::kLastSeed (platform/core/runtime.h), the drawers from fuzz::TextDrawer (fuzz/text_input.h),
-the keys from fuzz::kKeys (fuzz/program_input.h). A definition it cannot read stops it, naming
-the file and what it looked for.
+Facts it cannot take stop it, naming FACTS and what is wrong; so does a literal it cannot read.
 
 Every file is named by the SHA-1 of its bytes, as libFuzzer names its corpus; a file of OUT
 named so that this run did not write is removed.
@@ -30,6 +31,7 @@ named so that this run did not write is removed.
 import hashlib
 import pathlib
 import re
+import subprocess
 import sys
 
 TOP = pathlib.Path(__file__).resolve().parent.parent
@@ -96,37 +98,62 @@ def string_literals(source, where):
     return [unescape(m.group(1), where) for m in CPP_TOKEN.finditer(source) if m.group(1) is not None]
 
 
-def last_seed(src):
-    name = "platform/core/runtime.h"
-    m = re.search(r"\binline\s+constexpr\s+int\s+kLastSeed\s*=\s*(\d+(?:\s*\+\s*\d+)*)\s*;", src.read(name))
-    if not m:
-        raise SeedError(f"{name} has no 'inline constexpr int kLastSeed = N + ...;' (the seed range)")
-    return sum(int(n) for n in m.group(1).split("+"))
+class Facts:
+    """What seed_facts prints (see fuzz/seed_facts.cpp): the seed count, the drawers' count and
+    the markup drawer's number, the keys, and {program: [items of unit 1, unit 2, ...]} in the
+    program table's order."""
+
+    def __init__(self, text, where):
+        def wrong(what):
+            return SeedError(f"{where}: {what}")
+
+        def numbers(values, line, least):
+            if not values or not all(re.fullmatch(r"[0-9]+", v) and int(v) >= least for v in values):
+                raise wrong(f"{line!r} wants numbers of at least {least}")
+            return [int(v) for v in values]
+
+        self.text = text
+        found = {}
+        self.units = {}
+        for line in text.splitlines():
+            fact, *values = line.split() or [""]
+            if fact == "program" and values and values[0] not in self.units:
+                self.units[values[0]] = numbers(values[1:], line, 1)
+            elif fact in ["last_seed", "text_drawers", "keys"] and fact not in found:
+                found[fact] = (values, line)
+            else:
+                raise wrong(f"{line!r} is not a fact, or one given twice")
+        for fact in ["last_seed", "text_drawers", "keys"]:
+            if fact not in found:
+                raise wrong(f"no '{fact}' line")
+        last_seed = numbers(*found["last_seed"], 0)
+        if len(last_seed) != 1 or last_seed[0] > 255:
+            raise wrong(f"{found['last_seed'][1]!r} is not one number a byte can pick")
+        drawers = numbers(*found["text_drawers"], 0)
+        if len(drawers) != 2 or drawers[1] >= drawers[0]:
+            raise wrong(f"{found['text_drawers'][1]!r} is not a count of drawers and the markup drawer's number")
+        self.seed_count = last_seed[0] + 1
+        self.drawer_count, self.markup = drawers
+        try:
+            self.keys = bytes.fromhex("".join(found["keys"][0])).decode()
+        except ValueError:
+            raise wrong(f"{found['keys'][1]!r} is not text in hexadecimal")
+        missing = [k for k in ENTER + "123" if k not in self.keys]
+        if missing:
+            raise wrong(f"the keys lack {missing}, which the program seeds type (Enter and answers)")
+        if not self.units:
+            raise wrong("no program")
 
 
-def text_drawers(src):
-    """The drawers' names in the order the first byte picks them."""
-    name = "fuzz/text_input.h"
-    m = re.search(r"\benum\s+class\s+TextDrawer\s*\{([^{}]*)\}", src.read(name))
-    names = [n.strip() for n in m.group(1).split(",") if n.strip()] if m else []
-    if not names or names[-1] != "Count" or "Markup" not in names or \
-            not all(re.fullmatch(r"[A-Za-z_]\w*", n) for n in names):
-        raise SeedError(f"{name} has no 'enum class TextDrawer {{ Markup, ..., Count }}' of plain "
-                        f"names (the drawers): {names}")
-    return names[:-1]
-
-
-def keys(src):
-    name = "fuzz/program_input.h"
-    m = re.search(r'\binline\s+constexpr\s+std::string_view\s+kKeys\s*=\s*"((?:[^"\\\n]|\\.)*)"\s*;',
-                  src.read(name))
-    if not m:
-        raise SeedError(f"{name} has no 'inline constexpr std::string_view kKeys = \"...\";' (the keys)")
-    found = unescape(m.group(1), name).decode()
-    missing = [k for k in ENTER + "123" if k not in found]
-    if missing:
-        raise SeedError(f"{name}: kKeys lacks {missing}, which the program seeds type (Enter and answers)")
-    return found
+def read_facts(tool):
+    """The facts the program `tool` prints."""
+    try:
+        done = subprocess.run([tool], capture_output=True, text=True, check=False)
+    except OSError as e:
+        raise SeedError(f"cannot run {tool}: {e.strerror}")
+    if done.returncode != 0:
+        raise SeedError(f"{tool} ended with {done.returncode}: {done.stderr.strip()}")
+    return Facts(done.stdout, tool)
 
 
 def program_list(args):
@@ -142,28 +169,11 @@ def program_list(args):
     return programs
 
 
-def unit_items(src, folder):
-    """Each unit's number of sub-menu items (its pages and its exit), unit 1 first."""
-    units_h = f"{folder}/units.h"
-    numbers = [int(n) for n in re.findall(r"\bextern const shell::SubMenu kUnit(\d+)Menu;", src.read(units_h))]
-    if not numbers or numbers != list(range(1, len(numbers) + 1)):
-        raise SeedError(f"{units_h} does not declare kUnit1Menu, kUnit2Menu, ... in order: {numbers}")
-    items = []
-    for unit in numbers:
-        name = f"{folder}/unit{unit}.cpp"
-        menus = re.findall(rf"\bkUnit{unit}Menu\s*\{{.*?\bpage_list<([^<>]*)>\s*\}}", src.read(name), re.S)
-        pages = [p.strip() for p in menus[0].split(",")] if len(menus) == 1 else []
-        if not pages or not all(re.fullmatch(r"[A-Za-z_]\w*", p) for p in pages):
-            raise SeedError(f"{name} has no kUnit{unit}Menu{{line, shell::page_list<pages...>}}")
-        items.append(len(pages) + 1)
-    return items
-
-
-def program_seeds(src, name, folder, seed_count, key_set):
+def program_seeds(name, units, seed_count, key_set):
     # After the unit and the item: Enter (three times as likely), an answer, or any other key.
     tail = [ENTER] * 3 + [d + ENTER for d in "123"] + [k for k in key_set if k != ENTER and not k.isdigit()]
     seeds = []
-    for unit, items in enumerate(unit_items(src, folder), start=1):
+    for unit, items in enumerate(units, start=1):
         for item in range(1, items + 1):
             draws = hashlib.shake_256(f"{name} unit {unit} item {item}".encode()).digest(61)
             script = f"{ENTER}{unit}{ENTER}{item}{ENTER}" + "".join(tail[b % len(tail)] for b in draws[1:])
@@ -171,15 +181,14 @@ def program_seeds(src, name, folder, seed_count, key_set):
     return seeds
 
 
-def text_seeds(src, folders, drawers):
+def text_seeds(src, folders, drawer_count, markup):
     literals = set()
     for folder in folders:
         for name in src.cpp_files(folder):
             for text in string_literals(src.read(name), name):
                 if len(text) >= 3 and not text.startswith(b"%"):
                     literals.add(text)
-    markup = drawers.index("Markup")
-    others = [i for i in range(len(drawers)) if i != markup]
+    others = [i for i in range(drawer_count) if i != markup]
     seeds = []
     for text in literals:
         h = int.from_bytes(hashlib.sha1(text).digest()[:8], "big")
@@ -188,13 +197,14 @@ def text_seeds(src, folders, drawers):
     return seeds
 
 
-def every_seed(src, programs):
+def every_seed(src, programs, facts):
     """{NAME/SHA-1: bytes} of every seed of every target, for the programs (name, folder)."""
-    seed_count = last_seed(src) + 1
-    key_set = keys(src)
-    drawers = text_drawers(src)
-    targets = [(name, program_seeds(src, name, folder, seed_count, key_set)) for name, folder in programs]
-    targets.append(("text", text_seeds(src, TEXT_FOLDERS + [folder for _, folder in programs], drawers)))
+    if [name for name, _ in programs] != list(facts.units):
+        raise SeedError(f"the program list {[name for name, _ in programs]} is not the program table's "
+                        f"{list(facts.units)}")
+    targets = [(name, program_seeds(name, facts.units[name], facts.seed_count, facts.keys)) for name, _ in programs]
+    targets.append(("text", text_seeds(src, TEXT_FOLDERS + [folder for _, folder in programs],
+                                       facts.drawer_count, facts.markup)))
     return {f"{target}/{hashlib.sha1(s).hexdigest()}": s for target, seeds in targets for s in seeds}
 
 
@@ -224,11 +234,11 @@ def main(args):
     stamp = None
     if len(args) >= 2 and args[-2] == "--stamp":
         args, stamp = args[:-2], args[-1]
-    if not args:
-        raise SeedError("usage: fuzz/make_seeds.py OUT NAME=FOLDER... [--stamp FILE]")
-    out, programs = args[0], program_list(args[1:])
+    if len(args) < 2:
+        raise SeedError("usage: fuzz/make_seeds.py OUT FACTS NAME=FOLDER... [--stamp FILE]")
+    out, facts, programs = args[0], read_facts(args[1]), program_list(args[2:])
     src = Sources(TOP)
-    write(out, every_seed(src, programs))
+    write(out, every_seed(src, programs, facts))
     if stamp:
         write_stamp(stamp, src)
 

@@ -24,5 +24,9 @@ extern const shell::SubMenu kUnit3Menu;
 extern const shell::SubMenu kUnit4Menu;
 extern const shell::SubMenu kUnit5Menu;
 extern const shell::SubMenu kUnit6Menu;
+// Every unit's sub-menu, unit n's at [n - 1], for the program table (tools/programs/programs.h)
+// and the tests' program cases.
+inline constexpr const shell::SubMenu* kSubMenus[] = {&kUnit1Menu, &kUnit2Menu, &kUnit3Menu,
+                                                     &kUnit4Menu, &kUnit5Menu, &kUnit6Menu};
 
 }  // namespace volume1

@@ -20,5 +20,8 @@ extern const shell::SubMenu kUnit1Menu;
 extern const shell::SubMenu kUnit2Menu;
 extern const shell::SubMenu kUnit3Menu;
 extern const shell::SubMenu kUnit4Menu;
+// Every unit's sub-menu, unit n's at [n - 1], for the program table (tools/programs/programs.h)
+// and the tests' program cases.
+inline constexpr const shell::SubMenu* kSubMenus[] = {&kUnit1Menu, &kUnit2Menu, &kUnit3Menu, &kUnit4Menu};
 
 }  // namespace volume2

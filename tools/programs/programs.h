@@ -8,6 +8,10 @@
 
 #include "platform/core/surface.h"
 
+namespace shell {
+struct SubMenu;
+}
+
 namespace programs {
 
 using Program = std::function<void(platform::Surface&)>;
@@ -16,6 +20,9 @@ struct Entry {
   const char* name;   // "pelimar": the executable, desktop entry and fuzz target
   const char* title;  // "Pelimar": the window's title
   void (*run)(platform::Surface&);
+  // Every unit's sub-menu, unit n's at [n - 1] (the folder's units.h, kUnitNMenu): what the
+  // fuzz seeds open, item by item.
+  std::span<const shell::SubMenu* const> sub_menus;
 };
 
 // Every program, in the program list's order.

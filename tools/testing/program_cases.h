@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ struct ProgramCase {
   const char* name;  // as in the program list
   std::string exit;  // the main menu's exit item
   std::vector<std::string> exit_typings;   // other ways of typing it ("16/2", "8\b8")
-  // Every unit's sub-menu, unit n's at [n - 1], from the folder's units.h: the numbers the
+  // Every unit's sub-menu, unit n's at [n - 1], from the folder's units.h (kSubMenus): the numbers the
   // tests type to leave a unit or to be refused come from these, and the record runs
   // (records/runs.txt) are checked against them (tools/records/run_list_test.cpp).
   std::vector<shell::SubMenu> sub_menus;
@@ -49,14 +50,20 @@ struct ProgramCase {
   std::vector<std::string> window_page_keys;  // in a window: into a page, closed there
 };
 
+// A units.h's kSubMenus as a row holds them.
+inline std::vector<shell::SubMenu> sub_menus(std::span<const shell::SubMenu* const> menus) {
+  std::vector<shell::SubMenu> out;
+  for (const shell::SubMenu* menu : menus) out.push_back(*menu);
+  return out;
+}
+
 inline const std::vector<ProgramCase>& program_cases() {
   static const std::vector<ProgramCase> cases = {
       {
           .name = "pelimar",
           .exit = "8",
           .exit_typings = {"16/2", "8\b8"},
-          .sub_menus = {volume1::kUnit1Menu, volume1::kUnit2Menu, volume1::kUnit3Menu, volume1::kUnit4Menu,
-                        volume1::kUnit5Menu, volume1::kUnit6Menu},
+          .sub_menus = sub_menus(volume1::kSubMenus),
           .unit_typings = {{"4/2", 2}, {"9/3", 3}, {"2.5", 2}, {"6.9", 6}},
           .outside = {"", "0", "-1", "8.5", "9", "0.5", "1/0"},
           .blank = {"7", "7.5", "14/2"},
@@ -75,7 +82,7 @@ inline const std::vector<ProgramCase>& program_cases() {
           .name = "halvoric",
           .exit = "6",
           .exit_typings = {"18/3", "6\b6"},
-          .sub_menus = {volume2::kUnit1Menu, volume2::kUnit2Menu, volume2::kUnit3Menu, volume2::kUnit4Menu},
+          .sub_menus = sub_menus(volume2::kSubMenus),
           .unit_typings = {{"8/4", 2}, {"2.5", 2}, {"9/2", 4}, {"1.9", 1}},
           .outside = {"", "0", "-1", "6.5", "7", "0.5", "1/0"},
           // Item 5 and the numbers whose whole part is 5: none falls through into a unit.
@@ -89,8 +96,7 @@ inline const std::vector<ProgramCase>& program_cases() {
           .name = "dunsetra",
           .exit = "8",
           .exit_typings = {"16/2", "8\b8"},
-          .sub_menus = {applications::kUnit1Menu, applications::kUnit2Menu, applications::kUnit3Menu,
-                        applications::kUnit4Menu, applications::kUnit5Menu, applications::kUnit6Menu},
+          .sub_menus = sub_menus(applications::kSubMenus),
           .unit_typings = {{"4/2", 2}, {"6.5", 6}},
           .outside = {"", "0", "-1", "-3", "8.5", "9", "0.5", "1/0"},
           .blank = {"7", "7.5", "14/2"},
