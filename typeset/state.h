@@ -47,7 +47,7 @@ struct State {
   float JYOUK = 0;  // "\": higher exponent next. W: draw_markup_run, clear; R: glyph_state
   float HROOT = 0;  // the open root. W: typeset; R: draw_fraction, extend_root_overline
   float TXM = 0;    // where the open root's overline reached. W: typeset; R: draw_radical, extend_root_overline
-  float KAKKO = 0;  // bracket style, a tall ")" putting it back to plain. W: measure_before_drawing, draw_boxed_two_lines, clear, draw_angle_label, plain_brackets, tall_brackets; R: typeset, draw_angle_label
+  float KAKKO = 0;  // bracket style, a tall ")" putting it back to plain. W: measure_before_drawing, draw_boxed_two_lines, clear, plain_brackets, tall_brackets; R: typeset
 };
 
 }  // namespace typeset

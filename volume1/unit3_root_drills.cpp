@@ -53,25 +53,27 @@ void show_problem(shell::Lesson& L, int drill, float top) {
   shell::text_step(L, L.XI1, right_column ? L.YI1 : L.YI1 + 80, 0, p.line);
   const float answer_y = L.YI1 + 80;
   float box_w = 0;
+  float box_x = 0;
+  float box_y = 0;
   std::string answer;
   if (drill <= 2) {
     box_w = drill == 1 ? 88 : 176;
-    L.XJ1 = L.XI1 + (drill == 1 ? 88 : 44);
-    L.YJ1 = answer_y;
-    shell::answer_box(L, L.XJ1, L.YJ1, box_w, 70, "");
+    box_x = L.XI1 + (drill == 1 ? 88 : 44);
+    box_y = answer_y;
+    shell::answer_box(L, box_x, box_y, box_w, 70, "");
     shell::text_step(L, L.XI2 + 10, L.YI1, 0, "=" + p.root);
     answer = p.term;
   } else {
     box_w = drill == 3 ? 176 : 264;
     shell::text_step(L, L.XI1 + 44, answer_y, 0, drill == 3 ? p.term + "=" : "x=");
-    L.XJ1 = L.XI2 + 10;
-    L.YJ1 = L.YI1;
-    shell::answer_box(L, L.XJ1, L.YJ1, box_w, 70, "");
+    box_x = L.XI2 + 10;
+    box_y = L.YI1;
+    shell::answer_box(L, box_x, box_y, box_w, 70, "");
     answer = p.root;
   }
   if (drill == 2) draw_square_figure(L, p);
   shell::wait_for_key(L);
-  shell::answer_box(L, L.XJ1, L.YJ1, box_w, 70, answer);
+  shell::answer_box(L, box_x, box_y, box_w, 70, answer);
 }
 
 constexpr Step kWorkedItem[] = {

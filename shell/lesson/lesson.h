@@ -39,12 +39,12 @@ struct Lesson : typeset::State {
   float YI1 = 0;  // the current line. W: shell, volume1, volume2, applications; R: shell, volume1, volume2, applications
   // Saved places: where a later step fills a box or continues a line; saved_x and saved_y
   // hand them to the step rows that save (.saving) and read (xj, yj) them.
-  float XJ1 = 0;  // 1st, x. W: saved_x, volume1, show_root_problem; R: saved_x, volume1, open_right_column, show_root_problem, go_to_second_column
-  float YJ1 = 0;  // 1st, y. W: saved_y, volume1, show_root_problem; R: saved_y, volume1, open_right_column, show_root_problem, collapse_working, go_to_second_column
-  float XJ2 = 0;  // 2nd, x. W: saved_x, volume1, show_root_problem; R: saved_x, volume1, show_root_problem
-  float YJ2 = 0;  // 2nd, y. W: saved_y, volume1, show_root_problem; R: saved_y, volume1, show_root_problem
-  float XJ3 = 0;  // 3rd, x. W: saved_x, volume1; R: saved_x, volume1
-  float YJ3 = 0;  // 3rd, y. W: saved_y, draw_drill3_lines; R: saved_y, draw_drill3_lines, show_problem
+  float XJ1 = 0;  // 1st, x. W: saved_x; R: saved_x, open_right_column, go_to_second_column
+  float YJ1 = 0;  // 1st, y. W: saved_y; R: saved_y, open_right_column, collapse_working, go_to_second_column
+  float XJ2 = 0;  // 2nd, x. W: saved_x; R: saved_x
+  float YJ2 = 0;  // 2nd, y. W: saved_y; R: saved_y
+  float XJ3 = 0;  // 3rd, x. W: saved_x; R: saved_x
+  float YJ3 = 0;  // 3rd, y. W: saved_y; R: saved_y
   float XJ4 = 0;  // 4th, x. W: saved_x; R: saved_x
   float YJ4 = 0;  // 4th, y. W: saved_y; R: saved_y
 };
