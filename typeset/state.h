@@ -1,8 +1,8 @@
-// The shared drawing state: the fields that the text drawers read and write and that the
-// shell and every unit share with them. A caller sets these fields for the drawers and
-// reads what the drawers leave in them; a drawer's scratch stays in its locals and the text
-// it draws is its argument (see DESIGN.md, State model). The shell's lesson context
-// (shell/lesson/lesson.h) derives from this; a derived struct never declares a name again.
+// The shared drawing state: what the text drawers carry from one call to the next, shared
+// with the shell and every unit. A drawer's settings, the text it draws and its colour are
+// its arguments, and its scratch stays in its locals (see DESIGN.md, State model). The
+// shell's lesson context (shell/lesson/lesson.h) derives from this; a derived struct never
+// declares a name again.
 #pragma once
 
 #include "platform/core/runtime.h"
@@ -32,22 +32,23 @@ struct State {
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
-  // Each field: what it holds; who writes it (W) and who reads it (R), each a lesson folder
-  // (typeset, shell, volume1, volume2, applications) or a routine; shell/lesson/field_glosses_test.cpp
-  // holds these names to the code.
-  platform::Surface& P;  // where everything is drawn. Given by start-up or a test; used by every drawing routine
+  // Each field: what it holds, and why it lasts beyond the call that sets it.
+  platform::Surface& P;  // where everything is drawn; given by start-up or a test for the whole run
 
-  // Drawing state shared by every routine.
-  float X = 0;  // text x: the first cell's left. W: typeset, shell, volume1, hidden_fraction_reveal, word_box; R: typeset, text_step, boxed_step_by, volume1, word_box
-  float Y = 0;  // text y: the first cell's top. W: typeset, shell, volume1, hidden_fraction_reveal, word_box; R: typeset, text_step, boxed_step_by, volume1
+  // The text place, set once for many texts: each drawer starts there and leaves it past
+  // what it drew, where the next text continues.
+  float X = 0;  // text x: the first cell's left
+  float Y = 0;  // text y: the first cell's top
 
-  // Markup mode state, kept from call to call (values: the constants above).
-  float BUN = 0;    // fraction-part style. W: typeset, hidden_fraction_reveal; R: draw_markup_run, glyph_state
-  float JYOU = 0;   // "^": exponent next. W: typeset; R: draw_typeset_chars, glyph_state
-  float JYOUK = 0;  // "\": higher exponent next. W: draw_markup_run, clear; R: glyph_state
-  float HROOT = 0;  // the open root. W: typeset; R: draw_fraction, extend_root_overline
-  float TXM = 0;    // where the open root's overline reached. W: typeset; R: draw_radical, extend_root_overline
-  float KAKKO = 0;  // bracket style, a tall ")" putting it back to plain. W: measure_before_drawing, draw_boxed_two_lines, clear, draw_angle_label, plain_brackets, tall_brackets; R: typeset, draw_angle_label
+  // Markup mode state (values: the constants above). BUN lasts while a fraction's parts are
+  // drawn (by draw_fraction, or one part a key by a unit); the others carry from one text to
+  // the next.
+  float BUN = 0;    // how the runs are set: on the line or as a fraction part
+  float JYOU = 0;   // "^" seen: the next character, perhaps in the next text, is an exponent
+  float JYOUK = 0;  // "\" seen: the next character, perhaps in the next text, is a higher exponent
+  float HROOT = 0;  // the open radical, closed by a later text: where its overline runs
+  float TXM = 0;    // how far the open radical's overline reached, extended by each later text under it
+  float KAKKO = 0;  // bracket style, kept until a tall ")" puts it back to plain
 };
 
 }  // namespace typeset

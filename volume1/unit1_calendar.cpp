@@ -27,11 +27,7 @@ void fill_calendar_data(shell::Lesson& L) {
   for (int k = 1; k <= 7; ++k) L.T_s(k) = kWeekdays[static_cast<std::size_t>(k - 1)];
 }
 
-void place_calendar(shell::Lesson& L) {
-  L.X_a(31) = 722;
-  L.Y_a(31) = 70;
-  draw_june_calendar(L);
-}
+void place_calendar(shell::Lesson& L) { draw_june_calendar(L, 722, 70); }
 
 // A 70 x 50 cell of the calendar's colour-13 block at X, Y.
 void draw_cell(shell::Lesson& L, int column, const std::string& text) {
@@ -87,19 +83,19 @@ constexpr Step kPage[] = {
 
 }  // namespace
 
-void draw_june_calendar(shell::Lesson& L) {
+void draw_june_calendar(shell::Lesson& L, float left, float top) {
   // Title box above the weekday row.
-  shell::boxed_text_cursor_kept(L, L.X_a(31), L.Y_a(31) - 60, 160, 50, 3, 11, 0, "6 月");
+  shell::boxed_text_cursor_kept(L, left, top - 60, 160, 50, 3, 11, 0, "6 月");
   // Weekday row, then five rows of days; each cell leaves X at its right edge.
-  L.X = L.X_a(31);
+  L.X = left;
   for (int column = 1; column <= 7; ++column) {
-    L.Y = L.Y_a(31);
+    L.Y = top;
     draw_cell(L, column, L.T_s(column));
   }
   for (int row = 1; row <= 5; ++row) {
-    L.X = L.X_a(31);
+    L.X = left;
     for (int column = 1; column <= 7; ++column) {
-      L.Y = L.Y_a(31) + 50 * static_cast<float>(row);
+      L.Y = top + 50 * static_cast<float>(row);
       draw_cell(L, column, L.F_s(7 * (row - 1) + column));
     }
   }

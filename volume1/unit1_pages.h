@@ -13,9 +13,9 @@ void show_quadratic_substitution_page(shell::Lesson& L);  // ⑤ x^2+2=3x, testi
 void show_q1_answer_page(shell::Lesson& L);               // ⑥ worked answer of 問1
 void show_summary_page(shell::Lesson& L);                 // ⑦ summary of the unit
 
-// The calendar of June at (X(31), Y(31)), the top-left of its weekday row: a title box
+// The calendar of June at (left, top), the top-left of its weekday row: a title box
 // above it, the weekday names T_s(1..7) and 35 day cells F_s(1..35), Monday first,
 // Saturdays in colour 3 and Sundays in colour 5.
-void draw_june_calendar(shell::Lesson& L);
+void draw_june_calendar(shell::Lesson& L, float left, float top);
 
 }  // namespace volume1

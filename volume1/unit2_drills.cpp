@@ -116,11 +116,11 @@ void show_problem(PelimarLesson& L, const DrillLayout& d, float top) {
   if (d.number == 1) draw_square_figure(L, L.XI1 + 616, L.YI1 + 60, problem.area);
   shell::text_step(L, L.XI1, L.YI1 + d.problem_dy, 0, problem.line);
   shell::text_step(L, L.XI1 + d.answer_dx, L.YI1 + d.answer_dy, 0, "x=");
-  L.XJ1 = L.XI2 + 10;
-  L.YJ1 = L.YI1;
-  shell::answer_box(L, L.XJ1, L.YJ1, 176, d.box_h, "");
+  const float box_x = L.XI2 + 10;
+  const float box_y = L.YI1;
+  shell::answer_box(L, box_x, box_y, 176, d.box_h, "");
   shell::wait_for_key(L);
-  shell::answer_box(L, L.XJ1, L.YJ1, 176, d.box_h, problem.answer);
+  shell::answer_box(L, box_x, box_y, 176, d.box_h, problem.answer);
 }
 
 }  // namespace

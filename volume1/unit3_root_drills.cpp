@@ -24,18 +24,15 @@ constexpr std::array<std::string_view, 5> kLetters{"x", "y", "M", "N", "P"};
 constexpr std::array<std::string_view, 6> kCircled{"", "① ", "② ", "③ ", "④ ", "⑤ "};
 
 // Drill ②'s square of area b, its side dotted with the term as the arc's label. The square
-// keeps X(31), Y(31) - X(32), Y(32); the arc bulges 16 to its left and the label, at most
+// spans (528, 90) - (688, 250); the arc bulges 16 to its left and the label, at most
 // three characters (81 wide), ends 16 left of it. The wipe before it reaches 112 left of
 // the square, no further: drill ①'s answer line, a row above, may end as far right as
 // x 371 ("=±√11") and stays whole.
 void draw_square_figure(shell::Lesson& L, const RootFormProblem& p) {
-  L.X_a(31) = 528;
-  L.Y_a(31) = 90;
-  L.X_a(32) = 688;
-  L.Y_a(32) = 250;
-  shell::wipe_area(L, L.X_a(31) - 112, L.Y_a(31), L.X_a(32) - L.X_a(31) + 112, L.Y_a(32) - L.Y_a(31));
-  shell::boxed_text_cursor_kept(L, L.X_a(31), L.Y_a(31), 160, 160, 3, 13, 0, L.T_s(2));
-  shell::dotted_arc(L, L.X_a(31), L.Y_a(31), L.X_a(31), L.Y_a(32),
+  constexpr float left = 528, top = 90, right = 688, bottom = 250;
+  shell::wipe_area(L, left - 112, top, right - left + 112, bottom - top);
+  shell::boxed_text_cursor_kept(L, left, top, 160, 160, 3, 13, 0, L.T_s(2));
+  shell::dotted_arc(L, left, top, left, bottom,
                     {.side = shell::kRightOfChord, .bulge = 16, .step = 5, .dots = 3, .label_colour = 3}, p.term);
 }
 
@@ -53,25 +50,27 @@ void show_problem(shell::Lesson& L, int drill, float top) {
   shell::text_step(L, L.XI1, right_column ? L.YI1 : L.YI1 + 80, 0, p.line);
   const float answer_y = L.YI1 + 80;
   float box_w = 0;
+  float box_x = 0;
+  float box_y = 0;
   std::string answer;
   if (drill <= 2) {
     box_w = drill == 1 ? 88 : 176;
-    L.XJ1 = L.XI1 + (drill == 1 ? 88 : 44);
-    L.YJ1 = answer_y;
-    shell::answer_box(L, L.XJ1, L.YJ1, box_w, 70, "");
+    box_x = L.XI1 + (drill == 1 ? 88 : 44);
+    box_y = answer_y;
+    shell::answer_box(L, box_x, box_y, box_w, 70, "");
     shell::text_step(L, L.XI2 + 10, L.YI1, 0, "=" + p.root);
     answer = p.term;
   } else {
     box_w = drill == 3 ? 176 : 264;
     shell::text_step(L, L.XI1 + 44, answer_y, 0, drill == 3 ? p.term + "=" : "x=");
-    L.XJ1 = L.XI2 + 10;
-    L.YJ1 = L.YI1;
-    shell::answer_box(L, L.XJ1, L.YJ1, box_w, 70, "");
+    box_x = L.XI2 + 10;
+    box_y = L.YI1;
+    shell::answer_box(L, box_x, box_y, box_w, 70, "");
     answer = p.root;
   }
   if (drill == 2) draw_square_figure(L, p);
   shell::wait_for_key(L);
-  shell::answer_box(L, L.XJ1, L.YJ1, box_w, 70, answer);
+  shell::answer_box(L, box_x, box_y, box_w, 70, answer);
 }
 
 constexpr Step kWorkedItem[] = {

@@ -32,22 +32,22 @@ void show_problem(shell::Lesson& L, float top) {
 
   // x-a=[b] ,x-a=[-b]: the two values withheld for a key.
   shell::text_step(L, L.XI1 + 88, L.YI1 + 70, 0, p.term);
-  L.XJ1 = L.XI2;
+  const float plus_x = L.XI2;
   shell::text_step(L, L.XI2 + 44, L.YI1, 0, "," + p.term);
-  L.XJ2 = L.XI2;
+  const float minus_x = L.XI2;
   shell::wait_for_key(L);
-  shell::text_step(L, L.XJ1, L.YI1, 3, p.plus);
-  shell::text_step(L, L.XJ2, L.YI1, 3, p.minus);
+  shell::text_step(L, plus_x, L.YI1, 3, p.plus);
+  shell::text_step(L, minus_x, L.YI1, 3, p.minus);
   shell::wait_for_key(L);
 
   // x=[b+a] ,x=[-b+a]
   shell::text_step(L, L.XI1 + 88, L.YI1 + 70, 0, "x=");
-  L.XJ1 = L.XI2;
+  const float first_x = L.XI2;
   shell::text_step(L, L.XI2 + 132, L.YI1, 0, ",x=");
-  L.XJ2 = L.XI2;
+  const float second_x = L.XI2;
   shell::wait_for_key(L);
-  shell::text_step(L, L.XJ1, L.YI1, 3, p.first);
-  shell::text_step(L, L.XJ2, L.YI1, 3, p.second);
+  shell::text_step(L, first_x, L.YI1, 3, p.first);
+  shell::text_step(L, second_x, L.YI1, 3, p.second);
   shell::wait_for_key(L);
 
   shell::text_step(L, L.XI1 + 88, L.YI1 + 70, 5, p.solutions);

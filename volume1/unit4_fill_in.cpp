@@ -17,63 +17,72 @@ namespace {
 // The value typed at the prompt that runs the figure again; each drill starts with it.
 constexpr float kWithFigure = 5;
 
-// The page's blanks: 88 x 60, first holding their labels, at the place saved in XJk, YJk.
-void blank(shell::Lesson& L, float x, float y, const std::string& label) { shell::answer_box(L, x, y, 88, 60, label); }
+// Where a blank stands: its box's top left.
+struct Spot {
+  float x = 0, y = 0;
+};
+
+// Where a drill's lines put their blanks: ① (a), and ② (a^2) once or (drill (3)) twice.
+struct Blanks {
+  Spot one;
+  Spot squares[2];
+  int square_count = 1;
+};
+
+// The page's blanks: 88 x 60 at 10 past where the text ended on the current line, first
+// holding their labels.
+Spot blank(shell::Lesson& L, const std::string& label) {
+  const Spot at{L.XI2 + 10, L.YI1};
+  shell::answer_box(L, at.x, at.y, 88, 60, label);
+  return at;
+}
 
 // A blank filled after a key. The line cursor stays where the problem lines left it, so
 // that the next drill hangs 20 below the last problem line.
-void fill_blank(shell::Lesson& L, float x, float y, const std::string& value) {
+void fill_blank(shell::Lesson& L, Spot at, const std::string& value) {
   const float xi2 = L.XI2;
   const float yi1 = L.YI1;
-  shell::answer_box(L, x, y, 88, 60, value);
+  shell::answer_box(L, at.x, at.y, 88, 60, value);
   L.XI2 = xi2;
   L.YI1 = yi1;
 }
 
-// x^2+2ax+②=(x+①)^2. Saves ② in XJ1, YJ1 and ① in XJ2, YJ2.
-void draw_drill1_lines(shell::Lesson& L) {
+// x^2+2ax+②=(x+①)^2.
+Blanks draw_drill1_lines(shell::Lesson& L) {
+  Blanks b;
   shell::text_step(L, L.XI1 - 44, L.YI1 + 70, 0, "(1) x^2" + L.T_s(4) + "x+");
-  L.XJ1 = L.XI2 + 10;
-  L.YJ1 = L.YI1;
-  blank(L, L.XJ1, L.YJ1, "②");
+  b.squares[0] = blank(L, "②");
   shell::text_step(L, L.XI1 + 44, L.YI1 + 70, 0, "=(x+");
-  L.XJ2 = L.XI2 + 10;
-  L.YJ2 = L.YI1;
-  blank(L, L.XJ2, L.YJ2, "①");
+  b.one = blank(L, "①");
   shell::text_step(L, L.XI2, L.YI1, 0, ")^2");
+  return b;
 }
 
-// x^2+2ax+②=n, (x+①)^2=n. Saves ② in XJ1, YJ1 and ① in XJ2, YJ2.
-void draw_drill2_lines(shell::Lesson& L) {
+// x^2+2ax+②=n, (x+①)^2=n.
+Blanks draw_drill2_lines(shell::Lesson& L) {
+  Blanks b;
   shell::text_step(L, L.XI1, L.YI1 + 80, 0, "(2) x^2" + L.T_s(4) + "x+");
-  L.XJ1 = L.XI2 + 10;
-  L.YJ1 = L.YI1;
-  blank(L, L.XJ1, L.YJ1, "②");
+  b.squares[0] = blank(L, "②");
   shell::text_step(L, L.XI2, L.YI1, 0, "=" + L.T_s(2));
   shell::text_step(L, L.XI1 + 132, L.YI1 + 70, 0, "(x+");
-  L.XJ2 = L.XI2 + 10;
-  L.YJ2 = L.YI1;
-  blank(L, L.XJ2, L.YJ2, "①");
+  b.one = blank(L, "①");
   shell::text_step(L, L.XI2, L.YI1, 0, ")^2=" + L.T_s(2));
+  return b;
 }
 
-// x^2+2ax=c, x^2+2ax+②=c+②, (x+①)^2=n. Saves the two ② in XJ1, YJ1 and XJ2, YJ2, and ①
-// in XJ3, YJ3.
-void draw_drill3_lines(shell::Lesson& L) {
+// x^2+2ax=c, x^2+2ax+②=c+②, (x+①)^2=n.
+Blanks draw_drill3_lines(shell::Lesson& L) {
+  Blanks b;
+  b.square_count = 2;
   shell::text_step(L, L.XI1 - 44, L.YI1 + 80, 0, "(3) x^2" + L.T_s(4) + "x=" + L.T_s(6));
   shell::text_step(L, L.XI1 + 44, L.YI1 + 70, 0, "x^2" + L.T_s(4) + "x+");
-  L.XJ1 = L.XI2 + 10;
-  L.YJ1 = L.YI1;
-  blank(L, L.XJ1, L.YJ1, "②");
+  b.squares[0] = blank(L, "②");
   shell::text_step(L, L.XI2, L.YI1, 0, "=" + L.T_s(6) + "+");
-  L.XJ2 = L.XI2 + 10;
-  L.YJ2 = L.YI1;
-  blank(L, L.XJ2, L.YJ2, "②");
+  b.squares[1] = blank(L, "②");
   shell::text_step(L, L.XI1 + 88, L.YI1 + 70, 0, "(x+");
-  L.XJ3 = L.XI2 + 10;
-  L.YJ3 = L.YI1;
-  blank(L, L.XJ3, L.YJ3, "①");
+  b.one = blank(L, "①");
   shell::text_step(L, L.XI2, L.YI1, 0, ")^2=" + L.T_s(2));
+  return b;
 }
 
 // The area figure for the problem on screen, after a key.
@@ -105,28 +114,26 @@ void show_problem(shell::Lesson& L, AreaFigure& fig, int drill, float top, float
   make_completing_square_problem(L);
   L.XI1 = drill == 2 ? 44 : 88;
   L.YI1 = top;
+  Blanks blanks;
   switch (drill) {
     case 1:
       shell::wipe_area(L, 0, top + 60, 638, 1300);
-      draw_drill1_lines(L);
+      blanks = draw_drill1_lines(L);
       break;
     case 2:
       shell::wipe_area(L, 0, top + 70, 580, 1800);
-      draw_drill2_lines(L);
+      blanks = draw_drill2_lines(L);
       break;
     default:
       shell::wipe_area(L, 0, top + 60, 638, 1300);
-      draw_drill3_lines(L);
+      blanks = draw_drill3_lines(L);
       break;
   }
   if (typed == kWithFigure) run_figure(L, fig, drill);
   shell::wait_for_key(L);
-  const float one_x = drill == 3 ? L.XJ3 : L.XJ2;
-  const float one_y = drill == 3 ? L.YJ3 : L.YJ2;
-  fill_blank(L, one_x, one_y, L.T_s(3));
+  fill_blank(L, blanks.one, L.T_s(3));
   shell::wait_for_key(L);
-  fill_blank(L, L.XJ1, L.YJ1, L.T_s(5));
-  if (drill == 3) fill_blank(L, L.XJ2, L.YJ2, L.T_s(5));
+  for (int k = 0; k < blanks.square_count; ++k) fill_blank(L, blanks.squares[k], L.T_s(5));
 }
 
 }  // namespace

@@ -31,20 +31,18 @@ struct FillInLine {
 };
 
 // The line from (x, YI1 + 70) in colour 0; after a key the hidden text is shown in its gap,
-// after the next `end` after the line, both in colour `reveal`; a key wait ends it. The gap
-// and the line's end are kept in XJ1, YJ1 and XJ2, YJ2.
+// after the next `end` after the line, both in colour `reveal`; a key wait ends it.
 void fill_in_line(shell::Lesson& L, float x, const FillInLine& line, float reveal) {
   shell::text_step(L, x, L.YI1 + 70, 0, line.before);
-  L.XJ1 = L.XI2;
-  L.YJ1 = L.YI1;
+  const float gap_x = L.XI2;
+  const float y = L.YI1;
   shell::hidden_text(L, L.XI2, L.YI1, line.hidden);
   shell::text_step(L, L.XI2, L.YI1, 0, line.after);
-  L.XJ2 = L.XI2;
-  L.YJ2 = L.YI1;
+  const float end_x = L.XI2;
   shell::wait_for_key(L);
-  shell::text_step(L, L.XJ1, L.YJ1, reveal, line.hidden);
+  shell::text_step(L, gap_x, y, reveal, line.hidden);
   shell::wait_for_key(L);
-  shell::text_step(L, L.XJ2, L.YJ2, reveal, line.end);
+  shell::text_step(L, end_x, y, reveal, line.end);
   shell::wait_for_key(L);
 }
 

@@ -52,16 +52,14 @@ void show_root_problem(shell::Lesson& L, const RootFindingTexts& t, float top) {
   shell::wipe_area(L, 0, L.YI1 + 80, 1320, 1300);
   shell::text_step(L, L.XI1, L.YI1 + 80, 0, t.equation);
   shell::text_step(L, L.XI1 + 44, L.YI1 + 80, 0, "x=");
-  L.XJ1 = L.XI2 + 10;
-  L.YJ1 = L.YI1;
-  shell::answer_box(L, L.XJ1, L.YJ1, 88, 60, "");
+  const float first_x = L.XI2 + 10;
+  shell::answer_box(L, first_x, L.YI1, 88, 60, "");
   shell::text_step(L, L.XI2 + 10, L.YI1, 0, ",x=");
-  L.XJ2 = L.XI2 + 10;
-  L.YJ2 = L.YI1;
-  shell::answer_box(L, L.XJ2, L.YJ2, 88, 60, "");
+  const float second_x = L.XI2 + 10;
+  shell::answer_box(L, second_x, L.YI1, 88, 60, "");
   shell::wait_for_key(L);
-  shell::answer_box(L, L.XJ1, L.YJ1, 88, 60, L.T_s(1));
-  shell::answer_box(L, L.XJ2, L.YJ2, 88, 60, L.T_s(2));
+  shell::answer_box(L, first_x, L.YI1, 88, 60, L.T_s(1));
+  shell::answer_box(L, second_x, L.YI1, 88, 60, L.T_s(2));
 }
 
 // The explanation under the last equation: why each root solves it, then why there are no

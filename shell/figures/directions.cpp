@@ -29,11 +29,7 @@ RayAngles compute_ray_angles(const Corner& c, RayOrder order) {
 }
 
 void draw_angle_label(Lesson& L, const Corner& c, std::string_view label, float colour, const LabelPlace& place) {
-  // Measuring draws the text off the page; a tall ")" in it would clear KAKKO before the
-  // label itself is drawn, so KAKKO is held across the measurement.
-  const float kakko = L.KAKKO;
-  const float width = typeset::measure_text_width(L, std::string(label));
-  L.KAKKO = kakko;
+  const float width = typeset::measure_before_drawing(L, std::string(label));
 
   const float halfway = compute_ray_angles(c, place.order).halfway;
   // The label counts as a box `width` wide and 2*half_height tall: 80 for a stacked fraction,

@@ -20,33 +20,33 @@ struct Lesson : typeset::State {
   // (volume1/pelimar_lesson.h); its units reach them through a checked cast.
   virtual ~Lesson() = default;
 
-  // Each field: what it holds; who writes it (W) and who reads it (R), each a lesson folder
-  // or a routine, as in typeset/state.h.
-  rt::Random RND;  // the one generator. Seeded by start-up; drawn from by the drills' random problems
+  // Each field: what it holds, and why it lasts beyond the call that sets it.
+  rt::Random RND;  // the one generator, seeded once at start-up; each random problem draws on from where the last left it
 
   // Arrays, sized once at start-up with these bounds and never resized.
-  rt::Array<float> T{80};  // a problem's numbers. W: volume1, volume2; R: fill_number_strings, volume1, volume2
-  rt::Array<std::string> T_s{80};  // their texts. W: fill_number_strings, volume1, volume2, animate_moving_points; R: volume1, volume2, animate_moving_points
-  rt::Array<float> F{40};  // more numbers. W: volume1, compose_expand_example; R: fill_number_strings, volume1, compose_expand_example, edit_number_texts
-  rt::Array<std::string> F_s{40};  // their texts. W: fill_number_strings, fill_calendar_data, edit_number_texts; R: volume1, compose_expand_example, edit_number_texts
-  rt::Array<float> X_a{40};  // a figure's points, x, kept from the step that places them to the steps that mark them. W: volume1, applications; R: dotted_arc_between, double_arrow_between, volume1, applications
-  rt::Array<float> Y_a{40};  // their y. W: volume1, applications; R: dotted_arc_between, double_arrow_between, volume1, applications
+  rt::Array<float> T{80};          // a problem's numbers, drawn by one step and shown and checked by the later ones
+  rt::Array<std::string> T_s{80};  // their texts, made once and drawn by the problem's later steps
+  rt::Array<float> F{40};          // more numbers of a problem or a page, kept like T
+  rt::Array<std::string> F_s{40};  // their texts, kept like T_s
+  rt::Array<float> X_a{40};        // a figure's points, x: placed by one step, marked by the later ones
+  rt::Array<float> Y_a{40};        // their y
 
-  // Line cursor (shell/pages/page.h, shell/pages/page_steps.h).
-  float XI0 = 0;  // the label column. W: run_steps, open_right_column, applications; R: resolve_x, number_box, open_right_column, applications
-  float XI1 = 0;  // the line start. W: shell, volume1, volume2, applications; R: shell, volume1, volume2, review_header
-  float XI2 = 0;  // where the last text or box ended. W: text_step, boxed_step_by, fill_blank, start_box_row, word_box; R: resolve_x, run_text, volume1, volume2, applications
-  float YI1 = 0;  // the current line. W: shell, volume1, volume2, applications; R: shell, volume1, volume2, applications
-  // Saved places: where a later step fills a box or continues a line; saved_x and saved_y
-  // hand them to the step rows that save (.saving) and read (xj, yj) them.
-  float XJ1 = 0;  // 1st, x. W: saved_x, volume1, show_root_problem; R: saved_x, volume1, open_right_column, show_root_problem, go_to_second_column
-  float YJ1 = 0;  // 1st, y. W: saved_y, volume1, show_root_problem; R: saved_y, volume1, open_right_column, show_root_problem, collapse_working, go_to_second_column
-  float XJ2 = 0;  // 2nd, x. W: saved_x, volume1, show_root_problem; R: saved_x, volume1, show_root_problem
-  float YJ2 = 0;  // 2nd, y. W: saved_y, volume1, show_root_problem; R: saved_y, volume1, show_root_problem
-  float XJ3 = 0;  // 3rd, x. W: saved_x, volume1; R: saved_x, volume1
-  float YJ3 = 0;  // 3rd, y. W: saved_y, draw_drill3_lines; R: saved_y, draw_drill3_lines, show_problem
-  float XJ4 = 0;  // 4th, x. W: saved_x; R: saved_x
-  float YJ4 = 0;  // 4th, y. W: saved_y; R: saved_y
+  // Line cursor (shell/pages/page.h, shell/pages/page_steps.h), carried from each text or
+  // box of a page to the next.
+  float XI0 = 0;  // the label column, set by a page's layout for all its rows
+  float XI1 = 0;  // the line start, set for a page or a problem and kept for all its lines
+  float XI2 = 0;  // where the last text or box ended, so that the next one continues there
+  float YI1 = 0;  // the current line, moved down by each row that starts a new one
+  // Saved places: where a later row of a step table fills a box or continues a line, kept
+  // from the row that saves them (.saving) to the rows and calls that read them (xj, yj).
+  float XJ1 = 0;  // 1st, x
+  float YJ1 = 0;  // 1st, y
+  float XJ2 = 0;  // 2nd, x
+  float YJ2 = 0;  // 2nd, y
+  float XJ3 = 0;  // 3rd, x
+  float YJ3 = 0;  // 3rd, y
+  float XJ4 = 0;  // 4th, x
+  float YJ4 = 0;  // 4th, y
 };
 
 }  // namespace shell

@@ -9,6 +9,10 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "platform/headless/headless.h"
 #include "shell/testing/field_declarations.h"
@@ -41,8 +45,8 @@ TEST(Lesson, DeclaresNoFieldOfTheDrawingStateAgain) {
   ASSERT_NE(root, nullptr);
   auto state = declared_fields(std::string(root) + "/typeset/state.h");
   auto lesson = declared_fields(std::string(root) + "/shell/lesson/lesson.h");
-  ASSERT_TRUE(state.count("X") && state.count("BUN") && state.count("KAKKO"));
-  ASSERT_TRUE(lesson.count("XI1") && lesson.count("T") && lesson.count("XJ1"));
+  ASSERT_TRUE(state.count("P") && state.count("X") && state.count("BUN") && state.count("KAKKO"));
+  ASSERT_TRUE(lesson.count("RND") && lesson.count("XI1") && lesson.count("T") && lesson.count("XJ1"));
   for (const std::string& f : lesson) EXPECT_EQ(state.count(f), 0u) << f << " is declared in both";
 }
 
@@ -69,6 +73,40 @@ TEST(Lesson, AProgramsOwnLessonDeclaresNoSharedFieldAgain) {
     }
   }
   EXPECT_GT(programs_lessons, 0) << "no program's own lesson found under " << root;
+}
+
+// The fields `header` declares with no gloss beside them, in order.
+std::vector<std::string> unglossed_fields(const std::string& header) {
+  std::vector<std::string> out;
+  for (const shell::testing::FieldDeclaration& d : shell::testing::field_declarations(header))
+    if (!d.comment || d.comment->find_first_not_of(' ') == std::string::npos)
+      out.insert(out.end(), d.names.begin(), d.names.end());
+  return out;
+}
+
+// Every field of the shared state says beside it what it holds and why it lasts beyond one
+// call; a field added bare is found, here shown on a small header first.
+TEST(Lesson, EverySharedFieldHasItsGloss) {
+  const std::string fixture =
+      (std::filesystem::temp_directory_path() / ("unglossed_" + std::to_string(::getpid()) + ".h")).string();
+  std::ofstream(fixture) << "struct S {\n"
+                            "  platform::Surface& P;  // where it is drawn\n"
+                            "  float A = 0;  // the text x\n"
+                            "  float B = 0;\n"
+                            "  rt::Array<float> C{4};  //\n"
+                            "  rt::Random D;  // the one generator\n"
+                            "};\n";
+  const std::vector<std::string> bare = unglossed_fields(fixture);
+  std::filesystem::remove(fixture);
+  EXPECT_EQ(bare, (std::vector<std::string>{"B", "C"}));
+
+  const char* root = std::getenv("LESSONS_SOURCE_DIR");
+  ASSERT_NE(root, nullptr);
+  for (const char* header : {"/typeset/state.h", "/shell/lesson/lesson.h"}) {
+    const std::string path = std::string(root) + header;
+    ASSERT_FALSE(shell::testing::field_declarations(path).empty()) << "no field read from " << path;
+    EXPECT_EQ(unglossed_fields(path), std::vector<std::string>{}) << path;
+  }
 }
 
 }  // namespace

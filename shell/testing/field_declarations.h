@@ -13,7 +13,8 @@
 
 namespace shell::testing {
 
-// One declaration line such as "float XX = 0, YY = 0;  // gloss" or "rt::Array<float> T{80};".
+// One declaration line such as "float XX = 0, YY = 0;  // gloss", "rt::Array<float> T{80};" or
+// "platform::Surface& P;".
 struct FieldDeclaration {
   std::vector<std::string> names;      // every name it declares, in order
   std::string line;                    // the whole line
@@ -21,10 +22,11 @@ struct FieldDeclaration {
 };
 
 // The field declarations of `header`, one a line, in order: the lines that declare a float, an
-// int, a bool, a string or an rt::Array / rt::Array2 (not a function).
+// int, a bool, a string, an rt::Array / rt::Array2, the generator or the surface (not a
+// function).
 inline std::vector<FieldDeclaration> field_declarations(const std::filesystem::path& header) {
   static const std::regex decl(
-      R"(^\s*(?:float|int|bool|std::string|rt::Array2?<[^>]*>)\s+([^;(]*);(?:\s*//(.*))?)");
+      R"(^\s*(?:float|int|bool|std::string|rt::Array2?<[^>]*>|rt::Random|platform::Surface&)\s+([^;(]*);(?:\s*//(.*))?)");
   static const std::regex initialiser(R"((=[^,]*|\{[^}]*\}))");
   static const std::regex name(R"((?:^|,)\s*([A-Za-z_][A-Za-z0-9_]*))");
   std::vector<FieldDeclaration> out;
