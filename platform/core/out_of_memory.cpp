@@ -65,7 +65,7 @@ constexpr std::size_t kSignalStack = 64 * 1024;
 // A fault on the main thread's stack past where it could grow is memory run short: the step
 // set to run first (only unlink(2) and rmdir(2)), the line, exit 1. stdout is not flushed,
 // since the fault may have come inside stdio. Any other fault goes on to what handled it
-// before, as the instruction runs again.
+// before, as the instruction runs again; a SIGSEGV sent (kill, raise) is raised again for it.
 void end_when_stack_short(int sig, siginfo_t* info, void*) {
   const auto at = reinterpret_cast<std::uintptr_t>(info->si_addr);
   if (stack_top != 0 && info->si_code > 0 && at < stack_top && stack_top - at <= stack_reach) {
@@ -77,6 +77,7 @@ void end_when_stack_short(int sig, siginfo_t* info, void*) {
     std::_Exit(1);
   }
   ::sigaction(sig, &fault_before, nullptr);
+  if (info->si_code <= 0) ::raise(sig);
 }
 
 // Sets end_when_stack_short for SIGSEGV on a stack of its own, unless the caller ignored the
