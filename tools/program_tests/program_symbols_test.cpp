@@ -85,8 +85,12 @@ TEST(ProgramSymbols, NoProgramHoldsWhatOnlyToolsAndTestsLink) {
     const std::set<std::string> functions = defined_functions(library, true);
     ASSERT_FALSE(functions.empty()) << "nm found no function in " << library;
     for (std::size_t i = 0; i < programs.size(); ++i)
-      for (const std::string& name : functions)
+      for (const std::string& name : functions) {
+        // glibc's own entry points, which the failing allocator interposes and a sanitizer's
+        // runtime defines in every program it is linked into: no code of ours.
+        if (name.starts_with("__libc_")) continue;
         EXPECT_FALSE(defined[i].contains(name)) << programs[i] << " holds " << name << " of " << library;
+      }
   }
 }
 
@@ -156,6 +160,9 @@ std::vector<std::vector<std::string>> program_products() {
 // holds is one its product code refers to (or one the program hands to the libraries it loads,
 // its main and its malloc family). One only tests call is not there.
 TEST(ProgramSymbols, NoProgramHoldsAFunctionItsProductCodeNeverCalls) {
+  if (FUZZER_COVERAGE_TABLES)
+    GTEST_SKIP() << "the fuzzer's coverage tables refer to every function, so the linker keeps them all: "
+                    "the build without the fuzzer checks this";
   const std::vector<std::vector<std::string>> programs = program_products();
   ASSERT_EQ(programs.size(), tools::testing::built_programs().size()) << "read from " << PROGRAM_PRODUCTS;
   std::map<std::string, std::set<std::string>> defined, referenced;  // by product file
