@@ -117,11 +117,11 @@ void dimension_arc(shell::Lesson& L, const Arc& a) {
                     a.style, a.label);
 }
 
-// The end of a stretch: the working under the saved line (YJ1), left of x 704, is wiped and
-// the line cursor goes back to that line.
-void collapse_working(shell::Lesson& L) {
-  shell::wipe_area(L, 0, L.YJ1 + 48, 704, 1800);
-  L.YI1 = L.YJ1;
+// The end of a stretch: the working under the saved line (saved place 1), left of x 704, is
+// wiped and the line cursor goes back to that line.
+void collapse_working(shell::Lesson& L, const SavedPlaces& saved) {
+  shell::wipe_area(L, 0, saved[1].y + 48, 704, 1800);
+  L.YI1 = saved[1].y;
 }
 
 constexpr Step kBoxDimensions[] = {

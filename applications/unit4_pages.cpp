@@ -194,9 +194,9 @@ constexpr shell::ArcMark kBqArcT{
 
 // The second column starts at the saved place 1: 40 pixels after "-20t+t^2=-100", level
 // with it.
-void go_to_second_column(shell::Lesson& L) {
-  L.XI1 = L.XJ1;
-  L.YI1 = L.YJ1;
+void go_to_second_column(shell::Lesson& L, const SavedPlaces& saved) {
+  L.XI1 = saved[1].x;
+  L.YI1 = saved[1].y;
 }
 
 constexpr Step kTrianglePage[] = {

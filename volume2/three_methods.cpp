@@ -14,10 +14,10 @@ using namespace shell::answers;
 
 // The right-hand column: its label column 40 after the saved place 1 (the end of the first
 // equation's line, 40 further on), its lines 34 further on, from that line.
-void open_right_column(shell::Lesson& L) {
-  L.XI0 = L.XJ1 + 40;
+void open_right_column(shell::Lesson& L, const SavedPlaces& saved) {
+  L.XI0 = saved[1].x + 40;
   L.XI1 = L.XI0 + 34;
-  L.YI1 = L.YJ1;
+  L.YI1 = saved[1].y;
 }
 
 // Lines 50 apart; 60 before the labels ② and ③, 80 from the coefficients down to the

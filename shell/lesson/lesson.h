@@ -37,16 +37,6 @@ struct Lesson : typeset::State {
   float XI1 = 0;  // the line start, set for a page or a problem and kept for all its lines
   float XI2 = 0;  // where the last text or box ended, so that the next one continues there
   float YI1 = 0;  // the current line, moved down by each row that starts a new one
-  // Saved places: where a later row of a step table fills a box or continues a line, kept
-  // from the row that saves them (.saving) to the rows and calls that read them (xj, yj).
-  float XJ1 = 0;  // 1st, x
-  float YJ1 = 0;  // 1st, y
-  float XJ2 = 0;  // 2nd, x
-  float YJ2 = 0;  // 2nd, y
-  float XJ3 = 0;  // 3rd, x
-  float YJ3 = 0;  // 3rd, y
-  float XJ4 = 0;  // 4th, x
-  float YJ4 = 0;  // 4th, y
 };
 
 }  // namespace shell

@@ -46,7 +46,7 @@ TEST(Lesson, DeclaresNoFieldOfTheDrawingStateAgain) {
   auto state = declared_fields(std::string(root) + "/typeset/state.h");
   auto lesson = declared_fields(std::string(root) + "/shell/lesson/lesson.h");
   ASSERT_TRUE(state.count("P") && state.count("X") && state.count("BUN") && state.count("KAKKO"));
-  ASSERT_TRUE(lesson.count("RND") && lesson.count("XI1") && lesson.count("T") && lesson.count("XJ1"));
+  ASSERT_TRUE(lesson.count("RND") && lesson.count("XI1") && lesson.count("T") && lesson.count("YI1"));
   for (const std::string& f : lesson) EXPECT_EQ(state.count(f), 0u) << f << " is declared in both";
 }
 

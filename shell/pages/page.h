@@ -4,8 +4,8 @@
 //
 // Line cursor (fields of Lesson): XI0 the label column, XI1 where lines start, XI2 where the
 // last text or box ended, YI1 the y of the current line. Only text steps and answer boxes
-// move it; figures never do. Saved places XJ1..XJ4, YJ1..YJ4 remember where a later step
-// fills a box or continues a line.
+// move it; figures never do. A step table's saved places (shell/pages/page_steps.h) remember,
+// within one run of the table, where a later row fills a box or continues a line.
 #pragma once
 
 #include <string_view>

@@ -20,44 +20,30 @@ struct KeptBoxes {
   }
 };
 
-float& saved_x(Lesson& L, int k) {
-  switch (k) {
-    case 1: return L.XJ1;
-    case 2: return L.XJ2;
-    case 3: return L.XJ3;
-    case 4: return L.XJ4;
-  }
-  rt::fail(rt::kSubscript);
-}
+// What one run of a table keeps from row to row, nested tables included.
+struct Run {
+  KeptBoxes kept;
+  SavedPlaces saved;
+};
 
-float& saved_y(Lesson& L, int k) {
-  switch (k) {
-    case 1: return L.YJ1;
-    case 2: return L.YJ2;
-    case 3: return L.YJ3;
-    case 4: return L.YJ4;
-  }
-  rt::fail(rt::kSubscript);
-}
-
-float resolve_x(Lesson& L, KeptBoxes& kept, const Place& p) {
+float resolve_x(const Lesson& L, Run& run, const Place& p) {
   switch (p.from) {
     case Place::From::XI0: return L.XI0 + p.value;
     case Place::From::XI1: return L.XI1 + p.value;
     case Place::From::TextEnd: return L.XI2 + p.value;
-    case Place::From::Saved: return saved_x(L, p.slot);
-    case Place::From::KeptBox: return kept[p.slot].x;
+    case Place::From::Saved: return run.saved[p.slot].x;
+    case Place::From::KeptBox: return run.kept[p.slot].x;
     case Place::From::Line:
     case Place::From::Number: break;
   }
   return p.value;
 }
 
-float resolve_y(Lesson& L, KeptBoxes& kept, const Place& p) {
+float resolve_y(const Lesson& L, Run& run, const Place& p) {
   switch (p.from) {
     case Place::From::Line: return L.YI1 + p.value;
-    case Place::From::Saved: return saved_y(L, p.slot);
-    case Place::From::KeptBox: return kept[p.slot].y;
+    case Place::From::Saved: return run.saved[p.slot].y;
+    case Place::From::KeptBox: return run.kept[p.slot].y;
     case Place::From::XI0:
     case Place::From::XI1:
     case Place::From::TextEnd:
@@ -66,35 +52,29 @@ float resolve_y(Lesson& L, KeptBoxes& kept, const Place& p) {
   return p.value;
 }
 
-void run_text(Lesson& L, KeptBoxes& kept, const Step& s) {
-  const float x = resolve_x(L, kept, s.x);
-  const float y = resolve_y(L, kept, s.y);
+void run_text(Lesson& L, Run& run, const Step& s) {
+  const float x = resolve_x(L, run, s.x);
+  const float y = resolve_y(L, run, s.y);
   if (s.cursor_kept) {
     text_step_cursor_kept(L, x, y, s.colour, s.text);
   } else {
     text_step(L, x, y, s.colour, s.text);
   }
-  if (s.save != 0) {
-    saved_x(L, s.save) = L.XI2 + s.save_dx;
-    saved_y(L, s.save) = L.YI1;
-  }
+  if (s.save != 0) run.saved[s.save] = {.x = L.XI2 + s.save_dx, .y = L.YI1};
 }
 
-void run_box(Lesson& L, KeptBoxes& kept, const Step& s) {
-  const float x = resolve_x(L, kept, s.x);
-  const float y = resolve_y(L, kept, s.y);
-  if (s.keep != 0) kept[s.keep] = {.x = x, .y = y};
+void run_box(Lesson& L, Run& run, const Step& s) {
+  const float x = resolve_x(L, run, s.x);
+  const float y = resolve_y(L, run, s.y);
+  if (s.keep != 0) run.kept[s.keep] = {.x = x, .y = y};
   answer_box(L, x, y, s.size.w, s.size.h, s.text);
 }
 
-}  // namespace
-
-void run_steps(Lesson& L, std::span<const Step> rows) {
-  KeptBoxes kept;
+void run_rows(Lesson& L, Run& run, std::span<const Step> rows) {
   for (const Step& s : rows) {
     switch (s.kind) {
-      case Step::Kind::Text: run_text(L, kept, s); break;
-      case Step::Kind::Box: run_box(L, kept, s); break;
+      case Step::Kind::Text: run_text(L, run, s); break;
+      case Step::Kind::Box: run_box(L, run, s); break;
       case Step::Kind::KeyWait: wait_for_key(L); break;
       case Step::Kind::Wipe: wipe_area(L, s.area.x, s.area.y, s.area.w, s.area.h); break;
       case Step::Kind::PenWidth: L.P.set_pen_width(s.pen); break;
@@ -103,9 +83,33 @@ void run_steps(Lesson& L, std::span<const Step> rows) {
         L.XI1 = s.columns.xi1;
         L.YI1 = s.columns.yi1;
         break;
-      case Step::Kind::Action: s.action(L); break;
+      case Step::Kind::Action:
+        if (s.saved_action != nullptr) {
+          s.saved_action(L, run.saved);
+        } else {
+          s.action(L);
+        }
+        break;
+      case Step::Kind::Nested: run_rows(L, run, {s.nested, s.nested_rows}); break;
     }
   }
+}
+
+}  // namespace
+
+SavedPlace& SavedPlaces::operator[](int k) {
+  if (k < 1 || k > kSavedPlaces) rt::fail(rt::kSubscript);
+  return places[k];
+}
+
+const SavedPlace& SavedPlaces::operator[](int k) const {
+  if (k < 1 || k > kSavedPlaces) rt::fail(rt::kSubscript);
+  return places[k];
+}
+
+void run_steps(Lesson& L, std::span<const Step> rows) {
+  Run run;
+  run_rows(L, run, rows);
 }
 
 }  // namespace shell::steps

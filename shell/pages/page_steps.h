@@ -11,12 +11,16 @@
 //   run_steps(L, kPage);
 //
 // x of a row: at(n) a number, xi0(d) / xi1(d) an offset from XI0 / XI1, after_text(d) from
-// XI2 (where the last text ended), xj(k) the saved place XJk. y: at(n), line(d) an offset
-// from YI1, yj(k) the saved place YJk. The rows between two key waits appear together. An answer box
-// row kept with .keeping(k) (k 1..kKeptBoxes) leaves its top-left to the later rows of the same
-// run_steps, where kept_box(k, ...) draws it again with its value.
+// XI2 (where the last text ended), xj(k) the run's saved place k. y: at(n), line(d) an offset
+// from YI1, yj(k) the saved place k. The rows between two key waits appear together. A text row
+// with .saving(k, dx) (k 1..kSavedPlaces) saves where it ended for the later rows and actions of
+// the same run_steps. An answer box row kept with .keeping(k) (k 1..kKeptBoxes) leaves its
+// top-left to the later rows of the same run_steps, where kept_box(k, ...) draws it again with
+// its value. A nested table (nested_steps) is a stretch of the run: it shares both.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -28,10 +32,27 @@ namespace shell::steps {
 // How many boxes one run of a table can keep (.keeping(1) to .keeping(kKeptBoxes)).
 inline constexpr int kKeptBoxes = 9;
 
+// How many places one run of a table can save (.saving(1, dx) to .saving(kSavedPlaces, dx)).
+inline constexpr int kSavedPlaces = 4;
+
+// A place a text row saved: (where it ended + dx, its line).
+struct SavedPlace {
+  float x = 0, y = 0;
+};
+
+// The places a table run saves for its later rows and actions, by their k (1..kSavedPlaces).
+// A place not saved yet in the run is (0, 0).
+struct SavedPlaces {
+  SavedPlace places[kSavedPlaces + 1]{};
+
+  SavedPlace& operator[](int k);
+  const SavedPlace& operator[](int k) const;
+};
+
 struct Place {
   enum class From { Number, XI0, XI1, TextEnd, Line, Saved, KeptBox } from = From::Number;
   float value = 0;  // the number, or the offset
-  int slot = 0;     // 1..4 for a saved place; the box's index for a kept box
+  int slot = 0;     // the saved place's k, or the kept box's
 };
 
 constexpr Place at(float v) { return {Place::From::Number, v, 0}; }
@@ -54,12 +75,12 @@ constexpr T passed(T v) {
 }  // namespace detail
 
 struct Step {
-  enum class Kind { Text, Box, KeyWait, Wipe, PenWidth, Layout, Action } kind = Kind::Text;
+  enum class Kind { Text, Box, KeyWait, Wipe, PenWidth, Layout, Action, Nested } kind = Kind::Text;
   Place x{}, y{};
   float colour = 0;
   std::string_view text{};
   bool cursor_kept = false;  // the row leaves XI2 and YI1 as they were
-  int save = 0;              // after the row: XJsave, YJsave = (end + save_dx, line)
+  int save = 0;              // after the row: the run's saved place `save` = (end + save_dx, line)
   float save_dx = 0;
   int keep = 0;              // after a box row: kept box `keep` = the box's top-left
   struct Area {
@@ -77,6 +98,9 @@ struct Step {
   Columns columns{};  // a layout or cursor row: the line cursor's columns and line
   int pen = 0;        // a pen row: the width
   void (*action)(Lesson&) = nullptr;
+  void (*saved_action)(Lesson&, const SavedPlaces&) = nullptr;  // an action reading saved places
+  const Step* nested = nullptr;  // a nested table: its rows
+  std::size_t nested_rows = 0;
 
   // This text row keeps the line cursor where the row before left it.
   constexpr Step kept() const {
@@ -84,7 +108,7 @@ struct Step {
     s.cursor_kept = true;
     return s;
   }
-  // After this text row, saves (end + dx, line) in XJk, YJk.
+  // After this text row, saves (end + dx, line) as the run's saved place k.
   constexpr Step saving(int k, float dx) const {
     Step s = *this;
     s.save = k;
@@ -181,6 +205,15 @@ constexpr Step action(void (*f)(Lesson&)) {
   return s;
 }
 
+// Runs f(L, saved) at this point, with the places the run has saved so far: a routine of the
+// page that goes on from a saved place.
+constexpr Step action(void (*f)(Lesson&, const SavedPlaces&)) {
+  Step s;
+  s.kind = Step::Kind::Action;
+  s.saved_action = f;
+  return s;
+}
+
 // Runs f(L, args...) at this point: the step carries the arguments, so a page needs no
 // wrapper of its own. An argument given as a pointer to a constant is passed as what it
 // points to: action<dimension_arc, &kSheetLeft>() calls dimension_arc(L, kSheetLeft). (Point
@@ -194,10 +227,15 @@ constexpr Step action() {
 void run_steps(Lesson& L, std::span<const Step> rows);
 
 // Runs the table `rows` points to at this point: a stretch of a page kept as a table of its
-// own, nested_steps<&kWorking>().
+// own, nested_steps<&kWorking>(). Its rows belong to the same run: they read and save the
+// run's saved places and kept boxes.
 template <auto rows>
 constexpr Step nested_steps() {
-  return action([](Lesson& L) { run_steps(L, *rows); });
+  Step s;
+  s.kind = Step::Kind::Nested;
+  s.nested = std::data(*rows);
+  s.nested_rows = std::size(*rows);
+  return s;
 }
 
 }  // namespace shell::steps

@@ -41,7 +41,7 @@ TEST(PageSteps, RowsFollowTheLineCursor) {
       layout(30, 66, 30),
       text_row(xi0(), line(), 3, "12"),                      // (30, 30), ends at 84
       text_row(after_text(27), line(), 0, "3").kept(),       // (111, 30), the cursor stays at 84
-      text_row(after_text(), line(), 5, "4").saving(2, 44),  // (84, 30), ends at 111: XJ2 = 155
+      text_row(after_text(), line(), 5, "4").saving(2, 44),  // (84, 30), ends at 111: saves (155, 30)
       text_row(xi1(10), line(50), 0, "5"),                   // (76, 80)
       text_row(xj(2), yj(2), 7, "6"),                        // (155, 30)
       cursor(500, 200),
@@ -54,12 +54,39 @@ TEST(PageSteps, RowsFollowTheLineCursor) {
   const std::vector<At> expected{{30, 30, 3}, {57, 30, 3},  {111, 30, 0},  {84, 30, 5},
                                  {76, 80, 0}, {155, 30, 7}, {428, 400, 0}, {5, 280, 0}};
   EXPECT_EQ(digits(P), expected);
-  EXPECT_EQ(L.XJ2, 155);
-  EXPECT_EQ(L.YJ2, 30);
   EXPECT_EQ(L.XI0, 30);
   EXPECT_EQ(L.XI1, 500);
   EXPECT_EQ(L.XI2, 32);
   EXPECT_EQ(L.YI1, 280);
+}
+
+// A stretch run as a nested table: it goes on from the outer rows' saved place and saves one
+// of its own for them.
+constexpr steps::Step kNestedStretch[] = {
+    steps::text_row(steps::xj(1), steps::yj(1), 5, "3").saving(2, 0),  // (94, 30), ends at 121
+};
+
+// Saved places belong to one run of a table, its nested tables and its actions: a later run
+// starts without them.
+TEST(PageSteps, SavedPlacesLastOneRun) {
+  using namespace steps;
+  constexpr Step rows[] = {
+      layout(30, 30, 30),
+      text_row(xi1(), line(), 0, "12").saving(1, 10),  // (30, 30), ends at 84: saves (94, 30)
+      nested_steps<&kNestedStretch>(),                 // saves (121, 30)
+      action([](Lesson& L, const SavedPlaces& saved) {
+        L.XI1 = saved[2].x;
+        L.YI1 = saved[2].y + 100;
+      }),
+      text_row(xi1(), line(), 7, "4"),  // (121, 130)
+  };
+  constexpr Step later_run[] = {text_row(xj(1), yj(1), 0, "5")};  // (0, 0): nothing saved yet
+  platform::Headless P;
+  Lesson L{P};
+  steps::run_steps(L, rows);
+  steps::run_steps(L, later_run);
+  const std::vector<At> expected{{30, 30, 0}, {57, 30, 0}, {94, 30, 5}, {121, 130, 7}, {0, 0, 0}};
+  EXPECT_EQ(digits(P), expected);
 }
 
 TEST(PageSteps, WipesPenWidthAndKeyWaits) {
