@@ -29,11 +29,11 @@ struct Blanks {
   int square_count = 1;
 };
 
-// The page's blanks: 88 x 60 at 10 past where the text ended on the current line, first
-// holding their labels.
+// The page's blanks (shell::kBlankWidth x kBlankHeight) at 10 past where the text ended on
+// the current line, first holding their labels.
 Spot blank(shell::Lesson& L, const std::string& label) {
   const Spot at{L.XI2 + 10, L.YI1};
-  shell::answer_box(L, at.x, at.y, 88, 60, label);
+  shell::answer_box(L, at.x, at.y, shell::kBlankWidth, shell::kBlankHeight, label);
   return at;
 }
 
@@ -42,7 +42,7 @@ Spot blank(shell::Lesson& L, const std::string& label) {
 void fill_blank(shell::Lesson& L, Spot at, const std::string& value) {
   const float xi2 = L.XI2;
   const float yi1 = L.YI1;
-  shell::answer_box(L, at.x, at.y, 88, 60, value);
+  shell::answer_box(L, at.x, at.y, shell::kBlankWidth, shell::kBlankHeight, value);
   L.XI2 = xi2;
   L.YI1 = yi1;
 }

@@ -53,13 +53,13 @@ void show_root_problem(shell::Lesson& L, const RootFindingTexts& t, float top) {
   shell::text_step(L, L.XI1, L.YI1 + 80, 0, t.equation);
   shell::text_step(L, L.XI1 + 44, L.YI1 + 80, 0, "x=");
   const float first_x = L.XI2 + 10;
-  shell::answer_box(L, first_x, L.YI1, 88, 60, "");
+  shell::answer_box(L, first_x, L.YI1, shell::kBlankWidth, shell::kBlankHeight, "");
   shell::text_step(L, L.XI2 + 10, L.YI1, 0, ",x=");
   const float second_x = L.XI2 + 10;
-  shell::answer_box(L, second_x, L.YI1, 88, 60, "");
+  shell::answer_box(L, second_x, L.YI1, shell::kBlankWidth, shell::kBlankHeight, "");
   shell::wait_for_key(L);
-  shell::answer_box(L, first_x, L.YI1, 88, 60, L.T_s(1));
-  shell::answer_box(L, second_x, L.YI1, 88, 60, L.T_s(2));
+  shell::answer_box(L, first_x, L.YI1, shell::kBlankWidth, shell::kBlankHeight, L.T_s(1));
+  shell::answer_box(L, second_x, L.YI1, shell::kBlankWidth, shell::kBlankHeight, L.T_s(2));
 }
 
 // The explanation under the last equation: why each root solves it, then why there are no
