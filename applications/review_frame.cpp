@@ -61,7 +61,7 @@ const HeaderRow& header_row(int unit, int page, int screen) {
 
 void review_header(shell::Lesson& L, int unit, int page, int screen) {
   const HeaderRow& row = header_row(unit, page, screen);
-  shell::wipe_page(L, 1320, 1300);
+  shell::wipe_page(L, shell::kWritingArea);
   L.XI0 = row.XI0;
   L.XI1 = row.XI1;
   L.YI1 = 30;

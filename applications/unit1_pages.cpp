@@ -66,7 +66,7 @@ void first_word_box(shell::Lesson& L) {
 void outline_crossing(shell::Lesson& L) { L.P.box(L.X_a(13), L.Y_a(13), L.X_a(15), L.Y_a(15), 7); }
 
 constexpr Step kFieldPage[] = {
-    wipe_page(1320, 1300),
+    wipe_page(shell::kWritingArea),
     layout(30, 66, 15),
     text_row(xi0(), at(15), 3, "P79 通路のあるチューリップ畑をつくろう"),
     action(field_stepping),
@@ -129,7 +129,7 @@ void word_equation_row(shell::Lesson& L) {
 }
 
 constexpr Step kSolvingPage[] = {
-    wipe_page(1320, 1300),
+    wipe_page(shell::kWritingArea),
     cursor(44, 30),
     text_row(xi1(), at(30), 3, "二次方程式で解いてみよう。"),
     key_wait(),
@@ -202,7 +202,7 @@ void planted_block_arcs(shell::Lesson& L) {
 }
 
 constexpr Step kSlidingPathsPage[] = {
-    wipe_page(1320, 1300),
+    wipe_page(shell::kWritingArea),
     layout(30, 66, 15),
     text_row(xi0(), at(15), 7, "ほのりさんの考えを説明しよう"),
     text_row(xi1(), at(65), 3, "(15-x)(16-x)=210"),

@@ -14,7 +14,7 @@ using namespace shell::steps;
 using namespace shell::answers;
 
 constexpr Step kExample[] = {
-    wipe_page(1320, 1300),
+    wipe_page(shell::kWritingArea),
     layout(40, 80, 30),
     text_row(xi0(), at(30), 3, "例題1 "),
     after("連続する2つの正の整数があり、それぞれを"),
@@ -63,7 +63,7 @@ constexpr Step kExample[] = {
 };
 
 constexpr Step kQ2Answer[] = {
-    wipe_page(1320, 1300),
+    wipe_page(shell::kWritingArea),
     cursor(44, 30),
     text_row(xi1(44), at(30), 3, "<問2 解答>"),
     key_wait(),
@@ -96,7 +96,7 @@ constexpr Step kQ2Answer[] = {
 };
 
 constexpr Step kQ3Answer[] = {
-    wipe_page(1320, 1300),
+    wipe_page(shell::kWritingArea),
     cursor(44, 30),
     text_row(xi1(44), at(30), 3, "<問3 解答>"),
     key_wait(),

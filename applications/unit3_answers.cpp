@@ -12,7 +12,7 @@ using namespace shell::steps;
 using namespace shell::answers;
 
 constexpr Step kQ4Answer[] = {
-    wipe_page(1320, 1300),
+    wipe_page(shell::kWritingArea),
     cursor(40, 30),
     text_row(xi1(), at(30), 3, "<教科書P83 問4解答>"),
     work("!2ﾝ=1.414 とすると、", 60),
@@ -38,7 +38,7 @@ constexpr Step kQ4Answer[] = {
 };
 
 constexpr Step kQ5Answer[] = {
-    wipe_page(1320, 1300),
+    wipe_page(shell::kWritingArea),
     cursor(40, 30),
     text_row(xi1(), at(30), 3, "<教科書P83 問5解答>"),
     work("長方形の縦の長さを"),

@@ -175,7 +175,7 @@ constexpr Step kFormula[] = {
 };
 
 constexpr Step kPage[] = {
-    wipe_page(1320, 1300),
+    wipe_page(shell::kWritingArea),
     action(draw_sheet_figure),
     key_wait(),
     action(draw_box_figure),

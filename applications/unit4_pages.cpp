@@ -71,7 +71,7 @@ void cursor_under_figure(shell::Lesson& L) {
 
 // The page runs in three stretches around its two runs of the animation.
 constexpr Step kRectangleHeading[] = {
-    wipe_page(1320, 1300),
+    wipe_page(shell::kWritingArea),
     layout(40, 40, 30),
     text_row(xi0(), at(30), 3, "例題3(1)"),
     label(50, "3秒後の△PBQの面積は？", 0),
@@ -95,7 +95,7 @@ constexpr Step kRectangleWorking[] = {
     key_wait(),
     key_wait(),
     // Up to x 1200 only: the strip right of it keeps what (1) drew there.
-    wipe_page(1200, 1300),
+    wipe_page(1200, shell::kWritingArea.h),
     layout(40, 94, 30),
     text_row(xi0(), at(30), 3, "例題3(2)"),
     after("△PBQ=24cm^2"),
@@ -200,7 +200,7 @@ void go_to_second_column(shell::Lesson& L, const SavedPlaces& saved) {
 }
 
 constexpr Step kTrianglePage[] = {
-    wipe_page(1320, 1300),
+    wipe_page(shell::kWritingArea),
     action(draw_right_triangle_figure),
     layout(40, 40, 30),
     text_row(xi0(), at(30), 3, "問6(1) 解答"),
@@ -216,7 +216,7 @@ constexpr Step kTrianglePage[] = {
     after("42(cm^2)", 5),
     key_wait(),
     // Twice the first screen's width, past the page's right edge: clipped by the surface.
-    wipe_page(2640, 1300),
+    wipe_page(2640, shell::kWritingArea.h),
     action(draw_right_triangle_figure),
     layout(40, 40, 30),
     text_row(xi0(), at(30), 3, "問6(2) 解答"),

@@ -13,7 +13,7 @@ using namespace shell::steps;
 using namespace shell::answers;
 
 constexpr Step kQ5[] = {
-    wipe_page(1320, 1800),
+    wipe_page(shell::kWritingAreaDeep),
     left_column(),
     heading("問5 解答", 7),
     key_wait(),
@@ -43,7 +43,7 @@ constexpr Step kQ5[] = {
 
 // Lines 50 apart; the label (4) stands 60 below the last line of part (3).
 constexpr Step kQ4[] = {
-    wipe_page(1320, 1800),
+    wipe_page(shell::kWritingAreaDeep),
     column({.label_x = 30, .line_x = 111, .top = 20}),
     heading("問4 解答", 7),
     key_wait(),

@@ -14,7 +14,7 @@ using namespace shell::answers;
 // Half the coefficient of x squared and added to both sides, first as a power, then worked
 // out; each part's solutions stand 70 below the root line.
 constexpr Step kQ6[] = {
-    wipe_page(1320, 1800),
+    wipe_page(shell::kWritingAreaDeep),
     left_column(),
     heading("問6 解答", 3),
     key_wait(),
@@ -39,7 +39,7 @@ constexpr Step kQ6[] = {
 
 // Lines holding a stacked fraction stand 80 below the line before.
 constexpr Step kExercise1[] = {
-    wipe_page(1320, 1800),
+    wipe_page(shell::kWritingAreaDeep),
     left_column(),
     heading("練習問題① 解答", 3),
     label(60, "(1)"),
@@ -59,7 +59,7 @@ constexpr Step kExercise1[] = {
 };
 
 constexpr Step kExercise2[] = {
-    wipe_page(1320, 1800),
+    wipe_page(shell::kWritingAreaDeep),
     left_column(),
     heading("練習問題② 解答", 3),
     label(60, "(1)"),
@@ -78,7 +78,7 @@ constexpr Step kExercise2[] = {
 };
 
 constexpr Step kExercise3[] = {
-    wipe_page(1320, 1800),
+    wipe_page(shell::kWritingAreaDeep),
     left_column(),
     heading("練習問題③ 解答", 3),
     label(60, "(1)"),

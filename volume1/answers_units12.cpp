@@ -31,7 +31,7 @@ constexpr Step kQ1[] = {
 };
 
 constexpr Step kQ2[] = {
-    wipe_page(1320, 1800),
+    wipe_page(shell::kWritingAreaDeep),
     left_column(),
     heading("問2 解答", 7),
     key_wait(),
@@ -51,7 +51,7 @@ constexpr Step kQ2[] = {
 
 // Each root is simplified on its own line; part (3) opens a second column.
 constexpr Step kQ3[] = {
-    wipe_page(1320, 1800),
+    wipe_page(shell::kWritingAreaDeep),
     left_column(),
     heading("問3 解答", 7),
     key_wait(),

@@ -7,7 +7,7 @@
 namespace volume1 {
 
 void show_example_heading(shell::Lesson& L, std::string_view title) {
-  shell::wipe_page(L, 1760, 1500);
+  shell::wipe_page(L, shell::kWholePage);
   L.XI1 = 132;
   L.YI1 = 30;
   shell::text_step(L, L.XI1 - 88, L.YI1, 0, title);

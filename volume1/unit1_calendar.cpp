@@ -35,7 +35,7 @@ void draw_cell(shell::Lesson& L, int column, const std::string& text) {
 }
 
 constexpr Step kPage[] = {
-    wipe_page(1600, 1800),
+    wipe_page(1600, shell::kBeyondPageHeight),
     action(fill_calendar_data),
     layout(30, 66, 30),
     pen_width(5),

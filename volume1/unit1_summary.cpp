@@ -11,7 +11,7 @@ using namespace shell::steps;
 // The numbered statements start 72 pixels left of XI1, their continuation lines at XI1.
 constexpr Step kPage[] = {
     cursor(108, 30),
-    wipe_page(1320, 1500),
+    wipe_page(shell::kWritingArea.w, 1500),
     text_row(xi1(-44), at(30), 3, " <二次方程式、解> "),
     text_row(xi1(-72), line(80), 0, "1 x^2+2x+5=0 のように、(xの二次式)=0 "),
     text_row(xi1(), line(60), 0, "の形に整理できる方程式を"),

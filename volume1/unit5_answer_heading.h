@@ -13,7 +13,7 @@ namespace volume1 {
 constexpr std::array<shell::steps::Step, 4> answer_heading(std::string_view title) {
   using namespace shell::steps;
   return {
-      wipe_page(1760, 1500),
+      wipe_page(shell::kWholePage),
       layout(40, 108, 30),
       text_row(xi0(), line(), 7, title),
       // "解答" keeps the line cursor on the title's line.

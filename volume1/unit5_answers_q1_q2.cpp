@@ -14,7 +14,7 @@ using namespace shell::answers;
 
 // Labels at x 40, the working at x 94; each answer ends on its simplified line in colour 5.
 constexpr Step kQ1[] = {
-    wipe_page(1760, 1500),
+    wipe_page(shell::kWholePage),
     column({.label_x = 40, .line_x = 94, .top = 30}),
     heading("問1 解答", 3),
     key_wait(),
@@ -29,7 +29,7 @@ constexpr Step kQ1[] = {
     work(" =ﾀ-9@!81-20ﾝ/10ﾀ", 90),
     after(" =ﾀ-9@!61ﾝ/10ﾀ", 5),
     key_wait(),
-    wipe_page(1760, 1500),
+    wipe_page(shell::kWholePage),
     column({.label_x = 40, .line_x = 94, .top = 30}),
     label(0, "(3)"),
     after("解の公式にa=2,b=-3,c=-1を代入して"),

@@ -81,7 +81,7 @@ void show_skeleton_problem(shell::Lesson& L) {
 }  // namespace
 
 void show_coefficient_blanks_page(shell::Lesson& L) {
-  shell::wipe_page(L, 1760, 1500);
+  shell::wipe_page(L, shell::kWholePage);
   draw_formula_panel(L);
   draw_blanks_heading(L, "課1 ");
   shell::drill_loop(L, [&] { show_coefficients_problem(L); });

@@ -45,7 +45,7 @@ constexpr Step copy(float x, float y, float colour, std::string_view text) {
 constexpr Step work_area() { return cursor(616, 100); }
 
 constexpr Step kNumericScreen[] = {
-    wipe_page(1320, 1800),
+    wipe_page(shell::kWritingAreaDeep),
     cursor(88, 30),
     action(set_numeric_problem),
     action(draw_numeric_equation),
@@ -123,7 +123,7 @@ constexpr Step kNumericScreen[] = {
 // The same derivation with letters. A short side working at the left rewrites -c/a over
 // 4a^2 and is wiped before the next copy; from the second copy on the column stands at x 44.
 constexpr Step kGeneralScreen[] = {
-    wipe_page(1320, 1800),
+    wipe_page(shell::kWritingAreaDeep),
     cursor(88, 30),
     text_row(xi1(), line(), 3, "ax^2+bx+c=0"),
     text_row(after_text(), line(), 0, "　を解きなさい。"),

@@ -95,7 +95,7 @@ void show_problem(shell::Lesson& L, int form) {
 }  // namespace
 
 void show_formula_blanks_page(shell::Lesson& L) {
-  shell::wipe_page(L, 1760, 1500);
+  shell::wipe_page(L, shell::kWholePage);
   draw_blanks_heading(L, "課2 ");
   int form_switch = 0;
   shell::drill_loop(L, [&] {

@@ -13,7 +13,7 @@ using namespace shell::steps;
 void draw_formula_panel(shell::Lesson& L) { L.P.fill(660, 30, 1166, 390, 3, 13); }
 
 constexpr Step kPage[] = {
-    wipe_page(1320, 1800),
+    wipe_page(shell::kWritingAreaDeep),
     action(draw_formula_panel),
     cursor(660, 30),
     text_row(xi1(88), line(30), 5, "＜解の公式＞"),

@@ -24,7 +24,7 @@ void number_box(shell::Lesson& L) {
 }
 
 constexpr Step kFirstScreen[] = {
-    wipe_page(1320, 1300),
+    wipe_page(shell::kWritingArea),
     column({.label_x = 40, .line_x = 94, .top = 30}),
     action(title_box),
     action(number_box),
@@ -46,7 +46,7 @@ constexpr Step kFirstScreen[] = {
 
 // (4) first brings x(x-4)=5x-19 into the form x^2-9x+19=0.
 constexpr Step kSecondScreen[] = {
-    wipe_page(1320, 1300),
+    wipe_page(shell::kWritingArea),
     column({.label_x = 40, .line_x = 94, .top = 30}),
     first("(3)解の公式にa=1,b=-6,c=7を代入して", 3),
     work("x=ﾀ-(-6)@!(-6)^2-4*1*7ﾝ/2*1ﾀ", 80),

@@ -13,7 +13,7 @@ using namespace shell::answers;
 
 // Each item on one line after its label; its roots 220 right of the labels and 70 lower.
 constexpr Step kQ1[] = {
-    wipe_page(1760, 1500),
+    wipe_page(shell::kWholePage),
     text_row(at(44), at(30), 0, "問１ 解答"),
     column({.label_x = 308, .line_x = 308, .top = 30}),
     label(0, "(1)"),
@@ -27,7 +27,7 @@ constexpr Step kQ1[] = {
 // (4) stands 50 below the roots of (3), on the line of (2). The second screen wipes the left
 // column, heading included, and keeps (3) and (4).
 constexpr Step kQ2[] = {
-    wipe_page(1760, 1500),
+    wipe_page(shell::kWholePage),
     left_column(),
     heading("問2 解答"),
     label(50, "(1)"),

@@ -13,7 +13,7 @@ using namespace shell::answers;
 
 // The last solution holds a stacked fraction and stands 70 below the line before.
 constexpr Step kQ3[] = {
-    wipe_page(1760, 1500),
+    wipe_page(shell::kWholePage),
     left_column(),
     heading("問3 解答"),
     label(50, "(1)"),
@@ -32,7 +32,7 @@ constexpr Step kQ3[] = {
 
 // The single roots stand at the line column, under the working lines.
 constexpr Step kQ4[] = {
-    wipe_page(1760, 1500),
+    wipe_page(shell::kWholePage),
     left_column(),
     heading("問4 解答"),
     label(50, "(1)"),

@@ -14,7 +14,7 @@ using namespace shell::answers;
 // (4) stands 50 below the roots of (3), on the line of (2), and its single root 40 right of
 // the line column. The second screen wipes the left column and keeps (3) and (4).
 constexpr Step kQ5[] = {
-    wipe_page(1760, 1500),
+    wipe_page(shell::kWholePage),
     left_column(),
     heading("問5 解答"),
     label(50, "(1)"),
@@ -60,7 +60,7 @@ constexpr Step kQ5[] = {
 };
 
 constexpr Step kQ6[] = {
-    wipe_page(1760, 1500),
+    wipe_page(shell::kWholePage),
     left_column(),
     heading("問6 解答"),
     label(50, "(1)"),

@@ -15,7 +15,7 @@ using namespace shell::answers;
 // Lines 50 apart; "正しくない" and the reason stand 80 below; the remarks on dividing are
 // indented 40; " だから" continues the reason's line in colour 0.
 constexpr Step kDividing[] = {
-    wipe_page(1760, 1500),
+    wipe_page(shell::kWholePage),
     layout(40, 80, 30),
     first("次の解き方は正しい？", 7),
     work("3x(x+1)=6x", 50),

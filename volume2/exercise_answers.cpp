@@ -16,7 +16,7 @@ namespace {
 using namespace shell::steps;
 using namespace shell::answers;
 
-constexpr float kDepth = 1300;  // how far down the page and column wipes reach
+constexpr float kDepth = shell::kWritingArea.h;  // how far down the page and column wipes reach
 
 // The title box at the line column, in the answer box's colours, and, 10 to its right and
 // level with it, the box of the set's number; the line cursor ends at that box's right edge.
@@ -28,7 +28,7 @@ void draw_exercise_heading(shell::Lesson& L, char set) {
 // The first label of the right column on screens 1 and 3 stands level with the heading, and
 // the first line of (10) follows its wider label directly.
 constexpr Step kSet1[] = {
-    wipe_page(1320, kDepth),
+    wipe_page(shell::kWritingArea),
     left_column(),
     action<draw_exercise_heading, '1'>(),
     key_wait(),
@@ -94,7 +94,7 @@ constexpr Step kSet1[] = {
 
 // Every equation is first brought to the form ... = 0.
 constexpr Step kSet2[] = {
-    wipe_page(1320, kDepth),
+    wipe_page(shell::kWritingArea),
     left_column(),
     action<draw_exercise_heading, '2'>(),
     key_wait(),

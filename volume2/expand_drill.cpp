@@ -57,7 +57,7 @@ ExpandTexts compose_expand_example(shell::Lesson& L, ExpandNumbers n) {
 }
 
 void show_expand_rearrange_drill_page(shell::Lesson& L) {
-  shell::wipe_page(L, 1760, 1500);
+  shell::wipe_page(L, shell::kWholePage);
   shell::text_step(L, 44, 30, 0, "例題1 次の方程式を解きなさい。");
   shell::drill_loop(L, [&] {
     const ExpandTexts t = compose_expand_example(L, draw_expand_numbers(L.RND));

@@ -62,7 +62,7 @@ void show_factoring_example(shell::Lesson& L, int kind) {
   const FactoringTexts t = compose_factoring_example(L, kind, draw_factoring_numbers(L.RND, kind));
   L.XI1 = 44;
   L.YI1 = 18;
-  shell::wipe_page(L, 1320, 1300);
+  shell::wipe_page(L, shell::kWritingArea);
   shell::text_step(L, L.XI1, L.YI1, 3, L.T_s(0) + "　次の方程式を解きなさい。");
   shell::text_step(L, L.XI1 + 88, L.YI1 + 80, 0, t.equation);
   shell::wait_for_key(L);

@@ -15,7 +15,7 @@ namespace {
 // The examples of a page: `kind` gives the kind of each new example.
 template <class Kind>
 void run_examples(shell::Lesson& L, const char* label, Kind kind) {
-  shell::wipe_page(L, 1320, 1300);
+  shell::wipe_page(L, shell::kWritingArea);
   shell::drill_loop(L, [&] {
     L.T_s(0) = label;
     show_factoring_example(L, kind());

@@ -47,7 +47,7 @@ void show_fractional_root_example(shell::Lesson& L, const FractionalRootTexts& t
 }  // namespace
 
 void show_fractional_root_drill_page(shell::Lesson& L) {
-  shell::wipe_page(L, 1760, 1500);
+  shell::wipe_page(L, shell::kWholePage);
   shell::text_step(L, 44, 30, 0, "例1 次の方程式を解きなさい。");
   shell::drill_loop(L, [&] {
     show_fractional_root_example(L, compose_fractional_root(L, draw_fractional_root(L.RND)));

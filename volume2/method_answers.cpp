@@ -20,7 +20,7 @@ constexpr std::string_view kFormula = "解の公式を使う ";
 // the formula lines of (5) 90. The right column and the second screen begin with a number at
 // their top line. The last three lines of (6) stand beside its first three, at x 441.
 constexpr Step kMethodAnswers[] = {
-    wipe_page(1320, 1300),
+    wipe_page(shell::kWritingArea),
     column({.label_x = 30, .line_x = 84, .top = 20}),
     heading("解答例", 7),
     key_wait(),
@@ -51,7 +51,7 @@ constexpr Step kMethodAnswers[] = {
     work("3x^2=27 x^2=9"),
     result("x=@3"),
     key_wait(),
-    wipe_page(1320, 1300),
+    wipe_page(shell::kWritingArea),
     column({.label_x = 30, .line_x = 84, .top = 20}),
     label(0, "(5)", 0),
     after(kFormula, 3),
