@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "applications/moving_points.h"
+#include "shell/pages/answer_columns.h"
 #include "shell/pages/answer_rows.h"
 #include "shell/figures/figure_points.h"
 #include "shell/pages/page.h"
@@ -96,7 +97,7 @@ constexpr Step kRectangleWorking[] = {
     key_wait(),
     // Up to x 1200 only: the strip right of it keeps what (1) drew there.
     wipe_page(1200, shell::kWritingArea.h),
-    layout(40, 94, 30),
+    left_near_column(),
     text_row(xi0(), at(30), 3, "例題3(2)"),
     after("△PBQ=24cm^2"),
     label(50, "となるのは何秒後？", 0),

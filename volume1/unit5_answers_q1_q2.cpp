@@ -1,5 +1,6 @@
 // Worked answers of unit 5's exercises 1 (item ⑥) and 2 (item ⑧): four equations each, two
 // to a screen, every one solved by substituting a, b and c into the formula.
+#include "shell/pages/answer_columns.h"
 #include "shell/pages/answer_rows.h"
 #include "shell/pages/page_steps.h"
 #include "volume1/unit5_answer_heading.h"
@@ -15,7 +16,7 @@ using namespace shell::answers;
 // Labels at x 40, the working at x 94; each answer ends on its simplified line in colour 5.
 constexpr Step kQ1[] = {
     wipe_page(shell::kWholePage),
-    column({.label_x = 40, .line_x = 94, .top = 30}),
+    left_near_column(),
     heading("問1 解答", 3),
     key_wait(),
     label(70, "(1)"),
@@ -30,7 +31,7 @@ constexpr Step kQ1[] = {
     after(" =ﾀ-9@!61ﾝ/10ﾀ", 5),
     key_wait(),
     wipe_page(shell::kWholePage),
-    column({.label_x = 40, .line_x = 94, .top = 30}),
+    left_near_column(),
     label(0, "(3)"),
     after("解の公式にa=2,b=-3,c=-1を代入して"),
     work("x=ﾀ-(-3)@!(-3)^2-4*2*(-1)ﾝ/2*2ﾀ", 80),

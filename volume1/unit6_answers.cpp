@@ -1,6 +1,7 @@
 // Unit 6's page: a title box and an exercise-number box, then exercises (1) and (2) on the
 // first screen and (3) and (4) on the second, each solved by the formula.
 #include "shell/pages/page.h"
+#include "shell/pages/answer_columns.h"
 #include "shell/pages/answer_rows.h"
 #include "shell/pages/page_steps.h"
 #include "volume1/unit6_pages.h"
@@ -25,7 +26,7 @@ void number_box(shell::Lesson& L) {
 
 constexpr Step kFirstScreen[] = {
     wipe_page(shell::kWritingArea),
-    column({.label_x = 40, .line_x = 94, .top = 30}),
+    left_near_column(),
     action(title_box),
     action(number_box),
     key_wait(),
@@ -47,7 +48,7 @@ constexpr Step kFirstScreen[] = {
 // (4) first brings x(x-4)=5x-19 into the form x^2-9x+19=0.
 constexpr Step kSecondScreen[] = {
     wipe_page(shell::kWritingArea),
-    column({.label_x = 40, .line_x = 94, .top = 30}),
+    left_near_column(),
     first("(3)解の公式にa=1,b=-6,c=7を代入して", 3),
     work("x=ﾀ-(-6)@!(-6)^2-4*1*7ﾝ/2*1ﾀ", 80),
     work(" =ﾀ6@!36-28ﾝ/2ﾀ", 90, 3),
