@@ -63,7 +63,7 @@ inline const std::vector<ProgramCase>& program_cases() {
           .name = "pelimar",
           .exit = "8",
           .exit_typings = {"16/2", "8\b8"},
-          .sub_menus = sub_menus(volume1::kSubMenus),
+          .sub_menus = sub_menus(pelimar::kSubMenus),
           .unit_typings = {{"4/2", 2}, {"9/3", 3}, {"2.5", 2}, {"6.9", 6}},
           .outside = {"", "0", "-1", "8.5", "9", "0.5", "1/0"},
           .blank = {"7", "7.5", "14/2"},
