@@ -82,7 +82,7 @@ inline const std::vector<ProgramCase>& program_cases() {
           .name = "halvoric",
           .exit = "6",
           .exit_typings = {"18/3", "6\b6"},
-          .sub_menus = sub_menus(volume2::kSubMenus),
+          .sub_menus = sub_menus(halvoric::kSubMenus),
           .unit_typings = {{"8/4", 2}, {"2.5", 2}, {"9/2", 4}, {"1.9", 1}},
           .outside = {"", "0", "-1", "6.5", "7", "0.5", "1/0"},
           // Item 5 and the numbers whose whole part is 5: none falls through into a unit.
