@@ -1,7 +1,7 @@
 # lesson_program(NAME): the lesson program NAME, made from the folder whose CMakeLists.txt
-# calls it. The folder's sources and those of its rooms (every .cpp under it but the
-# *_test.cpp) make its library, NAME_lessons; the folder's program.h declares the program's
-# start-up, FOLDER::run_NAME(platform::Surface&). The program's title, NAME with a capital
+# calls it, NAME/ (its code in namespace NAME). The folder's sources and those of its rooms
+# (every .cpp under it but the *_test.cpp) make its library, NAME_lessons; the folder's
+# program.h declares the program's start-up, NAME::run_NAME(platform::Surface&). The program's title, NAME with a capital
 # first letter, is spelled here only: the executable NAME hands the start-up to the window
 # back-end under it, and the library's program.cpp has it as LESSON_PROGRAM_TITLE for the
 # main menu's heading. The *_test.cpp under the folder make NAME_tests. The program is
@@ -14,7 +14,7 @@ function(lesson_program name)
   string(SUBSTRING ${name} 1 -1 rest)
   string(TOUPPER ${first} first)
   set(title ${first}${rest})
-  set(entry ${folder}::run_${name})
+  set(entry ${name}::run_${name})
   set(library ${name}_lessons)
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

@@ -202,7 +202,7 @@ class MakeSeeds(unittest.TestCase):
         target, listed = (out / "stamp.d").read_text().replace("\\\n", " ").split(": ", 1)
         self.assertEqual(target, str((out / "stamp").resolve()))
         listed = set(listed.split())
-        for name in ["pelimar/unit1/unit.cpp", "shell", "shell/figures", "typeset", "applications"]:
+        for name in ["pelimar/unit1/unit.cpp", "pelimar/unit1", "shell", "shell/figures", "typeset", "dunsetra"]:
             self.assertIn(str((self.pristine / name).resolve()), listed, name)
         written = {f"{p.parent.name}/{p.name}": p.read_bytes() for p in out.glob("*/*")}
         self.assertEqual(written, make_seeds.every_seed(make_seeds.Sources(self.pristine), PROGRAMS, facts()))

@@ -96,7 +96,7 @@ inline const std::vector<ProgramCase>& program_cases() {
           .name = "dunsetra",
           .exit = "8",
           .exit_typings = {"16/2", "8\b8"},
-          .sub_menus = sub_menus(applications::kSubMenus),
+          .sub_menus = sub_menus(dunsetra::kSubMenus),
           .unit_typings = {{"4/2", 2}, {"6.5", 6}},
           .outside = {"", "0", "-1", "-3", "8.5", "9", "0.5", "1/0"},
           .blank = {"7", "7.5", "14/2"},
