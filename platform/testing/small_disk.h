@@ -1,5 +1,7 @@
 // A small file system of a test's own, to run out of room on: a tmpfs of a given size, or an
-// ext4 image on a loop device, mounted on a folder in a TempFolder and unmounted at the end.
+// ext2, ext3 or ext4 image on a loop device, mounted on a folder in a TempFolder and unmounted
+// at the end. ext2, ext3 and ext4 made with inodes of 128 bytes keep a file's times in whole
+// seconds, too coarse to show each write; a tmpfs and an ordinary ext4 keep nanoseconds.
 // Mounting takes a root that may mount (CI runs the tests as root); refused() says why not,
 // for the test to skip. The test writes in path(), a folder on the disk; fill() then takes
 // whatever room is left with a file beside that folder, so that the disk is full.
@@ -23,7 +25,17 @@ namespace platform::testing {
 
 class SmallDisk {
  public:
-  enum class Kind { tmpfs, ext4 };
+  enum class Kind { tmpfs, ext4, ext2, ext3, ext4_small_inodes };
+
+  // The program and options that make an image of `kind`, not a tmpfs.
+  static std::string mkfs(Kind kind) {
+    switch (kind) {
+      case Kind::ext2: return "mkfs.ext2";
+      case Kind::ext3: return "mkfs.ext3";
+      case Kind::ext4_small_inodes: return "mkfs.ext4 -I 128";
+      default: return "mkfs.ext4";
+    }
+  }
 
   SmallDisk(Kind kind, std::size_t kib) : folder_("small-disk") {
     namespace fs = std::filesystem;
@@ -39,10 +51,10 @@ class SmallDisk {
       const fs::path image = folder_.path() / "disk.img";
       std::error_code error;
       fs::resize_file(folder_.write("disk.img", ""), kib * 1024, error);
-      const std::string command = "mkfs.ext4 -q -F '" + image.string() + "' >/dev/null 2>&1 && mount -o loop '" +
+      const std::string command = mkfs(kind) + " -q -F '" + image.string() + "' >/dev/null 2>&1 && mount -o loop '" +
                                   image.string() + "' '" + at.string() + "' >/dev/null 2>&1";
       if (error || std::system(command.c_str()) != 0) {
-        refused_ = "cannot make an ext4 image and mount it on a loop device (mkfs.ext4, mount -o loop)";
+        refused_ = "cannot make an image and mount it on a loop device (" + mkfs(kind) + ", mount -o loop)";
         return;
       }
     }
