@@ -272,8 +272,8 @@ enum class TakenBack { yes, others, cannot_tell };
 
 // Takes back what output's run wrote to its file, open as `fd` (output.fd, or the file opened
 // again), when it knows the file holds nothing but: the same file, unchanged since the run's
-// last change, that change shown in its change time or no other open of the file since the
-// run's first byte (leased_alone), and no bytes of another's in it. A file
+// last change, that change shown in its change time or no other process's open of the file
+// since before the run's first byte (leased_alone), and no bytes of another's in it. A file
 // made here is removed, one that was there left empty as `>` leaves it, a stream cut back to
 // where the run's bytes began. It makes only calls that a signal's handler may make.
 TakenBack take_back(int fd) {
@@ -356,6 +356,7 @@ bool fault(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGILL ||
 void take_back_and_end(int sig, siginfo_t* info, void*) {
   remove_temporary_file();
   if (output_pending) (void)take_back(output.fd);
+  release_lease();  // a stream's open outlives the process: its lease would keep others waiting
   output_pending = 0;
   ::sigaction(sig, &ending_before[sig], nullptr);
   // A fault the kernel found comes again, with what it found, to what handled it before; any

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,8 +83,10 @@ class SmallDisk {
 
   // Takes all the room left on the disk with a file beside path(): written until the disk
   // refuses, then, with what it holds made to last (a file system may keep room back for
-  // writes it has not placed yet), until it refuses again. Empty when full, else why not.
-  std::string fill() const {
+  // writes it has not placed yet), until it refuses again; then gives back `room_kib` KiB of
+  // it, made to last too, for a write to start and run out of room. Empty when done, else why
+  // not.
+  std::string fill(std::size_t room_kib = 0) const {
     const std::string filler = (mounted_ / "filler").string();
     const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) return std::string("cannot make the filler: ") + std::strerror(errno);
@@ -102,6 +105,11 @@ class SmallDisk {
       }
       synced = true;
     }
+    const off_t room = static_cast<off_t>(room_kib * 1024);
+    if (struct stat st {}; why.empty() && room > 0 &&
+                           (::fstat(fd, &st) != 0 || ::ftruncate(fd, std::max<off_t>(st.st_size - room, 0)) != 0 ||
+                            ::fsync(fd) != 0))
+      why = std::string("cannot give back room: ") + std::strerror(errno);
     if (::close(fd) != 0 && why.empty()) why = std::string("cannot fill the disk: ") + std::strerror(errno);
     return why;
   }
