@@ -268,7 +268,7 @@ TEST_F(WindowBenchRun, FiguresThatCannotBeWrittenAreOneLineAndCode1) {
 // A picture on a disk that fills while it is written, or was full before: one line naming the
 // system's reason (and no other writer), 1, and no half picture: no file where there was none,
 // an empty one where one was. So too on images whose times are whole seconds, too coarse to
-// show each write, left 16 KiB of room.
+// show each write, left 32 KiB of room (the picture is some 37 KB).
 TEST_F(WindowBenchRun, APictureOnADiskThatFillsIsOneLineAndNoHalfFile) {
   using platform::testing::SmallDisk;
   OwnServer server;
@@ -284,10 +284,10 @@ TEST_F(WindowBenchRun, APictureOnADiskThatFillsIsOneLineAndNoHalfFile) {
       {"a disk of 8 KiB", 8, false, false},
       {"a full disk", 256, true, false},
       {"a file on a full disk", 256, true, true},
-      {"ext2 filling", 4096, true, false, SmallDisk::Kind::ext2, 16},
-      {"a file on ext2 filling", 4096, true, true, SmallDisk::Kind::ext2, 16},
-      {"ext3 filling", 4096, true, false, SmallDisk::Kind::ext3, 16},
-      {"ext4 with small inodes filling", 4096, true, false, SmallDisk::Kind::ext4_small_inodes, 16},
+      {"ext2 filling", 4096, true, false, SmallDisk::Kind::ext2, 32},
+      {"a file on ext2 filling", 4096, true, true, SmallDisk::Kind::ext2, 32},
+      {"ext3 filling", 4096, true, false, SmallDisk::Kind::ext3, 32},
+      {"ext4 with small inodes filling", 4096, true, false, SmallDisk::Kind::ext4_small_inodes, 32},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

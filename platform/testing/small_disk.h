@@ -1,7 +1,8 @@
 // A small file system of a test's own, to run out of room on: a tmpfs of a given size, or an
 // ext2, ext3 or ext4 image on a loop device, mounted on a folder in a TempFolder and unmounted
-// at the end. ext2, ext3 and ext4 made with inodes of 128 bytes keep a file's times in whole
-// seconds, too coarse to show each write; a tmpfs and an ordinary ext4 keep nanoseconds.
+// at the end. The ext2 and ext3 images, and the ext4 one with small inodes, are made with
+// inodes of 128 bytes, which keep a file's times in whole seconds, too coarse to show each
+// write; a tmpfs and an ordinary ext4 keep them finer.
 // Mounting takes a root that may mount (CI runs the tests as root); refused() says why not,
 // for the test to skip. The test writes in path(), a folder on the disk; fill() then takes
 // whatever room is left with a file beside that folder, so that the disk is full.
@@ -31,8 +32,8 @@ class SmallDisk {
   // The program and options that make an image of `kind`, not a tmpfs.
   static std::string mkfs(Kind kind) {
     switch (kind) {
-      case Kind::ext2: return "mkfs.ext2";
-      case Kind::ext3: return "mkfs.ext3";
+      case Kind::ext2: return "mkfs.ext2 -I 128";
+      case Kind::ext3: return "mkfs.ext3 -I 128";
       case Kind::ext4_small_inodes: return "mkfs.ext4 -I 128";
       default: return "mkfs.ext4";
     }

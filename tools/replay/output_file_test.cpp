@@ -182,8 +182,8 @@ TEST(OutputFile, ADiskThatFillsIsOneLineAndNoHalfFile) {
     cases.push_back({"a log" + on, named, "--log", 4096, false, std::nullopt, std::nullopt, kind});
     cases.push_back({"a log over a file" + on, named, "--log", 4096, false, "an earlier file\n", "", kind});
     cases.push_back({"a log to stdout appending" + on, appended, "--log", 4096, false, "EARLIER\n", "EARLIER\n", kind});
-    cases.push_back({"a picture" + on, named, "--png", 4096, true, std::nullopt, std::nullopt, kind, 16});
-    cases.push_back({"a picture over a file" + on, named, "--png", 4096, true, "an earlier file\n", "", kind, 16});
+    cases.push_back({"a picture" + on, named, "--png", 4096, true, std::nullopt, std::nullopt, kind, 40});
+    cases.push_back({"a picture over a file" + on, named, "--png", 4096, true, "an earlier file\n", "", kind, 40});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
