@@ -156,20 +156,24 @@ struct sigaction break_before {};            // SIGURG's action before the lease
 int break_signal_before = 0;                 // the open's signal and owner before the lease
 struct f_owner_ex owner_before {};
 
+// SIGURG's handler while a lease is held. A release the kernel refuses leaves nothing else to
+// do: the kernel then ends the lease itself once the other has waited its time (lease-break-
+// time), and the break is noted either way.
 void release_broken_lease(int, siginfo_t*, void*) {
   const int error = errno;
   if (const int fd = leased_fd; fd >= 0) {
     lease_broken = 1;
-    ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
   }
   errno = error;
 }
 
-// Puts back SIGURG's action and the open's signal and owner as they were before the lease.
-void put_back_before_lease(int fd) {
-  ::fcntl(fd, F_SETSIG, break_signal_before);
-  ::fcntl(fd, F_SETOWN_EX, &owner_before);
-  ::sigaction(kLeaseBroken, &break_before, nullptr);
+// Puts back SIGURG's action and the open's signal and owner as they were before the lease;
+// whether all went back. Only calls that a signal's handler may make.
+bool put_back_before_lease(int fd) {
+  const bool open_as_before =
+      ::fcntl(fd, F_SETSIG, break_signal_before) == 0 && ::fcntl(fd, F_SETOWN_EX, &owner_before) == 0;
+  return ::sigaction(kLeaseBroken, &break_before, nullptr) == 0 && open_as_before;
 }
 
 // Takes a write lease on `fd`, output's file; whether the kernel granted it. The ending
@@ -187,17 +191,20 @@ bool take_lease(int fd) {
   leased_fd = fd;
   if (::fcntl(fd, F_SETSIG, kLeaseBroken) == 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) return true;
   leased_fd = -1;
-  put_back_before_lease(fd);
+  (void)put_back_before_lease(fd);  // no lease, whatever else could not be put back
   return false;
 }
 
-// Releases output's lease, if it holds one. The ending signals must be held.
-void release_lease() {
+// Releases output's lease, if it holds one, and puts back what it changed; whether all went.
+// The ending signals must be held. A lease that cannot be released goes with the file's last
+// close, a signal that comes for it after is ignored (SIGURG's default) or another handler's.
+// Only calls that a signal's handler may make.
+bool release_lease() {
   const int fd = leased_fd;
-  if (fd < 0) return;
+  if (fd < 0) return true;
   leased_fd = -1;
-  ::fcntl(fd, F_SETLEASE, F_UNLCK);
-  put_back_before_lease(fd);
+  const bool released = ::fcntl(fd, F_SETLEASE, F_UNLCK) == 0;
+  return put_back_before_lease(fd) && released;
 }
 
 // Whether output's file has been leased, unbroken, since before the run's first byte: no other
@@ -309,7 +316,7 @@ std::string write_started_output(std::string_view bytes) {
     why = failed(why, take_back(output.fd));
   }
   const EndingSignalsHeld held;
-  release_lease();
+  (void)release_lease();  // the write is done: nothing more to do for what could not be
   output_pending = 0;
   return why;
 }
@@ -356,7 +363,7 @@ bool fault(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGILL ||
 void take_back_and_end(int sig, siginfo_t* info, void*) {
   remove_temporary_file();
   if (output_pending) (void)take_back(output.fd);
-  release_lease();  // a stream's open outlives the process: its lease would keep others waiting
+  (void)release_lease();  // a stream's open outlives the process: its lease would keep others waiting
   output_pending = 0;
   ::sigaction(sig, &ending_before[sig], nullptr);
   // A fault the kernel found comes again, with what it found, to what handled it before; any

@@ -35,18 +35,18 @@ std::string read_file(const std::string& path, std::string& text);
 // began (an existing file is then empty, its old content having gone when it was opened, as
 // with `>`). It takes back only what it knows to be its own; three things tell another writer:
 //   - the file's size and the place each of its writes landed, noted after each write and
-//     checked before the next and at the end: bytes of another's between, after or in place
-//     of its own; on any file system;
+//     checked before the next and at the end: bytes of another's between or after its own,
+//     or the file cut; on any file system;
 //   - the file's change time, noted alike: bytes written over its own, even the same bytes,
-//     where the file system keeps times fine enough to show each write (tmpfs, ext4, xfs,
-//     btrfs: nanoseconds);
+//     where the file system's times show each write (a tmpfs, an ext4 with its usual inodes);
 //   - a write lease on the file (fcntl F_SETLEASE), taken before its first byte where the
 //     kernel grants one: no other open of the file is there (a file it made or opened, a
-//     stream the caller opened for it alone) and the caller owns the file or may take leases.
-//     Any other process's open or truncate of the file breaks it, and the write releases it at
-//     once. Held unbroken to the take-back, it shows that no other process opened the file,
-//     so that the take-back holds where times are whole seconds (ext2, ext3, ext4 made with
-//     128-byte inodes, FAT) as well.
+//     stream the caller opened for it alone), the caller owns the file or may take leases, and
+//     the file system keeps leases (a local one). Any other process's open or truncate of the
+//     file breaks it, and the write releases it at once. Held unbroken to the take-back, it
+//     shows that no other process opened the file, so that the take-back holds where times
+//     are too coarse to show each write (whole seconds: ext2, ext3 and ext4 made with 128-byte
+//     inodes, FAT) as well.
 // A file that another writer has written to is left as it is, and so is one whose change time
 // did not show this write's own changes when it held no lease to the end (refused, or broken
 // by another's open): it cannot tell. Either way the reason returned says so after the
