@@ -37,7 +37,6 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <charconv>
@@ -397,15 +396,15 @@ std::optional<int> read_since(const std::string& text, long long started, Reques
 // refuses stop the bench before the window opens (a pipe can be read only once: its keys are
 // checked as they come). The exit code of a file that cannot be read or holds refused keys.
 std::optional<int> open_key_file(const std::string& path, Request& r) {
-  struct stat st {};
   std::unique_ptr<bench::KeyFile> check;
-  if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    check = std::make_unique<bench::KeyFile>(path);
-    while (check->next()) {
-    }
-  }
   r.key_path = path;
   r.key_file = std::make_unique<bench::KeyFile>(path);
+  if (r.key_file->regular()) {
+    check = std::move(r.key_file);
+    while (check->next()) {
+    }
+    r.key_file = std::make_unique<bench::KeyFile>(path);
+  }
   for (const bench::KeyFile* f : {check.get(), r.key_file.get()}) {
     if (f && !f->error().empty()) {
       std::fprintf(stderr, "window_bench: cannot read the key file %s: %s\n", platform::quoted(path).c_str(),

@@ -295,8 +295,10 @@ void take_back_and_end(int sig, siginfo_t* info, void*) {
 }
 
 // What a name leads to, to tell two names of one file: its device and inode or, where nothing
-// is yet, its folder's device and inode and the last part of the name. Numbers, not paths, so
-// that two mount points of one folder agree.
+// is yet, its folder's device and inode and the last part of the name, its ASCII letters in
+// one case (a folder that folds case holds two names that differ only so as one file, and
+// nothing tells before either is made whether this one does). Numbers, not paths, so that
+// two mount points of one folder agree.
 struct Identity {
   dev_t device = 0;
   ino_t inode = 0;
@@ -320,7 +322,7 @@ std::optional<Identity> identity(const std::string& path, const Place& place) {
   const auto [dir, name] = split(place.path);
   if (name.empty() || name == "." || name == ".." || ::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
     return std::nullopt;
-  return Identity{st.st_dev, st.st_ino, name};
+  return Identity{st.st_dev, st.st_ino, case_folded(name)};
 }
 
 std::optional<Identity> identity(const std::string& path) { return identity(path, follow_links(path)); }
@@ -416,8 +418,22 @@ void keep_started_descriptors() {
 
 std::string read_file(const std::string& path, std::string& text) {
   text.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting: a named pipe's open for reading waits for a writer, and what is
+  // opened is looked at before it is read, so that no name swapped in after a look can make
+  // it wait. Only a lease another process holds on a regular file refuses such an open; the
+  // open that waits for the lease to be given up is bounded by the system (lease-break-time).
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == EWOULDBLOCK) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return last_reason();
+  struct stat st {};
+  std::string why;
+  if (::fstat(fd, &st) != 0) why = last_reason();
+  else if (S_ISDIR(st.st_mode)) why = std::strerror(EISDIR);
+  else if (!S_ISREG(st.st_mode)) why = std::string(kind_of_file(st.st_mode)) + ", not a regular file";
+  if (!why.empty()) {
+    ::close(fd);
+    return why;
+  }
   // Read straight into the text, a piece at a time: no buffer of its own on the stack.
   constexpr std::size_t kPiece = 65536;
   for (;;) {
@@ -435,6 +451,26 @@ std::string read_file(const std::string& path, std::string& text) {
   }
   ::close(fd);
   return {};
+}
+
+std::string_view kind_of_file(unsigned mode) {
+  switch (mode & S_IFMT) {
+    case S_IFREG: return {};
+    case S_IFDIR: return "a folder";
+    case S_IFIFO: return "a named pipe";
+    case S_IFSOCK: return "a socket";
+    case S_IFCHR: return "a character device";
+    case S_IFBLK: return "a block device";
+    case S_IFLNK: return "a symbolic link";
+  }
+  return "a special file";
+}
+
+std::string case_folded(std::string_view name) {
+  std::string out(name);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
 }
 
 void ignore_file_size_signal() { ::signal(SIGXFSZ, SIG_IGN); }
