@@ -14,7 +14,8 @@
 //   window_bench --help                 prints the usage
 //
 // Keys are escaped as for lesson-replay (\n is Enter); a key file may hold them on several
-// lines (a line end, LF or CR LF, is no key) and is read a piece at a time, so a walk of any
+// lines (a line end, LF or CR LF, is no key), may be a pipe (/dev/stdin, <(...), a named pipe,
+// whose keys are waited for as they come), and is read a piece at a time, so a walk of any
 // length takes little memory: its steps' count, longest and counts over 8 and 16.7 ms are
 // exact, its median and 90th percentile read from a histogram to within 0.05 %. The clock is
 // fixed (seed 5), so every run draws the same problems. The window is the screen's size, as
@@ -22,7 +23,8 @@
 //
 // Exit codes: 0 measured, or the usage printed; 2 bad arguments (the usage in the line), a
 // --png FILE that standard output or standard error goes to (other than as /dev/stdout or
-// /dev/stderr) or that is the key file, a key file that cannot be
+// /dev/stderr) or that is the key file (by any path, or by a name that differs only by ASCII
+// case), a key file that cannot be
 // opened, or keys refused in KEYS or a regular key file (all before any window opens), or no
 // fonts or display; 1 the run stopped on the error screen or the walk took no step, the
 // picture, the figures or the usage could not be written, an X request failed, or memory ran out; 3 the

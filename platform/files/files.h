@@ -55,11 +55,13 @@ std::string write_output(const std::string& path, std::string_view bytes);
 
 // Whether two names lead to one file, the way write_output follows them: through links, hard
 // links, mount points and the descriptor names (/dev/stdout, /dev/fd/N, another process's
-// /proc/PID/fd/N, which leads to the pipe or socket itself), compared by device and inode; a
-// name where nothing is yet, by its folder's device and inode and its last part, ASCII case
-// aside (case_folded), on every file system. False when
-// either leads nowhere it could be written, or is a character device (/dev/null, a terminal),
-// which keeps nothing for one output to write over.
+// /proc/PID/fd/N, which leads to the pipe or socket itself), compared by device and inode (a
+// name where nothing is yet, by its folder's and its last part), and by the path each spells
+// with its links resolved (a descriptor's, as the system keeps it), ASCII case aside
+// (case_folded): names that differ only so are one file on every file system, whether one
+// is there or not, as a folder that folds case holds them. Other case foldings (É and é) are
+// not compared. False when either leads nowhere it could be written, or is a character device
+// (/dev/null, a terminal), which keeps nothing for one output to write over.
 bool name_one_file(const std::string& a, const std::string& b);
 
 // The standard stream ("standard output" or "standard error") whose file `path` leads to by
