@@ -328,6 +328,33 @@ class BindMount {
   std::string refused_;
 };
 
+// A run of two names that may be one file: the script ($0 lesson-replay, $1 the keys, $2 a
+// folder) and what the refusal's line ends with (empty: not refused).
+struct OneFileCase {
+  const char* script;
+  const char* refusal;
+};
+
+// The end of a run of a case of two names that may be one file, its log named "n" in
+// `folder`, which holds "x" ("kept"): refused before anything is written, with one line ending
+// in `refusal`, "x" kept and "n" not made; or, where `refusal` is empty, run and both files
+// written, the picture as `png`.
+void expect_one_file_refused(const ChildRun& r, const char* refusal, const fs::path& folder, const fs::path& png) {
+  ASSERT_FALSE(r.hung) << r.output;
+  if (*refusal == '\0') {
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_TRUE(contents(png).starts_with("\x89PNG"));
+    EXPECT_FALSE(contents(folder / "n").empty());
+    return;
+  }
+  EXPECT_EQ(r.code, 2) << r.output;
+  EXPECT_TRUE(r.err.starts_with("lesson-replay: --") && r.err.ends_with(refusal) &&
+              std::count(r.err.begin(), r.err.end(), '\n') == 1)
+      << r.err;
+  EXPECT_EQ(contents(folder / "x"), "kept\n");
+  EXPECT_FALSE(fs::exists(folder / "n"));
+}
+
 // Two mount points of one folder, "a" and "b" (a bind mount): one name through each is one
 // file, whether it is there or not yet, and is refused as --log and --png naming one file, or
 // as a file that is standard output.
@@ -335,35 +362,20 @@ TEST(OutputFile, NamesThroughTwoMountPointsOfOneFolderAreOneFile) {
   const Folder folder;
   const BindMount bound(folder.path() / "a", folder.path() / "b");
   if (!bound.refused().empty()) GTEST_SKIP() << "a folder cannot be mounted a second time here: " << bound.refused();
-  struct Case {
-    const char* script;  // $1 the keys, $2 the folder, whose "a/x" holds "kept"
-    const char* refusal;  // what the line ends with; empty: not refused
-  } cases[] = {
+  const OneFileCase cases[] = {  // $2 the folder, whose "a/x" holds "kept"
       {R"("$0" pelimar --keys "$1" --log "$2/a/n" --png "$2/b/n")", "name one file: each needs its own\n"},
       {R"("$0" pelimar --keys "$1" --log "$2/a/x" --png "$2/b/x")", "name one file: each needs its own\n"},
       {R"("$0" pelimar --keys "$1" --log "$2/b/x" >> "$2/a/x")", "is the file standard output goes to: each needs its own\n"},
       {R"("$0" pelimar --keys "$1" --log "$2/a/n" --png "$2/b/m")", ""},
   };
-  for (const Case& c : cases) {
+  for (const OneFileCase& c : cases) {
     SCOPED_TRACE(c.script);
     std::error_code ignored;
     fs::remove(folder.path() / "a" / "n", ignored);
     fs::remove(folder.path() / "a" / "m", ignored);
     folder.write("a/x", "kept\n");
     const ChildRun r = shell(c.script, {kKeys, folder.path().string()});
-    ASSERT_FALSE(r.hung) << r.output;
-    if (*c.refusal == '\0') {
-      EXPECT_EQ(r.code, 0) << r.output;
-      EXPECT_TRUE(contents(folder.path() / "b" / "m").starts_with("\x89PNG"));
-      EXPECT_FALSE(contents(folder.path() / "a" / "n").empty());
-      continue;
-    }
-    EXPECT_EQ(r.code, 2) << r.output;
-    EXPECT_TRUE(r.err.starts_with("lesson-replay: --") && r.err.ends_with(c.refusal) &&
-                std::count(r.err.begin(), r.err.end(), '\n') == 1)
-        << r.err;
-    EXPECT_EQ(contents(folder.path() / "a" / "x"), "kept\n");
-    EXPECT_FALSE(fs::exists(folder.path() / "a" / "n"));
+    expect_one_file_refused(r, c.refusal, folder.path() / "a", folder.path() / "b" / "m");
   }
 }
 
@@ -374,40 +386,27 @@ TEST(OutputFile, NamesThroughTwoMountPointsOfOneFolderAreOneFile) {
 TEST(OutputFile, NamesInOtherCaseOnAFolderThatFoldsCaseAreOneFile) {
   const platform::testing::CaseFoldingDisk disk;
   if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
-  struct Case {
-    const char* script;   // $1 the keys, $2 the disk's folder, whose "d/x" holds "kept"
-    const char* refusal;  // what the line ends with; empty: not refused
-  } cases[] = {
+  const OneFileCase cases[] = {  // $2 the disk's folder, whose "d/x" holds "kept"
       {R"("$0" pelimar --keys "$1" --log "$2/d/OUT.LOG" --png "$2/d/out.log")", "name one file: each needs its own\n"},
       {R"("$0" pelimar --keys "$1" --log "$2/d/X" --png "$2/d/x")", "name one file: each needs its own\n"},
       {R"("$0" pelimar --keys "$1" --log "$2/D/n" --png "$2/d/N")", "name one file: each needs its own\n"},
       {R"("$0" pelimar --keys "$1" --log "$2/d/X" >> "$2/d/x")", "is the file standard output goes to: each needs its own\n"},
       {R"("$0" pelimar --keys "$1" --log "$2/d/n" --png "$2/D/m")", ""},
   };
-  for (const Case& c : cases) {
+  for (const OneFileCase& c : cases) {
     SCOPED_TRACE(c.script);
     std::error_code ignored;
     fs::remove_all(disk.path() / "d", ignored);
     fs::create_directory(disk.path() / "d");
     std::ofstream(disk.path() / "d" / "x") << "kept\n";
     const ChildRun r = shell(c.script, {kKeys, disk.path().string()});
-    ASSERT_FALSE(r.hung) << r.output;
+    expect_one_file_refused(r, c.refusal, disk.path() / "d", disk.path() / "d" / "m");
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(disk.path() / "d")) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    if (*c.refusal == '\0') {
-      EXPECT_EQ(r.code, 0) << r.output;
-      EXPECT_TRUE(contents(disk.path() / "d" / "m").starts_with("\x89PNG"));
-      EXPECT_FALSE(contents(disk.path() / "d" / "n").empty());
-      EXPECT_EQ(names, (std::vector<std::string>{"m", "n", "x"}));
-      continue;
-    }
-    EXPECT_EQ(r.code, 2) << r.output;
-    EXPECT_TRUE(r.err.starts_with("lesson-replay: --") && r.err.ends_with(c.refusal) &&
-                std::count(r.err.begin(), r.err.end(), '\n') == 1)
-        << r.err;
-    EXPECT_EQ(contents(disk.path() / "d" / "x"), "kept\n");
-    EXPECT_EQ(names, std::vector<std::string>{"x"}) << "nothing is made";
+    const std::vector<std::string> made = *c.refusal == '\0' ? std::vector<std::string>{"m", "n", "x"}
+                                                               : std::vector<std::string>{"x"};
+    EXPECT_EQ(names, made);
   }
 }
 
