@@ -337,14 +337,14 @@ std::optional<Identity> identity(const std::string& path, const Place& place) {
   // two outputs sent there cannot write over each other: it is no file of its own here.
   // The name is followed as the system follows it: through /proc's descriptor links too,
   // which lead to a pipe or a socket where their text ("pipe:[...]") leads nowhere.
-  const auto [dir, name] = split(place.path);
-  const std::string folder = real_path(dir);
   if (::stat(path.c_str(), &st) == 0) {
     if (S_ISCHR(st.st_mode)) return std::nullopt;
     const std::string real = real_path(path);
     return Identity{st.st_dev, st.st_ino, {}, real.starts_with('/') ? case_folded(real) : ""};
   }
   if (errno != ENOENT) return std::nullopt;
+  const auto [dir, name] = split(place.path);
+  const std::string folder = real_path(dir);
   if (name.empty() || name == "." || name == ".." || folder.empty() || ::stat(dir.c_str(), &st) != 0 ||
       !S_ISDIR(st.st_mode))
     return std::nullopt;
