@@ -1,6 +1,8 @@
 #include "bench/key_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,12 +33,15 @@ std::size_t last_cut(std::string_view text) {
 }  // namespace
 
 KeyFile::KeyFile(const std::string& path) {
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) {
+  // Opened without waiting for a named pipe's writer, which its first read waits for instead.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
     error_ = std::strerror(errno);
     ended_ = true;
     return;
   }
+  regular_ = S_ISREG(st.st_mode);
   refill();
 }
 
@@ -48,18 +53,34 @@ int KeyFile::byte() {
   if (at_ == got_ && !ended_) {
     at_ = got_ = 0;
     for (;;) {
+      if (!regular_ && !wait_for_bytes()) break;
       const ssize_t n = ::read(fd_, buf_.get(), kPiece);
       if (n > 0) {
         got_ = static_cast<std::size_t>(n);
         break;
       }
-      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       if (n < 0) error_ = std::strerror(errno);
       ended_ = true;
       break;
     }
   }
   return at_ < got_ ? static_cast<unsigned char>(buf_[at_++]) : -1;
+}
+
+// Waits until a read of a file that is no regular file (a pipe, a terminal) has something to
+// give: bytes, or the end once a pipe's writers have come and gone (a named pipe that no
+// writer has opened yet is waited on, as a reader that opened it waiting would). False, with
+// the reason noted and the file ended, when the wait fails.
+bool KeyFile::wait_for_bytes() {
+  pollfd p{fd_, POLLIN, 0};
+  while (::poll(&p, 1, -1) < 0) {
+    if (errno == EINTR) continue;
+    error_ = std::strerror(errno);
+    ended_ = true;
+    return false;
+  }
+  return true;
 }
 
 // One character of the file, line ends already taken out.

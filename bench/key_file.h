@@ -25,6 +25,9 @@ class KeyFile {
   std::optional<std::string> next();
   // Why the file could not be opened or read on ("" while it could).
   const std::string& error() const { return error_; }
+  // Whether it is a regular file, which can be read again from its start; a pipe, a terminal
+  // or another device can be read once.
+  bool regular() const { return regular_; }
   // Why the keys read so far are refused, as lesson-replay would refuse them (bytes counted
   // in the file's text without its line ends); "" while they are taken. No key follows one.
   const std::string& refused() const { return refused_; }
@@ -34,11 +37,13 @@ class KeyFile {
 
  private:
   int byte();  // the next byte of the file, -1 at its end or on a failure
+  bool wait_for_bytes();
   void take(char c);
   void refill();
   bool drained() const;
 
   int fd_ = -1;
+  bool regular_ = false;
   std::string error_;
   std::string refused_;
   std::size_t decoded_ = 0;       // bytes of text decoded before text_

@@ -3,15 +3,20 @@
 // edge of a piece (an escape, a multi-byte character).
 #include "bench/key_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/headless/key_script.h"
+#include "platform/testing/hang_guard.h"
 #include "platform/testing/temp_folder.h"
 
 namespace {
@@ -78,6 +83,46 @@ TEST(KeyFile, RefusesWhatTheScriptRefusesCountingBytesPastEveryPiece) {
   EXPECT_EQ(file.error(), "");
   EXPECT_EQ(file.refused(), platform::decode_keys(text + "\\q").refused);
   EXPECT_NE(file.refused(), "");
+}
+
+// A key file may be a pipe, read as its bytes come: a named pipe whose writer comes only once
+// the file is open (its open waits for none), or a pipe of the process's named through its
+// descriptor, as the shell's <(...) names one. A regular file is known as one.
+TEST(KeyFile, ReadsAPipeAsItsBytesCome) {
+  const platform::testing::HangGuard guard("a key file read from a pipe");
+  const std::string text = "1\\n\r\n2\\n\n";
+  const platform::testing::TempFolder folder("key-file");
+  const std::string named = folder.file("walk.keys");
+  ASSERT_EQ(::mkfifo(named.c_str(), 0644), 0) << std::strerror(errno);
+  std::thread writer([&] {
+    const int fd = ::open(named.c_str(), O_WRONLY | O_CLOEXEC);  // waits for the reader
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    EXPECT_EQ(::close(fd), 0);
+  });
+  std::vector<std::string> keys;
+  {
+    bench::KeyFile file(named);
+    EXPECT_FALSE(file.regular());
+    while (std::optional<std::string> k = file.next()) keys.push_back(*k);
+    EXPECT_EQ(file.error(), "");
+  }
+  writer.join();
+  EXPECT_EQ(keys, keys_of_script("1\\n2\\n"));
+
+  int p[2];
+  ASSERT_EQ(::pipe2(p, O_CLOEXEC), 0) << std::strerror(errno);
+  EXPECT_EQ(::write(p[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  EXPECT_EQ(::close(p[1]), 0);
+  bench::KeyFile file("/proc/self/fd/" + std::to_string(p[0]));
+  EXPECT_FALSE(file.regular());
+  keys.clear();
+  while (std::optional<std::string> k = file.next()) keys.push_back(*k);
+  EXPECT_EQ(file.error(), "");
+  EXPECT_EQ(keys, keys_of_script("1\\n2\\n"));
+  EXPECT_EQ(::close(p[0]), 0);
+
+  EXPECT_TRUE(bench::KeyFile(folder.write("regular.keys", text)).regular());
 }
 
 TEST(KeyFile, SaysWhyItCannotBeRead) {

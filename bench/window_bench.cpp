@@ -14,7 +14,8 @@
 //   window_bench --help                 prints the usage
 //
 // Keys are escaped as for lesson-replay (\n is Enter); a key file may hold them on several
-// lines (a line end, LF or CR LF, is no key) and is read a piece at a time, so a walk of any
+// lines (a line end, LF or CR LF, is no key), may be a pipe (/dev/stdin, <(...), a named pipe,
+// whose keys are waited for as they come), and is read a piece at a time, so a walk of any
 // length takes little memory: its steps' count, longest and counts over 8 and 16.7 ms are
 // exact, its median and 90th percentile read from a histogram to within 0.05 %. The clock is
 // fixed (seed 5), so every run draws the same problems. The window is the screen's size, as
@@ -22,7 +23,8 @@
 //
 // Exit codes: 0 measured, or the usage printed; 2 bad arguments (the usage in the line), a
 // --png FILE that standard output or standard error goes to (other than as /dev/stdout or
-// /dev/stderr) or that is the key file, a key file that cannot be
+// /dev/stderr) or that is the key file (by any path, or by a name that differs only by ASCII
+// case), a key file that cannot be
 // opened, or keys refused in KEYS or a regular key file (all before any window opens), or no
 // fonts or display; 1 the run stopped on the error screen or the walk took no step, the
 // picture, the figures or the usage could not be written, an X request failed, or memory ran out; 3 the
@@ -37,7 +39,6 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <charconv>
@@ -400,15 +401,15 @@ std::optional<int> read_since(const std::string& text, long long started, Reques
 // refuses stop the bench before the window opens (a pipe can be read only once: its keys are
 // checked as they come). The exit code of a file that cannot be read or holds refused keys.
 std::optional<int> open_key_file(const std::string& path, Request& r) {
-  struct stat st {};
   std::unique_ptr<bench::KeyFile> check;
-  if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    check = std::make_unique<bench::KeyFile>(path);
-    while (check->next()) {
-    }
-  }
   r.key_path = path;
   r.key_file = std::make_unique<bench::KeyFile>(path);
+  if (r.key_file->regular()) {
+    check = std::move(r.key_file);
+    while (check->next()) {
+    }
+    r.key_file = std::make_unique<bench::KeyFile>(path);
+  }
   for (const bench::KeyFile* f : {check.get(), r.key_file.get()}) {
     if (f && !f->error().empty()) {
       std::fprintf(stderr, "window_bench: cannot read the key file %s: %s\n", platform::quoted(path).c_str(),

@@ -113,6 +113,8 @@ TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrErrorOrItsKeyFi
       {R"("$0" walk "$2" --png "$1")", link, key_line(f, link)},
       {R"("$0" walk "$3" --png "$1")", f, key_line(hard, f)},
       {R"("$0" --png "$1" walk /dev/stdin < "$2")", f, key_line("/dev/stdin", f)},
+      // one file where a folder folds case, refused on any
+      {R"("$0" walk "$2" --png "$1")", folder.file("F"), key_line(f, folder.file("F"))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.script) + " with " + c.png);

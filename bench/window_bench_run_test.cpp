@@ -224,6 +224,24 @@ TEST_F(WindowBenchRun, FiguresOfAKeyFileWithCrLfLineEndsAndOfAWaitInTenths) {
   EXPECT_TRUE(r.out.starts_with("prompt_cpu_s=") && r.out.find(" over_s=0.5 sent_rects=") != std::string::npos) << r.out;
 }
 
+// A key file that is a pipe is read as its keys come, as the shell's `|` or a named pipe whose
+// writer comes after the bench started gives them.
+TEST_F(WindowBenchRun, AKeyFileFromAPipeIsReadAsItsKeysCome) {
+  OwnServer server;
+  ASSERT_TRUE(server.started()) << "no Xvfb could be started";
+  const std::string walk = key_file("1\\n\r\n\\n\r\n\r\n");  // three steps
+  for (const char* script : {R"(cat "$1" | "$0" walk /dev/stdin)",
+                             R"(mkfifo "$2/k" && { cat "$1" > "$2/k" & "$0" walk "$2/k"; })"}) {
+    SCOPED_TRACE(script);
+    std::filesystem::remove(folder_.path() / "k");
+    const ChildRun r = platform::testing::run_child({"/bin/sh", "-c", script, WINDOW_BENCH, walk, folder_.path().string()},
+                                                    x_display_env(server.display()));
+    ASSERT_FALSE(r.hung) << r.output;
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(r.out.starts_with("steps=3 ")) << r.out;
+  }
+}
+
 // Figures measured but not written are no figures: one line on stderr and 1, not 0, and never
 // a death by the size limit's signal.
 TEST_F(WindowBenchRun, FiguresThatCannotBeWrittenAreOneLineAndCode1) {

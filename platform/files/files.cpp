@@ -373,32 +373,60 @@ void take_back_and_end(int sig, siginfo_t* info, void*) {
 }
 
 // What a name leads to, to tell two names of one file: its device and inode or, where nothing
-// is yet, its folder's device and inode and the last part of the name. Numbers, not paths, so
-// that two mount points of one folder agree.
+// is yet, its folder's device and inode and the last part of the name; and the path it spells,
+// its links resolved. Numbers, so that two mount points of one folder agree; the path with its
+// ASCII letters in one case (case_folded), because a folder that folds case (FAT, exFAT, a
+// case-folding ext4 folder) holds two names that differ only so as one file, nothing tells
+// before either is made whether this one does, and a file system served by a process of its
+// own (FUSE) may give each name of one file an inode number of its own.
 struct Identity {
   dev_t device = 0;
   ino_t inode = 0;
-  std::string name;  // empty for a file that is there
-  bool operator==(const Identity&) const = default;
+  std::string name;     // empty for a file that is there; else in one case
+  std::string spelled;  // the path in one case; empty where there is none (a pipe)
+
+  bool same(const Identity& other) const {
+    return (device == other.device && inode == other.inode && name == other.name) ||
+           (!spelled.empty() && spelled == other.spelled);
+  }
 };
 
-Identity identity_of(const struct stat& st) { return {st.st_dev, st.st_ino, {}}; }
+// The path, in one case, that this process's descriptor `fd` was opened by, as the system
+// keeps it; empty for a pipe or a socket, or a file removed since.
+std::string spelled_descriptor(int fd) {
+  std::string target(PATH_MAX, '\0');
+  const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target.data(), target.size());
+  if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return {};
+  target.resize(static_cast<std::size_t>(n));
+  if (!target.starts_with('/') || target.ends_with(" (deleted)")) return {};
+  return case_folded(target);
+}
+
+Identity identity_of(const struct stat& st, int fd) { return {st.st_dev, st.st_ino, {}, spelled_descriptor(fd)}; }
 
 std::optional<Identity> identity(const std::string& path, const Place& place) {
   if (!place.why.empty()) return std::nullopt;
   struct stat st {};
+  if (place.descriptor >= 0) {
+    if (::fstat(place.descriptor, &st) != 0 || S_ISCHR(st.st_mode)) return std::nullopt;
+    return identity_of(st, place.descriptor);
+  }
   // A character device (/dev/null, a terminal) keeps nothing of what is written to it, so
   // two outputs sent there cannot write over each other: it is no file of its own here.
-  const auto file = [&st] { return S_ISCHR(st.st_mode) ? std::nullopt : std::optional(identity_of(st)); };
-  if (place.descriptor >= 0) return ::fstat(place.descriptor, &st) == 0 ? file() : std::nullopt;
-  // The name itself, as the system follows it: through /proc's descriptor links too, which
-  // lead to a pipe or a socket where their text ("pipe:[...]") leads nowhere.
-  if (::stat(path.c_str(), &st) == 0) return file();
+  // The name is followed as the system follows it: through /proc's descriptor links too,
+  // which lead to a pipe or a socket where their text ("pipe:[...]") leads nowhere.
+  if (::stat(path.c_str(), &st) == 0) {
+    if (S_ISCHR(st.st_mode)) return std::nullopt;
+    const std::string real = real_path(path);
+    return Identity{st.st_dev, st.st_ino, {}, real.starts_with('/') ? case_folded(real) : ""};
+  }
   if (errno != ENOENT) return std::nullopt;
   const auto [dir, name] = split(place.path);
-  if (name.empty() || name == "." || name == ".." || ::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+  const std::string folder = real_path(dir);
+  if (name.empty() || name == "." || name == ".." || folder.empty() || ::stat(dir.c_str(), &st) != 0 ||
+      !S_ISDIR(st.st_mode))
     return std::nullopt;
-  return Identity{st.st_dev, st.st_ino, name};
+  return Identity{st.st_dev, st.st_ino, case_folded(name), case_folded((folder == "/" ? "" : folder) + "/" + name)};
 }
 
 std::optional<Identity> identity(const std::string& path) { return identity(path, follow_links(path)); }
@@ -494,8 +522,22 @@ void keep_started_descriptors() {
 
 std::string read_file(const std::string& path, std::string& text) {
   text.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting: a named pipe's open for reading waits for a writer, and what is
+  // opened is looked at before it is read, so that no name swapped in after a look can make
+  // it wait. Only a lease another process holds on a regular file refuses such an open; the
+  // open that waits for the lease to be given up is bounded by the system (lease-break-time).
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == EWOULDBLOCK) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return last_reason();
+  struct stat st {};
+  std::string why;
+  if (::fstat(fd, &st) != 0) why = last_reason();
+  else if (S_ISDIR(st.st_mode)) why = std::strerror(EISDIR);
+  else if (!S_ISREG(st.st_mode)) why = std::string(kind_of_file(st.st_mode)) + ", not a regular file";
+  if (!why.empty()) {
+    ::close(fd);
+    return why;
+  }
   // Read straight into the text, a piece at a time: no buffer of its own on the stack.
   constexpr std::size_t kPiece = 65536;
   for (;;) {
@@ -515,6 +557,26 @@ std::string read_file(const std::string& path, std::string& text) {
   return {};
 }
 
+std::string_view kind_of_file(unsigned mode) {
+  switch (mode & S_IFMT) {
+    case S_IFREG: return {};
+    case S_IFDIR: return "a folder";
+    case S_IFIFO: return "a named pipe";
+    case S_IFSOCK: return "a socket";
+    case S_IFCHR: return "a character device";
+    case S_IFBLK: return "a block device";
+    case S_IFLNK: return "a symbolic link";
+  }
+  return "a special file";
+}
+
+std::string case_folded(std::string_view name) {
+  std::string out(name);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
 void ignore_file_size_signal() { ::signal(SIGXFSZ, SIG_IGN); }
 
 void take_back_writes_on_signals() {
@@ -532,7 +594,8 @@ void take_back_writes_on_signals() {
 
 bool name_one_file(const std::string& a, const std::string& b) {
   const std::optional<Identity> first = identity(a);
-  return first && first == identity(b);
+  const std::optional<Identity> second = identity(b);
+  return first && second && first->same(*second);
 }
 
 std::string_view standard_stream_named(const std::string& path) {
@@ -541,7 +604,7 @@ std::string_view standard_stream_named(const std::string& path) {
   if (!named) return {};
   for (const auto& [fd, stream] : {std::pair{STDOUT_FILENO, "standard output"}, std::pair{STDERR_FILENO, "standard error"}}) {
     struct stat st {};
-    if (!started(fd) || ::fstat(fd, &st) != 0 || identity_of(st) != *named) continue;
+    if (!started(fd) || ::fstat(fd, &st) != 0 || !identity_of(st, fd).same(*named)) continue;
     // The stream's own open (/dev/stdout, /dev/fd/3 after `3>&1`) writes where the stream does,
     // its bytes in turn with the program's; another open of its file writes over them.
     if (place.descriptor < 0 || !one_open(place.descriptor, fd)) return stream;

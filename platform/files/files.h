@@ -20,7 +20,17 @@ namespace platform {
 void keep_started_descriptors();
 
 // Reads the whole file at `path` into `text`. Returns the reason it could not, empty when read.
+// Only a regular file is read: a named pipe, a socket or a device is refused without waiting
+// for a writer or reading on for ever ("a named pipe, not a regular file").
 std::string read_file(const std::string& path, std::string& text);
+
+// What a file of mode `mode` (st_mode) is when it is no regular file, as a message names it:
+// "a folder", "a named pipe", "a socket", "a character device"...; empty for a regular file.
+std::string_view kind_of_file(unsigned mode);
+
+// `name` with its ASCII letters in lower case: names equal so are one file in a folder that
+// folds case (FAT, exFAT, a case-folding ext4 folder), so the tools take them as one.
+std::string case_folded(std::string_view name);
 
 // Writes `bytes` as the file at `path` the way the shell's `>` does: through links (a dangling
 // link's target is created, the link kept), into the file itself, so its owner, mode and
@@ -59,10 +69,13 @@ std::string write_output(const std::string& path, std::string_view bytes);
 
 // Whether two names lead to one file, the way write_output follows them: through links, hard
 // links, mount points and the descriptor names (/dev/stdout, /dev/fd/N, another process's
-// /proc/PID/fd/N, which leads to the pipe or socket itself), compared by device and inode; a
-// name where nothing is yet, by its folder's device and inode and its last part. False when
-// either leads nowhere it could be written, or is a character device (/dev/null, a terminal),
-// which keeps nothing for one output to write over.
+// /proc/PID/fd/N, which leads to the pipe or socket itself), compared by device and inode (a
+// name where nothing is yet, by its folder's and its last part), and by the path each spells
+// with its links resolved (a descriptor's, as the system keeps it), ASCII case aside
+// (case_folded): names that differ only so are one file on every file system, whether one
+// is there or not, as a folder that folds case holds them. Other case foldings (É and é) are
+// not compared. False when either leads nowhere it could be written, or is a character device
+// (/dev/null, a terminal), which keeps nothing for one output to write over.
 bool name_one_file(const std::string& a, const std::string& b);
 
 // The standard stream ("standard output" or "standard error") whose file `path` leads to by

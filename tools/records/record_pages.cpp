@@ -9,11 +9,12 @@
 //   1  a run could not be played, or its record not read (it is left as it is) or not written,
 //      a temporary file left behind could not be removed, or what it prints could not be
 //      written (its reader gone too), or memory ran out;
-//   2  records/runs.txt cannot be read or has a line it refuses (its number, run name and
-//      what is wrong are printed: a name whose record the file system could not hold too, or
-//      whose record or folders would be another's folder or record, the run list, or
-//      something already there that cannot be one), or a name matches no run (every such name
-//      is printed); nothing is written.
+//   2  records/runs.txt cannot be read (a named pipe, socket or device is refused at once)
+//      or has a line it refuses (its number, run name and what is wrong are printed: a name
+//      whose record the file system could not hold too, or whose record or folders would be
+//      another's folder or record, the run list, or something already there that cannot be
+//      one, a named pipe, socket or device too; names that differ only by ASCII case are one),
+//      or a name matches no run (every such name is printed); nothing is written.
 // Each failure is one line on stderr. A record is written under a temporary name and renamed
 // when whole; any signal that ends a process by default and can be caught
 // (platform/files/ending_signals.h) ends the run by that signal with the temporary file

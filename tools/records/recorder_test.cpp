@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "platform/testing/small_disk.h"
 #include "platform/testing/stopped_write.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/unix_socket.h"
 #include "platform/testing/child_run.h"
 #include "tools/records/page_records.h"
 #include "tools/records/recorder.h"
@@ -46,7 +48,7 @@ constexpr int kCannotBecomeOrdinary = 125;  // the child's exit code when it can
 std::vector<std::string> new_names(const fs::path& dir, const std::set<std::string>& before = {}) {
   std::vector<std::string> out;
   for (const auto& f : fs::recursive_directory_iterator(dir))
-    if (const std::string rel = fs::relative(f.path(), dir).string(); !before.contains(rel)) out.push_back(rel);
+    if (const std::string rel = f.path().lexically_relative(dir).string(); !before.contains(rel)) out.push_back(rel);
   return out;
 }
 
@@ -93,12 +95,20 @@ class RecordPages : public ::testing::Test {
   platform::testing::TempFolder dir_{"record-pages"};
 };
 
+// What a case finds in the records folder before the run, beside the run list.
+enum class Node { none, file, folder, pipe, socket, null_device };
+
+// A run list or a record that is a named pipe (no writer), a socket or a device is refused at
+// once (a hang is turned into a failure), whether the run is named or not.
 TEST_F(RecordPages, RefusesARunListItCannotTakeWithOneLineAndWritesNothing) {
+  const platform::testing::HangGuard guard("record-pages on a run list or record that is no regular file");
   const struct {
     const char* what;
     std::string run_list;  // empty: no runs.txt
     std::string err;       // with DIR for the folder
-    std::string there = "";  // a file (a folder where it ends in '/') there before, if any
+    std::string there = "";  // the name of what is there before, if anything
+    Node node = Node::none;
+    std::vector<std::string> names = {};
   } cases[] = {
       {"no run list", "", "record-pages: cannot read 'DIR/runs.txt': No such file or directory\n"},
       {"a bad seed", kRun + "\npelimar/bad pelimar xyz 1\\n\n",
@@ -120,19 +130,56 @@ TEST_F(RecordPages, RefusesARunListItCannotTakeWithOneLineAndWritesNothing) {
       {"the run list as a folder", kRun + "\nruns.txt/x pelimar 0 8\\n\n",
        "record-pages: 'DIR/runs.txt':2: 'runs.txt/x': its folder 'runs.txt' is the run list\n"},
       {"a folder where a record goes", kRun + "\nother pelimar 0 8\\n\n",
-       "record-pages: 'DIR/runs.txt':2: 'other': its record 'other.log' is a folder already there\n", "other.log/"},
+       "record-pages: 'DIR/runs.txt':2: 'other': its record 'other.log' is a folder already there\n", "other.log",
+       Node::folder},
       {"a file where a folder goes", kRun + "\nnotes/x pelimar 0 8\\n\n",
-       "record-pages: 'DIR/runs.txt':2: 'notes/x': its folder 'notes' is already there and is no folder\n", "notes"},
+       "record-pages: 'DIR/runs.txt':2: 'notes/x': its folder 'notes' is already there and is no folder\n", "notes",
+       Node::file},
+      // What no record or run list can be.
+      {"a named pipe where a record goes", kRun + "\nzz pelimar 0 1\\n\n",
+       "record-pages: 'DIR/runs.txt':2: 'zz': its record 'zz.log' is a named pipe already there\n", "zz.log", Node::pipe},
+      {"a named pipe where the named run's record goes", kRun + "\nzz pelimar 0 1\\n\n",
+       "record-pages: 'DIR/runs.txt':2: 'zz': its record 'zz.log' is a named pipe already there\n", "zz.log", Node::pipe,
+       {"zz"}},
+      {"a socket where a record goes", kRun + "\nzz pelimar 0 1\\n\n",
+       "record-pages: 'DIR/runs.txt':2: 'zz': its record 'zz.log' is a socket already there\n", "zz.log", Node::socket},
+      {"a device where a record goes", kRun + "\nzz pelimar 0 1\\n\n",
+       "record-pages: 'DIR/runs.txt':2: 'zz': its record 'zz.log' is a character device already there\n", "zz.log",
+       Node::null_device},
+      {"a named pipe as the run list", "",
+       "record-pages: cannot read 'DIR/runs.txt': a named pipe, not a regular file\n", "runs.txt", Node::pipe},
+      {"a socket as the run list", "", "record-pages: cannot read 'DIR/runs.txt': " + std::string(std::strerror(ENXIO)) +
+       "\n", "runs.txt", Node::socket},
+      {"a device as the run list", "",
+       "record-pages: cannot read 'DIR/runs.txt': a character device, not a regular file\n", "runs.txt",
+       Node::null_device, {"zz"}},
+      // Two records one where a folder folds case, refused on every file system.
+      {"two names in other case", kRun + "\np/zz pelimar 0 1\\n\np/ZZ pelimar 0 1\\n\n",
+       "record-pages: 'DIR/runs.txt':3: 'p/ZZ': the name of line 2, 'p/zz', in other case (one record a name: a folder"
+       " that folds case holds both as one)\n"},
+      {"a record that is another's folder in other case", kRun + "\nx pelimar 0 1\\n\nX.LOG/y pelimar 0 1\\n\n",
+       "record-pages: 'DIR/runs.txt':3: 'X.LOG/y': its folder 'X.LOG' is the record of 'x' (line 2), in other case\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     for (const auto& f : fs::directory_iterator(dir_.path())) fs::remove_all(f.path());
     if (!c.run_list.empty()) write_run_list(c.run_list);
+    const fs::path there_path = dir_.path() / c.there;
+    std::optional<platform::testing::UnixSocket> socket;
+    switch (c.node) {
+      case Node::none: break;
+      case Node::file: std::ofstream(there_path) << "not a folder\n"; break;
+      case Node::folder: fs::create_directory(there_path); break;
+      case Node::pipe: ASSERT_EQ(mkfifo(there_path.c_str(), 0644), 0) << std::strerror(errno); break;
+      case Node::socket:
+        socket.emplace(there_path.string());
+        ASSERT_EQ(socket->refused(), "");
+        break;
+      case Node::null_device: fs::create_symlink("/dev/null", there_path); break;
+    }
     std::set<std::string> there = {"runs.txt"};
-    if (c.there.ends_with('/')) fs::create_directory(dir_.path() / c.there);
-    else if (!c.there.empty()) std::ofstream(dir_.path() / c.there) << "not a folder\n";
-    if (!c.there.empty()) there.insert(c.there.ends_with('/') ? c.there.substr(0, c.there.size() - 1) : c.there);
-    expect_refused(record(), c.err, there);
+    if (!c.there.empty()) there.insert(c.there);
+    expect_refused(record(c.names), c.err, there);
   }
 }
 

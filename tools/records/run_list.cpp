@@ -63,10 +63,15 @@ std::string fault(const std::vector<std::string_view>& f, const std::string& fol
   return "";
 }
 
+// ", in other case" when `a` and `b`, one path as a folder that folds case takes them, are
+// spelled differently; "" when they are spelled alike.
+std::string other_case(const std::string& a, const std::string& b) { return a == b ? "" : ", in other case"; }
+
 // The paths under the records folder that the taken lines' records and folders need, each
 // with the line that first needed it, and the run list's own name: records (`NAME.log`) and
 // the folders of the names' paths form one tree, in which no path can be both a file and a
-// folder.
+// folder. Paths are compared with their ASCII letters in one case (platform::case_folded),
+// as a folder that folds case holds them, so that the list plays alike on every file system.
 class RecordTree {
  public:
   RecordTree(std::string folder, std::string run_list) : folder_(std::move(folder)), run_list_(std::move(run_list)) {}
@@ -77,34 +82,46 @@ class RecordTree {
     for (std::size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
       const std::string dir = name.substr(0, slash);
       const std::string mine = "its folder " + platform::quoted(dir);
-      if (dir == run_list_) return mine + " is the run list";
-      if (const auto at = records_.find(dir); at != records_.end()) return mine + " is the record of " + at->second;
+      if (platform::case_folded(dir) == platform::case_folded(run_list_))
+        return mine + " is the run list" + other_case(dir, run_list_);
+      if (const auto at = records_.find(platform::case_folded(dir)); at != records_.end())
+        return mine + " is the record of " + at->second.line + other_case(dir, at->second.path);
       struct stat st {};
       if (::lstat(there(dir).c_str(), &st) == 0 && (::stat(there(dir).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
         return mine + " is already there and is no folder";
     }
     const std::string record = name + ".log";
     const std::string mine = "its record " + platform::quoted(record);
-    if (record == run_list_) return mine + " is the run list";
-    if (const auto at = folders_.find(record); at != folders_.end()) return mine + " is the folder of " + at->second;
+    if (platform::case_folded(record) == platform::case_folded(run_list_))
+      return mine + " is the run list" + other_case(record, run_list_);
+    if (const auto at = folders_.find(platform::case_folded(record)); at != folders_.end())
+      return mine + " is the folder of " + at->second.line + other_case(record, at->second.path);
+    // What a record cannot be, followed through links: a folder, or a file that is no place
+    // for one, whose open would wait (a named pipe) or which keeps nothing (a device).
     struct stat st {};
-    if (::stat(there(record).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return mine + " is a folder already there";
+    if (::stat(there(record).c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+      return mine + " is " + std::string(platform::kind_of_file(st.st_mode)) + " already there";
     return "";
   }
 
   // Puts the name of line `number`, which clash() took, in the tree.
   void add(const std::string& name, int number) {
     const std::string line = platform::quoted(name) + " (line " + std::to_string(number) + ")";
-    records_.try_emplace(name + ".log", line);
+    records_.try_emplace(platform::case_folded(name + ".log"), Need{name + ".log", line});
     for (std::size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1))
-      folders_.try_emplace(name.substr(0, slash), line);
+      folders_.try_emplace(platform::case_folded(name.substr(0, slash)), Need{name.substr(0, slash), line});
   }
 
  private:
   std::string there(const std::string& path) const { return folder_ + "/" + path; }
 
+  // A path as the first line that needs it spells it, and that line.
+  struct Need {
+    std::string path, line;
+  };
+
   std::string folder_, run_list_;
-  std::map<std::string, std::string> records_, folders_;  // each path, and the line that needs it
+  std::map<std::string, Need> records_, folders_;  // by each path in one case
 };
 
 }  // namespace
@@ -114,7 +131,11 @@ RunList parse_run_list(std::string_view text, const std::string& source) {
   const std::string parent = std::filesystem::path(source).parent_path().string();
   const std::string folder = parent.empty() ? "." : parent;  // where the records go
   RecordTree tree(folder, std::filesystem::path(source).filename().string());
-  std::map<std::string, int, std::less<>> first_line;  // each name's line, for repeats
+  struct Named {
+    std::string name;
+    int line;
+  };
+  std::map<std::string, Named> first_line;  // each name's first line by its name in one case, for repeats
   int number = 0;
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   while (!text.empty()) {
@@ -126,9 +147,14 @@ RunList parse_run_list(std::string_view text, const std::string& source) {
     if (f.empty() || f[0].starts_with('#')) continue;
     std::string why = fault(f, folder);
     if (why.empty()) {
-      const auto [at, first] = first_line.try_emplace(std::string(f[0]), number);
-      if (!first) why = "the name of line " + std::to_string(at->second) + " again (one record a name)";
-      else why = tree.clash(std::string(f[0]));
+      const std::string name(f[0]);
+      const auto [at, first] = first_line.try_emplace(platform::case_folded(name), Named{name, number});
+      if (!first && at->second.name == name)
+        why = "the name of line " + std::to_string(at->second.line) + " again (one record a name)";
+      else if (!first)
+        why = "the name of line " + std::to_string(at->second.line) + ", " + platform::quoted(at->second.name) +
+              ", in other case (one record a name: a folder that folds case holds both as one)";
+      else why = tree.clash(name);
       if (why.empty()) tree.add(std::string(f[0]), number);
     }
     if (!why.empty()) {

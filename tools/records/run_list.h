@@ -42,9 +42,11 @@ struct RunList {
 // platform::decode_keys refuses. It is refused too when its record and folders cannot stand
 // beside the earlier lines' and what the folder holds: a path is a file or a folder, never
 // both, so its record (NAME.log) may not be a folder of an earlier name ("p/zz" after
-// "p/zz.log/q"), a folder already there or the run list itself, and none of its folders may
-// be an earlier name's record ("p/zz.log/q" after "p/zz"), the run list ("runs.txt/x") or
-// anything else already there that is no folder.
+// "p/zz.log/q"), the run list itself, or a folder, named pipe, socket or device already there
+// (through links), and none of its folders may be an earlier name's record ("p/zz.log/q"
+// after "p/zz"), the run list ("runs.txt/x") or anything else already there that is no
+// folder. Names and paths are compared with ASCII case aside, as a folder that folds case
+// holds them ("p/ZZ" repeats "p/zz", "X.LOG/y" meets "x"), on every file system.
 RunList parse_run_list(std::string_view text, const std::string& source);
 
 // The same, for the file at `path`.

@@ -1,13 +1,18 @@
 // The one reader of the run list (tools/records/run_list.h): what it takes, and the message of each
 // line it refuses, of which it makes no run.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/core/command_line.h"
+#include "platform/testing/hang_guard.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/unix_socket.h"
 #include "tools/programs/programs.h"
 #include "tools/records/run_list.h"
 #include "tools/replay/replay.h"
@@ -117,6 +122,11 @@ TEST(RunListReader, RefusesANameWhoseRecordOrFoldersCannotStandBesideTheOthers) 
   dir.write("pelimar/menu.log", "a record\n");
   std::filesystem::create_symlink("nowhere", dir.path() / "dangling");
   std::filesystem::create_symlink("pelimar", dir.path() / "linked");
+  // What no record can be: a named pipe (whose open waits for a writer), a socket, a device.
+  ASSERT_EQ(::mkfifo(dir.file("pipe.log").c_str(), 0644), 0) << std::strerror(errno);
+  const platform::testing::UnixSocket socket(dir.file("socket.log"));
+  ASSERT_EQ(socket.refused(), "");
+  std::filesystem::create_symlink("/dev/null", dir.path() / "null.log");
   const struct {
     std::vector<std::string> earlier;  // the names of the lines before, all taken
     std::string name;                  // the last line's name
@@ -137,6 +147,18 @@ TEST(RunListReader, RefusesANameWhoseRecordOrFoldersCannotStandBesideTheOthers) 
       {{}, "dangling/x", "its folder 'dangling' is already there and is no folder"},
       {{}, "pelimar/old", "its record 'pelimar/old.log' is a folder already there"},
       {{}, "linked/old", "its record 'linked/old.log' is a folder already there"},
+      {{}, "pipe", "its record 'pipe.log' is a named pipe already there"},
+      {{}, "socket", "its record 'socket.log' is a socket already there"},
+      {{}, "null", "its record 'null.log' is a character device already there"},
+      // Paths that differ only by ASCII case are one where a folder folds case, on any file system.
+      {{"p/zz"}, "p/ZZ", "the name of line 1, 'p/zz', in other case (one record a name: a folder that folds case holds"
+                         " both as one)"},
+      {{"p/zz", "q"}, "P/zz", "the name of line 1, 'p/zz', in other case (one record a name: a folder that folds case"
+                              " holds both as one)"},
+      {{"x"}, "X.LOG/y", "its folder 'X.LOG' is the record of 'x' (line 1), in other case"},
+      {{"p/X.LOG/y"}, "p/x", "its record 'p/x.log' is the folder of 'p/X.LOG/y' (line 1), in other case"},
+      {{}, "RUNS.TXT/x", "its folder 'RUNS.TXT' is the run list, in other case"},
+      {{}, "X", "its record 'X.log' is the run list, in other case", "x.log"},
       // Neighbours that share no path, and what is there as it should be.
       {{"p/zz/q"}, "p/zz", ""},
       {{"p/zz"}, "p/zz.log", ""},
@@ -148,6 +170,8 @@ TEST(RunListReader, RefusesANameWhoseRecordOrFoldersCannotStandBesideTheOthers) 
       {{}, "pelimar", ""},
       {{}, "linked/menu", ""},
       {{}, "pelimar/old.log/q", ""},
+      {{"p/zz"}, "P/yy", ""},  // one folder where case folds, two records in it
+      {{"p/zz"}, "p/zz2", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name + " in " + c.list + " after " + std::to_string(c.earlier.size()) + " lines");
@@ -195,14 +219,26 @@ TEST(RunListReader, TakesAByteOrderMarkBeforeTheFirstLine) {
   }
 }
 
+// A run list that is no regular file is refused at once: a named pipe without a writer, whose
+// open would wait for one, or a device that would be read for ever.
 TEST(RunListReader, SaysWhyAFileCannotBeRead) {
+  const platform::testing::HangGuard guard("a run list that is no regular file read");
+  const platform::testing::TempFolder dir("run-list");
   const std::string missing = (std::filesystem::temp_directory_path() / "no-such-folder-here/runs.txt").string();
   const std::string folder = std::filesystem::temp_directory_path().string();
+  const std::string pipe = dir.file("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0) << std::strerror(errno);
+  const platform::testing::UnixSocket socket(dir.file("socket"));
+  ASSERT_EQ(socket.refused(), "");
   const struct {
     std::string path, unreadable;
   } cases[] = {
       {missing, "cannot read '" + missing + "': No such file or directory"},
       {folder, "cannot read '" + folder + "': Is a directory"},
+      {pipe, "cannot read '" + pipe + "': a named pipe, not a regular file"},
+      {dir.file("socket"), "cannot read '" + dir.file("socket") + "': " + std::strerror(ENXIO)},
+      {"/dev/zero", "cannot read '/dev/zero': a character device, not a regular file"},
+      {"/dev/null", "cannot read '/dev/null': a character device, not a regular file"},
   };
   for (const auto& c : cases) {
     const RunList list = records::read_run_list(c.path);

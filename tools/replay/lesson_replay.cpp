@@ -10,7 +10,8 @@
 // Exit codes:
 //   0  the program waits for a key after the script, or ended; or --help printed the usage
 //   3  the program stopped on the error screen
-//   2  bad arguments, --log and --png naming one file (by any path), either naming the file
+//   2  bad arguments, --log and --png naming one file (by any path, or by names that differ
+//      only by ASCII case, one file where a folder folds case), either naming the file
 //      that standard output or standard error goes to (other than as the stream's own
 //      descriptor, /dev/stdout or /dev/stderr, which write to the stream itself; another
 //      open of that file, as /dev/fd/3 after `3>f >f`, is refused too), or a PNG asked for

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/case_folding_disk.h"
 #include "platform/testing/hang_guard.h"
 #include "platform/testing/sanitizer.h"
 #include "platform/testing/small_disk.h"
@@ -285,6 +286,10 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
       {R"("$0" pelimar --keys "$1" --log /dev/fd/3 --png "$2/x" 3>> "$2/x")", true},
       {R"("$0" pelimar --keys "$1" --log "$2/x" --png /dev/stdout >> "$2/x")", true},
       {R"(ln -s y "$2/a" && ln -s y "$2/b" && "$0" pelimar --keys "$1" --log "$2/a" --png "$2/b")", true},
+      // names that differ only by ASCII case: one file where a folder folds case, refused on any
+      {R"("$0" pelimar --keys "$1" --log "$2/X" --png "$2/x")", true},
+      {R"("$0" pelimar --keys "$1" --log "$2/OUT.LOG" --png "$2/out.log")", true},
+      {R"(mkdir "$2/a" "$2/A" && "$0" pelimar --keys "$1" --log "$2/a/n" --png "$2/A/n")", true},
       // the pipe of stdout, held by a child process too, named through its descriptor
       {R"(sleep 600 & "$0" pelimar --keys "$1" --log /proc/$!/fd/1 --png /dev/stdout; c=$?; kill $!; exit $c)", true},
       {R"(sleep 600 & "$0" pelimar --keys "$1" --log /proc/$!/fd/1 --png /proc/$$/fd/1; c=$?; kill $!; exit $c)",
@@ -310,7 +315,7 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(contents(folder.path() / "x"), "kept\n");
     std::vector<std::string> after = folder.names();
-    std::erase_if(after, [](const std::string& n) { return n == "l" || n == "h" || n == "a" || n == "b"; });
+    std::erase_if(after, [](const std::string& n) { return n == "l" || n == "h" || n == "a" || n == "b" || n == "A"; });
     EXPECT_EQ(after, before);
   }
 }
@@ -341,6 +346,8 @@ TEST(OutputFile, AFileThatIsStandardOutputOrErrorIsRefusedBeforeAnythingIsWritte
       {R"("$0" pelimar --keys "$1" "$3" /dev/stderr >> "$2/x" 2>> "$2/x")", "", "standard output", "kept\n", true},
       {R"("$0" pelimar --keys "$1" "$3" /dev/stdout >> "$2/x" 2>> "$2/x")", "", "standard error", "kept\n", true},
       {R"("$0" pelimar --keys "$1" "$3" /dev/stdin >> "$2/x" <> "$2/x")", "", "standard output", "kept\n"},
+      {R"("$0" pelimar --keys "$1" "$3" "$2/X" >> "$2/x")", "X", "standard output", "kept\n"},
+      {R"("$0" pelimar --keys "$1" "$3" /dev/fd/3 3>> "$2/X" >> "$2/x")", "", "standard output", "kept\n"},
       {R"("$0" pelimar --keys "$1" "$3" "$2/y" >> "$2/x")", "y", "", "kept\nstate=waiting\n"},
   };
   for (const char* option : {"--log", "--png"}) {
@@ -394,6 +401,33 @@ class BindMount {
   std::string refused_;
 };
 
+// A run of two names that may be one file: the script ($0 lesson-replay, $1 the keys, $2 a
+// folder) and what the refusal's line ends with (empty: not refused).
+struct OneFileCase {
+  const char* script;
+  const char* refusal;
+};
+
+// The end of a run of a case of two names that may be one file, its log named "n" in
+// `folder`, which holds "x" ("kept"): refused before anything is written, with one line ending
+// in `refusal`, "x" kept and "n" not made; or, where `refusal` is empty, run and both files
+// written, the picture as `png`.
+void expect_one_file_refused(const ChildRun& r, const char* refusal, const fs::path& folder, const fs::path& png) {
+  ASSERT_FALSE(r.hung) << r.output;
+  if (*refusal == '\0') {
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_TRUE(contents(png).starts_with("\x89PNG"));
+    EXPECT_FALSE(contents(folder / "n").empty());
+    return;
+  }
+  EXPECT_EQ(r.code, 2) << r.output;
+  EXPECT_TRUE(r.err.starts_with("lesson-replay: --") && r.err.ends_with(refusal) &&
+              std::count(r.err.begin(), r.err.end(), '\n') == 1)
+      << r.err;
+  EXPECT_EQ(contents(folder / "x"), "kept\n");
+  EXPECT_FALSE(fs::exists(folder / "n"));
+}
+
 // Two mount points of one folder, "a" and "b" (a bind mount): one name through each is one
 // file, whether it is there or not yet, and is refused as --log and --png naming one file, or
 // as a file that is standard output.
@@ -401,35 +435,51 @@ TEST(OutputFile, NamesThroughTwoMountPointsOfOneFolderAreOneFile) {
   const Folder folder;
   const BindMount bound(folder.path() / "a", folder.path() / "b");
   if (!bound.refused().empty()) GTEST_SKIP() << "a folder cannot be mounted a second time here: " << bound.refused();
-  struct Case {
-    const char* script;  // $1 the keys, $2 the folder, whose "a/x" holds "kept"
-    const char* refusal;  // what the line ends with; empty: not refused
-  } cases[] = {
+  const OneFileCase cases[] = {  // $2 the folder, whose "a/x" holds "kept"
       {R"("$0" pelimar --keys "$1" --log "$2/a/n" --png "$2/b/n")", "name one file: each needs its own\n"},
       {R"("$0" pelimar --keys "$1" --log "$2/a/x" --png "$2/b/x")", "name one file: each needs its own\n"},
       {R"("$0" pelimar --keys "$1" --log "$2/b/x" >> "$2/a/x")", "is the file standard output goes to: each needs its own\n"},
       {R"("$0" pelimar --keys "$1" --log "$2/a/n" --png "$2/b/m")", ""},
   };
-  for (const Case& c : cases) {
+  for (const OneFileCase& c : cases) {
     SCOPED_TRACE(c.script);
     std::error_code ignored;
     fs::remove(folder.path() / "a" / "n", ignored);
     fs::remove(folder.path() / "a" / "m", ignored);
     folder.write("a/x", "kept\n");
     const ChildRun r = shell(c.script, {kKeys, folder.path().string()});
-    ASSERT_FALSE(r.hung) << r.output;
-    if (*c.refusal == '\0') {
-      EXPECT_EQ(r.code, 0) << r.output;
-      EXPECT_TRUE(contents(folder.path() / "b" / "m").starts_with("\x89PNG"));
-      EXPECT_FALSE(contents(folder.path() / "a" / "n").empty());
-      continue;
-    }
-    EXPECT_EQ(r.code, 2) << r.output;
-    EXPECT_TRUE(r.err.starts_with("lesson-replay: --") && r.err.ends_with(c.refusal) &&
-                std::count(r.err.begin(), r.err.end(), '\n') == 1)
-        << r.err;
-    EXPECT_EQ(contents(folder.path() / "a" / "x"), "kept\n");
-    EXPECT_FALSE(fs::exists(folder.path() / "a" / "n"));
+    expect_one_file_refused(r, c.refusal, folder.path() / "a", folder.path() / "b" / "m");
+  }
+}
+
+// On a folder that folds case (exFAT, served through FUSE, which gives each name of one file
+// an inode number of its own), two names that differ only by case are one file: refused as
+// --log and --png naming one file, or as the file standard output goes to, whether the file
+// is there or not yet, nothing written.
+TEST(OutputFile, NamesInOtherCaseOnAFolderThatFoldsCaseAreOneFile) {
+  const platform::testing::CaseFoldingDisk disk;
+  if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
+  const OneFileCase cases[] = {  // $2 the disk's folder, whose "d/x" holds "kept"
+      {R"("$0" pelimar --keys "$1" --log "$2/d/OUT.LOG" --png "$2/d/out.log")", "name one file: each needs its own\n"},
+      {R"("$0" pelimar --keys "$1" --log "$2/d/X" --png "$2/d/x")", "name one file: each needs its own\n"},
+      {R"("$0" pelimar --keys "$1" --log "$2/D/n" --png "$2/d/N")", "name one file: each needs its own\n"},
+      {R"("$0" pelimar --keys "$1" --log "$2/d/X" >> "$2/d/x")", "is the file standard output goes to: each needs its own\n"},
+      {R"("$0" pelimar --keys "$1" --log "$2/d/n" --png "$2/D/m")", ""},
+  };
+  for (const OneFileCase& c : cases) {
+    SCOPED_TRACE(c.script);
+    std::error_code ignored;
+    fs::remove_all(disk.path() / "d", ignored);
+    fs::create_directory(disk.path() / "d");
+    std::ofstream(disk.path() / "d" / "x") << "kept\n";
+    const ChildRun r = shell(c.script, {kKeys, disk.path().string()});
+    expect_one_file_refused(r, c.refusal, disk.path() / "d", disk.path() / "d" / "m");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(disk.path() / "d")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    const std::vector<std::string> made = *c.refusal == '\0' ? std::vector<std::string>{"m", "n", "x"}
+                                                               : std::vector<std::string>{"x"};
+    EXPECT_EQ(names, made);
   }
 }
 

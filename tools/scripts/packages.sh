@@ -1,11 +1,11 @@
 # Sourced by ./run and ./test: installs the Debian packages the build needs when any is
 # missing (as root), or prints the exact apt-get line and stops; Python writes the fuzz seeds
 # at build time (fuzz/make_seeds.py). `ensure_packages test` adds what only the tests need:
-# clang 14 with its fuzzer library, the desktop-entry checker and the X tools that read a
-# window's class.
+# clang 14 with its fuzzer library, the desktop-entry checker, the X tools that read a
+# window's class and the exFAT tools that give a test a folder that folds case.
 LESSON_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libx11-dev libxcb1-dev libxcb-damage0-dev libcairo2-dev libfontconfig-dev
 libfreetype-dev libgtest-dev libbenchmark-dev fonts-ipafont-gothic fonts-liberation xvfb xauth python3"
-LESSON_TEST_PACKAGES="clang clang-14 libclang-rt-14-dev desktop-file-utils x11-utils"
+LESSON_TEST_PACKAGES="clang clang-14 libclang-rt-14-dev desktop-file-utils x11-utils exfatprogs exfat-fuse"
 
 ensure_packages() {
   local missing="" wanted="$LESSON_PACKAGES"
