@@ -254,7 +254,8 @@ constexpr const char* kUsage =
     "usage: window_bench start [SINCE_NS] | walk KEYS_FILE | prompt KEYS SECONDS [--png FILE]";
 
 // What --help prints after the usage.
-constexpr const char* kHelp =
+std::string help() {
+  return
     "Runs pelimar in a window of the screen's size, driven by keys, and prints what a user waits for:\n"
     "  start [SINCE_NS]      ms from SINCE_NS (date +%s%N, within the hour before) or from its own\n"
     "                        start until the main menu is on the screen, and the CPU ms it took\n"
@@ -262,10 +263,12 @@ constexpr const char* kHelp =
     "  prompt KEYS SECONDS   the CPU seconds used while the prompt the keys lead to waits SECONDS\n"
     "  --png FILE            also writes the page as last shown (once at most)\n"
     "Keys are escaped as for lesson-replay (\\n is Enter); a key file holds them on one line or\n"
-    "several and may be of any length (KEYS, one argument, at most 131071 bytes).\n"
+    "several and may be of any length (KEYS, one argument, at most " + std::to_string(platform::kLongestArgument) +
+    " bytes).\n"
     "Exit codes: 0 measured; 2 bad arguments, keys refused, no fonts or display; 1 the error\n"
     "screen, the picture or the figures not written, an X request failed, or memory ran out;\n"
     "3 the run ended before its figures were measured.\n";
+}
 
 // The refusal of a command line: one line naming what is wrong, with the usage.
 int usage(const std::string& why) {
@@ -529,7 +532,7 @@ int main(int argc, char** argv) {
   platform::ignore_file_size_signal();  // the figures too may go to a file past the limit
   platform::ignore_broken_pipe_signal();
   if (argc >= 2 && std::string_view(argv[1]) == "--help")
-    return platform::print_usage("window_bench", std::string(kUsage) + "\n" + kHelp);
+    return platform::print_usage("window_bench", std::string(kUsage) + "\n" + help());
   Request request;
   if (const std::optional<int> refused = read_command_line({argv + 1, argv + argc}, started, request)) return *refused;
   return measure(request);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/command_line.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/child_run.h"
 
@@ -141,7 +142,8 @@ TEST(WindowBenchCommandLine, HelpPrintsTheUsageOnStdoutBeforeAnyWindow) {
   EXPECT_TRUE(r.out.starts_with("usage: window_bench start [SINCE_NS] | walk KEYS_FILE | prompt KEYS SECONDS"
                                 " [--png FILE]\n"))
       << r.out;
-  for (const char* part : {"walk KEYS_FILE", "131071 bytes", "Exit codes"})
+  const std::string keys_limit = std::to_string(platform::kLongestArgument) + " bytes";
+  for (const std::string& part : {std::string("walk KEYS_FILE"), keys_limit, std::string("Exit codes")})
     EXPECT_NE(r.out.find(part), std::string::npos) << part << " in\n" << r.out;
 }
 

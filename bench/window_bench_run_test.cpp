@@ -266,8 +266,9 @@ TEST_F(WindowBenchRun, FiguresThatCannotBeWrittenAreOneLineAndCode1) {
 }
 
 // A picture on a disk that fills while it is written, or was full before: one line naming the
-// system's reason, 1, and no half picture: no file where there was none, an empty one where
-// one was.
+// system's reason (and no other writer), 1, and no half picture: no file where there was none,
+// an empty one where one was. So too on images whose times are whole seconds, too coarse to
+// show each write, left 32 KiB of room (the picture is some 37 KB).
 TEST_F(WindowBenchRun, APictureOnADiskThatFillsIsOneLineAndNoHalfFile) {
   using platform::testing::SmallDisk;
   OwnServer server;
@@ -277,21 +278,27 @@ TEST_F(WindowBenchRun, APictureOnADiskThatFillsIsOneLineAndNoHalfFile) {
     std::size_t kib;
     bool full;
     bool existing;  // a file there before: left empty, as `>` left it
+    SmallDisk::Kind kind = SmallDisk::Kind::tmpfs;
+    std::size_t room = 0;  // KiB left on a full disk
   } cases[] = {
       {"a disk of 8 KiB", 8, false, false},
       {"a full disk", 256, true, false},
       {"a file on a full disk", 256, true, true},
+      {"ext2 filling", 4096, true, false, SmallDisk::Kind::ext2, 32},
+      {"a file on ext2 filling", 4096, true, true, SmallDisk::Kind::ext2, 32},
+      {"ext3 filling", 4096, true, false, SmallDisk::Kind::ext3, 32},
+      {"ext4 with small inodes filling", 4096, true, false, SmallDisk::Kind::ext4_small_inodes, 32},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const SmallDisk disk(SmallDisk::Kind::tmpfs, c.kib);
+    const SmallDisk disk(c.kind, c.kib);
     if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
     const std::string png = (disk.path() / "page.png").string();
     if (c.existing) {
       std::ofstream(png) << "an earlier file\n";
     }
     if (c.full) {
-      ASSERT_EQ(disk.fill(), "");
+      ASSERT_EQ(disk.fill(c.room), "");
     }
     const ChildRun r = platform::testing::run_child({WINDOW_BENCH, "prompt", kPromptKeys, "0.1", "--png", png},
                                                   x_display_env(server.display()));

@@ -1,11 +1,12 @@
 # lesson_program(NAME): the lesson program NAME, made from the folder whose CMakeLists.txt
-# calls it. The folder's sources (every .cpp but the *_test.cpp) make its library, named
-# after the folder; the folder's program.h declares the program's start-up,
-# FOLDER::run_NAME(platform::Surface&). The program's title, NAME with a capital first
-# letter, is spelled here only: the executable NAME hands the start-up to the window
+# calls it, NAME/ (its code in namespace NAME). The folder's sources and those of its rooms
+# (every .cpp under it but the *_test.cpp) make its library, NAME_lessons; the folder's
+# program.h declares the program's start-up, NAME::run_NAME(platform::Surface&). The program's title, NAME with a capital
+# first letter, is spelled here only: the executable NAME hands the start-up to the window
 # back-end under it, and the library's program.cpp has it as LESSON_PROGRAM_TITLE for the
-# main menu's heading. The *_test.cpp make FOLDER_tests. The program is installed and added to the program list (the global
-# properties below, read back by the top-level CMakeLists.txt).
+# main menu's heading. The *_test.cpp under the folder make NAME_tests. The program is
+# installed and added to the program list (the global properties below, read back by the
+# top-level CMakeLists.txt).
 set(LESSON_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 function(lesson_program name)
   cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
@@ -13,27 +14,29 @@ function(lesson_program name)
   string(SUBSTRING ${name} 1 -1 rest)
   string(TOUPPER ${first} first)
   set(title ${first}${rest})
-  set(entry ${folder}::run_${name})
+  set(entry ${name}::run_${name})
+  set(library ${name}_lessons)
 
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
-  add_library(${folder} STATIC ${sources})
-  target_link_libraries(${folder} PUBLIC shell)
+  add_library(${library} STATIC ${sources})
+  target_link_libraries(${library} PUBLIC shell)
   set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/program.cpp APPEND PROPERTY
                COMPILE_DEFINITIONS LESSON_PROGRAM_TITLE="${title}")
 
   configure_file(${LESSON_CMAKE_DIR}/program_main.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/main.cpp @ONLY)
   add_executable(${name} ${CMAKE_CURRENT_BINARY_DIR}/main.cpp)
-  target_link_libraries(${name} PRIVATE ${folder} platform_window)
+  target_link_libraries(${name} PRIVATE ${library} platform_window)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(tests)
-    lesson_tests(${folder}_tests LIBS ${folder} replay SOURCES ${tests})
+    lesson_tests(${name}_tests LIBS ${library} replay SOURCES ${tests})
   endif()
 
   set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_NAMES ${name})
   set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_FOLDERS ${folder})
+  set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_LIBRARIES ${library})
   set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_TITLES ${title})
   set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_ENTRIES ${entry})
 endfunction()

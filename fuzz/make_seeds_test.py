@@ -86,20 +86,20 @@ class MakeSeeds(unittest.TestCase):
         self.assertEqual(self.base, seeds_of(make_seeds.TOP))
 
     def test_lesson_code_changes_are_followed(self):
-        unit1 = "volume1/unit1.cpp"
+        unit1 = "pelimar/unit1/unit.cpp"
         literal = "足した文字列"
         include = '#include "shell/pages/unit_frame.h"'
         cases = [
             ("an include and a literal", [(unit1, include, f'{include}\n#include "shell/no_such_header.h"'),
-                                          (unit1, "namespace volume1 {",
-                                           f'namespace volume1 {{\nconst char* const kAdded = "{literal}";')],
+                                          (unit1, "namespace pelimar {",
+                                           f'namespace pelimar {{\nconst char* const kAdded = "{literal}";')],
              {"text": {literal.encode()}}),
             ("a literal in a room of the shell", [("shell/pages/page_steps.cpp", "namespace shell",
                                                     f'const char* const kAdded = "{literal}";\nnamespace shell')],
              {"text": {literal.encode()}}),
-            ("a literal in a comment", [(unit1, "namespace volume1 {", f'// "{literal}"\nnamespace volume1 {{')], {}),
-            ("an escape in a literal", [(unit1, "namespace volume1 {",
-                                         'namespace volume1 {\nconst char* const kAdded = "a\\"b\\\\c\\x41\\101\\n";')],
+            ("a literal in a comment", [(unit1, "namespace pelimar {", f'// "{literal}"\nnamespace pelimar {{')], {}),
+            ("an escape in a literal", [(unit1, "namespace pelimar {",
+                                         'namespace pelimar {\nconst char* const kAdded = "a\\"b\\\\c\\x41\\101\\n";')],
              {"text": {b'a"b\\cAA\n'}}),
         ]
         for what, edits, added in cases:
@@ -189,7 +189,7 @@ class MakeSeeds(unittest.TestCase):
                 self.assertIn(tool, str(e.exception))
 
     def test_a_program_list_it_cannot_take_stops_it(self):
-        for args in [[], ["pelimar"], ["pelimar=volume1", "=volume2"], ["pelimar=../volume1"]]:
+        for args in [[], ["pelimar"], ["pelimar=pelimar", "=halvoric"], ["pelimar=../pelimar"]]:
             with self.subTest(args):
                 with self.assertRaises(make_seeds.SeedError):
                     make_seeds.program_list(args)
@@ -202,7 +202,7 @@ class MakeSeeds(unittest.TestCase):
         target, listed = (out / "stamp.d").read_text().replace("\\\n", " ").split(": ", 1)
         self.assertEqual(target, str((out / "stamp").resolve()))
         listed = set(listed.split())
-        for name in ["volume1/unit1.cpp", "shell", "shell/figures", "typeset", "applications"]:
+        for name in ["pelimar/unit1/unit.cpp", "pelimar/unit1", "shell", "shell/figures", "typeset", "dunsetra"]:
             self.assertIn(str((self.pristine / name).resolve()), listed, name)
         written = {f"{p.parent.name}/{p.name}": p.read_bytes() for p in out.glob("*/*")}
         self.assertEqual(written, make_seeds.every_seed(make_seeds.Sources(self.pristine), PROGRAMS, facts()))

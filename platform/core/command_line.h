@@ -9,6 +9,11 @@
 
 namespace platform {
 
+// The most bytes one argument of a command line holds: the system's limit (32 pages of 4096
+// bytes with the closing zero), past which the shell cannot start the program ("Argument list
+// too long"). The tools' usage says it of a key script given as one argument.
+inline constexpr int kLongestArgument = 131071;
+
 // How many characters of a value a message shows before cutting it.
 inline constexpr int kQuotedChars = 64;
 

@@ -88,23 +88,4 @@ class Array {
   std::vector<T> items_;
 };
 
-// A two-dimensional array with indices 0..bound1 by 0..bound2.
-template <class T>
-class Array2 {
- public:
-  Array2(int bound1, int bound2)
-      : b1_(bound1), b2_(bound2), items_(static_cast<std::size_t>(bound1 + 1) * (bound2 + 1)) {}
-  T& operator()(float i, float j, SourceLocation where = SourceLocation::current()) {
-    int a = to_int(i, where), b = to_int(j, where);
-    if (a < 0 || a > b1_ || b < 0 || b > b2_) fail(kSubscript, where);
-    return items_[static_cast<std::size_t>(a) * (b2_ + 1) + b];
-  }
-  int bound1() const { return b1_; }
-  int bound2() const { return b2_; }
-
- private:
-  int b1_, b2_;
-  std::vector<T> items_;
-};
-
 }  // namespace rt

@@ -100,11 +100,6 @@ TEST(Array, IndexOutOfRangeIsError9) {
       EXPECT_EQ(e.number, rt::kSubscript);
     }
   }
-  rt::Array2<float> g(10, 2);
-  g(10, 2) = 3;
-  EXPECT_EQ(g(10, 2), 3);
-  EXPECT_THROW(g(11, 0), rt::Error);
-  EXPECT_THROW(g(0, 3), rt::Error);
 }
 
 }  // namespace

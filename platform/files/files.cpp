@@ -140,8 +140,81 @@ bool unchanged(const struct stat& a, const struct stat& b) {
          same_time(a.st_ctim, b.st_ctim);
 }
 
-// Starts noting a write to the regular file `fd` (`st`) in `output`, pending for the handler.
-// The ending signals must be held.
+// A write lease on output's file, held while it is written, where the kernel grants one: only
+// while no other open of the file exists, to its owner or a process that may take leases. Any
+// other process's open of the file (to read or to write) or truncate breaks it: the kernel
+// signals the holder and keeps the other waiting until the lease is released. A lease held
+// unbroken from before the run's first byte to its take-back shows that no other process
+// opened the file meanwhile, where the file's change time is too coarse to show each write
+// (ext2, ext3, ext4 with small inodes, FAT: a second). The break comes as SIGURG, ignored by
+// default, so that one coming after the write ends nothing; its handler releases the lease at
+// once, not keeping the other waiting, and notes the break.
+constexpr int kLeaseBroken = SIGURG;
+volatile std::sig_atomic_t leased_fd = -1;   // output's descriptor while it holds the lease
+volatile std::sig_atomic_t lease_broken = 0;  // another opened the file since the lease was taken
+struct sigaction break_before {};            // SIGURG's action before the lease
+int break_signal_before = 0;                 // the open's signal and owner before the lease
+struct f_owner_ex owner_before {};
+
+// SIGURG's handler while a lease is held. A release the kernel refuses leaves nothing else to
+// do: the kernel then ends the lease itself once the other has waited its time (lease-break-
+// time), and the break is noted either way.
+void release_broken_lease(int, siginfo_t*, void*) {
+  const int error = errno;
+  if (const int fd = leased_fd; fd >= 0) {
+    lease_broken = 1;
+    (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+  }
+  errno = error;
+}
+
+// Puts back SIGURG's action and the open's signal and owner as they were before the lease;
+// whether all went back. Only calls that a signal's handler may make.
+bool put_back_before_lease(int fd) {
+  const bool open_as_before =
+      ::fcntl(fd, F_SETSIG, break_signal_before) == 0 && ::fcntl(fd, F_SETOWN_EX, &owner_before) == 0;
+  return ::sigaction(kLeaseBroken, &break_before, nullptr) == 0 && open_as_before;
+}
+
+// Takes a write lease on `fd`, output's file; whether the kernel granted it. The ending
+// signals must be held.
+bool take_lease(int fd) {
+  struct sigaction a {};
+  a.sa_sigaction = release_broken_lease;
+  a.sa_flags = SA_SIGINFO | SA_RESTART | SA_ONSTACK;
+  ::sigemptyset(&a.sa_mask);
+  break_signal_before = ::fcntl(fd, F_GETSIG);
+  if (break_signal_before < 0 || ::fcntl(fd, F_GETOWN_EX, &owner_before) != 0 ||
+      ::sigaction(kLeaseBroken, &a, &break_before) != 0)
+    return false;
+  lease_broken = 0;
+  leased_fd = fd;
+  if (::fcntl(fd, F_SETSIG, kLeaseBroken) == 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) return true;
+  leased_fd = -1;
+  (void)put_back_before_lease(fd);  // no lease, whatever else could not be put back
+  return false;
+}
+
+// Releases output's lease, if it holds one, and puts back what it changed; whether all went.
+// The ending signals must be held. A lease that cannot be released goes with the file's last
+// close, a signal that comes for it after is ignored (SIGURG's default) or another handler's.
+// Only calls that a signal's handler may make.
+bool release_lease() {
+  const int fd = leased_fd;
+  if (fd < 0) return true;
+  leased_fd = -1;
+  const bool released = ::fcntl(fd, F_SETLEASE, F_UNLCK) == 0;
+  return put_back_before_lease(fd) && released;
+}
+
+// Whether output's file has been leased, unbroken, since before the run's first byte: no other
+// process has opened it meanwhile. Only calls that a signal's handler may make.
+bool leased_alone() {
+  return leased_fd == output.fd && !lease_broken && ::fcntl(output.fd, F_GETLEASE) == F_WRLCK;
+}
+
+// Starts noting a write to the regular file `fd` (`st`) in `output`, pending for the handler,
+// under a lease where one is granted. The ending signals must be held.
 void start_output(int fd, const struct stat& st, bool stream, const std::string& created) {
   output = Output{};
   output.fd = fd;
@@ -149,6 +222,8 @@ void start_output(int fd, const struct stat& st, bool stream, const std::string&
   if (created.size() < sizeof output.created) std::memcpy(output.created, created.c_str(), created.size() + 1);
   if (!stream) output.first = output.end = 0;  // emptied or made by the open
   output.noted = st;
+  // Noted again under the lease: what another wrote before it is no change of this run's.
+  if (take_lease(fd) && ::fstat(fd, &output.noted) != 0) output.noted = st;
   output_pending = 1;
 }
 
@@ -204,7 +279,8 @@ enum class TakenBack { yes, others, cannot_tell };
 
 // Takes back what output's run wrote to its file, open as `fd` (output.fd, or the file opened
 // again), when it knows the file holds nothing but: the same file, unchanged since the run's
-// last change, that change shown in its change time, and no bytes of another's in it. A file
+// last change, that change shown in its change time or no other process's open of the file
+// since before the run's first byte (leased_alone), and no bytes of another's in it. A file
 // made here is removed, one that was there left empty as `>` leaves it, a stream cut back to
 // where the run's bytes began. It makes only calls that a signal's handler may make.
 TakenBack take_back(int fd) {
@@ -212,7 +288,7 @@ TakenBack take_back(int fd) {
   if (::fstat(fd, &now) != 0 || now.st_dev != output.noted.st_dev || now.st_ino != output.noted.st_ino)
     return TakenBack::cannot_tell;
   if (output.others || !unchanged(now, output.noted)) return TakenBack::others;
-  if (output.blind) return TakenBack::cannot_tell;
+  if (output.blind && !leased_alone()) return TakenBack::cannot_tell;
   if (output.first < 0) return TakenBack::yes;  // nothing written yet
   struct stat named {};
   if (output.created[0] != '\0' && ::lstat(output.created, &named) == 0 && named.st_dev == now.st_dev &&
@@ -240,6 +316,7 @@ std::string write_started_output(std::string_view bytes) {
     why = failed(why, take_back(output.fd));
   }
   const EndingSignalsHeld held;
+  (void)release_lease();  // the write is done: nothing more to do for what could not be
   output_pending = 0;
   return why;
 }
@@ -286,6 +363,7 @@ bool fault(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGILL ||
 void take_back_and_end(int sig, siginfo_t* info, void*) {
   remove_temporary_file();
   if (output_pending) (void)take_back(output.fd);
+  (void)release_lease();  // a stream's open outlives the process: its lease would keep others waiting
   output_pending = 0;
   ::sigaction(sig, &ending_before[sig], nullptr);
   // A fault the kernel found comes again, with what it found, to what handled it before; any

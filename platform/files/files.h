@@ -33,14 +33,28 @@ std::string read_file(const std::string& path, std::string& text);
 // A failed write, or one ended by a signal (take_back_writes_on_signals), takes back what it
 // wrote: a file it created is removed, a regular file it opened is cut back to where its bytes
 // began (an existing file is then empty, its old content having gone when it was opened, as
-// with `>`). It takes back only what it knows to be its own. It notes the file's size and
-// change time after each of its writes and checks them before the next: a file that another
-// writer has written to since (over its bytes, even with the same bytes, between them or
-// after them) is left as it is, and so is one whose change time did not show this write's
-// own changes (a file system that cannot tell them apart). Either way the reason returned
-// says so after the system's. A write that a full disk or quota refuses (ENOSPC, EDQUOT) has
-// stamped the file's times, but left its size and bytes: those times are noted as its own,
-// so that what it wrote before is taken back.
+// with `>`). It takes back only what it knows to be its own; three things tell another writer:
+//   - the file's size and the place each of its writes landed, noted after each write and
+//     checked before the next and at the end: bytes of another's between or after its own,
+//     or the file cut; on any file system;
+//   - the file's change time, noted alike: bytes written over its own, even the same bytes,
+//     where the file system's times show each write (a tmpfs, an ext4 with its usual inodes);
+//   - a write lease on the file (fcntl F_SETLEASE), taken before its first byte where the
+//     kernel grants one: no other open of the file is there (a file it made or opened, a
+//     stream the caller opened for it alone), the caller owns the file or may take leases, and
+//     the file system keeps leases (a local one). Any other process's open or truncate of the
+//     file breaks it, and the write releases it at once. Held unbroken to the take-back, it
+//     shows that no other process opened the file, so that the take-back holds where times
+//     are too coarse to show each write (whole seconds: ext2, ext3 and ext4 made with 128-byte
+//     inodes, FAT) as well.
+// A file that another writer has written to is left as it is, and so is one whose change time
+// did not show this write's own changes when it held no lease to the end (refused, or broken
+// by another's open): it cannot tell. Either way the reason returned says so after the
+// system's. Bytes written over a stream's, keeping its size, by a process sharing the caller's
+// own open of it (a shell's `{ ...; } >> f`) break no lease: they show only in its times. A
+// write that a full disk or quota refuses (ENOSPC, EDQUOT) has stamped the file's times, but
+// left its size and bytes: those times are noted as its own, so that what it wrote before is
+// taken back.
 std::string write_output(const std::string& path, std::string_view bytes);
 
 // Whether two names lead to one file, the way write_output follows them: through links, hard

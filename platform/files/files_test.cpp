@@ -363,7 +363,8 @@ TEST(Files, AFailedWriteLeavesNoHalfFile) {
 // A disk that fills (a tmpfs, an ext4 image, one already full) refuses a write only after it
 // has stamped the file's modification and change times: that change is the failed write's
 // own, not another writer's, and its bytes are taken back as under the size limit, with the
-// system's reason alone. The disk is full before the write where it says so, each file there
+// system's reason alone; so too where the times are whole seconds (ext2, ext3, ext4 with small
+// inodes), and the write's own changes do not show in them. The disk is full before the write where it says so, each file there
 // before made first.
 TEST(Files, AFailedWriteOnADiskThatFillsLeavesNoHalfFile) {
   using platform::testing::SmallDisk;
@@ -377,6 +378,11 @@ TEST(Files, AFailedWriteOnADiskThatFillsLeavesNoHalfFile) {
       {"a tmpfs of 1 MiB", SmallDisk::Kind::tmpfs, 1024, false},
       {"a full tmpfs", SmallDisk::Kind::tmpfs, 256, true},
       {"an ext4 image of 8 MiB", SmallDisk::Kind::ext4, 8192, false},
+      // file systems whose times are whole seconds, too coarse to show each write
+      {"an ext2 image of 4 MiB", SmallDisk::Kind::ext2, 4096, false},
+      {"an ext3 image of 4 MiB", SmallDisk::Kind::ext3, 4096, false},
+      {"an ext4 image of 4 MiB with small inodes", SmallDisk::Kind::ext4_small_inodes, 4096, false},
+      {"a full ext2 image", SmallDisk::Kind::ext2, 4096, true},
   };
   struct Case {
     const char* what;
@@ -426,76 +432,106 @@ TEST(Files, AFailedWriteOnADiskThatFillsLeavesNoHalfFile) {
 }
 
 // Two writers of one file: while a write_output is failing (past the size limit), another
-// writer writes to the same file. The failed write takes back only what it knows to be its
-// own: the other writer's bytes are never cut away, even bytes equal to its own written over
-// them, and a file made by the failed write is not removed with them in it; its reason says
-// the file was left. The child is held at its second write to the file, the one that fails,
-// while the other writer writes.
+// process opens the same file and writes to it. The failed write takes back only what it
+// knows to be its own: the other writer's bytes are never cut away, even bytes equal to its
+// own written over them, and a file made by the failed write is not removed with them in it;
+// its reason says the file was left. With no other writer it is taken back, on a file system
+// whose change times show each write (a tmpfs) and on one whose times are whole seconds (ext2),
+// where the lease the write holds on the file tells that no other process opened it. The child
+// is held at its second write to the file, the one that fails, while the other writer writes.
 TEST(WriteOutput, AFailedWriteNeverCutsAwayAnotherWritersBytes) {
+  using platform::testing::SmallDisk;
   const platform::testing::HangGuard guard("a write held while another writer writes");
   constexpr rlim_t kLimit = 64;
   const std::string big(4096, 'x');
   const auto append = [](const fs::path& f) {
     const int fd = open(f.c_str(), O_WRONLY | O_APPEND);
-    EXPECT_TRUE(fd >= 0 && platform::write_all(fd, "LATER\n"));
-    close(fd);
+    const bool wrote = fd >= 0 && platform::write_all(fd, "LATER\n");
+    return close(fd) == 0 && wrote;
   };
   const auto write_over = [](const std::string& bytes, off_t at) {
     return [bytes, at](const fs::path& f) {
       const int fd = open(f.c_str(), O_WRONLY);
-      EXPECT_TRUE(fd >= 0 && pwrite(fd, bytes.data(), bytes.size(), at) == static_cast<ssize_t>(bytes.size()));
-      close(fd);
+      const bool wrote = fd >= 0 && pwrite(fd, bytes.data(), bytes.size(), at) == static_cast<ssize_t>(bytes.size());
+      return close(fd) == 0 && wrote;
     };
   };
-  const std::string left = "File too large (left as it is: another writer has written to it)";
+  const std::string too_large = "File too large";
+  const std::string left = too_large + " (left as it is: another writer has written to it)";
+  // Bytes written over others of the same size change only the file's times: in whole seconds,
+  // they may not show.
+  const std::string left_or_unknown = too_large + " (left as it is: cannot tell whether another writer has written to it)";
   struct Case {
     const char* what;
     std::optional<std::string> old;  // the file there before, if any
     bool to_stdout;                  // the name is /dev/stdout, appending to the file
-    std::function<void(const fs::path&)> other_writer;
-    std::string after;
+    std::function<bool(const fs::path&)> other_writer;  // none: the file is taken back
+    std::optional<std::string> after;                   // none: no file
+    bool same_size = false;  // the other writer leaves the size as it was
   } cases[] = {
       {"a file, another writer appending", "old\n", false, append, std::string(kLimit, 'x') + "LATER\n"},
       {"a new file, another writer appending", std::nullopt, false, append, std::string(kLimit, 'x') + "LATER\n"},
       {"a file, another writer writing over it", "old\n", false, write_over("OTHER", 0),
-       "OTHER" + std::string(kLimit - 5, 'x')},
+       "OTHER" + std::string(kLimit - 5, 'x'), true},
       {"a file, another writer writing the same bytes over it", "old\n", false, write_over("xxxxx", 0),
-       std::string(kLimit, 'x')},
+       std::string(kLimit, 'x'), true},
       {"a new file, another writer writing the same bytes over it", std::nullopt, false,
-       write_over(std::string(kLimit, 'x'), 0), std::string(kLimit, 'x')},
+       write_over(std::string(kLimit, 'x'), 0), std::string(kLimit, 'x'), true},
       {"an appended stream, another writer appending", "EARLIER\n", true, append,
        "EARLIER\n" + std::string(kLimit - 8, 'x') + "LATER\n"},
       {"an appended stream, another writer writing the same bytes over it", "EARLIER\n", true, write_over("xx", 8),
-       "EARLIER\n" + std::string(kLimit - 8, 'x')},
+       "EARLIER\n" + std::string(kLimit - 8, 'x'), true},
+      {"a file, no other writer", "old\n", false, nullptr, ""},
+      {"a new file, no other writer", std::nullopt, false, nullptr, std::nullopt},
+      {"an appended stream, no other writer", "EARLIER\n", true, nullptr, "EARLIER\n"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Folder folder;
-    const fs::path f = folder.path() / "f";
-    if (c.old) make(f, *c.old);
-    const platform::testing::Child child = platform::testing::start_in_child([&] {
-      const int result_fd = dup(1);  // kept apart from the stream stdout may become
-      if (c.to_stdout) {
-        const int fd = open(f.c_str(), O_WRONLY | O_APPEND);
-        if (fd < 0 || dup2(fd, 1) < 0) return 125;
-        close(fd);
+  for (const bool coarse : {false, true}) {
+    std::optional<SmallDisk> disk;
+    std::optional<Folder> folder;
+    if (coarse) {
+      disk.emplace(SmallDisk::Kind::ext2, 4096);
+      if (!disk->refused().empty()) GTEST_SKIP() << disk->refused();
+    } else {
+      folder.emplace();
+    }
+    const fs::path dir = coarse ? disk->path() : folder->path();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (coarse ? " on ext2" : ""));
+      const fs::path f = dir / "f";
+      fs::remove(f);
+      if (c.old) make(f, *c.old);
+      const platform::testing::Child child = platform::testing::start_in_child([&] {
+        const int result_fd = dup(1);  // kept apart from the stream stdout may become
+        if (c.to_stdout) {
+          const int fd = open(f.c_str(), O_WRONLY | O_APPEND);
+          if (fd < 0 || dup2(fd, 1) < 0) return 125;
+          close(fd);
+        }
+        platform::keep_started_descriptors();  // as a tool does first, once its streams are set up
+        const rlimit limit{kLimit, kLimit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || !platform::testing::let_parent_trace()) return 125;
+        const std::string why = platform::write_output(c.to_stdout ? "/dev/stdout" : f.string(), big);
+        return platform::write_all(result_fd, why) ? 0 : 1;
+      });
+      ASSERT_TRUE(platform::testing::take_child(child.pid));
+      const bool held = platform::testing::stop_at_write(
+          child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); }, 2);
+      const bool wrote = held && (!c.other_writer || platform::testing::write_as_another_process(
+                                                         child.pid, f, [&] { return c.other_writer(f); }));
+      platform::testing::let_go(child.pid);
+      const platform::testing::ChildRun r = platform::testing::finish_child(child);
+      ASSERT_TRUE(held) << "no second write to the file: " << r.output;
+      EXPECT_TRUE(wrote);
+      EXPECT_EQ(r.code, 0);
+      if (!c.other_writer) EXPECT_EQ(r.out, too_large);
+      else if (coarse && c.same_size) EXPECT_TRUE(r.out == left || r.out == left_or_unknown) << r.out;
+      else EXPECT_EQ(r.out, left);
+      if (c.after) {
+        EXPECT_EQ(contents(f), *c.after);
+      } else {
+        EXPECT_FALSE(fs::exists(f));
       }
-      platform::keep_started_descriptors();  // as a tool does first, once its streams are set up
-      const rlimit limit{kLimit, kLimit};
-      if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || !platform::testing::let_parent_trace()) return 125;
-      const std::string why = platform::write_output(c.to_stdout ? "/dev/stdout" : f.string(), big);
-      return platform::write_all(result_fd, why) ? 0 : 1;
-    });
-    ASSERT_TRUE(platform::testing::take_child(child.pid));
-    const bool held = platform::testing::stop_at_write(
-        child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); }, 2);
-    if (held) c.other_writer(f);
-    platform::testing::let_go(child.pid);
-    const platform::testing::ChildRun r = platform::testing::finish_child(child);
-    ASSERT_TRUE(held) << "no second write to the file: " << r.output;
-    EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, left);
-    EXPECT_EQ(contents(f), c.after);
+    }
   }
 }
 

@@ -10,9 +10,14 @@
 
 namespace platform::testing {
 
+// The pixels of a rectangle of the canvas (0x00RRGGBB words), row by row.
+inline std::vector<std::uint32_t> read_pixels(const Canvas& c, const DeviceRect& r) {
+  return pixels_in(c.pixels(), c.stride(), r);
+}
+
 // Every pixel of the canvas, 0xRRGGBB, row by row.
 inline std::vector<std::uint32_t> all_pixels(const Canvas& c) {
-  std::vector<std::uint32_t> px = c.read({0, 0, c.width(), c.height()});
+  std::vector<std::uint32_t> px = read_pixels(c, {0, 0, c.width(), c.height()});
   for (std::uint32_t& p : px) p &= 0xFFFFFF;
   return px;
 }

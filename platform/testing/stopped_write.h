@@ -4,6 +4,7 @@
 // (child_process.h) and traced with ptrace(2): it waits for nothing but the write itself.
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <functional>
 #include <string>
 
@@ -37,9 +39,10 @@ inline std::string descriptor_path(pid_t pid, unsigned long long fd) {
   return n > 0 ? std::string(buf.data(), static_cast<std::size_t>(n)) : std::string();
 }
 
-// Runs the taken child until it starts its `nth` write (from 1) to a file whose path `wanted`
-// accepts, and leaves it stopped there, the write not yet made. False if it ended first.
-inline bool stop_at_write(pid_t pid, const std::function<bool(const std::string&)>& wanted, int nth = 1) {
+// Runs the taken child until it starts a call that `wanted` accepts (by its number and first
+// three arguments) and leaves it stopped there, the call not yet made; signals for the child
+// are handed on as it goes. False if it ended first.
+inline bool stop_at_call(pid_t pid, const std::function<bool(const __ptrace_syscall_info&)>& wanted) {
   for (int status = 0, pass = 0;;) {
     if (::ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(pass))) != 0 || ::waitpid(pid, &status, 0) != pid) return false;
     pass = 0;
@@ -50,12 +53,45 @@ inline bool stop_at_write(pid_t pid, const std::function<bool(const std::string&
       continue;
     }
     __ptrace_syscall_info info{};
-    if (::ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info) <= 0 || info.op != PTRACE_SYSCALL_INFO_ENTRY)
-      continue;
-    const auto nr = info.entry.nr;
-    if (nr != SYS_write && nr != SYS_pwrite64 && nr != SYS_writev) continue;
-    if (wanted(descriptor_path(pid, info.entry.args[0])) && --nth == 0) return true;
+    if (::ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info) > 0 && info.op == PTRACE_SYSCALL_INFO_ENTRY &&
+        wanted(info))
+      return true;
   }
+}
+
+// Runs the taken child until it starts its `nth` write (from 1) to a file whose path `wanted`
+// accepts, and leaves it stopped there, the write not yet made. False if it ended first.
+inline bool stop_at_write(pid_t pid, const std::function<bool(const std::string&)>& wanted, int nth = 1) {
+  return stop_at_call(pid, [&](const __ptrace_syscall_info& call) {
+    const auto nr = call.entry.nr;
+    return (nr == SYS_write || nr == SYS_pwrite64 || nr == SYS_writev) &&
+           wanted(descriptor_path(pid, call.entry.args[0])) && --nth == 0;
+  });
+}
+
+// While the child is stopped at a write to `path` (stop_at_write), `another` writes to the file
+// as another process would: in a process of its own, which opens the file itself. A write
+// lease the child holds on the file (fcntl F_SETLEASE) keeps that open waiting until the child
+// releases it, as its handler of the lease's break does: the child is then let run, its
+// write made, until it has released the lease, and held again while `another` writes. Whether
+// `another` returned true; the child is left stopped.
+inline bool write_as_another_process(pid_t pid, const std::string& path, const std::function<bool()>& another) {
+  // An open that would wait for a lease fails at once instead, having started its break.
+  const int probe = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const bool leased = probe < 0 && errno == EWOULDBLOCK;
+  if (probe >= 0) ::close(probe);
+  const pid_t other = ::fork();
+  if (other < 0) return false;
+  if (other == 0) _exit(another() ? 0 : 1);
+  bool released = !leased;
+  if (leased && stop_at_call(pid, [](const __ptrace_syscall_info& call) {
+        return call.entry.nr == SYS_fcntl && call.entry.args[1] == F_SETLEASE && call.entry.args[2] == F_UNLCK;
+      })) {
+    int status = 0;  // on to the end of the call: the lease released
+    released = ::ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr) == 0 && ::waitpid(pid, &status, 0) == pid && WIFSTOPPED(status);
+  }
+  int status = 0;
+  return ::waitpid(other, &status, 0) == other && WIFEXITED(status) && WEXITSTATUS(status) == 0 && released;
 }
 
 // Lets the stopped child go on, no longer traced: the write it was starting is made, and a

@@ -279,13 +279,12 @@ DeviceRect Canvas::device(double x0, double y0, double x1, double y1) const {
   return r.empty() ? DeviceRect{} : r;
 }
 
-std::vector<std::uint32_t> Canvas::read(const DeviceRect& r) const {
+std::vector<std::uint32_t> pixels_in(const unsigned char* image, int stride, const DeviceRect& r) {
   std::vector<std::uint32_t> out(static_cast<std::size_t>(r.area()));
   if (out.empty()) return out;
-  const unsigned char* data = pixels();
   const std::size_t row = static_cast<std::size_t>(r.x1 - r.x0);
   for (int y = r.y0; y < r.y1; ++y)
-    std::memcpy(out.data() + (y - r.y0) * row, data + static_cast<std::size_t>(y) * stride() + r.x0 * 4, row * 4);
+    std::memcpy(out.data() + (y - r.y0) * row, image + static_cast<std::size_t>(y) * stride + r.x0 * 4, row * 4);
   return out;
 }
 

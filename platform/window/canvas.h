@@ -48,6 +48,10 @@
 
 namespace platform {
 
+// The pixels of the rectangle `r` of an image whose rows are `stride` bytes apart (32-bit
+// words), row by row.
+std::vector<std::uint32_t> pixels_in(const unsigned char* image, int stride, const DeviceRect& r);
+
 class Canvas {
  public:
   // A page image of `width` x `height` device pixels, the page scaled to fit and centred;
@@ -81,12 +85,11 @@ class Canvas {
   // only when it changed.
   std::vector<DeviceRect> take_damage();
 
-  // The pixels of a rectangle, row by row.
-  std::vector<std::uint32_t> read(const DeviceRect& r) const;
   // How many calls it keeps for painting the page anew at another size.
   std::size_t kept_calls() const { return log_.size(); }
 
  private:
+  std::vector<std::uint32_t> read(const DeviceRect& r) const { return pixels_in(pixels(), stride(), r); }
   void paint(const DrawCall& c);
   DeviceRect device(double x0, double y0, double x1, double y1) const;
   DeviceRect ink_area(const Ink& k) const;

@@ -471,7 +471,7 @@ testing::AssertionResult exact_at_every_size(const std::vector<DrawCall>& calls,
   std::vector<std::uint32_t> screen;
   auto send = [&] {
     for (const platform::DeviceRect& r : c.take_damage()) {
-      const std::vector<std::uint32_t> px = c.read(r);
+      const std::vector<std::uint32_t> px = platform::testing::read_pixels(c, r);
       for (int y = r.y0; y < r.y1; ++y)
         std::copy_n(px.begin() + (y - r.y0) * (r.x1 - r.x0), r.x1 - r.x0, screen.begin() + y * c.width() + r.x0);
     }

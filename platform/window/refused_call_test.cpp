@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/window/canvas.h"
+#include "platform/testing/canvas_pixels.h"
 #include "platform/headless/headless.h"
 #include "platform/testing/log_query.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using platform::DrawCall;
 using platform::Point;
+using platform::testing::read_pixels;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -94,10 +96,10 @@ TEST(RefusedCall, BothBackEndsDrawNothingForANonFiniteNumber) {
     }
     for (const DrawCall& call : without) b.draw(call);
     const platform::DeviceRect all{0, 0, 1000, 700};
-    EXPECT_TRUE(a.read(all) == b.read(all)) << "the canvas's pixels";
+    EXPECT_TRUE(read_pixels(a, all) == read_pixels(b, all)) << "the canvas's pixels";
     a.resize(683, 360);
     b.resize(683, 360);
-    EXPECT_TRUE(a.read({0, 0, 683, 360}) == b.read({0, 0, 683, 360})) << "painted anew at another size";
+    EXPECT_TRUE(read_pixels(a, {0, 0, 683, 360}) == read_pixels(b, {0, 0, 683, 360})) << "painted anew at another size";
   }
 }
 

@@ -17,7 +17,7 @@ namespace shell {
 struct Lesson : typeset::State {
   explicit Lesson(platform::Surface& surface) : typeset::State(surface) {}
   // A program may extend its lesson with the fields only its own units read
-  // (volume1/pelimar_lesson.h); its units reach them through a checked cast.
+  // (pelimar/pelimar_lesson.h); its units reach them through a checked cast.
   virtual ~Lesson() = default;
 
   // Each field: what it holds, and why it lasts beyond the call that sets it.

@@ -10,9 +10,11 @@ void wipe_area(Lesson& L, float x, float y, float w, float h) {
 
 void wipe_page(Lesson& L, float w, float h) { wipe_area(L, 0, 0, w, h); }
 
+void wipe_page(Lesson& L, WipeArea a) { wipe_page(L, a.w, a.h); }
+
 void wipe_window(Lesson& L) { wipe_page(L, kBeyondPageWidth, kBeyondPageHeight); }
 
-void wipe_from_line(Lesson& L) { wipe_area(L, 0, L.YI1 - 10, 1760, 1500); }
+void wipe_from_line(Lesson& L) { wipe_area(L, 0, L.YI1 - 10, kWholePage.w, kWholePage.h); }
 
 void wipe_below_top_strip(Lesson& L) { wipe_area(L, 0, 54, 1440, 900 - 54); }
 

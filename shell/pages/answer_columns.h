@@ -23,10 +23,16 @@ inline constexpr float kRightLabelX = 600;
 inline constexpr float kLeftLineX = kLeftLabelX + kLabelWidth;
 inline constexpr float kRightLineX = kRightLabelX + kLabelWidth;
 inline constexpr float kColumnTop = 30;
+// The left column's line column on the pages whose working lines stand under their labels
+// rather than past them: 54 right of the label column (kLeftLineX is kLabelWidth right).
+inline constexpr float kLeftNearLineX = kLeftLabelX + 54;
 inline constexpr float kColumnWidth = 600;
 
 constexpr Step left_column(float top = kColumnTop) {
   return column({.label_x = kLeftLabelX, .line_x = kLeftLineX, .top = top});
+}
+constexpr Step left_near_column(float top = kColumnTop) {
+  return column({.label_x = kLeftLabelX, .line_x = kLeftNearLineX, .top = top});
 }
 constexpr Step right_column(float top = kColumnTop) {
   return column({.label_x = kRightLabelX, .line_x = kRightLineX, .top = top});

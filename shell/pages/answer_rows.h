@@ -6,7 +6,7 @@
 // label column, its first line on the label's line at the line column, further working lines
 // below it, and its result in colour 5:
 //
-//   column({.label_x = 40, .line_x = 121, .top = 30}),
+//   column({.label_x = 400, .line_x = 481, .top = 30}),
 //   label(50, "(1)"), first("x^2+5x+6=0"), work("(x+2)(x+3)=0"), result("x=-2,-3"),
 //
 // The two columns most answer pages share are named in shell/pages/answer_columns.h.

@@ -47,6 +47,10 @@ float exercise_number_box(Lesson& L, float x, float y, float h, std::string_view
 // the earlier box held. XI2 = the box's right edge, YI1 = y.
 float answer_box(Lesson& L, float x, float y, float w, float h, std::string_view text);
 
+// The size of the blank a drill's problem line leaves for one short value (a root, a
+// coefficient), empty or holding its label until a key fills it; other boxes have their own.
+inline constexpr float kBlankWidth = 88, kBlankHeight = 60;
+
 // The same box with its top-left at (x, y), the text placed from the box's top as
 // draw_boxed_text places it. XI2 = the box's right edge, YI1 = y.
 float answer_box_from_top(Lesson& L, float x, float y, float w, float h, std::string_view text);

@@ -169,6 +169,7 @@ constexpr Step wipe(float x, float y, float w, float h) {
 
 // The page wipe, as shell's wipe_page: from (0, 0), w x h.
 constexpr Step wipe_page(float w, float h) { return wipe(0, 0, w, h); }
+constexpr Step wipe_page(WipeArea a) { return wipe_page(a.w, a.h); }
 
 // The whole page and past it, as shell's wipe_window.
 constexpr Step wipe_window() { return wipe_page(kBeyondPageWidth, kBeyondPageHeight); }

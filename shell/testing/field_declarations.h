@@ -25,11 +25,10 @@ struct FieldDeclaration {
 };
 
 // The field declarations of `header`, one a line, in order: the lines that declare a float, an
-// int, a bool, a string, an rt::Array / rt::Array2, the generator or the surface (not a
-// function).
+// int, a bool, a string, an rt::Array, the generator or the surface (not a function).
 inline std::vector<FieldDeclaration> field_declarations(const std::filesystem::path& header) {
   static const std::regex decl(
-      R"(^\s*(?:float|int|bool|std::string|rt::Array2?<[^>]*>|rt::Random|platform::Surface&)\s+([^;(]*);(?:\s*//(.*))?)");
+      R"(^\s*(?:float|int|bool|std::string|rt::Array<[^>]*>|rt::Random|platform::Surface&)\s+([^;(]*);(?:\s*//(.*))?)");
   static const std::regex initialiser(R"((=[^,]*|\{[^}]*\}))");
   static const std::regex name(R"((?:^|,)\s*([A-Za-z_][A-Za-z0-9_]*))");
   std::vector<FieldDeclaration> out;

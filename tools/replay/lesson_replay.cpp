@@ -5,8 +5,9 @@
 // page, and prints the state it stopped in. TEXT is the keys, one per character, with the
 // escapes \n or \r (Enter), \b (Backspace), \f (Delete) and \\ (a backslash); any other
 // escape, a lone backslash or bytes that are not UTF-8 are refused; being one argument, it
-// holds at most 131071 bytes (the system's limit). Each option is taken once at most; one
-// given again is refused, named with both values. --help prints the usage. Exit codes:
+// holds at most platform::kLongestArgument bytes (the system's limit). Each option is taken
+// once at most; one given again is refused, named with both values. --help prints the usage.
+// Exit codes:
 //   0  the program waits for a key after the script, or ended; or --help printed the usage
 //   3  the program stopped on the error screen
 //   2  bad arguments, --log and --png naming one file (by any path), either naming the file
@@ -59,7 +60,7 @@ std::string help() {
     "state=waiting, state=exit or state=error number=N line=L.\n"
     "  PROGRAM      " + program_choice() + "\n"
     "  --keys TEXT  the keys, one per character; \\n or \\r Enter, \\b Backspace, \\f Delete,\n"
-    "               \\\\ a backslash (one argument: at most 131071 bytes)\n"
+    "               \\\\ a backslash (one argument: at most " + std::to_string(platform::kLongestArgument) + " bytes)\n"
     "  --seed N     the clock that picks the random problems, 0 to " + std::to_string(replay::kLastSeed) + "\n"
     "  --log FILE   writes the drawing log\n"
     "  --png FILE   writes the page as a PNG picture\n"

@@ -131,25 +131,44 @@ TEST(OutputFile, AWritePastTheSizeLimitIsOneLineAndNoHalfFile) {
   }
 }
 
-// A disk that fills while the run writes, or was full before: one line naming the system's
-// reason (and no other writer), exit 1, and no half file: no file where there was none, an
-// empty one where one was, a stream cut back to what it held and given nothing more. The log
-// of many keys is some 8.9 MB, its picture some 55 KB.
-TEST(OutputFile, ADiskThatFillsIsOneLineAndNoHalfFile) {
-  using platform::testing::SmallDisk;
+// The keys of a run whose log is some 8.9 MB, more than any small disk here holds, its
+// picture some 55 KB.
+std::string many_keys() {
   std::string keys = "1\\n1\\n";
   for (int i = 0; i < 1500; ++i) keys += "2\\n";
+  return keys;
+}
+
+// The file systems whose times are whole seconds, too coarse to show each write: a run's
+// bytes are taken back all the same.
+constexpr std::pair<platform::testing::SmallDisk::Kind, const char*> kCoarseDisks[] = {
+    {platform::testing::SmallDisk::Kind::ext2, "ext2"},
+    {platform::testing::SmallDisk::Kind::ext3, "ext3"},
+    {platform::testing::SmallDisk::Kind::ext4_small_inodes, "ext4 with small inodes"},
+};
+
+// A disk that fills while the run writes, or was full before: one line naming the system's
+// reason (and no other writer), exit 1, and no half file: no file where there was none, an
+// empty one where one was, a stream cut back to what it held and given nothing more. On a
+// tmpfs and on images of 4 MiB whose times are whole seconds, the picture's left a little
+// room there.
+TEST(OutputFile, ADiskThatFillsIsOneLineAndNoHalfFile) {
+  using platform::testing::SmallDisk;
+  const std::string keys = many_keys();
   const char* const named = R"(exec "$0" pelimar --keys "$1" "$2" "$3")";
   const char* const appended = R"(exec "$0" pelimar --keys "$1" "$2" /dev/stdout >> "$3")";
   struct Case {
-    const char* what;
+    std::string what;
     const char* script;  // $1 the keys, $2 the option, $3 the file on the disk
     const char* option;
     std::size_t kib;
     bool full;                         // the disk full before the run
     std::optional<std::string> old;    // the file there before, if any
     std::optional<std::string> after;  // what is there after, if anything
-  } cases[] = {
+    SmallDisk::Kind kind = SmallDisk::Kind::tmpfs;
+    std::size_t room = 0;  // KiB left on a full disk
+  };
+  std::vector<Case> cases = {
       {"a log on 1 MiB", named, "--log", 1024, false, std::nullopt, std::nullopt},
       {"a log over a file on 1 MiB", named, "--log", 1024, false, "an earlier file\n", ""},
       {"a picture on 32 KiB", named, "--png", 32, false, std::nullopt, std::nullopt},
@@ -158,16 +177,24 @@ TEST(OutputFile, ADiskThatFillsIsOneLineAndNoHalfFile) {
       {"a log to stdout appending on 1 MiB", appended, "--log", 1024, false, "EARLIER\n", "EARLIER\n"},
       {"a picture to stdout appending on a full disk", appended, "--png", 256, true, "EARLIER\n", "EARLIER\n"},
   };
+  for (const auto& [kind, name] : kCoarseDisks) {
+    const std::string on = std::string(" on 4 MiB of ") + name;
+    cases.push_back({"a log" + on, named, "--log", 4096, false, std::nullopt, std::nullopt, kind});
+    cases.push_back({"a log over a file" + on, named, "--log", 4096, false, "an earlier file\n", "", kind});
+    cases.push_back({"a log to stdout appending" + on, appended, "--log", 4096, false, "EARLIER\n", "EARLIER\n", kind});
+    cases.push_back({"a picture" + on, named, "--png", 4096, true, std::nullopt, std::nullopt, kind, 40});
+    cases.push_back({"a picture over a file" + on, named, "--png", 4096, true, "an earlier file\n", "", kind, 40});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const SmallDisk disk(SmallDisk::Kind::tmpfs, c.kib);
+    const SmallDisk disk(c.kind, c.kib);
     if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
     const fs::path out = disk.path() / "out";
     if (c.old) {
       std::ofstream(out) << *c.old;
     }
     if (c.full) {
-      ASSERT_EQ(disk.fill(), "");
+      ASSERT_EQ(disk.fill(c.room), "");
     }
     const ChildRun r = shell(c.script, {keys, c.option, out.string()});
     const bool to_stdout = c.script == appended;
@@ -181,6 +208,52 @@ TEST(OutputFile, ADiskThatFillsIsOneLineAndNoHalfFile) {
       EXPECT_EQ(parting(contents(out), *c.after), "");
     }
     EXPECT_EQ(disk.names(), c.after ? std::vector<std::string>{"out"} : std::vector<std::string>{});
+  }
+}
+
+// Another process appending to the stream the run appends its log to, while the run writes
+// it, on a disk that then fills: every byte the other wrote is kept, and the run's line says
+// the file was left for another writer. The run is held at its second write of the log while
+// the other appends, where the times are whole seconds and where they are not.
+TEST(OutputFile, AnotherWriterOfAStreamOnADiskThatFillsKeepsItsBytes) {
+  using platform::testing::SmallDisk;
+  const platform::testing::HangGuard guard("lesson-replay held while another process appends to its stream");
+  const std::string keys = many_keys();
+  std::vector<std::pair<SmallDisk::Kind, const char*>> disks = {{SmallDisk::Kind::tmpfs, "a tmpfs"}};
+  disks.insert(disks.end(), std::begin(kCoarseDisks), std::end(kCoarseDisks));
+  for (const auto& [kind, name] : disks) {
+    SCOPED_TRACE(name);
+    const SmallDisk disk(kind, 4096);
+    if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
+    const fs::path f = disk.path() / "all.log";
+    std::ofstream(f) << "EARLIER\n";
+    const platform::testing::Child child = platform::testing::start_in_child([&] {
+      const int fd = open(f.c_str(), O_WRONLY | O_APPEND);
+      if (fd < 0 || dup2(fd, 1) < 0 || !platform::testing::let_parent_trace()) return 125;
+      close(fd);
+      execl(LESSON_REPLAY, LESSON_REPLAY, "pelimar", "--keys", keys.c_str(), "--log", "/dev/stdout", nullptr);
+      return 127;
+    });
+    ASSERT_TRUE(platform::testing::take_child(child.pid));
+    const bool held = platform::testing::stop_at_write(
+        child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); }, 2);
+    const bool appended = held && platform::testing::write_as_another_process(child.pid, f, [&] {
+      std::ofstream other(f, std::ios::app);
+      other << "LATER\n";
+      other.close();
+      return !other.fail();
+    });
+    platform::testing::let_go(child.pid);
+    const ChildRun r = platform::testing::finish_child(child);
+    ASSERT_TRUE(held) << "no second write to the log: " << r.output;
+    EXPECT_TRUE(appended);
+    EXPECT_EQ(r.signal, 0) << r.output;
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_EQ(r.err, "lesson-replay: cannot write '/dev/stdout': No space left on device (left as it is: another "
+                     "writer has written to it)\n");
+    const std::string now = contents(f);
+    EXPECT_TRUE(now.starts_with("EARLIER\n")) << now.substr(0, 80);
+    EXPECT_NE(now.find("LATER\n"), std::string::npos);
   }
 }
 

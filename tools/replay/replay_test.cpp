@@ -206,7 +206,9 @@ TEST(LessonReplay, HelpPrintsTheUsageOnStdout) {
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(r.out.starts_with("usage: lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]\n"))
       << r.out;
-  for (const char* part : {"--keys TEXT", "131071 bytes", "--seed N", "--log FILE", "--png FILE", "Exit codes"})
+  const std::string keys_limit = std::to_string(platform::kLongestArgument) + " bytes";
+  for (const std::string& part : {std::string("--keys TEXT"), keys_limit, std::string("--seed N"), std::string("--log FILE"),
+                                  std::string("--png FILE"), std::string("Exit codes")})
     EXPECT_NE(r.out.find(part), std::string::npos) << part << " in\n" << r.out;
   // Every program of the table, each on the PROGRAM line.
   const std::size_t line = r.out.find("\n  PROGRAM ");

@@ -1,0 +1,32 @@
+// The entries of Dunsetra's six units and their sub-menus, unit N's in unitN/unit.cpp.
+// Units 1 to 4 draw their aim screen and loop on their sub-menu; units 5 and 6 go to their
+// sub-menu at once. Each returns when its sub-menu's exit item is chosen.
+#pragma once
+
+#include "shell/lesson/lesson.h"
+#include "shell/pages/unit_frame.h"
+
+namespace dunsetra {
+
+void run_unit_1(shell::Lesson& L);
+void run_unit_2(shell::Lesson& L);
+void run_unit_3(shell::Lesson& L);
+void run_unit_4(shell::Lesson& L);
+void run_unit_5(shell::Lesson& L);
+void run_unit_6(shell::Lesson& L);
+
+// Each unit's sub-menu, its line and its pages: the numbers that the tests and the record runs
+// (records/runs.txt) type to leave a unit or to be refused are taken from, or checked
+// against, these.
+extern const shell::SubMenu kUnit1Menu;
+extern const shell::SubMenu kUnit2Menu;
+extern const shell::SubMenu kUnit3Menu;
+extern const shell::SubMenu kUnit4Menu;
+extern const shell::SubMenu kUnit5Menu;
+extern const shell::SubMenu kUnit6Menu;
+// Every unit's sub-menu, unit n's at [n - 1], for the program table (tools/programs/programs.h)
+// and the tests' program cases.
+inline constexpr const shell::SubMenu* kSubMenus[] = {&kUnit1Menu, &kUnit2Menu, &kUnit3Menu,
+                                                     &kUnit4Menu, &kUnit5Menu, &kUnit6Menu};
+
+}  // namespace dunsetra
