@@ -38,9 +38,9 @@ void wipe_figure_box(shell::Lesson& L) {
   shell::wipe_area(L, f.left - 50, f.top - 50, f.right + 100, f.bottom + 50);
 }
 
-void place_moving_points(shell::Lesson& L, const MovingPoints& m) {
-  L.Y_a(5) = L.Y_a(1) + kRectangleCell * m.PP;
-  L.X_a(6) = L.X_a(2) + 2 * kRectangleCell * m.PP;
+void place_moving_points(shell::Lesson& L, float second) {
+  L.Y_a(5) = L.Y_a(1) + kRectangleCell * second;
+  L.X_a(6) = L.X_a(2) + 2 * kRectangleCell * second;
 }
 
 void set_figure_corners(shell::Lesson& L, float x, float y, float columns, float rows, float size,
@@ -48,7 +48,7 @@ void set_figure_corners(shell::Lesson& L, float x, float y, float columns, float
   points_from_cells(L, frame_without_grid(L, x, y, columns, rows, size), corners);
 }
 
-void animate_moving_points(shell::Lesson& L, MovingPoints& m) {
+float animate_moving_points(shell::Lesson& L) {
   constexpr CellPoint kABCD[] = {{1, 0, 10}, {2, 0, 0}, {3, 20, 0}, {4, 20, 10}};
   const shell::GridFrame& f = kRectangleFrame;
   set_figure_corners(L, f.left, f.top, kRectangleColumns, kRectangleRows, kRectangleCell, kABCD);
@@ -56,32 +56,31 @@ void animate_moving_points(shell::Lesson& L, MovingPoints& m) {
   L.Y_a(5) = L.Y_a(1);
   L.X_a(6) = L.X_a(2);
   L.Y_a(6) = L.Y_a(2);
-  m.PP = 0;
+  float second = 0;
 
   for (bool done = false; !done;) {
     draw_rectangle_abcd(L);
     L.P.set_pen_width(7);
     draw_moving_triangle(L);
-    L.T_s(1) = shell::number_text(m.PP);
-    L.T_s(2) = shell::number_text(2 * m.PP);
     // At 0 and 10 seconds a moving side has no length: no arc.
-    if (m.PP > 0 && m.PP < 10) {
+    if (second > 0 && second < 10) {
       shell::dotted_arc_between(L, 1, 5,
                                 {.side = shell::kLeftOfChord, .bulge = 20, .step = 10, .dots = 7, .label_colour = 3},
-                                L.T_s(1) + "cm");
+                                shell::number_text(second) + "cm");
       shell::dotted_arc_between(L, 2, 6,
                                 {.side = shell::kRightOfChord, .bulge = 20, .step = 10, .dots = 5, .label_colour = 5},
-                                L.T_s(2) + "cm");
+                                shell::number_text(2 * second) + "cm");
     }
     if (shell::show_key_banner(L, "1で次へ。他のキーで動く") == "1") {
       done = true;
     } else {
       wipe_figure_box(L);
-      m.PP += 1;
+      second += 1;
     }
-    if (m.PP > 10) m.PP = 0;
-    place_moving_points(L, m);
+    if (second > 10) second = 0;
+    place_moving_points(L, second);
   }
+  return second;
 }
 
 }  // namespace dunsetra

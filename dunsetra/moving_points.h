@@ -13,18 +13,14 @@
 
 namespace dunsetra {
 
-// The animation's own field beside the shared ones.
-struct MovingPoints {
-  float PP = 0;  // the second shown, 0 to 10
-};
-
 // Sets the frame (600, 60)-(1200, 360) and the points, then from 0 seconds draws a picture
 // per second: ABCD lettered, the dotted lines "20cm" on AD and "10cm" on CD, at pen 7 the
 // triangle PBQ (fill 13), P and Q as discs with their letters, for 1 to 9 seconds the arcs
 // of AP and BQ labelled with their lengths; then the banner "1で次へ。他のキーで動く". "1"
 // ends with the picture left on screen; any other key wipes the figure box (550, 10),
-// 1300 x 410 and steps one second, 10 being followed by 0. Leaves pen 7.
-void animate_moving_points(shell::Lesson& L, MovingPoints& m);
+// 1300 x 410 and steps one second, 10 being followed by 0. Leaves pen 7 and returns the
+// second shown last (P and Q stay placed for it).
+float animate_moving_points(shell::Lesson& L);
 
 // The rectangle's frame: 20 x 10 cells of 30 pixels from (600, 60), to (1200, 360).
 inline constexpr float kRectangleColumns = 20, kRectangleRows = 10, kRectangleCell = 30;
@@ -39,9 +35,9 @@ inline constexpr shell::GridFrame kRectangleFrame{.left = 600,
 // margins, so the box reaches (1850, 420), past the page's right edge, where the surface clips it.
 void wipe_figure_box(shell::Lesson& L);
 
-// Places P and Q for the second m.PP: Y(5) = Y(1) + kRectangleCell * PP,
-// X(6) = X(2) + 2 * kRectangleCell * PP.
-void place_moving_points(shell::Lesson& L, const MovingPoints& m);
+// Places P and Q for `second` (0 to 10): Y(5) = Y(1) + kRectangleCell * second,
+// X(6) = X(2) + 2 * kRectangleCell * second.
+void place_moving_points(shell::Lesson& L, float second);
 
 // The triangle P, Q, B filled in 13 with its outline 0 at the pen width in force, and P and Q
 // as discs of radius 6 with their letters, in colour 3.

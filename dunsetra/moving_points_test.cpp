@@ -64,12 +64,12 @@ TEST(MovingPoints, PictureAfterEachNumberOfSteps) {
   for (int k = 0; k <= 11; ++k) {
     SCOPED_TRACE("steps " + std::to_string(k));
     platform::Headless P{std::string(static_cast<std::size_t>(k), 'k') + "1"};
-    MovingPoints m;
+    float stopped = -1;
     ASSERT_TRUE(t::run_page(
-        [&](shell::Lesson& L) { animate_moving_points(L, m); },
+        [&](shell::Lesson& L) { stopped = animate_moving_points(L); },
         P));
     const int s = k % 11;  // 10 seconds are followed by 0
-    EXPECT_EQ(m.PP, s);
+    EXPECT_EQ(stopped, s);
     const float py = 60 + 30 * s, qx = 600 + 60 * s;
     const Picture pic = last_picture(P);
     EXPECT_EQ(pic.triangle, "600," + n(py) + ";" + n(qx) + ",360;600,360;600," + n(py));
@@ -94,10 +94,7 @@ TEST(MovingPoints, PictureAfterEachNumberOfSteps) {
 // CD take 5 in every picture, whatever the page had before; the rest is drawn at 7.
 TEST(MovingPoints, DimensionLinesTakeTheOutlineWidth) {
   platform::Headless P{"k1"};
-  ASSERT_TRUE(t::run_page([](shell::Lesson& L) {
-    MovingPoints m;
-    animate_moving_points(L, m);
-  }, P));
+  ASSERT_TRUE(t::run_page([](shell::Lesson& L) { animate_moving_points(L); }, P));
   std::vector<int> dot_pens;
   for (const LogEntry& e : platform::testing::log_entries(P, "disc"))
     if (e.matches("disc", {{"r", 0.5f}, {"c", 0}})) dot_pens.push_back(static_cast<int>(e.num("pen")));
@@ -109,10 +106,7 @@ TEST(MovingPoints, DimensionLinesTakeTheOutlineWidth) {
 
 TEST(MovingPoints, StepsWipeOnlyTheFigureBox) {
   platform::Headless P{"kkk1"};
-  ASSERT_TRUE(t::run_page([](shell::Lesson& L) {
-    MovingPoints m;
-    animate_moving_points(L, m);
-  }, P));
+  ASSERT_TRUE(t::run_page([](shell::Lesson& L) { animate_moving_points(L); }, P));
   int wipes = 0;
   for (const std::string& l : platform::testing::log_lines(P, "fill")) {
     const LogEntry e = parse_entry(l);

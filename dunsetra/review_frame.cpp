@@ -67,12 +67,13 @@ void review_header(shell::Lesson& L, int unit, int page, int screen) {
   L.YI1 = 30;
   if (row.pen_width != 0) L.P.set_pen_width(row.pen_width);
 
-  shell::boxed_text_step(L, row.title_x, L.YI1, 360, 48, 3, 13, 0,
-                         unit == 5 ? "学びをたしかめよう" : "学びを身につけよう");
+  const float title_end = shell::boxed_text_step(L, row.title_x, L.YI1, 360, 48, 3, 13, 0,
+                                                 unit == 5 ? "学びをたしかめよう"
+                                                           : "学びを身につけよう");
   if (row.number_under_title)
     shell::exercise_number_box(L, L.XI0, L.YI1 + 50, row.number_height, row.number);
   else
-    shell::exercise_number_box(L, L.XI2 + 20, L.YI1, row.number_height, row.number);
+    shell::exercise_number_box(L, title_end + 20, L.YI1, row.number_height, row.number);
 }
 
 void column_number_box(shell::Lesson& L, float xi0, std::string_view number, float height) {

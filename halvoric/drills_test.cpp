@@ -27,13 +27,10 @@ using testing::ScriptedSource;
 // --- root-finding drill ------------------------------------------------------------------
 
 TEST(RootFindingDrill, TextsForThreeAndMinusFive) {
-  platform::Headless P{""};
-  shell::Lesson L{P};
-  set_root_pair(L, {3, -5});
-  const RootFindingTexts t = compose_root_finding(L);
+  const RootFindingTexts t = compose_root_finding({3, -5});
   EXPECT_EQ(t.equation, "　(x-3)(x+5)=0");
-  EXPECT_EQ(L.T_s(1), "3");
-  EXPECT_EQ(L.T_s(2), "-5");
+  EXPECT_EQ(t.first_root, "3");
+  EXPECT_EQ(t.second_root, "-5");
   EXPECT_EQ(t.claim, "① x=3,x=-5が解であること");
   EXPECT_EQ(t.first.left_side, "左辺=(3-3)*(3+5)");
   EXPECT_EQ(t.first.value, "=0*8=0=右辺");
@@ -46,8 +43,6 @@ TEST(RootFindingDrill, TextsForThreeAndMinusFive) {
 // Every pair of pool positions and signs: the second root is another value than the first,
 // so the roots are never equal or opposite, and the substitution rows come out right.
 TEST(RootFindingDrill, PoolDrawNeverGivesOneValueTwice) {
-  platform::Headless P{""};
-  shell::Lesson L{P};
   for (int first = 1; first <= 9; ++first) {
     for (int second = 1; second <= 8; ++second) {
       for (int signs = 0; signs < 4; ++signs) {
@@ -60,15 +55,14 @@ TEST(RootFindingDrill, PoolDrawNeverGivesOneValueTwice) {
         EXPECT_EQ(p.r2 < 0, (signs & 2) != 0);
         // The second root is the second-th of the values left, in rising order.
         EXPECT_EQ(std::fabs(p.r2), second < first ? second : second + 1);
-        set_root_pair(L, p);
-        const RootFindingTexts t = compose_root_finding(L);
+        const RootFindingTexts t = compose_root_finding(p);
         for (float r : {p.r1, p.r2}) EXPECT_EQ(testing::evaluate(t.equation.substr(3), r), 0);
         // Exactly one factor value is negative and stands in parentheses.
-        EXPECT_NE(L.T_s(5).starts_with("(") , L.T_s(6).starts_with("("));
+        EXPECT_NE(t.first.value.starts_with("=0*("), t.second.value.starts_with("=("));
         EXPECT_EQ(testing::evaluate(t.first.left_side.substr(7), 0), 0);   // 左辺= is 7 bytes
         EXPECT_EQ(testing::evaluate(t.second.left_side.substr(7), 0), 0);
-        EXPECT_NE(L.T_s(3).find_first_of("+-"), std::string::npos);
-        EXPECT_NE(L.T_s(4).find_first_of("+-"), std::string::npos);
+        // Both factor constants carry their sign.
+        EXPECT_TRUE(std::regex_match(t.equation, std::regex(R"(　\(x[+-]\d\)\(x[+-]\d\)=0)"))) << t.equation;
       }
     }
   }
@@ -102,11 +96,9 @@ TEST(FractionalRootDrill, Texts) {
       {{13, 2, -1}, "(x+1)(13x-2)=0", "x+1=0 または ", "13x-2=0", "13x=2", "x=-1,ﾀ2/13ﾀ"},
       {{2, -11, 4}, "(x-4)(2x+11)=0", "x-4=0 または ", "2x+11=0", "2x=-11", "x=4,-ﾀ11/2ﾀ"},
   };
-  platform::Headless P{""};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.equation);
-    shell::Lesson L{P};
-    const FractionalRootTexts t = compose_fractional_root(L, c.k);
+    const FractionalRootTexts t = compose_fractional_root(c.k);
     EXPECT_EQ(t.equation, c.equation);
     EXPECT_EQ(t.first_factor, c.first);
     EXPECT_EQ(t.second_factor, c.second);
@@ -118,8 +110,6 @@ TEST(FractionalRootDrill, Texts) {
 // Every pair of pool positions: p is never 1 and n never ±p, so the fraction is in lowest
 // terms and never whole, and both roots solve the equation.
 TEST(FractionalRootDrill, EveryDrawnPairGivesAFractionalRoot) {
-  platform::Headless P{""};
-  shell::Lesson L{P};
   for (int first = 1; first <= 6; ++first) {
     for (int second = 1; second <= 6; ++second) {
       ScriptedSource R{{r_for(first, 6, 1), r_for(second, 6, 1), r_for(1, 2, 1), r_for(4, 8, 1), r_for(2, 2, 1)}};
@@ -129,7 +119,7 @@ TEST(FractionalRootDrill, EveryDrawnPairGivesAFractionalRoot) {
       EXPECT_NE(std::fabs(k.n), k.p);
       EXPECT_LT(k.n, 0);
       EXPECT_EQ(k.a, 4);
-      const FractionalRootTexts t = compose_fractional_root(L, k);
+      const FractionalRootTexts t = compose_fractional_root(k);
       const auto roots = testing::roots_of(t.roots);
       ASSERT_EQ(roots.size(), 2u);
       EXPECT_NE(roots[1], std::round(roots[1]));
@@ -155,11 +145,9 @@ TEST(ExpandDrill, LinesOfTheWorkedExamples) {
       {{-1, 2, 1, -3},
        {"(x+1)(x-3)=-x-1", "x^2-2x-3=-x-1", "x^2-2x+x-3+1=0", "x^2-x-2=0", "(x+1)(x-2)=0", "x=-1,2"}},
   };
-  platform::Headless P{""};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines[0]);
-    shell::Lesson L{P};
-    EXPECT_EQ(compose_expand_example(L, c.n), c.lines);
+    EXPECT_EQ(compose_expand_example(c.n), c.lines);
   }
 }
 
@@ -195,7 +183,7 @@ TEST(ExpandDrill, EveryDrawnExampleIsSound) {
     shell::Lesson L{P};
     L.RND.seed_with(static_cast<unsigned>(seed));
     for (int example = 0; example < 20; ++example) {
-      const ExpandTexts t = compose_expand_example(L, draw_expand_numbers(L.RND));
+      const ExpandTexts t = compose_expand_example(draw_expand_numbers(L.RND));
       SCOPED_TRACE(std::to_string(seed) + ": " + t[0]);
       for (std::size_t i = 1; i <= 4; ++i) ASSERT_TRUE(testing::same_equation(t[0], t[i])) << t[i];
       const auto roots = testing::roots_of(t[5]);

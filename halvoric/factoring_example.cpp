@@ -7,63 +7,56 @@
 
 namespace halvoric {
 
-FactoringTexts compose_factoring_example(shell::Lesson& L, int kind, FactoringNumbers n) {
-  L.T(1) = n.a;
-  L.T(2) = n.b;
-  if (kind == 2 || kind == 3) {
-    L.T(3) = 2 * n.a;
-    L.T(4) = n.a * n.a;
-  } else {
-    L.T(3) = kind == 4 ? 0 : n.a + n.b;
-    L.T(4) = n.a * n.b;
-  }
-  L.T(5) = -n.a;
-  L.T(6) = -n.b;
-  shell::fill_number_strings(L);
-  L.T_s(3) = later_coefficient(L.T(3), L.T_s(3));
-  for (int i : {1, 2, 4}) L.T_s(i) = later_term(L.T(i), L.T_s(i));
+FactoringTexts compose_factoring_example(int kind, FactoringNumbers n) {
+  // The expanded form's coefficient of x and constant.
+  const float b_x = kind == 2 || kind == 3 ? 2 * n.a : kind == 4 ? 0 : n.a + n.b;
+  const float c = kind == 2 || kind == 3 ? n.a * n.a : n.a * n.b;
+  const auto term = [](float v) { return later_term(v, shell::number_text(v)); };
+  const std::string a_term = term(n.a), b_term = term(n.b), c_term = term(c);
+  const std::string b_x_term = later_coefficient(b_x, shell::number_text(b_x));
+  const std::string root_a = shell::number_text(-n.a), root_b = shell::number_text(-n.b);
 
   const std::string x = "x";
   FactoringTexts t;
   switch (kind) {
     case 4:
-      t.equation = x + "^2" + L.T_s(4) + "=0";
+      t.equation = x + "^2" + c_term + "=0";
       break;
     case 5: {
-      // T_s(2) already carries its "+"; only 1 and -1 lose their digit.
-      const std::string b = L.T(2) == 1 ? "+" : L.T(2) == -1 ? "-" : L.T_s(2);
+      // b's term already carries its "+"; only 1 and -1 lose their digit.
+      const std::string b = n.b == 1 ? "+" : n.b == -1 ? "-" : b_term;
       t.equation = x + "^2" + b + x + "=0";
       break;
     }
     default:
-      t.equation = x + "^2" + L.T_s(3) + x + L.T_s(4) + "=0";
+      t.equation = x + "^2" + b_x_term + x + c_term + "=0";
   }
   switch (kind) {
     case 2:
     case 3:
-      t.factored = "(" + x + L.T_s(1) + ")^2=0";
-      t.zero_product = x + L.T_s(1) + "=0";
-      t.roots = x + "=" + L.T_s(5);
+      t.factored = "(" + x + a_term + ")^2=0";
+      t.zero_product = x + a_term + "=0";
+      t.roots = x + "=" + root_a;
       break;
     case 5:
-      t.factored = x + "(" + x + L.T_s(2) + ")=0";
-      t.zero_product = x + "=0 または " + x + L.T_s(2) + "=0";
-      t.roots = x + "=0," + L.T_s(6);
+      t.factored = x + "(" + x + b_term + ")=0";
+      t.zero_product = x + "=0 または " + x + b_term + "=0";
+      t.roots = x + "=0," + root_b;
       break;
     default:
-      t.factored = "(" + x + L.T_s(1) + ")(" + x + L.T_s(2) + ")=0";
-      t.zero_product = x + L.T_s(1) + "=0 または " + x + L.T_s(2) + "=0";
-      t.roots = x + "=" + L.T_s(5) + "," + L.T_s(6);
+      t.factored = "(" + x + a_term + ")(" + x + b_term + ")=0";
+      t.zero_product = x + a_term + "=0 または " + x + b_term + "=0";
+      t.roots = x + "=" + root_a + "," + root_b;
   }
   return t;
 }
 
-void show_factoring_example(shell::Lesson& L, int kind) {
-  const FactoringTexts t = compose_factoring_example(L, kind, draw_factoring_numbers(L.RND, kind));
+void show_factoring_example(shell::Lesson& L, const std::string& label, int kind) {
+  const FactoringTexts t = compose_factoring_example(kind, draw_factoring_numbers(L.RND, kind));
   L.XI1 = 44;
   L.YI1 = 18;
   shell::wipe_page(L, shell::kWritingArea);
-  shell::text_step(L, L.XI1, L.YI1, 3, L.T_s(0) + "　次の方程式を解きなさい。");
+  shell::text_step(L, L.XI1, L.YI1, 3, label + "　次の方程式を解きなさい。");
   shell::text_step(L, L.XI1 + 88, L.YI1 + 80, 0, t.equation);
   shell::wait_for_key(L);
   shell::text_step(L, L.XI1 + 88, L.YI1 + 80, 0, t.factored);

@@ -57,13 +57,13 @@ struct FactoringTexts {
   std::string equation, factored, zero_product, roots;
 };
 
-// Writes the example's numbers into T(1..6) (a, b, the coefficient of x, the constant,
-// the roots -a and -b), fills the number texts and composes the four lines.
-FactoringTexts compose_factoring_example(shell::Lesson& L, int kind, FactoringNumbers n);
+// Composes the four lines from a and b: the expanded form's coefficient of x and constant,
+// the factors and the roots -a and -b.
+FactoringTexts compose_factoring_example(int kind, FactoringNumbers n);
 
-// One example of `kind` headed by the label in T_s(0): wipes (0, 0) 1320 x 1300, draws the
+// One example of `kind` headed by `label` ("例2"): wipes (0, 0) 1320 x 1300, draws the
 // heading and the equation, and the other three lines one key each. Leaves XI1 = 44,
 // YI1 = 338 (the roots line) and XI2 the end of the roots.
-void show_factoring_example(shell::Lesson& L, int kind);
+void show_factoring_example(shell::Lesson& L, const std::string& label, int kind);
 
 }  // namespace halvoric

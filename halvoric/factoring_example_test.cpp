@@ -41,11 +41,9 @@ TEST(FactoringExample, TextsOfEachKind) {
       {5, -7, -1, "x^2-x=0", "x(x-1)=0", "x=0 または x-1=0", "x=0,1"},
       {5, 2, 9, "x^2+9x=0", "x(x+9)=0", "x=0 または x+9=0", "x=0,-9"},
   };
-  platform::Headless P{""};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.equation);
-    shell::Lesson L{P};
-    const FactoringTexts t = compose_factoring_example(L, c.kind, {c.a, c.b});
+    const FactoringTexts t = compose_factoring_example(c.kind, {c.a, c.b});
     EXPECT_EQ(t.equation, c.equation);
     EXPECT_EQ(t.factored, c.factored);
     EXPECT_EQ(t.zero_product, c.zero_product);
@@ -109,7 +107,7 @@ TEST(FactoringExample, EveryDrawnExampleIsSound) {
     L.RND.seed_with(static_cast<unsigned>(seed));
     for (int kind = 1; kind <= 5; ++kind) {
       const FactoringNumbers n = draw_factoring_numbers(L.RND, kind);
-      const FactoringTexts t = compose_factoring_example(L, kind, n);
+      const FactoringTexts t = compose_factoring_example(kind, n);
       SCOPED_TRACE(std::to_string(seed) + ": " + t.equation);
       ASSERT_TRUE(testing::same_equation(t.equation, t.factored));
       const auto roots = testing::roots_of(t.roots);

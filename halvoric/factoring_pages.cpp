@@ -16,10 +16,7 @@ namespace {
 template <class Kind>
 void run_examples(shell::Lesson& L, const char* label, Kind kind) {
   shell::wipe_page(L, shell::kWritingArea);
-  shell::drill_loop(L, [&] {
-    L.T_s(0) = label;
-    show_factoring_example(L, kind());
-  });
+  shell::drill_loop(L, [&] { show_factoring_example(L, label, kind()); });
 }
 
 void textbook_note_after_key(shell::Lesson& L, float colour, const char* text) {

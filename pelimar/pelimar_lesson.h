@@ -10,10 +10,9 @@ namespace pelimar {
 struct PelimarLesson : shell::Lesson {
   using shell::Lesson::Lesson;
 
-  // The row the unit 2 drills drew last, for their repeat guard. It lives for the whole run,
-  // so that a drill's first problem is checked against the last row of the drill before it.
-  // W and R: pelimar/unit2/drills (guard_drill_row).
-  float MAESU = 0;
+  // Each field: what it holds, and why it lasts beyond the call that sets it.
+  // The unit 2 drills' repeat guard: written and read by pelimar/unit2/drills (guard_drill_row).
+  float MAESU = 0;  // the row the unit 2 drills drew last, kept for the whole run: the next drill's first row is checked against it
 };
 
 // The Pelimar lesson that `L` is. Throws std::bad_cast for a lesson that run_pelimar did not

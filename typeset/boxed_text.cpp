@@ -29,7 +29,7 @@ void draw_line_of_text(State& S, float colour, const std::string& text, float x,
 
 }  // namespace
 
-void draw_boxed_text(State& S, const BoxStyle& box, float colour, const std::string& text) {
+float draw_boxed_text(State& S, const BoxStyle& box, float colour, const std::string& text) {
   const float left = S.X, top = S.Y;
   const float d = centring(S, box.width, text);
   const float text_top = top + rt::floor((box.height - kLine) / 2);
@@ -37,18 +37,20 @@ void draw_boxed_text(State& S, const BoxStyle& box, float colour, const std::str
   draw_line_of_text(S, colour, text, left + d, text_top);
   S.X = left + box.width;
   S.Y = top;
+  return S.X;
 }
 
-void draw_boxed_text_on_line(State& S, const BoxStyle& box, float colour, const std::string& text) {
+float draw_boxed_text_on_line(State& S, const BoxStyle& box, float colour, const std::string& text) {
   const float left = S.X, line = S.Y;
   const float d = centring(S, box.width, text);
   draw_box(S, box, left, line - rt::floor((box.height - kLine) / 2));
   draw_line_of_text(S, colour, text, left + d, line);
   S.X = left + box.width;
   S.Y = line;
+  return S.X;
 }
 
-void draw_boxed_two_lines(State& S, const BoxStyle& box, float colour, const std::string& upper,
+float draw_boxed_two_lines(State& S, const BoxStyle& box, float colour, const std::string& upper,
                           const std::string& lower) {
   const float left = S.X, top = S.Y, brackets = S.KAKKO;
   const float d1 = centring(S, box.width, upper);
@@ -62,6 +64,7 @@ void draw_boxed_two_lines(State& S, const BoxStyle& box, float colour, const std
   draw_line_of_text(S, colour, lower, left + d2, top + kLine + h);
   S.X = left + box.width;
   S.Y = top;
+  return S.X;
 }
 
 }  // namespace typeset

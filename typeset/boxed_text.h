@@ -3,7 +3,7 @@
 // Each routine draws the box (`box.border`, `box.fill`, at the page's pen width) before the
 // text (in `colour`), centres the text on its measured width (never left of the box, half
 // pixels kept), draws it with KAKKO as it was at entry, and leaves X at the box's right edge
-// and Y as given. A text line counts 44 pixels high.
+// (which it returns) and Y as given. A text line counts 44 pixels high.
 #pragma once
 
 #include <string>
@@ -19,15 +19,15 @@ struct BoxStyle {
 };
 
 // Box with its top-left at (X, Y); `text` at Y + floor((box.height - 44) / 2).
-void draw_boxed_text(State& S, const BoxStyle& box, float colour, const std::string& text);
+float draw_boxed_text(State& S, const BoxStyle& box, float colour, const std::string& text);
 
 // `text` drawn on the text line at Y; the box placed around that line, from
 // Y - floor((box.height - 44) / 2), where draw_boxed_text would have put it.
-void draw_boxed_text_on_line(State& S, const BoxStyle& box, float colour, const std::string& text);
+float draw_boxed_text_on_line(State& S, const BoxStyle& box, float colour, const std::string& text);
 
 // Box with its top-left at (X, Y); `upper` at Y + floor((box.height / 2 - 44) / 2) and
 // `lower` 44 pixels lower, each centred on its own width.
-void draw_boxed_two_lines(State& S, const BoxStyle& box, float colour, const std::string& upper,
+float draw_boxed_two_lines(State& S, const BoxStyle& box, float colour, const std::string& upper,
                           const std::string& lower);
 
 }  // namespace typeset

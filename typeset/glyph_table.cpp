@@ -115,7 +115,6 @@ void extend_root_overline(State& S, float colour, float x) {
   } else if (S.HROOT == kSmallRoot) {
     rise = 6;
   } else {
-    S.TXM = x;
     return;
   }
   S.P.set_pen_width(3);

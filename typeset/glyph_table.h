@@ -81,7 +81,7 @@ const GlyphRule& glyph_rule(std::string_view ch, GlyphState g);
 float place_glyph(State& S, float colour, std::string_view ch, float x, float y);
 
 // Keeps an open root's overline in step with the pen x: HROOT kRoot draws it in `colour` from
-// TXM to x at Y - 4, kSmallRoot at Y - 6 (pen width 3, left at 3); otherwise TXM follows x.
+// TXM to x at Y - 4, kSmallRoot at Y - 6 (pen width 3, left at 3); otherwise draws nothing.
 void extend_root_overline(State& S, float colour, float x);
 
 }  // namespace typeset

@@ -142,7 +142,7 @@ TEST(RootOverline, SmallRootLiesSixAboveTheLine) {
                                    "line x1=36 y1=44 x2=100 y2=44 c=0 pen=3 style=solid",
                                }));
   EXPECT_EQ(S.HROOT, kNoRoot);
-  EXPECT_EQ(S.TXM, S.X);  // with no root open the start follows the pen
+  EXPECT_EQ(S.TXM, 36);  // the closed root's start is left as its sign set it
 }
 
 TEST(RootOverline, TallRootLeavesItsOverlineToTheFraction) {
@@ -154,7 +154,7 @@ TEST(RootOverline, TallRootLeavesItsOverlineToTheFraction) {
   EXPECT_EQ(pen, 67);
   extend_root_overline(S, 0, pen);
   EXPECT_TRUE(page.only("line").empty());
-  EXPECT_EQ(S.TXM, 67);
+  EXPECT_EQ(S.TXM, 5);
   EXPECT_EQ(S.HROOT, kTallRoot);
 }
 

@@ -40,7 +40,7 @@ constexpr float kUnseen = 0;
 
 }  // namespace
 
-void draw_markup_text(State& S, float colour, std::string_view markup) {
+float draw_markup_text(State& S, float colour, std::string_view markup) {
   // Each step below gives back the pen width it found, so the text leaves it as found.
   std::string rest(markup);
   while (!rest.empty()) {
@@ -60,13 +60,13 @@ void draw_markup_text(State& S, float colour, std::string_view markup) {
       draw_tall_radical(S, colour);
       S.HROOT = kTallRoot;
       S.X += 32;
-      S.TXM = S.X;
     } else if (ch == "^") {
       S.JYOU = kExponentNext;
     } else {
       draw_markup_run(S, colour, ch);
     }
   }
+  return S.X;
 }
 
 float measure_text_width(State& S, const std::string& text) {

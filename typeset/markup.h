@@ -10,9 +10,9 @@ namespace typeset {
 
 // Draws the markup text `markup` from (X, Y) in `colour`: fractions ("ﾀ"num"/"den"ﾀ") go to
 // draw_fraction, "#" draws the tall radical, "^" sets JYOU, every other character goes to
-// draw_markup_run. Leaves X past the text, Y unchanged, the pen width as found. The markup
-// mode state carries over to the next call. An unpaired "ﾀ" is dropped.
-void draw_markup_text(State& S, float colour, std::string_view markup);
+// draw_markup_run. Leaves X past the text and returns it, Y unchanged, the pen width as
+// found. The markup mode state carries over to the next call. An unpaired "ﾀ" is dropped.
+float draw_markup_text(State& S, float colour, std::string_view markup);
 
 // The width of the markup text `text`: how far drawing it from the current mode state would
 // advance X. Runs the drawer at (0, 1800) without painting or logging; X and Y come

@@ -1,6 +1,7 @@
 // The shared drawing state: what the text drawers carry from one call to the next, shared
 // with the shell and every unit. A drawer's settings, the text it draws and its colour are
-// its arguments, and its scratch stays in its locals (see DESIGN.md, State model). The
+// its arguments, its end is returned, and its scratch stays in its locals (see DESIGN.md,
+// State model). The
 // shell's lesson context (shell/lesson/lesson.h) derives from this; a derived struct never
 // declares a name again.
 #pragma once
@@ -19,7 +20,7 @@ inline constexpr float kFractionPart = 1;  // as a fraction's numerator or denom
 inline constexpr float kNoExponent = 0;
 inline constexpr float kExponentNext = 1;
 // HROOT: the radical the pen is under, which decides where its overline runs.
-inline constexpr float kNoRoot = 0;      // none: TXM follows the pen
+inline constexpr float kNoRoot = 0;      // none: no overline is drawn
 inline constexpr float kRoot = 1;        // a radical on the line: overline at Y - 4
 inline constexpr float kSmallRoot = 11;  // a radical in a fraction part: overline at Y - 6
 inline constexpr float kTallRoot = 22;   // "#" before a fraction: the fraction draws it at its top - 14
@@ -35,10 +36,11 @@ struct State {
   // Each field: what it holds, and why it lasts beyond the call that sets it.
   platform::Surface& P;  // where everything is drawn; given by start-up or a test for the whole run
 
-  // The text place, set once for many texts: each drawer starts there and leaves it past
-  // what it drew, where the next text continues.
-  float X = 0;  // text x: the first cell's left
-  float Y = 0;  // text y: the first cell's top
+  // The pen: a caller places it just before a drawer, the drawer starts there and leaves X
+  // past what it drew (returning that end too, for a caller to keep), so that a fraction's or
+  // a box's parts, a calendar's cells and a run's glyphs continue from it.
+  float X = 0;  // pen x: where the next text's first cell starts, moved past each text drawn
+  float Y = 0;  // pen y: the next text's top, kept by every drawer
 
   // Markup mode state (values: the constants above). BUN lasts while a fraction's parts are
   // drawn (by draw_fraction, or one part a key by a unit); the others carry from one text to
@@ -47,7 +49,7 @@ struct State {
   float JYOU = 0;   // "^" seen: the next character, perhaps in the next text, is an exponent
   float JYOUK = 0;  // "\" seen: the next character, perhaps in the next text, is a higher exponent
   float HROOT = 0;  // the open radical, closed by a later text: where its overline runs
-  float TXM = 0;    // how far the open radical's overline reached, extended by each later text under it
+  float TXM = 0;    // where the open radical's overline starts (its sign's end), for each later glyph under it
   float KAKKO = 0;  // bracket style, kept until a tall ")" puts it back to plain
 };
 

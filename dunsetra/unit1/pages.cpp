@@ -34,9 +34,8 @@ constexpr WordBox kLand{.width = 108, .upper = "土地", .lower = "の面積"};
 void word_box(shell::Lesson& L, const WordBox& box) {
   L.X = L.XI2 + 10;
   L.Y = L.YI1;
-  typeset::draw_boxed_two_lines(L, {.width = box.width, .height = 90, .border = 3, .fill = 13}, 0,
-                                std::string(box.upper), std::string(box.lower));
-  L.XI2 = L.X;
+  L.XI2 = typeset::draw_boxed_two_lines(L, {.width = box.width, .height = 90, .border = 3, .fill = 13}, 0,
+                                        std::string(box.upper), std::string(box.lower));
 }
 
 constexpr std::string_view kPlus = "+";

@@ -35,8 +35,7 @@ void arc_pb_stopped(shell::Lesson& L) {
 }
 
 void picture_at_six_seconds(shell::Lesson& L) {
-  MovingPoints six{6};
-  place_moving_points(L, six);
+  place_moving_points(L, 6);
   draw_rectangle_abcd(L);
   L.P.set_pen_width(7);
   draw_moving_triangle(L);
@@ -266,11 +265,10 @@ constexpr Step kTrianglePage[] = {
 }  // namespace
 
 void show_rectangle_points_page(shell::Lesson& L) {
-  MovingPoints m;
   run_steps(L, kRectangleHeading);
-  animate_moving_points(L, m);
+  animate_moving_points(L);
   run_steps(L, kRectangleWorking);
-  animate_moving_points(L, m);  // again from 0 seconds
+  animate_moving_points(L);  // again from 0 seconds
   run_steps(L, kRectangleAnswer);
 }
 

@@ -26,9 +26,9 @@ struct FractionalRootTexts {
   std::string equation, first_factor, second_factor, solved, roots;
 };
 
-// Writes n, a, -n, -a and p into T(1..5), fills the texts (the factor constants signed) and
-// composes the lines, the fractional root n/p in lowest terms.
-FractionalRootTexts compose_fractional_root(shell::Lesson& L, FractionalRootNumbers k);
+// Composes the lines (the factor constants -a and -n signed), the fractional root n/p in
+// lowest terms.
+FractionalRootTexts compose_fractional_root(FractionalRootNumbers k);
 
 }  // namespace halvoric
 

@@ -11,23 +11,16 @@
 
 namespace halvoric {
 
-void set_root_pair(shell::Lesson& L, RootPair roots) {
-  L.T(1) = roots.r1;
-  L.T(2) = roots.r2;
-  L.T(3) = -L.T(1);
-  L.T(4) = -L.T(2);
-  L.T(5) = L.T(1) + L.T(4);
-  L.T(6) = L.T(2) + L.T(3);
-  shell::fill_number_strings(L);
-  for (int i : {3, 4}) L.T_s(i) = later_term(L.T(i), L.T_s(i));
-  for (int i : {5, 6}) L.T_s(i) = factor(L.T(i), L.T_s(i));
-}
-
-RootFindingTexts compose_root_finding(const shell::Lesson& L) {
-  const std::string& r1 = L.T_s(1);
-  const std::string& r2 = L.T_s(2);
-  const std::string& c1 = L.T_s(3);
-  const std::string& c2 = L.T_s(4);
+RootFindingTexts compose_root_finding(RootPair roots) {
+  const std::string r1 = shell::number_text(roots.r1);
+  const std::string r2 = shell::number_text(roots.r2);
+  // The factors' constants, signed, and the factors' values at the other root, in
+  // parentheses when negative.
+  const std::string c1 = later_term(-roots.r1, shell::number_text(-roots.r1));
+  const std::string c2 = later_term(-roots.r2, shell::number_text(-roots.r2));
+  const float at_first = roots.r1 + -roots.r2, at_second = roots.r2 + -roots.r1;
+  const std::string first_value = factor(at_first, shell::number_text(at_first));
+  const std::string second_value = factor(at_second, shell::number_text(at_second));
   const auto check = [&](const std::string& r, const std::string& value) {
     return RootCheck{.substituting = "左辺にx=" + r + "を代入すると、",
                      .left_side = "左辺=(" + r + c1 + ")*(" + r + c2 + ")",
@@ -36,10 +29,12 @@ RootFindingTexts compose_root_finding(const shell::Lesson& L) {
   };
   return {.equation = "　(x" + c1 + ")(x" + c2 + ")=0",
           .claim = "① x=" + r1 + ",x=" + r2 + "が解であること",
-          .first = check(r1, "=0*" + L.T_s(5) + "=0=右辺"),
-          .second = check(r2, "=" + L.T_s(6) + "*0=0=右辺"),
+          .first = check(r1, "=0*" + first_value + "=0=右辺"),
+          .second = check(r2, "=" + second_value + "*0=0=右辺"),
           .factors_zero = "x" + c1 + "=0 または　x" + c2 + "=0",
-          .roots = "x=" + r1 + ",x=" + r2};
+          .roots = "x=" + r1 + ",x=" + r2,
+          .first_root = r1,
+          .second_root = r2};
 }
 
 namespace {
@@ -51,15 +46,13 @@ void show_root_problem(shell::Lesson& L, const RootFindingTexts& t, float top) {
   L.YI1 = top;
   shell::wipe_area(L, 0, L.YI1 + 80, 1320, 1300);
   shell::text_step(L, L.XI1, L.YI1 + 80, 0, t.equation);
-  shell::text_step(L, L.XI1 + 44, L.YI1 + 80, 0, "x=");
-  const float first_x = L.XI2 + 10;
+  const float first_x = shell::text_step(L, L.XI1 + 44, L.YI1 + 80, 0, "x=") + 10;
   shell::answer_box(L, first_x, L.YI1, shell::kBlankWidth, shell::kBlankHeight, "");
-  shell::text_step(L, L.XI2 + 10, L.YI1, 0, ",x=");
-  const float second_x = L.XI2 + 10;
+  const float second_x = shell::text_step(L, L.XI2 + 10, L.YI1, 0, ",x=") + 10;
   shell::answer_box(L, second_x, L.YI1, shell::kBlankWidth, shell::kBlankHeight, "");
   shell::wait_for_key(L);
-  shell::answer_box(L, first_x, L.YI1, shell::kBlankWidth, shell::kBlankHeight, L.T_s(1));
-  shell::answer_box(L, second_x, L.YI1, shell::kBlankWidth, shell::kBlankHeight, L.T_s(2));
+  shell::answer_box(L, first_x, L.YI1, shell::kBlankWidth, shell::kBlankHeight, t.first_root);
+  shell::answer_box(L, second_x, L.YI1, shell::kBlankWidth, shell::kBlankHeight, t.second_root);
 }
 
 // The explanation under the last equation: why each root solves it, then why there are no
@@ -101,8 +94,7 @@ void show_root_finding_drill_page(shell::Lesson& L) {
   const float top = L.YI1;
   RootFindingTexts t;
   shell::drill_loop(L, [&] {
-    set_root_pair(L, draw_root_pair(L.RND));
-    t = compose_root_finding(L);
+    t = compose_root_finding(draw_root_pair(L.RND));
     show_root_problem(L, t, top);
   });
   show_explanation(L, t);

@@ -19,11 +19,6 @@ struct RootPair {
 template <class Source>
 RootPair draw_root_pair(Source& R);
 
-// Writes r1, r2, -r1, -r2, r1-r2, r2-r1 into T(1..6) and fills their texts: the factor
-// constants T_s(3), T_s(4) always signed, the factor values T_s(5), T_s(6) in parentheses
-// when negative.
-void set_root_pair(shell::Lesson& L, RootPair roots);
-
 // The texts of one root's check in the explanation, for a root r.
 struct RootCheck {
   std::string substituting;  // "左辺にx=rを代入すると、"
@@ -32,16 +27,19 @@ struct RootCheck {
   std::string solves;        // "x=rは方程式の解である。"
 };
 
-// The equation "　(x-r1)(x-r2)=0" and the explanation's texts that name the roots in T(1..6)
-// and T_s(1..6); the rows that name none are spelled where the explanation draws them.
+// The equation "　(x-r1)(x-r2)=0", the roots for the answer boxes and the explanation's
+// texts that name the roots (the factor constants -r1, -r2 always signed, the factor values
+// r1-r2, r2-r1 in parentheses when negative); the rows that name none are spelled where the
+// explanation draws them.
 struct RootFindingTexts {
   std::string equation;
   std::string claim;         // "① x=r1,x=r2が解であること"
   RootCheck first, second;   // for r1 and r2
   std::string factors_zero;  // "x-r1=0 または　x-r2=0"
   std::string roots;         // "x=r1,x=r2"
+  std::string first_root, second_root;  // "r1", "r2"
 };
-RootFindingTexts compose_root_finding(const shell::Lesson& L);
+RootFindingTexts compose_root_finding(RootPair roots);
 
 }  // namespace halvoric
 

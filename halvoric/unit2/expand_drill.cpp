@@ -8,51 +8,37 @@
 
 namespace halvoric {
 
-namespace {
+ExpandTexts compose_expand_example(ExpandNumbers n) {
+  // The factored form's constants, the collected equation's coefficient and constant, the
+  // given left side's and right side's, the expanded left side's, and the right side's moved
+  // to the left.
+  const float root_x_constant = -n.root_x, root_y_constant = -n.root_y;
+  const float collected_x = root_x_constant + root_y_constant;
+  const float collected_constant = root_x_constant * root_y_constant;
+  const float right_x = n.a + n.b - root_x_constant - root_y_constant;
+  const float right_constant = n.a * n.b - root_x_constant * root_y_constant;
+  const float expanded_x = n.a + n.b;
+  const float expanded_constant = n.a * n.b;
+  const float moved_x = -right_x;
+  const float moved_constant = -right_constant;
+  // A coefficient after a term: "+" or "-" alone for 1 and -1. One that opens a side:
+  // nothing for 1 or 0, "-" for -1. A constant after a term: nothing for 0. A negated zero
+  // is a zero.
+  const auto coefficient = [](float v) { return later_coefficient(v, shell::number_text(v)); };
+  const auto opening = [](float v) {
+    return v == 0 ? std::string() : leading_coefficient(v, shell::number_text(v));
+  };
+  const auto constant = [](float v) { return later_constant(v, shell::number_text(v)); };
 
-// The texts of elements 1..20 of T() and F() as the page's formulas use them, also for
-// slots this page does not set: at 20 + i the signed copy (a coefficient of 1 or -1 as its
-// sign alone; a constant 0 as nothing); the plain T text as a coefficient that opens a side
-// (nothing for 1, "-" for -1, nothing for 0); the plain F text as nothing for 0. The signed
-// copies are made from the texts as filled. A negated zero is a zero.
-void edit_number_texts(shell::Lesson& L) {
-  for (int i = 1; i <= 20; ++i) {
-    const float k = static_cast<float>(i);
-    L.T_s(20 + k) = later_coefficient(L.T(k), L.T_s(k));
-    L.T_s(k) = L.T(k) == 0 ? "" : leading_coefficient(L.T(k), L.T_s(k));
-    L.F_s(20 + k) = later_constant(L.F(k), L.F_s(k));
-    if (L.F(k) == 0) L.F_s(k) = "";
-  }
-}
-
-}  // namespace
-
-ExpandTexts compose_expand_example(shell::Lesson& L, ExpandNumbers n) {
-  L.F(1) = -n.root_x;
-  L.F(2) = -n.root_y;
-  L.T(1) = L.F(1) + L.F(2);
-  L.F(3) = L.F(1) * L.F(2);
-  L.F(11) = n.a;
-  L.F(12) = n.b;
-  L.T(11) = L.F(11) + L.F(12) - L.F(1) - L.F(2);
-  L.F(13) = L.F(11) * L.F(12) - L.F(1) * L.F(2);
-  L.T(12) = L.F(11) + L.F(12);
-  L.F(14) = L.F(11) * L.F(12);
-  L.T(13) = -L.T(11);
-  L.F(15) = -L.F(13);
-  shell::fill_number_strings(L);
-  const std::string tx = shell::number_text(n.root_x);
-  const std::string ty = shell::number_text(n.root_y);
-  edit_number_texts(L);
-
-  const std::string right = "=" + L.T_s(11) + "x" + L.F_s(33);
+  const std::string right = "=" + opening(right_x) + "x" + constant(right_constant);
   return {
-      "(x" + L.F_s(31) + ")(x" + L.F_s(32) + ")" + right,
-      "x^2" + L.T_s(32) + "x" + L.F_s(34) + right,
-      "x^2" + L.T_s(32) + "x" + L.T_s(33) + "x" + L.F_s(34) + L.F_s(35) + "=0",
-      "x^2" + L.T_s(21) + "x" + L.F_s(23) + "=0",
-      "(x" + L.F_s(21) + ")(x" + L.F_s(22) + ")=0",
-      "x=" + tx + "," + ty,
+      "(x" + constant(n.a) + ")(x" + constant(n.b) + ")" + right,
+      "x^2" + coefficient(expanded_x) + "x" + constant(expanded_constant) + right,
+      "x^2" + coefficient(expanded_x) + "x" + coefficient(moved_x) + "x" + constant(expanded_constant) +
+          constant(moved_constant) + "=0",
+      "x^2" + coefficient(collected_x) + "x" + constant(collected_constant) + "=0",
+      "(x" + constant(root_x_constant) + ")(x" + constant(root_y_constant) + ")=0",
+      "x=" + shell::number_text(n.root_x) + "," + shell::number_text(n.root_y),
   };
 }
 
@@ -60,7 +46,7 @@ void show_expand_rearrange_drill_page(shell::Lesson& L) {
   shell::wipe_page(L, shell::kWholePage);
   shell::text_step(L, 44, 30, 0, "例題1 次の方程式を解きなさい。");
   shell::drill_loop(L, [&] {
-    const ExpandTexts t = compose_expand_example(L, draw_expand_numbers(L.RND));
+    const ExpandTexts t = compose_expand_example(draw_expand_numbers(L.RND));
     L.XI1 = 88;
     L.YI1 = 100;
     shell::wipe_from_line(L);

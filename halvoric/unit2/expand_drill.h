@@ -48,8 +48,8 @@ ExpandNumbers draw_expand_numbers(Source& R) {
 // left, collected, factored, and the roots.
 using ExpandTexts = std::array<std::string, 6>;
 
-// Writes the example's numbers into F(1..3), T(1), F(11..15), T(11..13), fills the number
-// texts, makes the signed copies at index 20 + i, and composes the lines.
-ExpandTexts compose_expand_example(shell::Lesson& L, ExpandNumbers n);
+// Composes the lines from the example's numbers: a coefficient of 1 or -1 as its sign alone,
+// a constant 0 as nothing.
+ExpandTexts compose_expand_example(ExpandNumbers n);
 
 }  // namespace halvoric

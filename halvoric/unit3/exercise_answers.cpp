@@ -21,8 +21,8 @@ constexpr float kDepth = shell::kWritingArea.h;  // how far down the page and co
 // The title box at the line column, in the answer box's colours, and, 10 to its right and
 // level with it, the box of the set's number; the line cursor ends at that box's right edge.
 void draw_exercise_heading(shell::Lesson& L, char set) {
-  shell::answer_box_from_top(L, L.XI1, L.YI1, 360, 46, "練習問題");
-  shell::exercise_number_box(L, L.XI2 + 10, L.YI1, 44, std::string(1, set));
+  const float title_end = shell::answer_box_from_top(L, L.XI1, L.YI1, 360, 46, "練習問題");
+  shell::exercise_number_box(L, title_end + 10, L.YI1, 44, std::string(1, set));
 }
 
 // The first label of the right column on screens 1 and 3 stands level with the heading, and

@@ -25,15 +25,23 @@ struct DrillProblem {
   std::string area;
 };
 
-// The draws of a new problem of drill `number` (1 to 5, 7 to 9, 11 or 12, as numbered on
-// the pages), in the drill's order: its table written into F() (drill ①: its rows into
-// T_s(1..30)), the row picked, the coefficients drawn into T() and b computed. Returns the
-// row NO.
-float draw_drill_values(PelimarLesson& L, int number);
+// The numbers of a problem as drawn: the row of the drill's table (NO) and the coefficients
+// a, b (and k for ⑧ and ⑨); drill ① has its row only.
+struct DrillValues {
+  float no = 0;
+  float a = 0, b = 0, k = 0;
+};
 
-// The texts of the problem in row `no` with the numbers in T(): fills T_s() and F_s()
-// (drill ①: reads its rows in T_s()) and composes the problem line and its answer.
-DrillProblem compose_drill_problem(shell::Lesson& L, int number, float no);
+// The value s in row `no` of drill `number`'s table (drills 2 to 5, 7 to 9, 11 and 12).
+float drill_table_value(int number, float no);
+
+// The draws of a new problem of drill `number` (1 to 5, 7 to 9, 11 or 12, as numbered on
+// the pages), in the drill's order: the row picked, the coefficients drawn and b computed.
+DrillValues draw_drill_values(PelimarLesson& L, int number);
+
+// The texts of the problem drawn as `v`: the problem line and its answer (drill ①: its
+// row's texts).
+DrillProblem compose_drill_problem(int number, const DrillValues& v);
 
 // Both: a new problem of drill `number`.
 DrillProblem make_drill_problem(PelimarLesson& L, int number);

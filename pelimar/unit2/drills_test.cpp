@@ -48,7 +48,7 @@ TEST(UnitTwoDrills, TheGuardCarriesFromDrillToDrill) {
     L.RND.seed_with(static_cast<unsigned>(seed));
     draw_drill_values(L, 1);
     const float guard = L.MAESU;
-    const float row = draw_drill_values(L, 2);
+    const float row = draw_drill_values(L, 2).no;
     if (L.MAESU == guard && guard != 1) {
       EXPECT_EQ(row, 1);
       ++replaced;
@@ -63,7 +63,7 @@ TEST(UnitTwoDrills, ComposedTexts) {
   struct Case {
     int number;
     float row;
-    float a, b, k;  // T(1), T(2), T(3)
+    float a, b, k;
     const char* line;
     const char* answer;
   };
@@ -86,13 +86,7 @@ TEST(UnitTwoDrills, ComposedTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    platform::Headless P;
-    PelimarLesson L{P};
-    draw_drill_values(L, c.number);  // writes the drill's table
-    L.T(1) = c.a;
-    L.T(2) = c.b;
-    L.T(3) = c.k;
-    const DrillProblem p = compose_drill_problem(L, c.number, c.row);
+    const DrillProblem p = compose_drill_problem(c.number, {.no = c.row, .a = c.a, .b = c.b, .k = c.k});
     EXPECT_EQ(p.line, c.line);
     EXPECT_EQ(p.answer, c.answer);
   }
@@ -107,11 +101,8 @@ TEST(UnitTwoDrills, SquareRows) {
       {1, "① x^2=2", "@!2ﾝ", "2"}, {3, "① x^2=5", "@!5ﾝ", "5"},     {5, "① x^2=10", "@!10ﾝ", "10"},
       {6, "① x^2=4", "@2", "4"},   {10, "① x^2=121", "@11", "121"},
   };
-  platform::Headless P;
-  PelimarLesson L{P};
-  draw_drill_values(L, 1);
   for (const Case& c : cases) {
-    const DrillProblem p = compose_drill_problem(L, 1, c.row);
+    const DrillProblem p = compose_drill_problem(1, {.no = c.row});
     EXPECT_EQ(p.line, c.line);
     EXPECT_EQ(p.answer, c.answer);
     EXPECT_EQ(p.area, c.area);
@@ -236,8 +227,8 @@ TEST(UnitTwoDrills, FractionDrillsNeverShowAEqualToS) {
     PelimarLesson L{P};
     L.RND.seed_with(static_cast<unsigned>(seed));
     for (int i = 0; i < 12; ++i) {
-      const float no = draw_drill_values(L, 11);
-      pairs.insert({static_cast<int>(L.F(no)), static_cast<int>(L.T(1))});
+      const DrillValues v = draw_drill_values(L, 11);
+      pairs.insert({static_cast<int>(drill_table_value(11, v.no)), static_cast<int>(v.a)});
     }
   }
   const std::set<std::pair<int, int>> expected{{2, 3}, {2, 4}, {2, 5}, {3, 2}, {3, 4},

@@ -16,21 +16,22 @@ struct RootFormDraws {
   int letter = 11;  // drill ①: the row of its letter, 11..15
 };
 
-// One problem of page ①: the numbered problem line, the term whose square is given and the
-// root value, all formula markup.
+// One problem of page ①: the numbered problem line, the term whose square is given, the
+// root value and the right side (the area of drill ②'s square), all formula markup.
 struct RootFormProblem {
   std::string line;
   std::string term;
   std::string root;
+  std::string area;
 };
 
 // Draws the choices of a problem of drill `drill` (1..5): the row, for drills ① to ③ the
 // kind, for ② to ⑤ the size and then the sign of the offset, for ① the letter row.
 RootFormDraws draw_root_form(shell::Lesson& L, int drill);
 
-// Writes the drill's tables into F() (and the letters into T_s(11..15)), the problem's
-// numbers into T(1..3), fills the number texts and composes the problem.
-RootFormProblem compose_root_form(shell::Lesson& L, int drill, const RootFormDraws& d);
+// Composes the problem from the drill's tables (the non-squares 2, 3, 5, 6, 7, 10, 11 and
+// the letters x, y, M, N, P) and the choices.
+RootFormProblem compose_root_form(int drill, const RootFormDraws& d);
 
 // The texts of one problem of page ③, (x-a)^2=b^2, in the order the page shows them.
 struct WholeRootProblem {
@@ -52,8 +53,8 @@ struct WholeRootDraws {
 };
 WholeRootDraws draw_whole_root(shell::Lesson& L);
 
-// Page ③: b (1..7) and a (-5..-1, 1..5) into F(1..7), T(1..5) and T(12); fills the number
-// texts, composes the term x-a, and puts a "+" before T_s(1) when a is positive.
-WholeRootProblem compose_whole_root(shell::Lesson& L, int b, int a);
+// Page ③: composes the problem from b (1..7) and a (-5..-1, 1..5), the term x-a; a positive
+// a is written with its "+" after b.
+WholeRootProblem compose_whole_root(int b, int a);
 
 }  // namespace pelimar

@@ -31,7 +31,7 @@ constexpr std::array<std::string_view, 6> kCircled{"", "① ", "② ", "③ ", "
 void draw_square_figure(shell::Lesson& L, const RootFormProblem& p) {
   constexpr float left = 528, top = 90, right = 688, bottom = 250;
   shell::wipe_area(L, left - 112, top, right - left + 112, bottom - top);
-  shell::boxed_text_cursor_kept(L, left, top, 160, 160, 3, 13, 0, L.T_s(2));
+  shell::boxed_text_cursor_kept(L, left, top, 160, 160, 3, 13, 0, p.area);
   shell::dotted_arc(L, left, top, left, bottom,
                     {.side = shell::kRightOfChord, .bulge = 16, .step = 5, .dots = 3, .label_colour = 3}, p.term);
 }
@@ -39,7 +39,7 @@ void draw_square_figure(shell::Lesson& L, const RootFormProblem& p) {
 // One problem in the drill's band, from y `top`: the problem, the answer line with its empty
 // box, (drill ②) the square, then after a key the answer in the box.
 void show_problem(shell::Lesson& L, int drill, float top) {
-  const RootFormProblem p = compose_root_form(L, drill, draw_root_form(L, drill));
+  const RootFormProblem p = compose_root_form(drill, draw_root_form(L, drill));
   L.YI1 = top;
   const bool right_column = drill >= 4;
   if (right_column) {
@@ -62,8 +62,7 @@ void show_problem(shell::Lesson& L, int drill, float top) {
     answer = p.term;
   } else {
     box_w = drill == 3 ? 176 : 264;
-    shell::text_step(L, L.XI1 + 44, answer_y, 0, drill == 3 ? p.term + "=" : "x=");
-    box_x = L.XI2 + 10;
+    box_x = shell::text_step(L, L.XI1 + 44, answer_y, 0, drill == 3 ? p.term + "=" : "x=") + 10;
     box_y = L.YI1;
     shell::answer_box(L, box_x, box_y, box_w, 70, "");
     answer = p.root;
@@ -102,47 +101,37 @@ RootFormDraws draw_root_form(shell::Lesson& L, int drill) {
   return d;
 }
 
-RootFormProblem compose_root_form(shell::Lesson& L, int drill, const RootFormDraws& d) {
-  for (int i = 1; i <= 7; ++i) L.F(i) = kNonSquares[static_cast<std::size_t>(i - 1)];
-  const int no = d.row;
-  if (drill <= 3) {
-    for (int i = 1; i <= 7; ++i) L.F(10 + i) = static_cast<float>(i);
-    L.F(10) = static_cast<float>(d.kind);
-    L.T(2) = d.kind == 1 ? L.F(no) : rt::power(L.F(10 + no), 2);
-  } else {
-    L.T(2) = L.F(no);
-  }
-  if (drill >= 2) L.T(1) = static_cast<float>(d.offset);
-  if (drill >= 4) L.T(3) = -L.T(1);
-  shell::fill_number_strings(L);
-  if (drill == 1) {
-    for (int i = 0; i < 5; ++i) L.T_s(11 + i) = kLetters[static_cast<std::size_t>(i)];
-  }
+RootFormProblem compose_root_form(int drill, const RootFormDraws& d) {
+  // The right side: from the row of the non-squares, or in drills ① to ③ of kind 2 the
+  // square of the row.
+  const float non_square = kNonSquares[static_cast<std::size_t>(d.row - 1)];
+  const float side = static_cast<float>(d.row);
+  const float right = drill <= 3 && d.kind != 1 ? rt::power(side, 2) : non_square;
+  const std::string right_text = shell::number_text(right);
 
   std::string term, root;
   if (drill <= 3) {
-    root = d.kind == 1 ? "@!" + L.F_s(no) + "ﾝ" : "@" + L.F_s(10 + no);
+    root = d.kind == 1 ? "@!" + shell::number_text(non_square) + "ﾝ" : "@" + shell::number_text(side);
   } else {
-    root = L.T_s(1) + "@!" + L.F_s(no) + "ﾝ";
+    root = shell::number_text(static_cast<float>(d.offset)) + "@!" + shell::number_text(non_square) + "ﾝ";
   }
   if (drill == 1) {
-    term = L.T_s(d.letter);
+    term = kLetters[static_cast<std::size_t>(d.letter - 11)];
   } else {
     // Only the number after x carries a sign: "+" put in front of a positive one.
-    const int m = drill <= 3 ? 1 : 3;
-    if (L.T(m) > 0) L.T_s(m) = "+" + L.T_s(m);
-    term = "x" + L.T_s(m);
+    const float m = drill <= 3 ? static_cast<float>(d.offset) : -static_cast<float>(d.offset);
+    term = "x" + std::string(m > 0 ? "+" : "") + shell::number_text(m);
   }
 
   std::string line = std::string(kCircled[static_cast<std::size_t>(drill)]);
   if (drill == 1) {
-    line += term + "^2=" + L.T_s(2);
+    line += term + "^2=" + right_text;
   } else if (drill == 5) {
-    line += "(" + term + ")^2-" + L.T_s(2) + "=0";
+    line += "(" + term + ")^2-" + right_text + "=0";
   } else {
-    line += "(" + term + ")^2=" + L.T_s(2);
+    line += "(" + term + ")^2=" + right_text;
   }
-  return {line, term, root};
+  return {line, term, root, right_text};
 }
 
 void show_root_form_drills_page(shell::Lesson& L) {

@@ -45,11 +45,9 @@ TEST(RootFormDrills, ComposeTheirProblemsAndAnswers) {
       {5, {6, 1, 4, 11}, "⑤ (x-4)^2-10=0", "x-4", "4@!10ﾝ"},
       {5, {3, 1, -1, 11}, "⑤ (x+1)^2-5=0", "x+1", "-1@!5ﾝ"},
   };
-  platform::Headless P;
-  shell::Lesson L{P};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const RootFormProblem p = compose_root_form(L, c.drill, c.draws);
+    const RootFormProblem p = compose_root_form(c.drill, c.draws);
     EXPECT_EQ(p.line, c.line);
     EXPECT_EQ(p.term, c.term);
     EXPECT_EQ(p.root, c.root);
@@ -119,7 +117,7 @@ TEST(RootFormDrills, EverySeedsProblemsAreSolvedByTheirAnswers) {
     L.RND.seed_with(static_cast<unsigned>(seed));
     for (int drill = 1; drill <= 5; ++drill) {
       for (int problem = 0; problem < 3; ++problem) {
-        const RootFormProblem p = compose_root_form(L, drill, draw_root_form(L, drill));
+        const RootFormProblem p = compose_root_form(drill, draw_root_form(L, drill));
         SCOPED_TRACE("seed " + std::to_string(seed) + ": " + p.line + " / " + p.root);
         const Parsed q = parse(drill, p);
         ASSERT_TRUE(q.ok);
@@ -213,8 +211,8 @@ TEST(RootFormDrills, SquareOfDrillTwoShowsItsAreaAndTerm) {
   EXPECT_FALSE(testing::run_page(show_root_form_drills_page, P, 5));
   shell::Lesson L{P};
   L.RND.seed_with(5);
-  compose_root_form(L, 1, draw_root_form(L, 1));
-  const RootFormProblem p = compose_root_form(L, 2, draw_root_form(L, 2));
+  compose_root_form(1, draw_root_form(L, 1));
+  const RootFormProblem p = compose_root_form(2, draw_root_form(L, 2));
 
   int squares = 0;
   for (const testing::LogEntry& e : testing::log_entries(P, "fill"))
@@ -241,7 +239,7 @@ TEST(RootFormDrills, SquareOfDrillTwoShowsItsAreaAndTerm) {
     if (g.x >= 528 && g.y < 250 && g.colour == 0) area += g.s;
     if (g.x < 512 && g.x >= 416 && g.y >= 90 && g.y < 250 && g.colour == 3) label += g.s;
   }
-  EXPECT_EQ(area, L.T_s(2));
+  EXPECT_EQ(area, p.area);
   EXPECT_EQ(label, p.term);  // "x", the sign stroke, the offset
 }
 

@@ -20,7 +20,7 @@ using namespace shell::steps;
 // lines 70 apart at x 132, each revealed after a key.
 void show_problem(shell::Lesson& L, float top) {
   const WholeRootDraws d = draw_whole_root(L);
-  const WholeRootProblem p = compose_whole_root(L, d.b, d.a);
+  const WholeRootProblem p = compose_whole_root(d.b, d.a);
   L.XI1 = 44;
   L.YI1 = top;
   shell::wipe_area(L, 0, L.YI1 + 80, 1760, 1800);
@@ -31,20 +31,16 @@ void show_problem(shell::Lesson& L, float top) {
   shell::wait_for_key(L);
 
   // x-a=[b] ,x-a=[-b]: the two values withheld for a key.
-  shell::text_step(L, L.XI1 + 88, L.YI1 + 70, 0, p.term);
-  const float plus_x = L.XI2;
-  shell::text_step(L, L.XI2 + 44, L.YI1, 0, "," + p.term);
-  const float minus_x = L.XI2;
+  const float plus_x = shell::text_step(L, L.XI1 + 88, L.YI1 + 70, 0, p.term);
+  const float minus_x = shell::text_step(L, plus_x + 44, L.YI1, 0, "," + p.term);
   shell::wait_for_key(L);
   shell::text_step(L, plus_x, L.YI1, 3, p.plus);
   shell::text_step(L, minus_x, L.YI1, 3, p.minus);
   shell::wait_for_key(L);
 
   // x=[b+a] ,x=[-b+a]
-  shell::text_step(L, L.XI1 + 88, L.YI1 + 70, 0, "x=");
-  const float first_x = L.XI2;
-  shell::text_step(L, L.XI2 + 132, L.YI1, 0, ",x=");
-  const float second_x = L.XI2;
+  const float first_x = shell::text_step(L, L.XI1 + 88, L.YI1 + 70, 0, "x=");
+  const float second_x = shell::text_step(L, first_x + 132, L.YI1, 0, ",x=");
   shell::wait_for_key(L);
   shell::text_step(L, first_x, L.YI1, 3, p.first);
   shell::text_step(L, second_x, L.YI1, 3, p.second);
@@ -81,30 +77,24 @@ WholeRootDraws draw_whole_root(shell::Lesson& L) {
   return d;
 }
 
-WholeRootProblem compose_whole_root(shell::Lesson& L, int b, int a) {
-  for (int i = 1; i <= 7; ++i) L.F(i) = static_cast<float>(i);
-  L.T(12) = L.F(b);
-  L.T(2) = rt::power(L.F(b), 2);
-  L.T(1) = static_cast<float>(a);
-  L.T(3) = -L.T(1);
-  L.T(4) = L.T(1) - L.F(b);
-  L.T(5) = L.T(1) + L.F(b);
-  shell::fill_number_strings(L);
+WholeRootProblem compose_whole_root(int b, int a) {
+  const float fb = static_cast<float>(b), fa = static_cast<float>(a);
+  const std::string b_text = shell::number_text(fb);
   // Every sign comes from the number text that follows it, with "+" put before a positive
   // one; the page writes a sign of its own only before b, which is never negative.
-  if (L.T(3) > 0) L.T_s(3) = "+" + L.T_s(3);
-  const std::string term = "x" + L.T_s(3);
-  if (L.T(1) > 0) L.T_s(1) = "+" + L.T_s(1);
+  const auto signed_text = [](float v) { return (v > 0 ? "+" : "") + shell::number_text(v); };
+  const std::string term = "x" + signed_text(-fa);
+  const std::string a_text = signed_text(fa);
 
   WholeRootProblem p;
-  p.line = "⑦ (" + term + ")^2=" + L.T_s(2);
+  p.line = "⑦ (" + term + ")^2=" + shell::number_text(rt::power(fb, 2));
   p.term = term + "=";
-  p.root = "@" + L.T_s(12);
-  p.plus = L.T_s(12);
-  p.minus = "-" + L.T_s(12);
-  p.first = L.T_s(12) + L.T_s(1);
-  p.second = "-" + L.T_s(12) + L.T_s(1);
-  p.solutions = "x=" + L.T_s(5) + ",x=" + L.T_s(4);
+  p.root = "@" + b_text;
+  p.plus = b_text;
+  p.minus = "-" + b_text;
+  p.first = b_text + a_text;
+  p.second = "-" + b_text + a_text;
+  p.solutions = "x=" + shell::number_text(fa + fb) + ",x=" + shell::number_text(fa - fb);
   return p;
 }
 

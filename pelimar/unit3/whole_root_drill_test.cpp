@@ -36,11 +36,9 @@ TEST(WholeRootDrill, ComposesItsWorkingWithoutDoubleSigns) {
       {1, 5, "⑦ (x-5)^2=1", "x-5=", "@1", "1", "-1", "1+5", "-1+5", "x=6,x=4"},
       {7, -5, "⑦ (x+5)^2=49", "x+5=", "@7", "7", "-7", "7-5", "-7-5", "x=2,x=-12"},
   };
-  platform::Headless P;
-  shell::Lesson L{P};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const WholeRootProblem p = compose_whole_root(L, c.b, c.a);
+    const WholeRootProblem p = compose_whole_root(c.b, c.a);
     EXPECT_EQ(p.line, c.line);
     EXPECT_EQ(p.term, c.term);
     EXPECT_EQ(p.root, c.root);
@@ -74,7 +72,7 @@ TEST(WholeRootDrill, EverySeedsSolutionsSolveTheirProblems) {
     L.RND.seed_with(static_cast<unsigned>(seed));
     for (int problem = 0; problem < 3; ++problem) {
       const WholeRootDraws d = draw_whole_root(L);
-      const WholeRootProblem p = compose_whole_root(L, d.b, d.a);
+      const WholeRootProblem p = compose_whole_root(d.b, d.a);
       SCOPED_TRACE("seed " + std::to_string(seed) + ": " + p.line + " " + p.solutions);
       std::smatch q, s;
       ASSERT_TRUE(std::regex_match(p.line, q, line));

@@ -41,7 +41,7 @@ void move_halves(shell::Lesson& L) {
 
 }  // namespace
 
-void draw_area_model(shell::Lesson& L, AreaFigure& fig) {
+void draw_area_model(shell::Lesson& L, const std::string& two_a, bool corner_box) {
   auto& X = L.X_a;
   auto& Y = L.Y_a;
   shell::wipe_area(L, X(31) - 88, 0, 1320, 1800);
@@ -58,7 +58,7 @@ void draw_area_model(shell::Lesson& L, AreaFigure& fig) {
   Y(35) = Y(34) + 120;
 
   // x^2+2ax, measured above and at the left.
-  box(L, X(32), Y(31), 160, 120, kRectangle, L.T_s(8) + "x");
+  box(L, X(32), Y(31), 160, 120, kRectangle, two_a + "x");
   box(L, X(31), Y(31), 120, 120, kSquare, "x^2");
   shell::dotted_arc(L, X(31), Y(31), X(31), Y(32),
                     {.side = shell::kRightOfChord, .bulge = 16, .step = 7, .dots = 0, .label_colour = 3},
@@ -68,7 +68,7 @@ void draw_area_model(shell::Lesson& L, AreaFigure& fig) {
                     "x");
   shell::dotted_arc(L, X(32), Y(31), X(34), Y(31),
                     {.side = shell::kLeftOfChord, .bulge = 16, .step = 6, .dots = 0, .label_colour = 3},
-                    L.T_s(8));
+                    two_a);
 
   // (x+①)^2 in outline, its arcs inside it.
   box(L, X(31), Y(34), 120, 120, kSquare);
@@ -88,24 +88,18 @@ void draw_area_model(shell::Lesson& L, AreaFigure& fig) {
                     {.side = shell::kLeftOfChord, .bulge = 16, .step = 8, .dots = 0, .label_colour = 0},
                     "①");
 
-  if (fig.ATAI == 1) {
-    box(L, X(34), Y(31), 60, 120, kCorner, "②");
-    fig.ATAI = 0;
-  }
+  if (corner_box) box(L, X(34), Y(31), 60, 120, kCorner, "②");
 }
 
-void move_half_rectangle(shell::Lesson& L, AreaFigure& fig) {
+void move_half_rectangle(shell::Lesson& L, bool corner_box) {
   move_halves(L);
   shell::wait_for_key(L);
-  if (fig.ATAI == 1) {
-    box(L, L.X_a(34), L.Y_a(31), 60, 120, platform::kPageColour);
-    fig.ATAI = 0;
-  }
+  if (corner_box) box(L, L.X_a(34), L.Y_a(31), 60, 120, platform::kPageColour);
   shell::wait_for_key(L);
   box(L, L.X_a(32), L.Y_a(32), 80, 80, kCorner, "②");
 }
 
-void move_half_rectangle_both_sides(shell::Lesson& L, const AreaFigure& fig) {
+void move_half_rectangle_both_sides(shell::Lesson& L, const std::string& right_side) {
   const auto& X = L.X_a;
   const auto& Y = L.Y_a;
   move_halves(L);
@@ -120,12 +114,12 @@ void move_half_rectangle_both_sides(shell::Lesson& L, const AreaFigure& fig) {
   shell::wait_for_key(L);
   box(L, X(32), Y(32), 80, 80, kCorner, "②");
   shell::wait_for_key(L);
-  shell::text_step_cursor_kept(L, X(36) + 40, Y(32) + 10, 5, fig.T_s);
+  shell::text_step_cursor_kept(L, X(36) + 40, Y(32) + 10, 5, right_side);
 }
 
-void draw_right_side_box(shell::Lesson& L, const AreaFigure& fig) {
+void draw_right_side_box(shell::Lesson& L, const std::string& right_side) {
   shell::text_step_cursor_kept(L, L.X_a(35), L.Y_a(31) + 40, 5, "=");
-  box(L, L.X_a(36), L.Y_a(31), 80, 120, platform::kPageColour, fig.T_s);
+  box(L, L.X_a(36), L.Y_a(31), 80, 120, platform::kPageColour, right_side);
 }
 
 }  // namespace pelimar

@@ -19,30 +19,22 @@
 
 namespace pelimar {
 
-// The figure's inputs beside the shared fields.
-struct AreaFigure {
-  // One-shot: 1 makes draw_area_model draw the "②" box right of the rectangle and
-  // move_half_rectangle blank it again; each sets it back to 0 once it has acted.
-  float ATAI = 0;
-  // A right-hand side as text: in the right-hand box, and the new right side written at
-  // the end of move_half_rectangle_both_sides (this scalar, not the lesson's array L.T_s).
-  std::string T_s;
-};
-
 // Wipes x >= X(31) - 88 over the page's height, computes the grid and draws both figures
-// with their dimension arcs; the rectangle reads T_s(8) + "x" and its arc T_s(8).
-void draw_area_model(shell::Lesson& L, AreaFigure& fig);
+// with their dimension arcs; the rectangle reads `two_a` + "x" and its arc `two_a`. With
+// `corner_box`, the "②" box right of the rectangle too.
+void draw_area_model(shell::Lesson& L, const std::string& two_a, bool corner_box);
 
 // Four key waits: the rectangle halved; the right half under the square; both halves
-// marked "①"; (ATAI 1: the "②" box blanked); the corner filled with "②".
-void move_half_rectangle(shell::Lesson& L, AreaFigure& fig);
+// marked "①"; (with `corner_box`, the "②" box draw_area_model drew is blanked); the corner
+// filled with "②".
+void move_half_rectangle(shell::Lesson& L, bool corner_box);
 
 // Eight key waits: the same halves, then "②" marked in the corner, added on the left and
 // on the right side, the left one blanked, the corner filled and the new right side
-// fig.T_s written under the right-hand boxes in colour 5.
-void move_half_rectangle_both_sides(shell::Lesson& L, const AreaFigure& fig);
+// `right_side` written under the right-hand boxes in colour 5.
+void move_half_rectangle_both_sides(shell::Lesson& L, const std::string& right_side);
 
-// "=" in colour 5 and the right-hand box holding fig.T_s.
-void draw_right_side_box(shell::Lesson& L, const AreaFigure& fig);
+// "=" in colour 5 and the right-hand box holding `right_side`.
+void draw_right_side_box(shell::Lesson& L, const std::string& right_side);
 
 }  // namespace pelimar

@@ -1,5 +1,5 @@
 // The area figure of completing the square: its boxes, arcs and key waits at every stage,
-// and the one-shot ATAI.
+// with and without the "②" box right of the rectangle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,9 +90,8 @@ void expect_extents(const std::vector<Extent>& got, const std::vector<Extent>& w
 struct Figure {
   platform::Headless P;
   shell::Lesson L{P};
-  AreaFigure fig;
-  explicit Figure(std::string keys = {}, const char* two_a = "6") : P(std::move(keys)) {
-    L.T_s(8) = two_a;
+  std::string two_a;
+  explicit Figure(std::string keys = {}, const char* coefficient = "6") : P(std::move(keys)), two_a(coefficient) {
     L.X_a(31) = 704;
   }
 };
@@ -101,8 +100,7 @@ TEST(AreaModel, DrawsTheSquareTheRectangleAndTheOutlineBelow) {
   for (float atai : {0.0f, 1.0f}) {
     SCOPED_TRACE(atai);
     Figure f;
-    f.fig.ATAI = atai;
-    draw_area_model(f.L, f.fig);
+    draw_area_model(f.L, f.two_a, atai == 1);
     std::vector<std::string> want = {
         "wipe 616,0,1936,1800",
         "box 824,100,984,220 fill=13 6x",
@@ -121,7 +119,6 @@ TEST(AreaModel, DrawsTheSquareTheRectangleAndTheOutlineBelow) {
     };
     if (atai == 1) want.push_back("box 984,100,1044,220 fill=7 ②");
     EXPECT_EQ(steps(f.P), want);
-    EXPECT_EQ(f.fig.ATAI, 0);
     // Above and left of the upper figure; inside the lower one.
     expect_extents(arc_extents(f.P), {{688, 100, 704, 220},
                                       {704, 84, 824, 100},
@@ -135,7 +132,7 @@ TEST(AreaModel, DrawsTheSquareTheRectangleAndTheOutlineBelow) {
 
 TEST(AreaModel, KeepsItsGridAndLabelsInTheirColours) {
   Figure f;
-  draw_area_model(f.L, f.fig);
+  draw_area_model(f.L, f.two_a, false);
   const float xs[] = {704, 824, 904, 984, 1044, 1071, 1151};
   const float ys[] = {100, 220, 300, 340, 460};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(f.L.X_a(31 + i), xs[i]);
@@ -170,7 +167,7 @@ TEST(AreaModel, PlacesEachLabelOffItsArcsApex) {
       {"①", 720, 478},     // inside the lower strip, at its left side: apex (720, 500)
   };
   Figure f;
-  draw_area_model(f.L, f.fig);
+  draw_area_model(f.L, f.two_a, false);
   std::vector<testing::Glyph> labels;
   for (const testing::Glyph& g : testing::page_glyphs(f.P)) {
     if (g.colour == 3 || (g.colour == 0 && g.y >= 320)) labels.push_back(g);
@@ -188,7 +185,7 @@ TEST(AreaModel, TheCoefficientOnlyChangesTheTexts) {
   for (const char* two_a : {"2", "16"}) {
     SCOPED_TRACE(two_a);
     Figure f{"", two_a};
-    draw_area_model(f.L, f.fig);
+    draw_area_model(f.L, f.two_a, false);
     const std::vector<std::string> s = steps(f.P);
     EXPECT_EQ(s[1], std::string("box 824,100,984,220 fill=13 ") + two_a + "x");
     EXPECT_EQ(s[5], std::string("arc ") + two_a);
@@ -197,12 +194,11 @@ TEST(AreaModel, TheCoefficientOnlyChangesTheTexts) {
 
 TEST(AreaModel, ANewFigureWipesTheOldOneFirst) {
   Figure f{"kkkkkkkk"};
-  f.fig.T_s = "14";
-  draw_area_model(f.L, f.fig);
-  draw_right_side_box(f.L, f.fig);
-  move_half_rectangle_both_sides(f.L, f.fig);
+  draw_area_model(f.L, f.two_a, false);
+  draw_right_side_box(f.L, "14");
+  move_half_rectangle_both_sides(f.L, "14");
   f.P.clear_log();
-  draw_area_model(f.L, f.fig);
+  draw_area_model(f.L, f.two_a, false);
   EXPECT_EQ(steps(f.P).front(), "wipe 616,0,1936,1800");
   // Nothing of the earlier figure is left: right of x 616 only the new one's colours.
   for (int y = 0; y < 600; y += 2) {
@@ -214,11 +210,9 @@ TEST(MoveHalfRectangle, CutsMovesAndFillsTheCornerInFourKeys) {
   for (float atai : {0.0f, 1.0f}) {
     SCOPED_TRACE(atai);
     Figure f{"kkkk"};
-    f.fig.ATAI = 1;
-    draw_area_model(f.L, f.fig);
+    draw_area_model(f.L, f.two_a, true);
     f.P.clear_log();
-    f.fig.ATAI = atai;
-    move_half_rectangle(f.L, f.fig);
+    move_half_rectangle(f.L, atai == 1);
     EXPECT_FALSE(f.P.keys_left());
     std::vector<std::string> want = {
         "box 904,100,984,220 fill=15 ",  // the right half blanked, the text with it
@@ -234,7 +228,6 @@ TEST(MoveHalfRectangle, CutsMovesAndFillsTheCornerInFourKeys) {
     want.push_back("key");
     want.push_back("box 824,220,904,300 fill=7 ②");
     EXPECT_EQ(steps(f.P), want);
-    EXPECT_EQ(f.fig.ATAI, 0);
     // Left of the moved half, inside the half that stayed.
     expect_extents(arc_extents(f.P), {{688, 220, 704, 300}, {824, 100, 904, 116}});
   }
@@ -242,12 +235,10 @@ TEST(MoveHalfRectangle, CutsMovesAndFillsTheCornerInFourKeys) {
 
 TEST(MoveHalfRectangle, AddsTheCornerToBothSidesInEightKeys) {
   Figure f{"kkkkkkkk"};
-  draw_area_model(f.L, f.fig);
-  f.fig.T_s = "5";
-  draw_right_side_box(f.L, f.fig);
+  draw_area_model(f.L, f.two_a, false);
+  draw_right_side_box(f.L, "5");
   f.P.clear_log();
-  f.fig.T_s = "14";
-  move_half_rectangle_both_sides(f.L, f.fig);
+  move_half_rectangle_both_sides(f.L, "14");
   EXPECT_FALSE(f.P.keys_left());
   const std::vector<std::string> want = {
       "box 904,100,984,220 fill=15 ",
@@ -280,10 +271,9 @@ TEST(MoveHalfRectangle, AddsTheCornerToBothSidesInEightKeys) {
 
 TEST(RightSideBox, DrawsTheEqualsSignAndTheValue) {
   Figure f;
-  draw_area_model(f.L, f.fig);
+  draw_area_model(f.L, f.two_a, false);
   f.P.clear_log();
-  f.fig.T_s = "73";
-  draw_right_side_box(f.L, f.fig);
+  draw_right_side_box(f.L, "73");
   EXPECT_EQ(steps(f.P), (std::vector<std::string>{"text =", "box 1071,100,1151,220 fill=15 73"}));
   const testing::Glyph equals = testing::page_glyphs(f.P).front();
   EXPECT_EQ(equals.colour, 5);

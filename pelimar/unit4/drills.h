@@ -8,13 +8,21 @@
 
 namespace pelimar {
 
-// Page ①: c = int(r*9+1) into T(6), then a = int(r*8+1); the rest follows from them.
-void make_completing_square_problem(shell::Lesson& L);
+// The texts of one problem of page ①, x^2+2ax+a^2=(x+a)^2 and x^2+2ax=c, n = c + a^2.
+struct CompletingSquareTexts {
+  std::string a;           // ①
+  std::string two_a_term;  // "+2a", after "x^2"
+  std::string two_a;       // the coefficient alone, in the area figure and the closing rule
+  std::string a_squared;   // ②
+  std::string c;
+  std::string n;
+};
 
-// Page ① from given c (1..9) and a (1..8): T(1) = T(3) = a, T(4) = T(8) = T(14) = 2a,
-// T(5) = a^2, T(2) = n = c + a^2, T(6) = c; fills the number texts and puts "+" before
-// T_s(4).
-void set_completing_square_problem(shell::Lesson& L, float c, float a);
+// Page ①: c = int(r*9+1), then a = int(r*8+1); the rest follows from them.
+CompletingSquareTexts make_completing_square_problem(shell::Lesson& L);
+
+// Page ① from given c (1..9) and a (1..8).
+CompletingSquareTexts compose_completing_square(float c, float a);
 
 // The texts of one problem of page ②, in the formula markup. Drill ①: x^2+2kx=n-k^2;
 // drill ②: x^2-2kx+(k^2-n)=0, its constant first moved to the right side.
@@ -32,12 +40,12 @@ struct SolvingProblem {
   std::string solution;   // ∓k±√n, after "x="
 };
 
-// Page ②, drill 1 or 2: F(1..7) = 2, 3, 5, 6, 7, 10, 11, n = F(int(r*7+1)), then
+// Page ②, drill 1 or 2: n = the int(r*7+1)th of 2, 3, 5, 6, 7, 10, 11, then
 // k = int(r*5+1); composed as below.
 SolvingProblem make_solving_problem(shell::Lesson& L, int drill);
 
-// Page ②, drill 1 or 2, from n (2, 3, 5, 6, 7, 10 or 11) and k (1..5): writes T(1..7)
-// (T(7) in drill ② only), fills the number texts, adds the "+" signs and composes.
-SolvingProblem compose_solving_problem(shell::Lesson& L, int drill, float n, float k);
+// Page ②, drill 1 or 2, from n (2, 3, 5, 6, 7, 10 or 11) and k (1..5): the numbers'
+// texts, "+" before the positive ones that follow a term, composed.
+SolvingProblem compose_solving_problem(int drill, float n, float k);
 
 }  // namespace pelimar

@@ -29,10 +29,10 @@ struct Blanks {
   int square_count = 1;
 };
 
-// The page's blanks (shell::kBlankWidth x kBlankHeight) at 10 past where the text ended on
-// the current line, first holding their labels.
-Spot blank(shell::Lesson& L, const std::string& label) {
-  const Spot at{L.XI2 + 10, L.YI1};
+// The page's blanks (shell::kBlankWidth x kBlankHeight) at 10 past the end of the text before
+// them on the current line, first holding their labels.
+Spot blank(shell::Lesson& L, float text_end, const std::string& label) {
+  const Spot at{text_end + 10, L.YI1};
   shell::answer_box(L, at.x, at.y, shell::kBlankWidth, shell::kBlankHeight, label);
   return at;
 }
@@ -48,126 +48,109 @@ void fill_blank(shell::Lesson& L, Spot at, const std::string& value) {
 }
 
 // x^2+2ax+②=(x+①)^2.
-Blanks draw_drill1_lines(shell::Lesson& L) {
+Blanks draw_drill1_lines(shell::Lesson& L, const CompletingSquareTexts& t) {
   Blanks b;
-  shell::text_step(L, L.XI1 - 44, L.YI1 + 70, 0, "(1) x^2" + L.T_s(4) + "x+");
-  b.squares[0] = blank(L, "②");
-  shell::text_step(L, L.XI1 + 44, L.YI1 + 70, 0, "=(x+");
-  b.one = blank(L, "①");
+  b.squares[0] = blank(L, shell::text_step(L, L.XI1 - 44, L.YI1 + 70, 0, "(1) x^2" + t.two_a_term + "x+"), "②");
+  b.one = blank(L, shell::text_step(L, L.XI1 + 44, L.YI1 + 70, 0, "=(x+"), "①");
   shell::text_step(L, L.XI2, L.YI1, 0, ")^2");
   return b;
 }
 
 // x^2+2ax+②=n, (x+①)^2=n.
-Blanks draw_drill2_lines(shell::Lesson& L) {
+Blanks draw_drill2_lines(shell::Lesson& L, const CompletingSquareTexts& t) {
   Blanks b;
-  shell::text_step(L, L.XI1, L.YI1 + 80, 0, "(2) x^2" + L.T_s(4) + "x+");
-  b.squares[0] = blank(L, "②");
-  shell::text_step(L, L.XI2, L.YI1, 0, "=" + L.T_s(2));
-  shell::text_step(L, L.XI1 + 132, L.YI1 + 70, 0, "(x+");
-  b.one = blank(L, "①");
-  shell::text_step(L, L.XI2, L.YI1, 0, ")^2=" + L.T_s(2));
+  b.squares[0] = blank(L, shell::text_step(L, L.XI1, L.YI1 + 80, 0, "(2) x^2" + t.two_a_term + "x+"), "②");
+  shell::text_step(L, L.XI2, L.YI1, 0, "=" + t.n);
+  b.one = blank(L, shell::text_step(L, L.XI1 + 132, L.YI1 + 70, 0, "(x+"), "①");
+  shell::text_step(L, L.XI2, L.YI1, 0, ")^2=" + t.n);
   return b;
 }
 
 // x^2+2ax=c, x^2+2ax+②=c+②, (x+①)^2=n.
-Blanks draw_drill3_lines(shell::Lesson& L) {
+Blanks draw_drill3_lines(shell::Lesson& L, const CompletingSquareTexts& t) {
   Blanks b;
   b.square_count = 2;
-  shell::text_step(L, L.XI1 - 44, L.YI1 + 80, 0, "(3) x^2" + L.T_s(4) + "x=" + L.T_s(6));
-  shell::text_step(L, L.XI1 + 44, L.YI1 + 70, 0, "x^2" + L.T_s(4) + "x+");
-  b.squares[0] = blank(L, "②");
-  shell::text_step(L, L.XI2, L.YI1, 0, "=" + L.T_s(6) + "+");
-  b.squares[1] = blank(L, "②");
-  shell::text_step(L, L.XI1 + 88, L.YI1 + 70, 0, "(x+");
-  b.one = blank(L, "①");
-  shell::text_step(L, L.XI2, L.YI1, 0, ")^2=" + L.T_s(2));
+  shell::text_step(L, L.XI1 - 44, L.YI1 + 80, 0, "(3) x^2" + t.two_a_term + "x=" + t.c);
+  b.squares[0] = blank(L, shell::text_step(L, L.XI1 + 44, L.YI1 + 70, 0, "x^2" + t.two_a_term + "x+"), "②");
+  b.squares[1] = blank(L, shell::text_step(L, L.XI2, L.YI1, 0, "=" + t.c + "+"), "②");
+  b.one = blank(L, shell::text_step(L, L.XI1 + 88, L.YI1 + 70, 0, "(x+"), "①");
+  shell::text_step(L, L.XI2, L.YI1, 0, ")^2=" + t.n);
   return b;
 }
 
 // The area figure for the problem on screen, after a key.
-void run_figure(shell::Lesson& L, AreaFigure& fig, int drill) {
+void run_figure(shell::Lesson& L, const CompletingSquareTexts& t, int drill) {
   shell::wait_for_key(L);
   if (drill == 3) {
-    fig.ATAI = 0;
-    draw_area_model(L, fig);
-    fig.T_s = L.T_s(6);
-    draw_right_side_box(L, fig);
+    draw_area_model(L, t.two_a, false);
+    draw_right_side_box(L, t.c);
     shell::wait_for_key(L);
-    fig.T_s = L.T_s(2);
-    move_half_rectangle_both_sides(L, fig);
+    move_half_rectangle_both_sides(L, t.n);
     return;
   }
   L.X_a(31) = 704;
-  fig.ATAI = 1;
-  draw_area_model(L, fig);
-  if (drill == 2) {
-    fig.T_s = L.T_s(2);
-    draw_right_side_box(L, fig);
-  }
+  draw_area_model(L, t.two_a, true);
+  if (drill == 2) draw_right_side_box(L, t.n);
   shell::wait_for_key(L);
-  fig.ATAI = 1;
-  move_half_rectangle(L, fig);
+  move_half_rectangle(L, true);
 }
 
-void show_problem(shell::Lesson& L, AreaFigure& fig, int drill, float top, float typed) {
-  make_completing_square_problem(L);
+CompletingSquareTexts show_problem(shell::Lesson& L, int drill, float top, float typed) {
+  const CompletingSquareTexts t = make_completing_square_problem(L);
   L.XI1 = drill == 2 ? 44 : 88;
   L.YI1 = top;
   Blanks blanks;
   switch (drill) {
     case 1:
       shell::wipe_area(L, 0, top + 60, 638, 1300);
-      blanks = draw_drill1_lines(L);
+      blanks = draw_drill1_lines(L, t);
       break;
     case 2:
       shell::wipe_area(L, 0, top + 70, 580, 1800);
-      blanks = draw_drill2_lines(L);
+      blanks = draw_drill2_lines(L, t);
       break;
     default:
       shell::wipe_area(L, 0, top + 60, 638, 1300);
-      blanks = draw_drill3_lines(L);
+      blanks = draw_drill3_lines(L, t);
       break;
   }
-  if (typed == kWithFigure) run_figure(L, fig, drill);
+  if (typed == kWithFigure) run_figure(L, t, drill);
   shell::wait_for_key(L);
-  fill_blank(L, blanks.one, L.T_s(3));
+  fill_blank(L, blanks.one, t.a);
   shell::wait_for_key(L);
-  for (int k = 0; k < blanks.square_count; ++k) fill_blank(L, blanks.squares[k], L.T_s(5));
+  for (int k = 0; k < blanks.square_count; ++k) fill_blank(L, blanks.squares[k], t.a_squared);
+  return t;
 }
 
 }  // namespace
 
-void set_completing_square_problem(shell::Lesson& L, float c, float a) {
-  L.T(6) = c;
-  L.T(1) = a;
-  L.T(3) = a;
-  L.T(4) = 2 * a;
-  L.T(5) = a * a;
-  L.T(2) = c + a * a;
-  L.T(8) = 2 * a;
-  L.T(14) = 2 * a;
-  shell::fill_number_strings(L);
-  L.T_s(4) = "+" + L.T_s(4);
+CompletingSquareTexts compose_completing_square(float c, float a) {
+  const std::string two_a = shell::number_text(2 * a);
+  return {.a = shell::number_text(a),
+          .two_a_term = "+" + two_a,
+          .two_a = two_a,
+          .a_squared = shell::number_text(a * a),
+          .c = shell::number_text(c),
+          .n = shell::number_text(c + a * a)};
 }
 
-void make_completing_square_problem(shell::Lesson& L) {
+CompletingSquareTexts make_completing_square_problem(shell::Lesson& L) {
   const float c = static_cast<float>(L.RND.draw(9, 1));
   const float a = static_cast<float>(L.RND.draw(8, 1));
-  set_completing_square_problem(L, c, a);
+  return compose_completing_square(c, a);
 }
 
 void show_area_fill_in_page(shell::Lesson& L) {
-  AreaFigure fig;
   shell::open_drill_page(L, 0, "課1 次の");
   float top = 30;  // the drill's band
+  CompletingSquareTexts last;  // the problem shown last, whose coefficient the rule names
   shell::answer_box(L, L.XI2 + 10, L.YI1, 132, 48, "①②");
   shell::text_step(L, L.XI2 + 10, L.YI1, 0, "をいいなさい。");
   for (int drill = 1; drill <= 3; ++drill) {
     if (drill > 1) top = L.YI1 + 20;
-    shell::drill_loop(L, [&](float typed) { show_problem(L, fig, drill, top, typed); }, kWithFigure);
+    shell::drill_loop(L, [&](float typed) { last = show_problem(L, drill, top, typed); }, kWithFigure);
   }
-  shell::text_step(L, 616, 560, 5, "xの係数" + L.T_s(14) + "の半分の2乗を両辺にたす。");
+  shell::text_step(L, 616, 560, 5, "xの係数" + last.two_a + "の半分の2乗を両辺にたす。");
 }
 
 }  // namespace pelimar

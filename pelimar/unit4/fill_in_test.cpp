@@ -26,9 +26,9 @@ TEST(CompletingSquareProblem, DrawsCFirstThenA) {
     shell::Lesson L{P};
     L.RND.seed_with(seed);
     rt::Random R(seed);
-    make_completing_square_problem(L);
-    EXPECT_EQ(L.T(6), R.draw(9, 1));
-    EXPECT_EQ(L.T(1), R.draw(8, 1));
+    const CompletingSquareTexts t = make_completing_square_problem(L);
+    EXPECT_EQ(t.c, std::to_string(R.draw(9, 1)));
+    EXPECT_EQ(t.a, std::to_string(R.draw(8, 1)));
     EXPECT_EQ(L.RND.next(), R.next()) << "two draws, no more";
   }
 }
@@ -43,18 +43,15 @@ TEST(CompletingSquareProblem, WritesItsTexts) {
       {1, 1, "2", "1", "+2", "1", "1", "2"},
       {9, 8, "73", "8", "+16", "64", "9", "16"},
   };
-  platform::Headless P;
-  shell::Lesson L{P};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
-    set_completing_square_problem(L, c.c, c.a);
-    EXPECT_EQ(L.T_s(2), c.n);
-    EXPECT_EQ(L.T_s(3), c.a_text);
-    EXPECT_EQ(L.T_s(4), c.two_a_signed);
-    EXPECT_EQ(L.T_s(5), c.a_squared);
-    EXPECT_EQ(L.T_s(6), c.c_text);
-    EXPECT_EQ(L.T_s(8), c.two_a);
-    EXPECT_EQ(L.T_s(14), c.two_a);
+    const CompletingSquareTexts t = compose_completing_square(c.c, c.a);
+    EXPECT_EQ(t.n, c.n);
+    EXPECT_EQ(t.a, c.a_text);
+    EXPECT_EQ(t.two_a_term, c.two_a_signed);
+    EXPECT_EQ(t.a_squared, c.a_squared);
+    EXPECT_EQ(t.c, c.c_text);
+    EXPECT_EQ(t.two_a, c.two_a);
   }
 }
 
@@ -65,11 +62,11 @@ TEST(CompletingSquareProblem, EverySeedsBlanksCompleteTheSquare) {
     shell::Lesson L{P};
     L.RND.seed_with(static_cast<unsigned>(seed));
     for (int problem = 0; problem < 6; ++problem) {
-      make_completing_square_problem(L);
-      // x^2 + (T_s(4))x + ② = (x + ①)^2 with ① = T_s(3), ② = T_s(5); n = c + ②.
-      const int a = std::stoi(L.T_s(3)), two_a = std::stoi(L.T_s(4)), square = std::stoi(L.T_s(5));
-      const int c = std::stoi(L.T_s(6)), n = std::stoi(L.T_s(2));
-      ASSERT_EQ(L.T_s(4), "+" + std::to_string(two_a));
+      const CompletingSquareTexts t = make_completing_square_problem(L);
+      // x^2 + (2a)x + ② = (x + ①)^2 with ① = a, ② = a^2; n = c + ②.
+      const int a = std::stoi(t.a), two_a = std::stoi(t.two_a_term), square = std::stoi(t.a_squared);
+      const int c = std::stoi(t.c), n = std::stoi(t.n);
+      ASSERT_EQ(t.two_a_term, "+" + std::to_string(two_a));
       EXPECT_EQ(two_a, 2 * a);
       EXPECT_EQ(square, a * a);
       EXPECT_EQ(n, c + square);
@@ -77,7 +74,7 @@ TEST(CompletingSquareProblem, EverySeedsBlanksCompleteTheSquare) {
       EXPECT_LE(a, 8);
       EXPECT_GE(c, 1);
       EXPECT_LE(c, 9);
-      EXPECT_EQ(L.T_s(8), std::to_string(two_a));
+      EXPECT_EQ(t.two_a, std::to_string(two_a));
     }
   }
 }

@@ -19,10 +19,8 @@ namespace {
 // Right sides n of (x±k)^2=n: none is a square, so the solution always holds a root.
 constexpr std::array<float, 7> kRightSides{2, 3, 5, 6, 7, 10, 11};
 
-// "+" before a positive number's text.
-void sign(shell::Lesson& L, int i) {
-  if (L.T(i) > 0) L.T_s(i) = "+" + L.T_s(i);
-}
+// A number's text, with "+" before a positive one.
+std::string signed_text(float v) { return (v > 0 ? "+" : "") + shell::number_text(v); }
 
 // A line with two places to fill: `before`, a gap the width of `hidden` (held open by hidden
 // text), `after`; then the end of the line.
@@ -33,12 +31,10 @@ struct FillInLine {
 // The line from (x, YI1 + 70) in colour 0; after a key the hidden text is shown in its gap,
 // after the next `end` after the line, both in colour `reveal`; a key wait ends it.
 void fill_in_line(shell::Lesson& L, float x, const FillInLine& line, float reveal) {
-  shell::text_step(L, x, L.YI1 + 70, 0, line.before);
-  const float gap_x = L.XI2;
+  const float gap_x = shell::text_step(L, x, L.YI1 + 70, 0, line.before);
   const float y = L.YI1;
-  shell::hidden_text(L, L.XI2, L.YI1, line.hidden);
-  shell::text_step(L, L.XI2, L.YI1, 0, line.after);
-  const float end_x = L.XI2;
+  const float hidden_end = shell::hidden_text(L, gap_x, y, line.hidden);
+  const float end_x = shell::text_step(L, hidden_end, y, 0, line.after);
   shell::wait_for_key(L);
   shell::text_step(L, gap_x, y, reveal, line.hidden);
   shell::wait_for_key(L);
@@ -78,40 +74,35 @@ void show_problem(shell::Lesson& L, int drill) {
 }  // namespace
 
 SolvingProblem make_solving_problem(shell::Lesson& L, int drill) {
-  for (int i = 1; i <= 7; ++i) L.F(i) = kRightSides[static_cast<std::size_t>(i - 1)];
-  const int no = L.RND.draw(7, 1);
+  const float n = kRightSides[static_cast<std::size_t>(L.RND.draw(7, 1) - 1)];
   const float k = static_cast<float>(L.RND.draw(5, 1));
-  return compose_solving_problem(L, drill, L.F(no), k);
+  return compose_solving_problem(drill, n, k);
 }
 
-SolvingProblem compose_solving_problem(shell::Lesson& L, int drill, float n, float k) {
-  L.T(1) = drill == 1 ? -k : k;
-  L.T(2) = n;
-  L.T(3) = -L.T(1);
-  L.T(4) = 2 * L.T(3);
-  L.T(5) = L.T(3) * L.T(3);
-  L.T(6) = L.T(2) - L.T(5);
-  if (drill == 2) L.T(7) = -L.T(6);
-  shell::fill_number_strings(L);
-  sign(L, 3);
-  sign(L, 4);
-  sign(L, 5);
-  if (drill == 2) sign(L, 7);
+SolvingProblem compose_solving_problem(int drill, float n, float k) {
+  // The shift of (x+shift)^2 = n and the coefficient of x and the constant that follow.
+  const float root_shift = drill == 1 ? -k : k;
+  const float shift = -root_shift;
+  const float square = shift * shift;
+  const std::string coefficient = signed_text(2 * shift);
+  const std::string constant = shell::number_text(n - square);
+  const std::string n_text = shell::number_text(n);
 
   SolvingProblem p;
-  p.line = drill == 1 ? "① x^2" + L.T_s(4) + "x=" + L.T_s(6) : "② x^2" + L.T_s(4) + "x" + L.T_s(7) + "=0";
+  p.line = drill == 1 ? "① x^2" + coefficient + "x=" + constant
+                      : "② x^2" + coefficient + "x" + signed_text(-(n - square)) + "=0";
   if (drill == 2) {
-    p.moved = "x^2" + L.T_s(4) + "x=";
-    p.constant = L.T_s(6);
+    p.moved = "x^2" + coefficient + "x=";
+    p.constant = constant;
   }
-  p.left = "x^2" + L.T_s(4) + "x";
-  p.square = L.T_s(5);
-  p.right = "=" + L.T_s(6);
-  p.shift = L.T_s(3);
-  p.n = L.T_s(2);
-  p.root_left = "x" + L.T_s(3) + "=";
-  p.root = "@!" + L.T_s(2) + "ﾝ";
-  p.solution = L.T_s(1) + "@!" + L.T_s(2) + "ﾝ";
+  p.left = "x^2" + coefficient + "x";
+  p.square = signed_text(square);
+  p.right = "=" + constant;
+  p.shift = signed_text(shift);
+  p.n = n_text;
+  p.root_left = "x" + signed_text(shift) + "=";
+  p.root = "@!" + n_text + "ﾝ";
+  p.solution = shell::number_text(root_shift) + "@!" + n_text + "ﾝ";
   return p;
 }
 

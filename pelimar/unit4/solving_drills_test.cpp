@@ -42,11 +42,9 @@ TEST(SolvingDrills, ComposeEveryLine) {
       {2, 11, 1, "② x^2-2x-10=0", "x^2-2x=10", "x^2-2x+1=10+1", "(x-1)^2=11", "x-1=@!11ﾝ", "x=1@!11ﾝ"},
       {2, 2, 1, "② x^2-2x-1=0", "x^2-2x=1", "x^2-2x+1=1+1", "(x-1)^2=2", "x-1=@!2ﾝ", "x=1@!2ﾝ"},
   };
-  platform::Headless P;
-  shell::Lesson L{P};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.problem);
-    const SolvingProblem p = compose_solving_problem(L, c.drill, c.n, c.k);
+    const SolvingProblem p = compose_solving_problem(c.drill, c.n, c.k);
     EXPECT_EQ(p.line, c.problem);
     EXPECT_EQ(p.moved + p.constant, c.moved);
     EXPECT_EQ(p.left + p.square + p.right + p.square, c.added);
@@ -65,9 +63,9 @@ TEST(SolvingDrills, DrawTheRightSideThenK) {
       rt::Random R(seed);
       const float table[] = {2, 3, 5, 6, 7, 10, 11};
       const float n = table[R.draw(7, 1) - 1], k = static_cast<float>(R.draw(5, 1));
-      make_solving_problem(L, drill);
-      EXPECT_EQ(L.T(2), n);
-      EXPECT_EQ(L.T(3), drill == 1 ? k : -k);
+      const SolvingProblem p = make_solving_problem(L, drill);
+      EXPECT_EQ(p.n, std::to_string(static_cast<int>(n)));
+      EXPECT_EQ(p.shift, (drill == 1 ? "+" : "-") + std::to_string(static_cast<int>(k)));
       EXPECT_EQ(L.RND.next(), R.next());
     }
   }

@@ -7,11 +7,11 @@ namespace pelimar {
 
 void draw_coefficient_blanks(shell::Lesson& L, BlankPlaces& places, float w, const char* const labels[3]) {
   const char* names[] = {"a=", ",b=", ",c="};
-  shell::text_step(L, L.XI1, L.YI1 + 70, 0, names[0]);
+  float end = shell::text_step(L, L.XI1, L.YI1 + 70, 0, names[0]);
   for (int i = 1; i <= 3; ++i) {
-    if (i > 1) shell::text_step(L, L.XI2, L.YI1, 0, names[i - 1]);
-    places.at[static_cast<std::size_t>(i)] = {L.XI2, L.YI1};
-    shell::answer_box_from_top(L, L.XI2, L.YI1, w, 50, labels[i - 1]);
+    if (i > 1) end = shell::text_step(L, end, L.YI1, 0, names[i - 1]);
+    places.at[static_cast<std::size_t>(i)] = {end, L.YI1};
+    end = shell::answer_box_from_top(L, end, L.YI1, w, 50, labels[i - 1]);
   }
 }
 
@@ -23,9 +23,9 @@ void fill_coefficient_blanks(shell::Lesson& L, const BlankPlaces& places, float 
   }
 }
 
-void skeleton_blank(shell::Lesson& L, BlankPlaces& places, int i, float x, float y, float w, std::string_view text) {
+float skeleton_blank(shell::Lesson& L, BlankPlaces& places, int i, float x, float y, float w, std::string_view text) {
   places.at[static_cast<std::size_t>(i)] = {x, y};
-  shell::answer_box(L, x, y, w, 50, text);
+  return shell::answer_box(L, x, y, w, 50, text);
 }
 
 std::string numbered_equation(shell::Lesson& L, std::string_view label) {

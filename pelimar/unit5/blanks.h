@@ -25,7 +25,8 @@ void draw_coefficient_blanks(shell::Lesson& L, BlankPlaces& places, float w, con
 void fill_coefficient_blanks(shell::Lesson& L, const BlankPlaces& places, float w);
 
 // Blank i of a formula skeleton: w x 50 around the text line y, its place kept in places.
-void skeleton_blank(shell::Lesson& L, BlankPlaces& places, int i, float x, float y, float w, std::string_view text);
+// Returns its right edge.
+float skeleton_blank(shell::Lesson& L, BlankPlaces& places, int i, float x, float y, float w, std::string_view text);
 
 // The problem's equation after its label: label + a x^2 + b x + c "=0", edited texts.
 std::string numbered_equation(shell::Lesson& L, std::string_view label);

@@ -46,27 +46,25 @@ void show_skeleton_problem(shell::Lesson& L) {
   BlankPlaces places;
   draw_coefficient_blanks(L, places, 80, labels);
 
-  shell::text_step(L, L.XI1, L.YI1 + 100, 0, "x=");
+  const float bar_start = shell::text_step(L, L.XI1, L.YI1 + 100, 0, "x=");
   const float y = L.YI1;
-  const float bar_start = L.X;
-  shell::text_step(L, L.XI2, y - 32, 0, "-");
-  skeleton_blank(L, places, 5, L.X, y - 32, 120, "②");
-  const float radicand_x = L.X + 72;
-  shell::text_step(L, L.XI2, y - 32, 0, "@! ﾝ");
-  skeleton_blank(L, places, 6, radicand_x, y - 28, 120, "③");
-  const float denominator_x = L.X - 44;
-  shell::text_step(L, L.XI2, y - 32, 0, "^2-4*");
-  skeleton_blank(L, places, 7, L.X, y - 28, 120, "④");
-  shell::text_step(L, L.XI2, y - 32, 0, "*");
-  skeleton_blank(L, places, 8, L.X, y - 28, 120, "⑤");
-  const float bar_end = L.X;
+  const float minus_end = shell::text_step(L, bar_start, y - 32, 0, "-");
+  const float b_end = skeleton_blank(L, places, 5, minus_end, y - 32, 120, "②");
+  const float radicand_x = b_end + 72;
+  shell::text_step(L, b_end, y - 32, 0, "@! ﾝ");
+  const float radicand_end = skeleton_blank(L, places, 6, radicand_x, y - 28, 120, "③");
+  const float denominator_x = radicand_end - 44;
+  const float square_end = shell::text_step(L, radicand_end, y - 32, 0, "^2-4*");
+  const float a_end = skeleton_blank(L, places, 7, square_end, y - 28, 120, "④");
+  const float times_end = shell::text_step(L, a_end, y - 32, 0, "*");
+  const float bar_end = skeleton_blank(L, places, 8, times_end, y - 28, 120, "⑤");
   // The root's overline carried on over ③ to ⑤, at its own height and pen width.
   L.P.set_pen_width(3);
   L.P.line(radicand_x, y - 36, bar_end, y - 36, 0);
   L.P.set_pen_width(3);
   draw_fraction_bar(L, bar_start, y + 25, bar_end - bar_start);
-  shell::text_step(L, denominator_x, y + 38, 0, "2*");
-  skeleton_blank(L, places, 4, L.X, y + 38, 120, "①");
+  const float two_end = shell::text_step(L, denominator_x, y + 38, 0, "2*");
+  skeleton_blank(L, places, 4, two_end, y + 38, 120, "①");
 
   fill_coefficient_blanks(L, places, 80);
   // ① the denominator's a first, then -b, b, a and c of the numerator.

@@ -22,22 +22,21 @@ struct XEquals {
 // "x=" 150 below the line of the a, b, c blanks (YI1 = 170); every y of the skeleton is an
 // offset from it. Returns the end of "x=", where the bar starts, and the line's y.
 XEquals draw_x_equals(shell::Lesson& L) {
-  shell::text_step(L, L.XI1, L.YI1 + 150, 0, "x=");
-  return {.x = L.X, .y = L.YI1};
+  const float end = shell::text_step(L, L.XI1, L.YI1 + 150, 0, "x=");
+  return {.x = end, .y = L.YI1};
 }
 
 // Form 1: -② ± √(b^2-4ac) over 2×①, the radicand written with the problem's numbers.
 void draw_formula_skeleton_1(shell::Lesson& L, BlankPlaces& places) {
   const auto [bar_start, y] = draw_x_equals(L);
-  shell::text_step(L, bar_start, y - 32, 0, "-");
-  skeleton_blank(L, places, 5, L.X, y - 32, 120, "②");
-  const float denominator_x = L.X + 88;
-  shell::text_step(L, L.X, y - 32, 0,
-                   "@!" + L.T_s(5) + "^2-4*" + L.T_s(4) + "*" + L.T_s(6) + "ﾝ");
-  const float bar_end = L.X;
+  const float minus_end = shell::text_step(L, bar_start, y - 32, 0, "-");
+  const float blank_end = skeleton_blank(L, places, 5, minus_end, y - 32, 120, "②");
+  const float denominator_x = blank_end + 88;
+  const float bar_end = shell::text_step(L, blank_end, y - 32, 0,
+                                         "@!" + L.T_s(5) + "^2-4*" + L.T_s(4) + "*" + L.T_s(6) + "ﾝ");
   draw_fraction_bar(L, bar_start, y + 25, bar_end - bar_start);
-  shell::text_step(L, denominator_x, y + 38, 0, "2*");
-  skeleton_blank(L, places, 4, L.X, y + 38, 120, "①");
+  const float times_end = shell::text_step(L, denominator_x, y + 38, 0, "2*");
+  skeleton_blank(L, places, 4, times_end, y + 38, 120, "①");
 }
 
 void fill_formula_skeleton_1(shell::Lesson& L, const BlankPlaces& places) {
@@ -51,11 +50,9 @@ void fill_formula_skeleton_1(shell::Lesson& L, const BlankPlaces& places) {
 // starts at the end of the root sign "@! ﾝ"; the denominator starts 88 to its right.
 void draw_formula_skeleton_2(shell::Lesson& L, BlankPlaces& places) {
   const auto [bar_start, y] = draw_x_equals(L);
-  shell::text_step(L, bar_start, y - 32, 0, "-" + L.T_s(5));
-  shell::text_step(L, L.XI2, y - 40, 0, "@! ﾝ");
-  const float root_end = L.X;
-  skeleton_blank(L, places, 6, root_end - 28, y - 36, 400, "①");
-  const float bar_end = L.X;
+  const float b_end = shell::text_step(L, bar_start, y - 32, 0, "-" + L.T_s(5));
+  const float root_end = shell::text_step(L, b_end, y - 40, 0, "@! ﾝ");
+  const float bar_end = skeleton_blank(L, places, 6, root_end - 28, y - 36, 400, "①");
   L.P.set_pen_width(3);
   L.P.line(root_end, y - 44, bar_end, y - 44, 0);
   L.P.set_pen_width(3);

@@ -1,6 +1,6 @@
 // The lesson context: the platform handles and every field that several files share or that
 // more than one folder reads; one per run (start-up) or per test, nothing in C++ globals.
-// Scratch is the routine's own (a local, an argument or its file's own struct).
+// Scratch is the routine's own (a local); a label or a flag for one call is its argument.
 //
 // Fields keep their short upper-case names; a string field ends in _s, an array is named
 // like its field (T, T_s, F, F_s). The arrays X() and Y() are X_a and Y_a here, because
@@ -35,7 +35,7 @@ struct Lesson : typeset::State {
   // box of a page to the next.
   float XI0 = 0;  // the label column, set by a page's layout for all its rows
   float XI1 = 0;  // the line start, set for a page or a problem and kept for all its lines
-  float XI2 = 0;  // where the last text or box ended, so that the next one continues there
+  float XI2 = 0;  // where the last text or box step ended, so that the next one on the line continues there
   float YI1 = 0;  // the current line, moved down by each row that starts a new one
 };
 

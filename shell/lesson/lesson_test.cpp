@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,20 +58,13 @@ TEST(Lesson, AProgramsOwnLessonDeclaresNoSharedFieldAgain) {
   ASSERT_NE(root, nullptr);
   std::set<std::string> shared = declared_fields(std::string(root) + "/typeset/state.h");
   shared.merge(declared_fields(std::string(root) + "/shell/lesson/lesson.h"));
-  static const std::regex derived(R"(struct\s+\w+\s*:\s*(public\s+)?shell::Lesson\b)");
+  const std::filesystem::path base(root);
   int programs_lessons = 0;
-  for (const auto& folder : std::filesystem::directory_iterator(root)) {
-    const std::string name = folder.path().filename().string();
-    if (!folder.is_directory() || name.starts_with(".") || name.starts_with("build")) continue;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
-      if (entry.path().extension() != ".h") continue;
-      std::ifstream in(entry.path());
-      const std::string text{std::istreambuf_iterator<char>(in), {}};
-      if (!std::regex_search(text, derived)) continue;
-      ++programs_lessons;
-      for (const std::string& f : declared_fields(entry.path().string()))
-        EXPECT_EQ(shared.count(f), 0u) << f << " is declared again in " << entry.path();
-    }
+  for (const std::filesystem::path& header : shell::testing::state_headers(root)) {
+    if (header == base / "typeset/state.h" || header == base / "shell/lesson/lesson.h") continue;
+    ++programs_lessons;
+    for (const std::string& f : declared_fields(header.string()))
+      EXPECT_EQ(shared.count(f), 0u) << f << " is declared again in " << header;
   }
   EXPECT_GT(programs_lessons, 0) << "no program's own lesson found under " << root;
 }
@@ -102,11 +96,39 @@ TEST(Lesson, EverySharedFieldHasItsGloss) {
 
   const char* root = std::getenv("LESSONS_SOURCE_DIR");
   ASSERT_NE(root, nullptr);
-  for (const char* header : {"/typeset/state.h", "/shell/lesson/lesson.h"}) {
-    const std::string path = std::string(root) + header;
+  const std::vector<std::filesystem::path> headers = shell::testing::state_headers(root);
+  const std::filesystem::path base(root);
+  for (const char* shared : {"typeset/state.h", "shell/lesson/lesson.h"})
+    EXPECT_NE(std::find(headers.begin(), headers.end(), base / shared), headers.end()) << shared << " not found";
+  EXPECT_GT(headers.size(), 2u) << "no program's own lesson found under " << root;
+  for (const std::filesystem::path& path : headers) {
     ASSERT_FALSE(shell::testing::field_declarations(path).empty()) << "no field read from " << path;
     EXPECT_EQ(unglossed_fields(path), std::vector<std::string>{}) << path;
   }
+}
+
+// The state headers are found by what they declare, in any folder at any depth, so that a
+// program's new lesson is held to the rules without being named; a header that only uses a
+// lesson, or declares a struct of another base, is not one.
+TEST(Lesson, StateHeadersAreFoundByWhatTheyDeclare) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("state_headers_" + std::to_string(::getpid()));
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {"base/state.h", "namespace typeset {\nstruct State {\n  float X = 0;  // x\n};\n}\n"},
+      {"base/lesson.h", "struct Lesson : typeset::State {\n  float T = 0;  // t\n};\n"},
+      {"prog/unit1/own.h", "struct OwnLesson : public shell::Lesson {\n  float M = 0;  // m\n};\n"},
+      {"prog/unit2/deeper.h", "struct Deeper final : OwnLesson {};\n"},
+      {"prog/unit2/user.h", "void show(shell::Lesson& L);\nstruct Box : Shape {\n  float w = 0;\n};\n"},
+      {"build/copy.h", "struct Copy : shell::Lesson {};\n"},
+  };
+  for (const auto& [name, text] : files) {
+    fs::create_directories((root / name).parent_path());
+    std::ofstream(root / name) << text;
+  }
+  const std::vector<fs::path> found = shell::testing::state_headers(root);
+  fs::remove_all(root);
+  EXPECT_EQ(found, (std::vector<fs::path>{root / "base/lesson.h", root / "base/state.h", root / "prog/unit1/own.h",
+                                          root / "prog/unit2/deeper.h"}));
 }
 
 }  // namespace
