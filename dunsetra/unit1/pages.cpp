@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "dunsetra/field_figure.h"
+#include "dunsetra/unit1/field_figure.h"
 #include "shell/figures/figure_points.h"
 #include "shell/interaction/key_wait.h"
 #include "shell/pages/page.h"

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "dunsetra/moving_points.h"
+#include "dunsetra/unit4/moving_points.h"
 #include "shell/pages/answer_columns.h"
 #include "shell/pages/answer_rows.h"
 #include "shell/figures/figure_points.h"

@@ -3,7 +3,7 @@
 // rectangle on OP and OQ 36 cm^2? The figure shows P and Q 3 cm on; the working follows
 // one group of lines per key.
 #include "dunsetra/figure_frame.h"
-#include "dunsetra/review_figure.h"
+#include "dunsetra/unit6/review_figure.h"
 #include "dunsetra/review_frame.h"
 #include "dunsetra/unit6/pages.h"
 #include "shell/pages/answer_rows.h"

@@ -3,7 +3,7 @@
 // key-stepped stages while the text on the left explains; then the equation is worked one
 // line per key.
 #include "dunsetra/figure_frame.h"
-#include "dunsetra/review_figure.h"
+#include "dunsetra/unit6/review_figure.h"
 #include "dunsetra/review_frame.h"
 #include "dunsetra/unit6/pages.h"
 #include "shell/pages/answer_rows.h"

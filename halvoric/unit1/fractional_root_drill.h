@@ -32,7 +32,7 @@ FractionalRootTexts compose_fractional_root(FractionalRootNumbers k);
 
 }  // namespace halvoric
 
-#include "halvoric/pool_draw.h"
+#include "halvoric/unit1/pool_draw.h"
 
 namespace halvoric {
 

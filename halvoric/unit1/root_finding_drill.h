@@ -43,7 +43,7 @@ RootFindingTexts compose_root_finding(RootPair roots);
 
 }  // namespace halvoric
 
-#include "halvoric/pool_draw.h"
+#include "halvoric/unit1/pool_draw.h"
 
 namespace halvoric {
 

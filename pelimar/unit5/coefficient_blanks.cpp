@@ -3,8 +3,8 @@
 // five boxes of the formula's skeleton x = (-[②] ± √([③]^2-4×[④]×[⑤])) / (2×[①]).
 #include "shell/interaction/key_wait.h"
 #include "shell/pages/page.h"
-#include "pelimar/formula_problem.h"
-#include "pelimar/hidden_fraction_reveal.h"
+#include "pelimar/unit5/formula_problem.h"
+#include "pelimar/unit5/hidden_fraction_reveal.h"
 #include "pelimar/unit5/blanks.h"
 #include "pelimar/unit5/pages.h"
 

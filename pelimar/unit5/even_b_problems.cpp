@@ -4,7 +4,7 @@
 
 #include "shell/numbers/fraction.h"
 #include "shell/numbers/number_strings.h"
-#include "pelimar/formula_problem.h"
+#include "pelimar/unit5/formula_problem.h"
 
 namespace pelimar {
 

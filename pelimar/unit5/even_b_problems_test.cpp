@@ -7,8 +7,8 @@
 #include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "shell/numbers/number_strings.h"
-#include "pelimar/coefficient_texts.h"
-#include "pelimar/formula_substitution.h"
+#include "pelimar/unit5/coefficient_texts.h"
+#include "pelimar/unit5/formula_substitution.h"
 #include "pelimar/unit5/even_b_problems.h"
 
 namespace pelimar {

@@ -4,9 +4,9 @@
 #include "shell/interaction/key_wait.h"
 #include "shell/numbers/number_strings.h"
 #include "shell/pages/page.h"
-#include "pelimar/coefficient_texts.h"
-#include "pelimar/formula_substitution.h"
-#include "pelimar/hidden_fraction_reveal.h"
+#include "pelimar/unit5/coefficient_texts.h"
+#include "pelimar/unit5/formula_substitution.h"
+#include "pelimar/unit5/hidden_fraction_reveal.h"
 #include "pelimar/unit5/even_b_problems.h"
 #include "pelimar/unit5/pages.h"
 

@@ -11,7 +11,7 @@
 #include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "platform/testing/log_query.h"
-#include "pelimar/formula_substitution.h"
+#include "pelimar/unit5/formula_substitution.h"
 #include "pelimar/testing/test_pages.h"
 #include "pelimar/unit5/even_b_problems.h"
 #include "pelimar/unit5/pages.h"

@@ -5,8 +5,8 @@
 
 #include "shell/interaction/key_wait.h"
 #include "shell/pages/page.h"
-#include "pelimar/formula_problem.h"
-#include "pelimar/hidden_fraction_reveal.h"
+#include "pelimar/unit5/formula_problem.h"
+#include "pelimar/unit5/hidden_fraction_reveal.h"
 #include "pelimar/unit5/blanks.h"
 #include "pelimar/unit5/pages.h"
 

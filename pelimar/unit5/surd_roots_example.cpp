@@ -4,10 +4,10 @@
 #include "shell/numbers/number_strings.h"
 #include "shell/pages/page.h"
 #include "shell/interaction/key_wait.h"
-#include "pelimar/coefficient_texts.h"
-#include "pelimar/formula_problem.h"
-#include "pelimar/formula_substitution.h"
-#include "pelimar/hidden_fraction_reveal.h"
+#include "pelimar/unit5/coefficient_texts.h"
+#include "pelimar/unit5/formula_problem.h"
+#include "pelimar/unit5/formula_substitution.h"
+#include "pelimar/unit5/hidden_fraction_reveal.h"
 #include "pelimar/unit5/pages.h"
 
 namespace pelimar {

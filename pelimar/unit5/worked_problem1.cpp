@@ -3,8 +3,8 @@
 // a whole line per key.
 #include "shell/interaction/key_wait.h"
 #include "shell/pages/page.h"
-#include "pelimar/coefficient_texts.h"
-#include "pelimar/formula_substitution.h"
+#include "pelimar/unit5/coefficient_texts.h"
+#include "pelimar/unit5/formula_substitution.h"
 #include "pelimar/unit5/even_b_problems.h"
 #include "pelimar/unit5/pages.h"
 

@@ -1,4 +1,4 @@
-#include "dunsetra/field_figure.h"
+#include "dunsetra/unit1/field_figure.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
-#include "pelimar/formula_problem.h"
+#include "pelimar/unit5/formula_problem.h"
 
 #include "shell/numbers/number_strings.h"
 #include "shell/numbers/square_root.h"
-#include "pelimar/coefficient_texts.h"
+#include "pelimar/unit5/coefficient_texts.h"
 
 namespace pelimar {
 

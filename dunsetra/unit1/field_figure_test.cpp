@@ -1,6 +1,6 @@
 // The tulip field: its points, its two pauses, the open cross of the paths, and the paths
 // slid to the edges of the land.
-#include "dunsetra/field_figure.h"
+#include "dunsetra/unit1/field_figure.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pelimar/hidden_fraction_reveal.h"
+#include "pelimar/unit5/hidden_fraction_reveal.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The formula problems of unit 5's drills: the table's rows with their derived values and
 // texts, and the printing edit of the number texts.
-#include "pelimar/formula_problem.h"
+#include "pelimar/unit5/formula_problem.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "platform/headless/headless.h"
 #include "shell/numbers/number_strings.h"
-#include "pelimar/coefficient_texts.h"
+#include "pelimar/unit5/coefficient_texts.h"
 
 namespace pelimar {
 namespace {

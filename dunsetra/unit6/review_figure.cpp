@@ -1,4 +1,4 @@
-#include "dunsetra/review_figure.h"
+#include "dunsetra/unit6/review_figure.h"
 
 #include "shell/pages/page.h"
 

@@ -1,8 +1,8 @@
-#include "pelimar/formula_substitution.h"
+#include "pelimar/unit5/formula_substitution.h"
 
 #include "shell/interaction/key_wait.h"
 #include "shell/pages/page.h"
-#include "pelimar/hidden_fraction_reveal.h"
+#include "pelimar/unit5/hidden_fraction_reveal.h"
 
 namespace pelimar {
 

@@ -1,4 +1,4 @@
-#include "dunsetra/moving_points.h"
+#include "dunsetra/unit4/moving_points.h"
 
 #include <string>
 #include <string_view>

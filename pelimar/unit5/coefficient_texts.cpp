@@ -1,4 +1,4 @@
-#include "pelimar/coefficient_texts.h"
+#include "pelimar/unit5/coefficient_texts.h"
 
 namespace pelimar {
 

@@ -1,6 +1,6 @@
 // The reveal of a hidden fraction: what shows before each key, and that every revealed part
 // lands on its hidden layout.
-#include "pelimar/hidden_fraction_reveal.h"
+#include "pelimar/unit5/hidden_fraction_reveal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The moving points of unit 4: the picture shown after every number of steps, and page ①
 // worked on the figure wherever the student stopped it.
-#include "dunsetra/moving_points.h"
+#include "dunsetra/unit4/moving_points.h"
 
 #include <gtest/gtest.h>
 

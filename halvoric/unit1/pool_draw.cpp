@@ -1,4 +1,4 @@
-#include "halvoric/pool_draw.h"
+#include "halvoric/unit1/pool_draw.h"
 
 namespace halvoric {
 
