@@ -6,9 +6,10 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
+
+#include "platform/testing/blocked_call.h"
 
 namespace platform::testing {
 
@@ -220,20 +221,14 @@ bool SecondXClient::grab_server() { return done(connection_, xcb_grab_server_che
 bool SecondXClient::ungrab_server() { return done(connection_, xcb_ungrab_server_checked(connection_)); }
 
 bool asleep_in_poll(pid_t tid, int ms, pid_t pid) {
-  // "NUMBER ARG1 ARG2 ARG3 ..." in hexadecimal while it is blocked in a call; poll's third
-  // argument is its timeout in milliseconds.
-  std::ifstream f("/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) + "/syscall");
-  long call = -1;
-  unsigned long fds = 0, nfds = 0, timeout = 0;
-  f >> call >> std::hex >> fds >> nfds >> timeout;
-  if (!f) return false;
+  const BlockedCall b = blocked_call(pid, tid);
 #ifdef SYS_poll
-  if (call == SYS_poll) {
-    const int wait = static_cast<int>(static_cast<unsigned>(timeout));
+  if (b.call == SYS_poll) {  // its third argument is its timeout in milliseconds
+    const int wait = static_cast<int>(static_cast<unsigned>(b.args[2]));
     return wait >= 0 && wait >= ms;
   }
 #endif
-  return call == SYS_ppoll;  // its timeout is behind a pointer: taken as long enough
+  return b.call == SYS_ppoll;  // its timeout is behind a pointer: taken as long enough
 }
 
 }  // namespace platform::testing
