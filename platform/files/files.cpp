@@ -123,6 +123,7 @@ struct Output {
   struct stat noted {};   // the file as this run's last change (or its open) left it
   bool others = false;    // bytes not this run's are in it, or it was changed by another since
   bool blind = false;     // a change of this run's did not show in the file's change time
+  bool whole_seconds = false;  // every change time seen was a whole second: too coarse to show each write
 };
 
 // The Output being written, for the signals' handler; pending while output_pending is set.
@@ -224,6 +225,7 @@ void start_output(int fd, const struct stat& st, bool stream, const std::string&
   output.noted = st;
   // Noted again under the lease: what another wrote before it is no change of this run's.
   if (take_lease(fd) && ::fstat(fd, &output.noted) != 0) output.noted = st;
+  output.whole_seconds = output.noted.st_ctim.tv_nsec == 0;
   output_pending = 1;
 }
 
@@ -267,6 +269,7 @@ bool write_noting(std::string_view bytes) {
     output.end = at + n;
     struct stat after {};
     if (::fstat(output.fd, &after) != 0 || same_time(after.st_ctim, before.st_ctim)) output.blind = true;
+    output.whole_seconds = output.whole_seconds && after.st_ctim.tv_nsec == 0;
     if (after.st_size != output.end) output.others = true;
     output.noted = after;
     bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -288,7 +291,10 @@ TakenBack take_back(int fd) {
   if (::fstat(fd, &now) != 0 || now.st_dev != output.noted.st_dev || now.st_ino != output.noted.st_ino)
     return TakenBack::cannot_tell;
   if (output.others || !unchanged(now, output.noted)) return TakenBack::others;
-  if (output.blind && !leased_alone()) return TakenBack::cannot_tell;
+  // Times that did not show each change of this run's, or that keep whole seconds only, cannot
+  // show another's bytes written over this run's within the same second: only the lease can.
+  const bool coarse = output.blind || (output.whole_seconds && output.end > output.first);
+  if (coarse && !leased_alone()) return TakenBack::cannot_tell;
   if (output.first < 0) return TakenBack::yes;  // nothing written yet
   struct stat named {};
   if (output.created[0] != '\0' && ::lstat(output.created, &named) == 0 && named.st_dev == now.st_dev &&

@@ -58,8 +58,8 @@ std::string case_folded(std::string_view name);
 //     are too coarse to show each write (whole seconds: ext2, ext3 and ext4 made with 128-byte
 //     inodes, FAT) as well.
 // A file that another writer has written to is left as it is, and so is one whose change time
-// did not show this write's own changes when it held no lease to the end (refused, or broken
-// by another's open): it cannot tell. Either way the reason returned says so after the
+// did not show this write's own changes, or kept whole seconds only, when it held no lease to
+// the end (refused, or broken by another's open): it cannot tell. Either way the reason returned says so after the
 // system's. Bytes written over a stream's, keeping its size, by a process sharing the caller's
 // own open of it (a shell's `{ ...; } >> f`) break no lease: they show only in its times. A
 // write that a full disk or quota refuses (ENOSPC, EDQUOT) has stamped the file's times, but
