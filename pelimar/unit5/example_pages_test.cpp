@@ -269,18 +269,18 @@ TEST(Unit5ExamplePages, EverySeedRationalRootsAreReducedRootsOfTheDrawnEquation)
   }
 }
 
-// The result line of an even-b problem: (p ± q√r)/d, both roots solving the equation, with
-// the common factor cancelled (p, q and d share none).
-// The problem is the one the page drew: its equation and its result are on the page.
-void expect_even_b_result(const platform::Headless& P, const EvenBProblem& p) {
-  const std::string equation = formula_texts(p.f).equation;
+// The problem the page drew: its equation and its result line on the page, the result
+// (p ± q√r)/d, both roots solving the equation, with the common factor cancelled (p, q and d
+// share none).
+void expect_even_b_result(const platform::Headless& P, const EvenBProblem& problem) {
+  const std::string equation = formula_texts(problem.f).equation;
   EXPECT_NE(testing::drawn(P).find(glyphs_of(equation)), std::string::npos) << equation;
   float a = 0, b = 0, c = 0;
   ASSERT_TRUE(parse_equation(equation, a, b, c)) << equation;
-  EXPECT_EQ(a, p.f.a);
-  EXPECT_EQ(b, p.f.b);
-  EXPECT_EQ(c, p.f.c);
-  const std::string result = even_b_lines(p).result;
+  EXPECT_EQ(a, problem.f.a);
+  EXPECT_EQ(b, problem.f.b);
+  EXPECT_EQ(c, problem.f.c);
+  const std::string result = even_b_lines(problem).result;
   EXPECT_NE(testing::drawn(P).find(glyphs_of(result)), std::string::npos) << result;
   static const std::regex form(R"(^=(?:ﾀ)?(-?\d+)@(\d*)!(\d+)ﾝ(?:/(\d+)ﾀ)?$)");
   std::smatch m;
