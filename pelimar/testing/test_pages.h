@@ -34,6 +34,17 @@ bool run_page(Page page, platform::Headless& P, int seed = 0) {
   return shell::testing::run_page(page, L, seed);
 }
 
+// The `n`th problem `draw` takes from a generator seeded as a page run with `seed` starts it:
+// what a page that draws its problems so drew, for a test to check the page against.
+template <class Draw>
+auto nth_problem(int seed, int n, Draw draw) {
+  platform::Headless P;
+  shell::Lesson L{P};
+  L.RND.seed_with(static_cast<unsigned>(seed));
+  for (int i = 1; i < n; ++i) draw(L);
+  return draw(L);
+}
+
 // `s` n times over: the keys of n problems of a drill, say.
 inline std::string repeat(std::string_view s, int n) {
   std::string out;

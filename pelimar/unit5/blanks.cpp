@@ -15,21 +15,18 @@ void draw_coefficient_blanks(shell::Lesson& L, BlankPlaces& places, float w, con
   }
 }
 
-void fill_coefficient_blanks(shell::Lesson& L, const BlankPlaces& places, float w) {
+void fill_coefficient_blanks(shell::Lesson& L, const BlankPlaces& places, float w, const FormulaTexts& t) {
+  const std::string* values[] = {&t.a, &t.b, &t.c};
   for (int i = 1; i <= 3; ++i) {
     shell::wait_for_key(L);
     const platform::Point at = places.at[static_cast<std::size_t>(i)];
-    shell::answer_box_from_top(L, at.x, at.y, w, 50, L.F_s(i));
+    shell::answer_box_from_top(L, at.x, at.y, w, 50, *values[i - 1]);
   }
 }
 
 float skeleton_blank(shell::Lesson& L, BlankPlaces& places, int i, float x, float y, float w, std::string_view text) {
   places.at[static_cast<std::size_t>(i)] = {x, y};
   return shell::answer_box(L, x, y, w, 50, text);
-}
-
-std::string numbered_equation(shell::Lesson& L, std::string_view label) {
-  return std::string(label) + L.T_s(1) + "x^2" + L.T_s(2) + "x" + L.T_s(3) + "=0";
 }
 
 void draw_blanks_heading(shell::Lesson& L, std::string_view title) {

@@ -8,6 +8,7 @@
 
 #include "platform/core/surface.h"
 #include "shell/lesson/lesson.h"
+#include "pelimar/unit5/formula_problem.h"
 
 namespace pelimar {
 
@@ -21,15 +22,13 @@ struct BlankPlaces {
 // a blank, the labels in the blanks; the blanks' top-left corners are kept in places 1..3.
 void draw_coefficient_blanks(shell::Lesson& L, BlankPlaces& places, float w, const char* const labels[3]);
 
-// After a key each, the three blanks again with a, b and c (F_s(1..3)).
-void fill_coefficient_blanks(shell::Lesson& L, const BlankPlaces& places, float w);
+// After a key each, the three blanks again with a, b and c (the plain texts).
+void fill_coefficient_blanks(shell::Lesson& L, const BlankPlaces& places, float w, const FormulaTexts& t);
 
 // Blank i of a formula skeleton: w x 50 around the text line y, its place kept in places.
 // Returns its right edge.
 float skeleton_blank(shell::Lesson& L, BlankPlaces& places, int i, float x, float y, float w, std::string_view text);
 
-// The problem's equation after its label: label + a x^2 + b x + c "=0", edited texts.
-std::string numbered_equation(shell::Lesson& L, std::string_view label);
 
 // `title` at (44, 30), an empty 80 x 36 box on its line, then
 // "に当てはまる数をいいなさい。".

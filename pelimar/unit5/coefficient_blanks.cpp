@@ -23,25 +23,25 @@ void draw_formula_panel(shell::Lesson& L) {
 
 // Drill (1): (1) the equation, a=① ,b=② ,c=③, filled a key each.
 void show_coefficients_problem(shell::Lesson& L) {
-  pick_formula_problem(L);
+  const FormulaTexts t = formula_texts(pick_formula_problem(L));
   L.XI1 = 88;
   L.YI1 = 30;
   shell::wipe_area(L, 0, L.YI1 + 50, 704, 1500);
-  shell::text_step(L, L.XI1 - 44, L.YI1 + 75, 3, numbered_equation(L, "(1) "));
+  shell::text_step(L, L.XI1 - 44, L.YI1 + 75, 3, "(1) " + t.equation);
   const char* const labels[] = {"①", "②", "③"};
   BlankPlaces places;
   draw_coefficient_blanks(L, places, 88, labels);
-  fill_coefficient_blanks(L, places, 88);
+  fill_coefficient_blanks(L, places, 88, t);
 }
 
 // Drill (2): the equation, a=ｱ ,b=ｲ ,c=ｳ and under them the formula with boxes ① to ⑤; all
 // y of the formula are offsets from the line of "x=".
 void show_skeleton_problem(shell::Lesson& L) {
-  pick_formula_problem(L);
+  const FormulaTexts t = formula_texts(pick_formula_problem(L));
   L.XI1 = 88;
   L.YI1 = 300;
   shell::wipe_from_line(L);
-  shell::text_step(L, L.XI1 - 44, L.YI1, 3, numbered_equation(L, "(2) "));
+  shell::text_step(L, L.XI1 - 44, L.YI1, 3, "(2) " + t.equation);
   const char* const labels[] = {"ｱ", "ｲ", "ｳ"};
   BlankPlaces places;
   draw_coefficient_blanks(L, places, 80, labels);
@@ -66,13 +66,13 @@ void show_skeleton_problem(shell::Lesson& L) {
   const float two_end = shell::text_step(L, denominator_x, y + 38, 0, "2*");
   skeleton_blank(L, places, 4, two_end, y + 38, 120, "①");
 
-  fill_coefficient_blanks(L, places, 80);
+  fill_coefficient_blanks(L, places, 80, t);
   // ① the denominator's a first, then -b, b, a and c of the numerator.
-  const int values[] = {4, 5, 5, 4, 6};
+  const std::string* values[] = {&t.put_a, &t.put_b, &t.put_b, &t.put_a, &t.put_c};
   for (int i = 4; i <= 8; ++i) {
     shell::wait_for_key(L);
     const platform::Point at = places.at[static_cast<std::size_t>(i)];
-    shell::answer_box(L, at.x, at.y, 120, 50, L.T_s(values[i - 4]));
+    shell::answer_box(L, at.x, at.y, 120, 50, *values[i - 4]);
   }
 }
 

@@ -2,7 +2,6 @@
 // first with the numbers of 3x^2+5x+1=0, then with letters on ax^2+bx+c=0. The equation
 // stands at the top left; each stage is worked in the area from (616, 100) on the right, its
 // result copied into the column under the equation, and the work area wiped for the next.
-#include "shell/numbers/number_strings.h"
 #include "shell/pages/page.h"
 #include "shell/pages/page_steps.h"
 #include "pelimar/unit5/pages.h"
@@ -17,21 +16,10 @@ using namespace shell::steps;
 void tall_brackets(shell::Lesson& L) { L.KAKKO = typeset::kTallBrackets; }
 void plain_brackets(shell::Lesson& L) { L.KAKKO = typeset::kPlainBrackets; }
 
-// The numeric screen's problem: a, b, c = 3, 5, 1 and their texts.
-void set_numeric_problem(shell::Lesson& L) {
-  L.T(1) = 3;
-  L.T(2) = 5;
-  L.T(3) = 1;
-  shell::fill_number_strings(L);
-}
+// The numeric screen's problem, a, b, c = 3, 5, 1, at the line cursor.
+void draw_numeric_equation(shell::Lesson& L) { shell::text_step(L, L.XI1, L.YI1, 3, "3x^2+5x+1=0"); }
 
-void draw_numeric_equation(shell::Lesson& L) {
-  shell::text_step(L, L.XI1, L.YI1, 3, L.T_s(1) + "x^2+" + L.T_s(2) + "x+" + L.T_s(3) + "=0");
-}
-
-void draw_division_by_a(shell::Lesson& L) {
-  shell::text_step(L, L.XI1, L.YI1, 3, "両辺を" + L.T_s(1) + "でわると");
-}
+void draw_division_by_a(shell::Lesson& L) { shell::text_step(L, L.XI1, L.YI1, 3, "両辺を3でわると"); }
 
 // The work area on the right wiped for the next stage, from `top` down.
 constexpr Step wipe_work_area(float top) { return wipe(616, top, 1320, 1800); }
@@ -47,7 +35,6 @@ constexpr Step work_area() { return cursor(616, 100); }
 constexpr Step kNumericScreen[] = {
     wipe_page(shell::kWritingAreaDeep),
     cursor(88, 30),
-    action(set_numeric_problem),
     action(draw_numeric_equation),
     text_row(after_text(), line(), 0, "　を解きなさい。"),
     // Divide by a and move the constant.

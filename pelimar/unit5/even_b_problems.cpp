@@ -4,6 +4,8 @@
 
 #include "shell/numbers/fraction.h"
 #include "shell/numbers/number_strings.h"
+#include "shell/numbers/square_root.h"
+#include "pelimar/unit5/coefficient_texts.h"
 #include "pelimar/unit5/formula_problem.h"
 
 namespace pelimar {
@@ -32,51 +34,59 @@ float common_divisor(float numerator, float denominator) {
 
 }  // namespace
 
-void set_even_b_problem(shell::Lesson& L, int no) {
-  set_formula_row(L, kEvenBProblems, no);
-  simplify_discriminant_root(L);
+EvenBProblem even_b_problem(int no) {
+  EvenBProblem p;
+  p.f = formula_row(kEvenBProblems, no);
+  const shell::SquareRoot root = shell::simplify_square_root(p.f.d);
+  p.k = root.k;
+  p.r = root.r;
 
-  L.F(5) = common_divisor(L.T(8), L.T(7));
-  L.F(6) = common_divisor(L.T(12), L.T(7));
-  L.F(5) = common_divisor(L.F(6), L.F(5));
+  const float b_and_two_a = common_divisor(p.f.minus_b, p.f.two_a);
+  const float k_and_two_a = common_divisor(p.k, p.f.two_a);
+  p.g = common_divisor(k_and_two_a, b_and_two_a);
 
-  L.T(14) = rt::div(L.T(7), L.F(5));
-  L.T(15) = rt::div(L.T(8), L.F(5));
-  L.T(16) = rt::div(L.T(12), L.F(5));
+  p.over = rt::div(p.f.two_a, p.g);
+  p.minus_b = rt::div(p.f.minus_b, p.g);
+  p.root = rt::div(p.k, p.g);
+  return p;
 }
 
-int pick_even_b_problem(shell::Lesson& L) {
-  const int no = draw_row_number(L);
-  set_even_b_problem(L, no);
-  return no;
+EvenBProblem pick_even_b_problem(shell::Lesson& L) { return even_b_problem(draw_row_number(L)); }
+
+bool set_rearranged_equation(EvenBProblem& p, float m) {
+  p.m = m;
+  p.minus_c = -p.f.c;
+  p.am = p.f.a * p.m;
+  p.b_minus_am = p.f.b - p.am;
+  p.am_minus_b = -p.b_minus_am;
+  return p.am_minus_b != 0;
 }
 
-bool set_rearranged_equation(shell::Lesson& L, float m) {
-  L.T(35) = m;
-  L.T(32) = -L.F(3);
-  L.T(33) = L.F(1) * L.T(35);
-  L.T(34) = L.F(2) - L.T(33);
-  L.T(31) = -L.T(34);
-  return L.T(31) != 0;
-}
-
-void make_rearranged_equation(shell::Lesson& L) {
+EvenBProblem make_rearranged_equation(shell::Lesson& L) {
   // No limit on the attempts: 47 of the 50 pairs of row and m are accepted.
-  while (!set_rearranged_equation(L, static_cast<float>(-L.RND.draw(5, 1)))) pick_even_b_problem(L);
-  shell::fill_number_strings(L);
+  EvenBProblem p = pick_even_b_problem(L);
+  while (!set_rearranged_equation(p, static_cast<float>(-L.RND.draw(5, 1)))) p = pick_even_b_problem(L);
+  return p;
 }
 
-EvenBLines even_b_lines(const shell::Lesson& L) {
-  const auto& t = L.T_s;
+EvenBLines even_b_lines(const EvenBProblem& p) {
+  using shell::number_text;
+  const FormulaTexts t = formula_texts(p.f);
+  const std::string a = leading_coefficient(p.f.a);
+  const std::string am = following_coefficient(p.am);
+  const std::string right = leading_coefficient(p.am_minus_b) + "x" + following_term(p.minus_c);
+  const std::string k = number_text(p.k), r = number_text(p.r);
+  // k/g before the root sign: 1 is left out.
+  const std::string root = p.root == 1 ? "" : number_text(p.root);
   EvenBLines l;
-  l.given = t(1) + "x(x" + t(35) + ")=" + t(31) + "x" + t(32);
-  l.multiplied = t(1) + "x^2" + t(33) + "x=" + t(31) + "x" + t(32);
-  l.collected = t(1) + "x^2" + t(33) + "x" + t(34) + "x" + t(3) + "=0";
-  l.discriminant = "=ﾀ" + t(8) + "@!" + t(11) + "ﾝ/" + t(7) + "ﾀ";
-  l.simplified = "=ﾀ" + t(8) + "@" + t(12) + "!" + t(13) + "ﾝ/" + t(7) + "ﾀ";
-  l.common_factor = "=ﾀ" + L.F_s(5) + "(" + t(15) + "@" + t(16) + "!" + t(13) + "ﾝ)/" + t(7) + "ﾀ";
-  const std::string numerator = t(15) + "@" + t(16) + "!" + t(13) + "ﾝ";
-  l.result = std::fabs(L.T(14)) == 1 ? "=" + numerator : "=ﾀ" + numerator + "/" + t(14) + "ﾀ";
+  l.given = a + "x(x" + number_text(p.m) + ")=" + right;
+  l.multiplied = a + "x^2" + am + "x=" + right;
+  l.collected = a + "x^2" + am + "x" + following_coefficient(p.b_minus_am) + "x" + following_term(p.f.c) + "=0";
+  l.discriminant = "=ﾀ" + t.minus_b + "@!" + t.d + "ﾝ/" + t.two_a + "ﾀ";
+  l.simplified = "=ﾀ" + t.minus_b + "@" + k + "!" + r + "ﾝ/" + t.two_a + "ﾀ";
+  const std::string numerator = number_text(p.minus_b) + "@" + root + "!" + r + "ﾝ";
+  l.common_factor = "=ﾀ" + number_text(p.g) + "(" + numerator + ")/" + t.two_a + "ﾀ";
+  l.result = std::fabs(p.over) == 1 ? "=" + numerator : "=ﾀ" + numerator + "/" + number_text(p.over) + "ﾀ";
   return l;
 }
 

@@ -6,9 +6,6 @@
 
 #include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
-#include "shell/numbers/number_strings.h"
-#include "pelimar/unit5/coefficient_texts.h"
-#include "pelimar/unit5/formula_substitution.h"
 #include "pelimar/unit5/even_b_problems.h"
 
 namespace pelimar {
@@ -25,51 +22,42 @@ TEST(EvenBProblems, EveryRowWorksOutToItsRootAndCommonFactor) {
       {1, -6, 7, 8, 2, 2, 2, 1, 3, 1},    {1, -4, 2, 8, 2, 2, 2, 1, 2, 1},
       {2, -4, 1, 8, 2, 2, 2, 2, 2, 1},    {2, 4, -7, 72, 6, 2, 2, 2, -2, 3},
   };
-  platform::Headless P;
-  shell::Lesson L{P};
   for (int no = 1; no <= 10; ++no) {
     SCOPED_TRACE(no);
     const Row& w = rows[no - 1];
-    set_even_b_problem(L, no);
-    EXPECT_EQ(L.F(1), w.a);
-    EXPECT_EQ(L.F(2), w.b);
-    EXPECT_EQ(L.F(3), w.c);
-    for (int i = 1; i <= 3; ++i) {
-      EXPECT_EQ(L.T(i), L.F(i));
-      EXPECT_EQ(L.T(3 + i), L.F(i));
-    }
-    EXPECT_EQ(L.T(7), 2 * w.a);
-    EXPECT_EQ(L.T(8), -w.b);
-    EXPECT_EQ(L.T(9), w.b * w.b);
-    EXPECT_EQ(L.T(10), -4 * w.a * w.c);
-    EXPECT_EQ(L.T(11), w.d);
-    EXPECT_EQ(L.T(12), w.k);
-    EXPECT_EQ(L.T(13), w.r);
-    EXPECT_EQ(L.T(12) * L.T(12) * L.T(13), L.T(11));
-    EXPECT_EQ(L.F(6), 2);
-    EXPECT_EQ(L.F(5), w.g);
-    EXPECT_EQ(L.T(14), w.over);
-    EXPECT_EQ(L.T(15), w.minus_b);
-    EXPECT_EQ(L.T(16), w.root);
+    const EvenBProblem p = even_b_problem(no);
+    EXPECT_EQ(p.f.a, w.a);
+    EXPECT_EQ(p.f.b, w.b);
+    EXPECT_EQ(p.f.c, w.c);
+    EXPECT_EQ(p.f.two_a, 2 * w.a);
+    EXPECT_EQ(p.f.minus_b, -w.b);
+    EXPECT_EQ(p.f.b_squared, w.b * w.b);
+    EXPECT_EQ(p.f.minus_4ac, -4 * w.a * w.c);
+    EXPECT_EQ(p.f.d, w.d);
+    EXPECT_EQ(p.k, w.k);
+    EXPECT_EQ(p.r, w.r);
+    EXPECT_EQ(p.k * p.k * p.r, p.f.d);
+    EXPECT_EQ(p.g, w.g);
+    EXPECT_EQ(p.over, w.over);
+    EXPECT_EQ(p.minus_b, w.minus_b);
+    EXPECT_EQ(p.root, w.root);
   }
 }
 
 TEST(EvenBProblems, EveryPairOfRowAndShiftRearrangesOrIsRejected) {
-  platform::Headless P;
-  shell::Lesson L{P};
   for (int no = 1; no <= 10; ++no) {
     for (int m = -1; m >= -5; --m) {
       SCOPED_TRACE(testing::Message() << "row " << no << ", m " << m);
-      set_even_b_problem(L, no);
-      const float a = L.F(1), b = L.F(2), c = L.F(3);
+      EvenBProblem p = even_b_problem(no);
+      const float a = p.f.a, b = p.f.b, c = p.f.c;
       const bool rejected = (no == 4 && m == -3) || (no == 8 && m == -4) || (no == 9 && m == -2);
-      EXPECT_EQ(set_rearranged_equation(L, static_cast<float>(m)), !rejected);
-      EXPECT_EQ(L.T(35), m);
-      EXPECT_EQ(L.T(31), a * m - b);
-      EXPECT_EQ(L.T(32), -c);
-      EXPECT_EQ(L.T(33), a * m);
-      EXPECT_LT(L.T(33), 0);
-      EXPECT_EQ(L.T(34), b - a * m);
+      EXPECT_EQ(set_rearranged_equation(p, static_cast<float>(m)), !rejected);
+      EXPECT_EQ(p.m, m);
+      EXPECT_EQ(p.am_minus_b, a * m - b);
+      EXPECT_EQ(p.minus_c, -c);
+      EXPECT_EQ(p.am, a * m);
+      EXPECT_LT(p.am, 0);
+      EXPECT_EQ(p.b_minus_am, b - a * m);
     }
   }
 }
@@ -95,13 +83,13 @@ TEST(EvenBProblems, EverySeedDrawsRowThenShiftUntilAPairIsAccepted) {
         }
         break;
       }
-      pick_even_b_problem(L);
-      make_rearranged_equation(L);
-      for (int i = 1; i <= 3; ++i) EXPECT_EQ(L.F(i), L.F(10 * i + row));
-      EXPECT_EQ(L.T(35), m);
-      EXPECT_NE(L.T(31), 0);
-      EXPECT_EQ(L.T_s(35), std::to_string(static_cast<int>(m)));
-      EXPECT_EQ(L.T_s(31), std::to_string(static_cast<int>(L.T(31))));
+      const EvenBProblem p = make_rearranged_equation(L);
+      const EvenBProblem drawn = even_b_problem(static_cast<int>(row));
+      EXPECT_EQ(p.f.a, drawn.f.a);
+      EXPECT_EQ(p.f.b, drawn.f.b);
+      EXPECT_EQ(p.f.c, drawn.f.c);
+      EXPECT_EQ(p.m, m);
+      EXPECT_NE(p.am_minus_b, 0);
     }
     EXPECT_EQ(L.RND.next(), R.next());
   }
@@ -114,16 +102,15 @@ TEST(EvenBProblems, ExampleThreeTakesOneDrawAProblem) {
     shell::Lesson L{P};
     L.RND.seed_with(seed);
     rt::Random R(seed);
-    for (int problem = 0; problem < 4; ++problem) EXPECT_EQ(pick_even_b_problem(L), R.draw(10, 1));
+    for (int problem = 0; problem < 4; ++problem) {
+      const EvenBProblem p = pick_even_b_problem(L);
+      const EvenBProblem drawn = even_b_problem(R.draw(10, 1));
+      EXPECT_EQ(p.f.a, drawn.f.a);
+      EXPECT_EQ(p.f.b, drawn.f.b);
+      EXPECT_EQ(p.f.c, drawn.f.c);
+    }
     EXPECT_EQ(L.RND.next(), R.next());
   }
-}
-
-// The texts of page ⑨: row `no`, its texts filled and edited to row 6.
-void example3_texts(shell::Lesson& L, int no) {
-  set_even_b_problem(L, no);
-  shell::fill_number_strings(L);
-  format_coefficient_texts(L, 6);
 }
 
 TEST(EvenBLines, EveryRowsEquationAndResult) {
@@ -138,13 +125,11 @@ TEST(EvenBLines, EveryRowsEquationAndResult) {
       {"x^2-6x+7=0", "=3@!2ﾝ"},        {"x^2-4x+2=0", "=2@!2ﾝ"},
       {"2x^2-4x+1=0", "=ﾀ2@!2ﾝ/2ﾀ"},   {"2x^2+4x-7=0", "=ﾀ-2@3!2ﾝ/2ﾀ"},
   };
-  platform::Headless P;
-  shell::Lesson L{P};
   for (int no = 1; no <= 10; ++no) {
     SCOPED_TRACE(no);
-    example3_texts(L, no);
-    EXPECT_EQ(equation_text(L), rows[no - 1].equation);
-    EXPECT_EQ(even_b_lines(L).result, rows[no - 1].result);
+    const EvenBProblem p = even_b_problem(no);
+    EXPECT_EQ(formula_texts(p.f).equation, rows[no - 1].equation);
+    EXPECT_EQ(even_b_lines(p).result, rows[no - 1].result);
   }
 }
 
@@ -170,22 +155,21 @@ TEST(EvenBLines, WorkedLinesOfARow) {
       {10, "ﾀ-4@!4^2-4*2*(-7)ﾝ/2*2ﾀ", "ﾀ-4@!16+56ﾝ/4ﾀ", "=ﾀ-4@!72ﾝ/4ﾀ", "=ﾀ-4@6!2ﾝ/4ﾀ",
        "=ﾀ2(-2@3!2ﾝ)/4ﾀ"},
   };
-  platform::Headless P;
-  shell::Lesson L{P};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.no);
-    example3_texts(L, c.no);
-    EXPECT_EQ(substituted_fraction(L).whole(), c.substituted);
-    EXPECT_EQ(evaluated_fraction(L).whole(), c.evaluated);
-    const EvenBLines l = even_b_lines(L);
+    const EvenBProblem p = even_b_problem(c.no);
+    const FormulaTexts t = formula_texts(p.f);
+    EXPECT_EQ(t.substituted.whole(), c.substituted);
+    EXPECT_EQ(t.evaluated.whole(), c.evaluated);
+    const EvenBLines l = even_b_lines(p);
     EXPECT_EQ(l.discriminant, c.discriminant);
     EXPECT_EQ(l.simplified, c.simplified);
     EXPECT_EQ(l.common_factor, c.common_factor);
   }
   // The substituted a keeps its digit 1 where the equation leaves it out.
-  example3_texts(L, 2);
-  EXPECT_EQ(substituted_fraction(L).whole(), "ﾀ-6@!6^2-4*1*7ﾝ/2*1ﾀ");
-  EXPECT_EQ(L.F_s(1) + "," + L.F_s(2) + "," + L.F_s(3), "1,6,7");
+  const FormulaTexts row2 = formula_texts(even_b_problem(2).f);
+  EXPECT_EQ(row2.substituted.whole(), "ﾀ-6@!6^2-4*1*7ﾝ/2*1ﾀ");
+  EXPECT_EQ(row2.a + "," + row2.b + "," + row2.c, "1,6,7");
 }
 
 // Page ⑪: the given equation, its left side multiplied out, everything brought to the left,
@@ -214,31 +198,27 @@ TEST(EvenBLines, RearrangedEquations) {
       {9, -1, "2x(x-1)=2x-1", "2x^2-2x=2x-1", "2x^2-2x-2x+1=0", "2x^2-4x+1=0"},
       {10, -1, "2x(x-1)=-6x+7", "2x^2-2x=-6x+7", "2x^2-2x+6x-7=0", "2x^2+4x-7=0"},
   };
-  platform::Headless P;
-  shell::Lesson L{P};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "row " << c.no << ", m " << c.m);
-    set_even_b_problem(L, c.no);
-    ASSERT_TRUE(set_rearranged_equation(L, c.m));
-    shell::fill_number_strings(L);
-    format_coefficient_texts(L, 10);
-    const EvenBLines l = even_b_lines(L);
+    EvenBProblem p = even_b_problem(c.no);
+    ASSERT_TRUE(set_rearranged_equation(p, c.m));
+    const EvenBLines l = even_b_lines(p);
     EXPECT_EQ(l.given, c.given);
     EXPECT_EQ(l.multiplied, c.multiplied);
     EXPECT_EQ(l.collected, c.collected);
-    EXPECT_EQ(equation_text(L), c.standard);
+    EXPECT_EQ(formula_texts(p.f).equation, c.standard);
   }
 }
 
-// The edits of the even-b pages on one value: k/g before the root sign, then page ⑪'s
+// The edits of the even-b lines on one value: k/g before the root sign, then page ⑪'s
 // coefficients: am-b opening the right side, b-am and am after another term, -c.
 TEST(EvenBLines, EditsOfTheEvenBRowsTestTheNumber) {
   struct Case {
     float v;
-    const char* root_factor;  // T_s(16)
-    const char* opening;      // T_s(31)
-    const char* following;    // T_s(33), T_s(34)
-    const char* constant;     // T_s(32)
+    const char* root_factor;  // k/g
+    const char* opening;      // am-b
+    const char* following;    // am, b-am
+    const char* constant;     // -c
   };
   const Case cases[] = {
       {1, "", "", "+", "+1"},
@@ -246,24 +226,21 @@ TEST(EvenBLines, EditsOfTheEvenBRowsTestTheNumber) {
       {3, "3", "3", "+3", "+3"},
       {-12, "-12", "-12", "-12", "-12"},
   };
-  platform::Headless P;
-  shell::Lesson L{P};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.v);
-    for (int i : {16, 31, 32, 33, 34}) L.T(i) = c.v;
-    shell::fill_number_strings(L);
-    const std::string plain = L.T_s(31);
-    format_coefficient_texts(L, 6);  // page ⑨ leaves page ⑪'s texts alone
-    EXPECT_EQ(L.T_s(16), c.root_factor);
-    for (int i : {31, 32, 33, 34}) EXPECT_EQ(L.T_s(i), plain);
-
-    shell::fill_number_strings(L);
-    format_coefficient_texts(L, 10);
-    EXPECT_EQ(L.T_s(16), c.root_factor);
-    EXPECT_EQ(L.T_s(31), c.opening);
-    EXPECT_EQ(L.T_s(32), c.constant);
-    EXPECT_EQ(L.T_s(33), c.following);
-    EXPECT_EQ(L.T_s(34), c.following);
+    // Row 1 (3x^2-8x+2=0, k = 2, r = 10, g = 2) with each value put in its place.
+    EvenBProblem p = even_b_problem(1);
+    p.root = c.v;
+    p.m = -1;
+    p.am_minus_b = c.v;
+    p.am = c.v;
+    p.b_minus_am = c.v;
+    p.minus_c = c.v;
+    const EvenBLines l = even_b_lines(p);
+    EXPECT_EQ(l.common_factor, std::string("=ﾀ2(4@") + c.root_factor + "!10ﾝ)/6ﾀ");
+    EXPECT_EQ(l.given, std::string("3x(x-1)=") + c.opening + "x" + c.constant);
+    EXPECT_EQ(l.multiplied, std::string("3x^2") + c.following + "x=" + c.opening + "x" + c.constant);
+    EXPECT_EQ(l.collected, std::string("3x^2") + c.following + "x" + c.following + "x+2=0");
   }
 }
 

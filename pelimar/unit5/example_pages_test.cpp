@@ -11,7 +11,7 @@
 #include "platform/core/runtime.h"
 #include "platform/headless/headless.h"
 #include "platform/testing/log_query.h"
-#include "pelimar/unit5/formula_substitution.h"
+#include "shell/pages/page.h"
 #include "pelimar/testing/test_pages.h"
 #include "pelimar/unit5/even_b_problems.h"
 #include "pelimar/unit5/pages.h"
@@ -172,34 +172,36 @@ TEST(Unit5ExamplePages, RationalRowsWithTheirRootsInLowestTerms) {
       {9, 3, 10, 4, 10, "1", "ﾀ2/5ﾀ"},      {16, 4, -4, -12, 6, "-ﾀ2/3ﾀ", "-2"},
       {4, 2, 10, 6, 6, "ﾀ5/3ﾀ", "1"},       {25, 5, 6, -4, 6, "1", "-ﾀ2/3ﾀ"},
   };
-  platform::Headless P;
-  shell::Lesson L{P};
   for (int no = 1; no <= 10; ++no) {
     SCOPED_TRACE(no);
     const Row& r = rows[no - 1];
-    make_rational_problem(L, no);
-    EXPECT_EQ(L.T(11), r.d);
-    EXPECT_EQ(L.T(12), r.root);
-    EXPECT_EQ(L.T(14), r.plus);
-    EXPECT_EQ(L.T(15), r.minus);
-    EXPECT_EQ(L.T(7), r.two_a);
-    const RationalRoots roots = reduced_roots(L);
+    const RationalProblem p = rational_problem(no);
+    EXPECT_EQ(p.f.d, r.d);
+    EXPECT_EQ(p.root, r.root);
+    EXPECT_EQ(p.plus, r.plus);
+    EXPECT_EQ(p.minus, r.minus);
+    EXPECT_EQ(p.f.two_a, r.two_a);
+    const RationalRoots roots = reduced_roots(p);
     EXPECT_EQ(roots.plus, r.first);
     EXPECT_EQ(roots.minus, r.second);
-    // The unreduced roots and the root are plain numbers.
-    EXPECT_EQ(L.T_s(14) + "," + L.T_s(15) + "," + L.T_s(12),
-              std::to_string(static_cast<int>(r.plus)) + "," +
-                  std::to_string(static_cast<int>(r.minus)) + "," +
-                  std::to_string(static_cast<int>(r.root)));
   }
   // Row 2's worked example substitutes b = -4 in parentheses.
-  make_rational_problem(L, 2);
-  EXPECT_EQ(equation_text(L), "4x^2-4x-3=0");
-  EXPECT_EQ(substituted_fraction(L).whole(), "ﾀ-(-4)@!(-4)^2-4*4*(-3)ﾝ/2*4ﾀ");
-  EXPECT_EQ(evaluated_fraction(L).whole(), "ﾀ4@!16+48ﾝ/8ﾀ");
+  const FormulaTexts t = formula_texts(rational_problem(2).f);
+  EXPECT_EQ(t.equation, "4x^2-4x-3=0");
+  EXPECT_EQ(t.substituted.whole(), "ﾀ-(-4)@!(-4)^2-4*4*(-3)ﾝ/2*4ﾀ");
+  EXPECT_EQ(t.evaluated.whole(), "ﾀ4@!16+48ﾝ/8ﾀ");
 }
 
 // --- every seed ---------------------------------------------------------------------------
+
+
+// The glyphs a text draws: its markup taken out, as the page's log holds them.
+std::string glyphs_of(const std::string& text) {
+  platform::Headless P;
+  shell::Lesson L{P};
+  shell::text_step(L, 0, 100, 0, text);
+  return testing::drawn(P);
+}
 
 // A coefficient text of the equation line: "" is 1, "-" is -1, "+" is 1.
 float coefficient(const std::string& s) {
@@ -241,12 +243,17 @@ TEST(Unit5ExamplePages, EverySeedRationalRootsAreReducedRootsOfTheDrawnEquation)
     shell::Lesson L{P};
     ASSERT_TRUE(testing::run_page(show_rational_roots_example_page, L, seed));
     ASSERT_TRUE(testing::all_coordinates_finite(P));
+    const RationalProblem p =
+        testing::nth_problem(seed, 1, [](shell::Lesson& D) { return rational_problem(draw_row_number(D)); });
+    const std::string equation = formula_texts(p.f).equation;
+    EXPECT_NE(testing::drawn(P).find(glyphs_of(equation)), std::string::npos) << equation;
     float a = 0, b = 0, c = 0;
-    ASSERT_TRUE(parse_equation(equation_text(L), a, b, c)) << equation_text(L);
-    EXPECT_EQ(a, L.F(1));
-    EXPECT_EQ(b, L.F(2));
-    EXPECT_EQ(c, L.F(3));
-    const RationalRoots roots = reduced_roots(L);
+    ASSERT_TRUE(parse_equation(equation, a, b, c)) << equation;
+    EXPECT_EQ(a, p.f.a);
+    EXPECT_EQ(b, p.f.b);
+    EXPECT_EQ(c, p.f.c);
+    const RationalRoots roots = reduced_roots(p);
+    EXPECT_NE(testing::drawn(P).find(glyphs_of("x=" + roots.plus + "," + roots.minus)), std::string::npos);
     const float r1 = reduced_value(roots.plus), r2 = reduced_value(roots.minus);
     EXPECT_TRUE(solves(a, b, c, r1)) << roots.plus;
     EXPECT_TRUE(solves(a, b, c, r2)) << roots.minus;
@@ -262,15 +269,19 @@ TEST(Unit5ExamplePages, EverySeedRationalRootsAreReducedRootsOfTheDrawnEquation)
   }
 }
 
-// The result line of an even-b problem: (p ± q√r)/d, both roots solving the equation, with
-// the common factor cancelled (p, q and d share none).
-void expect_even_b_result(const shell::Lesson& L) {
+// The problem the page drew: its equation and its result line on the page, the result
+// (p ± q√r)/d, both roots solving the equation, with the common factor cancelled (p, q and d
+// share none).
+void expect_even_b_result(const platform::Headless& P, const EvenBProblem& problem) {
+  const std::string equation = formula_texts(problem.f).equation;
+  EXPECT_NE(testing::drawn(P).find(glyphs_of(equation)), std::string::npos) << equation;
   float a = 0, b = 0, c = 0;
-  ASSERT_TRUE(parse_equation(equation_text(L), a, b, c)) << equation_text(L);
-  EXPECT_EQ(a, L.F(1));
-  EXPECT_EQ(b, L.F(2));
-  EXPECT_EQ(c, L.F(3));
-  const std::string result = even_b_lines(L).result;
+  ASSERT_TRUE(parse_equation(equation, a, b, c)) << equation;
+  EXPECT_EQ(a, problem.f.a);
+  EXPECT_EQ(b, problem.f.b);
+  EXPECT_EQ(c, problem.f.c);
+  const std::string result = even_b_lines(problem).result;
+  EXPECT_NE(testing::drawn(P).find(glyphs_of(result)), std::string::npos) << result;
   static const std::regex form(R"(^=(?:ﾀ)?(-?\d+)@(\d*)!(\d+)ﾝ(?:/(\d+)ﾀ)?$)");
   std::smatch m;
   ASSERT_TRUE(std::regex_match(result, m, form)) << result;
@@ -290,7 +301,7 @@ TEST(Unit5ExamplePages, EverySeedExampleThreeSolvesTheDrawnEquation) {
     shell::Lesson L{P};
     ASSERT_TRUE(testing::run_page(show_example3_page, L, seed));
     ASSERT_TRUE(testing::all_coordinates_finite(P));
-    expect_even_b_result(L);
+    expect_even_b_result(P, testing::nth_problem(seed, 1, pick_even_b_problem));
   }
 }
 
@@ -302,18 +313,20 @@ TEST(Unit5ExamplePages, EverySeedWorkedProblemOneRearrangesAndSolves) {
     shell::Lesson L{P};
     ASSERT_TRUE(testing::run_page(show_worked_problem1_page, L, seed));
     ASSERT_TRUE(testing::all_coordinates_finite(P));
-    expect_even_b_result(L);
+    const EvenBProblem problem = testing::nth_problem(seed, 1, make_rearranged_equation);
+    expect_even_b_result(P, problem);
     // a·x(x+m) = px+q is ax^2+bx+c=0: am - p = b and -q = c, with m from -1 to -5.
-    const std::string g = even_b_lines(L).given;
+    const std::string g = even_b_lines(problem).given;
+    EXPECT_NE(testing::drawn(P).find(glyphs_of(g)), std::string::npos) << g;
     std::smatch m;
     ASSERT_TRUE(std::regex_match(g, m, given)) << g;
     const float a = coefficient(m[1]), shift = std::stof(m[2]), p = coefficient(m[3]), q = std::stof(m[4]);
     EXPECT_GE(shift, -5);
     EXPECT_LE(shift, -1);
-    EXPECT_EQ(a, L.F(1));
+    EXPECT_EQ(a, problem.f.a);
     EXPECT_NE(p, 0) << g;  // a pair with am = b is drawn again, never shown
-    EXPECT_EQ(a * shift - p, L.F(2)) << g;
-    EXPECT_EQ(-q, L.F(3)) << g;
+    EXPECT_EQ(a * shift - p, problem.f.b) << g;
+    EXPECT_EQ(-q, problem.f.c) << g;
   }
 }
 

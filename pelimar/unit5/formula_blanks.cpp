@@ -27,65 +27,65 @@ XEquals draw_x_equals(shell::Lesson& L) {
 }
 
 // Form 1: -② ± √(b^2-4ac) over 2×①, the radicand written with the problem's numbers.
-void draw_formula_skeleton_1(shell::Lesson& L, BlankPlaces& places) {
+void draw_formula_skeleton_1(shell::Lesson& L, BlankPlaces& places, const FormulaTexts& t) {
   const auto [bar_start, y] = draw_x_equals(L);
   const float minus_end = shell::text_step(L, bar_start, y - 32, 0, "-");
   const float blank_end = skeleton_blank(L, places, 5, minus_end, y - 32, 120, "②");
   const float denominator_x = blank_end + 88;
   const float bar_end = shell::text_step(L, blank_end, y - 32, 0,
-                                         "@!" + L.T_s(5) + "^2-4*" + L.T_s(4) + "*" + L.T_s(6) + "ﾝ");
+                                         "@!" + t.substituted.radicand);
   draw_fraction_bar(L, bar_start, y + 25, bar_end - bar_start);
   const float times_end = shell::text_step(L, denominator_x, y + 38, 0, "2*");
   skeleton_blank(L, places, 4, times_end, y + 38, 120, "①");
 }
 
-void fill_formula_skeleton_1(shell::Lesson& L, const BlankPlaces& places) {
+void fill_formula_skeleton_1(shell::Lesson& L, const BlankPlaces& places, const FormulaTexts& t) {
   shell::wait_for_key(L);
-  shell::answer_box(L, places.at[4].x, places.at[4].y, 120, 50, L.T_s(4));
+  shell::answer_box(L, places.at[4].x, places.at[4].y, 120, 50, t.put_a);
   shell::wait_for_key(L);
-  shell::answer_box(L, places.at[5].x, places.at[5].y, 120, 50, L.T_s(5));
+  shell::answer_box(L, places.at[5].x, places.at[5].y, 120, 50, t.put_b);
 }
 
 // Form 2: -b ± √① over 2a, the radicand one wide blank under the root's overline, which
 // starts at the end of the root sign "@! ﾝ"; the denominator starts 88 to its right.
-void draw_formula_skeleton_2(shell::Lesson& L, BlankPlaces& places) {
+void draw_formula_skeleton_2(shell::Lesson& L, BlankPlaces& places, const FormulaTexts& t) {
   const auto [bar_start, y] = draw_x_equals(L);
-  const float b_end = shell::text_step(L, bar_start, y - 32, 0, "-" + L.T_s(5));
+  const float b_end = shell::text_step(L, bar_start, y - 32, 0, "-" + t.put_b);
   const float root_end = shell::text_step(L, b_end, y - 40, 0, "@! ﾝ");
   const float bar_end = skeleton_blank(L, places, 6, root_end - 28, y - 36, 400, "①");
   L.P.set_pen_width(3);
   L.P.line(root_end, y - 44, bar_end, y - 44, 0);
   L.P.set_pen_width(3);
   draw_fraction_bar(L, bar_start, y + 25, bar_end - bar_start);
-  shell::text_step(L, root_end + 88, y + 38, 0, "2*" + L.T_s(4));
+  shell::text_step(L, root_end + 88, y + 38, 0, t.substituted.denominator);
 }
 
-void fill_formula_skeleton_2(shell::Lesson& L, const BlankPlaces& places) {
+void fill_formula_skeleton_2(shell::Lesson& L, const BlankPlaces& places, const FormulaTexts& t) {
   shell::wait_for_key(L);
   shell::answer_box(L, places.at[6].x, places.at[6].y, 400, 50,
-                    L.T_s(5) + "^2-4*" + L.T_s(4) + "*" + L.T_s(6));
+                    t.put_b + "^2-4*" + t.put_a + "*" + t.put_c);
 }
 
 void show_problem(shell::Lesson& L, int form) {
-  pick_formula_problem(L);
+  const FormulaTexts t = formula_texts(pick_formula_problem(L));
   L.XI1 = 88;
   L.YI1 = 100;
   shell::wipe_from_line(L);
   shell::text_step(L, L.XI1 - 44, L.YI1, 3,
-                   numbered_equation(L, "(1) "));
+                   "(1) " + t.equation);
   const char* const labels[] = {"ｱ", "ｲ", "ｳ"};
   BlankPlaces places;
   draw_coefficient_blanks(L, places, 80, labels);
   if (form == 1) {
-    draw_formula_skeleton_1(L, places);
+    draw_formula_skeleton_1(L, places, t);
   } else {
-    draw_formula_skeleton_2(L, places);
+    draw_formula_skeleton_2(L, places, t);
   }
-  fill_coefficient_blanks(L, places, 80);
+  fill_coefficient_blanks(L, places, 80, t);
   if (form == 1) {
-    fill_formula_skeleton_1(L, places);
+    fill_formula_skeleton_1(L, places, t);
   } else {
-    fill_formula_skeleton_2(L, places);
+    fill_formula_skeleton_2(L, places, t);
   }
 }
 

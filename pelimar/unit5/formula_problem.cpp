@@ -1,7 +1,6 @@
 #include "pelimar/unit5/formula_problem.h"
 
 #include "shell/numbers/number_strings.h"
-#include "shell/numbers/square_root.h"
 #include "pelimar/unit5/coefficient_texts.h"
 
 namespace pelimar {
@@ -19,39 +18,42 @@ const FormulaTable kFormulaProblems = {{
     {2, -3, -1},
 }};
 
-void set_formula_row(shell::Lesson& L, const FormulaTable& table, int no) {
-  for (int i = 1; i <= 10; ++i) {
-    const FormulaRow& r = table[static_cast<std::size_t>(i - 1)];
-    L.F(10 + i) = r.a;
-    L.F(20 + i) = r.b;
-    L.F(30 + i) = r.c;
-  }
-  for (int i = 1; i <= 3; ++i) {
-    L.F(i) = L.F(10 * i + no);
-    L.T(i) = L.F(i);
-    L.T(3 + i) = L.F(i);
-  }
-  L.T(7) = 2 * L.T(4);
-  L.T(8) = -L.T(5);
-  L.T(9) = L.T(5) * L.T(5);
-  L.T(10) = (-4 * L.T(4)) * L.T(6);
-  L.T(11) = L.T(9) + L.T(10);
-}
-
-void simplify_discriminant_root(shell::Lesson& L) {
-  const shell::SquareRoot root = shell::simplify_square_root(L.T(11));
-  L.T(12) = root.k;
-  L.T(13) = root.r;
+FormulaProblem formula_row(const FormulaTable& table, int no) {
+  const FormulaRow& r = table[static_cast<std::size_t>(no - 1)];
+  FormulaProblem p;
+  p.a = r.a;
+  p.b = r.b;
+  p.c = r.c;
+  p.two_a = 2 * p.a;
+  p.minus_b = -p.b;
+  p.b_squared = p.b * p.b;
+  p.minus_4ac = (-4 * p.a) * p.c;
+  p.d = p.b_squared + p.minus_4ac;
+  return p;
 }
 
 int draw_row_number(shell::Lesson& L) { return L.RND.draw(10, 1); }
 
-int pick_formula_problem(shell::Lesson& L) {
-  const int no = draw_row_number(L);
-  set_formula_row(L, kFormulaProblems, no);
-  shell::fill_number_strings(L);
-  format_coefficient_texts(L);
-  return no;
+FormulaProblem pick_formula_problem(shell::Lesson& L) { return formula_row(kFormulaProblems, draw_row_number(L)); }
+
+std::string FormulaFraction::whole() const { return "ﾀ" + head + radicand + "/" + denominator + "ﾀ"; }
+
+FormulaTexts formula_texts(const FormulaProblem& p) {
+  using shell::number_text;
+  FormulaTexts t;
+  t.a = number_text(p.a);
+  t.b = number_text(p.b);
+  t.c = number_text(p.c);
+  t.equation = leading_coefficient(p.a) + "x^2" + following_coefficient(p.b) + "x" + following_term(p.c) + "=0";
+  t.put_a = substituted_value(p.a);
+  t.put_b = substituted_value(p.b);
+  t.put_c = substituted_value(p.c);
+  t.two_a = number_text(p.two_a);
+  t.minus_b = number_text(p.minus_b);
+  t.d = number_text(p.d);
+  t.substituted = {"-" + t.put_b + "@!", t.put_b + "^2-4*" + t.put_a + "*" + t.put_c + "ﾝ", "2*" + t.put_a};
+  t.evaluated = {t.minus_b + "@!", number_text(p.b_squared) + following_term(p.minus_4ac) + "ﾝ", t.two_a};
+  return t;
 }
 
 }  // namespace pelimar

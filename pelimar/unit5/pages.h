@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/lesson/lesson.h"
+#include "pelimar/unit5/formula_problem.h"
 
 namespace pelimar {
 
@@ -23,14 +24,21 @@ void show_q3_answers_page(shell::Lesson& L);              // ⑩ worked answers 
 void show_worked_problem1_page(shell::Lesson& L);         // ⑪ 例題１: first brought to ax^2+bx+c=0
 void show_q4_answers_page(shell::Lesson& L);              // ⑫ worked answers of 問4
 
-// Page ⑦'s problem: row `no` (1..10) of its table with its values, T(12) = √D, T(14) = -b+√D,
-// T(15) = -b-√D, and the edited texts.
-void make_rational_problem(shell::Lesson& L, int no);
+// Page ⑤'s problem: row `no` (1..10) of its table.
+FormulaProblem surd_problem(int no);
 
-// Page ⑦'s roots, T(14)/2a and T(15)/2a, as texts in lowest terms.
+// Page ⑦'s problem: row `no` (1..10) of its table with root = √D, plus = -b+√D and
+// minus = -b-√D.
+struct RationalProblem {
+  FormulaProblem f;
+  float root = 0, plus = 0, minus = 0;
+};
+RationalProblem rational_problem(int no);
+
+// Page ⑦'s roots, plus/2a and minus/2a, as texts in lowest terms.
 struct RationalRoots {
   std::string plus, minus;
 };
-RationalRoots reduced_roots(const shell::Lesson& L);
+RationalRoots reduced_roots(const RationalProblem& p);
 
 }  // namespace pelimar

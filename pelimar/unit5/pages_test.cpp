@@ -26,6 +26,7 @@ using testing::PageCase;
 
 std::string keys(int n) { return testing::repeat("k", n); }
 
+
 TEST(Unit5Pages, TakeTheirKeysAndEndOnTheirLastText) {
   const PageCase cases[] = {
       // The formula copied into the left column: "x=", the denominator, then the numerator,
@@ -196,7 +197,9 @@ TEST(Unit5Pages, SurdRootsExampleSolvesItsEquationForEverySeed) {
     shell::Lesson L{P};
     ASSERT_TRUE(testing::run_page(show_surd_roots_example_page, L, seed));
     EXPECT_TRUE(testing::all_coordinates_finite(P));
-    const float a = L.F(1), b = L.F(2), c = L.F(3);
+    const FormulaProblem p =
+        testing::nth_problem(seed, 1, [](shell::Lesson& D) { return surd_problem(draw_row_number(D)); });
+    const float a = p.a, b = p.b, c = p.c;
     std::string equation;
     for (const Glyph& g : testing::page_glyphs(P)) {
       if (g.colour == 3 && g.y <= 100) equation += g.s;  // the line at y 100
@@ -232,7 +235,9 @@ TEST(Unit5Pages, BlanksDrillsFillTheValuesOfTheirEquationForEverySeed) {
       ASSERT_TRUE(testing::run_page(show_coefficient_blanks_page, L, seed));
       EXPECT_FALSE(P.keys_left());
       EXPECT_TRUE(testing::all_coordinates_finite(P));
-      const float a = L.F(1), b = L.F(2), c = L.F(3);
+      // The second drill's problem, the page's second draw.
+      const FormulaProblem p = testing::nth_problem(seed, 2, pick_formula_problem);
+      const float a = p.a, b = p.b, c = p.c;
       // The label's half-width blank, then the equation.
       const std::string equation = " " + equation_glyphs(a, b, c);
       EXPECT_EQ(glyphs_in(P, 3, ")").substr(0, equation.size()), equation);
@@ -247,7 +252,8 @@ TEST(Unit5Pages, BlanksDrillsFillTheValuesOfTheirEquationForEverySeed) {
       ASSERT_TRUE(testing::run_page(show_formula_blanks_page, L, seed));
       EXPECT_FALSE(P.keys_left());
       EXPECT_TRUE(testing::all_coordinates_finite(P));
-      const float a = L.F(1), b = L.F(2), c = L.F(3);
+      const FormulaProblem p = testing::nth_problem(seed, 1, pick_formula_problem);
+      const float a = p.a, b = p.b, c = p.c;
       // Form 1: ｱ ｲ ｳ, then ① (2a's a) and ② (-b's b).
       EXPECT_EQ(glyphs_in(P, 5, "①"),
                 number(a) + number(b) + number(c) + substituted(a) + substituted(b));

@@ -5,7 +5,6 @@
 #include "shell/numbers/number_strings.h"
 #include "shell/pages/page.h"
 #include "shell/numbers/square_root.h"
-#include "pelimar/unit5/coefficient_texts.h"
 #include "pelimar/unit5/formula_problem.h"
 #include "pelimar/unit5/formula_substitution.h"
 #include "pelimar/unit5/hidden_fraction_reveal.h"
@@ -32,35 +31,37 @@ const FormulaTable kRationalProblems = {{
 
 }  // namespace
 
-void make_rational_problem(shell::Lesson& L, int no) {
-  set_formula_row(L, kRationalProblems, no);
-  L.T(12) = shell::simplify_square_root(L.T(11)).k;
-  L.T(14) = L.T(8) + L.T(12);
-  L.T(15) = L.T(8) - L.T(12);
-  shell::fill_number_strings(L);
-  format_coefficient_texts(L);
+RationalProblem rational_problem(int no) {
+  RationalProblem p;
+  p.f = formula_row(kRationalProblems, no);
+  p.root = shell::simplify_square_root(p.f.d).k;
+  p.plus = p.f.minus_b + p.root;
+  p.minus = p.f.minus_b - p.root;
+  return p;
 }
 
-RationalRoots reduced_roots(const shell::Lesson& L) {
-  return {.plus = shell::reduced_fraction(L.T(14), L.T(7)), .minus = shell::reduced_fraction(L.T(15), L.T(7))};
+RationalRoots reduced_roots(const RationalProblem& p) {
+  return {.plus = shell::reduced_fraction(p.plus, p.f.two_a),
+          .minus = shell::reduced_fraction(p.minus, p.f.two_a)};
 }
 
 namespace {
 
 void show_problem(shell::Lesson& L) {
-  make_rational_problem(L, draw_row_number(L));
-  show_equation_and_substitution(L, 44);
+  const RationalProblem p = rational_problem(draw_row_number(L));
+  const FormulaTexts t = formula_texts(p.f);
+  show_equation_and_substitution(L, t, 44);
 
   // The worked-out fraction goes on along the line, at the revealed numerator's y.
   shell::text_step(L, L.XI2, L.YI1, 0, " =");
-  const FormulaFraction f = evaluated_fraction(L);
+  const FormulaFraction& f = t.evaluated;
   hidden_fraction_reveal(L, f.head, f.radicand, f.denominator);
   shell::wait_for_key(L);
 
-  const std::string& minus_b = L.T_s(8);
-  const std::string& root = L.T_s(12);
-  const std::string& two_a = L.T_s(7);
-  shell::text_step(L, L.XI1, L.YI1 + 120, 0, " =ﾀ" + minus_b + "@!" + L.T_s(11) + "ﾝ/" + two_a + "ﾀ");
+  const std::string& minus_b = t.minus_b;
+  const std::string root = shell::number_text(p.root);
+  const std::string& two_a = t.two_a;
+  shell::text_step(L, L.XI1, L.YI1 + 120, 0, " =ﾀ" + minus_b + "@!" + t.d + "ﾝ/" + two_a + "ﾀ");
   shell::wait_for_key(L);
   shell::text_step(L, L.XI2, L.YI1, 0, " =ﾀ" + minus_b + "@" + root + "/" + two_a + "ﾀ");
   shell::wait_for_key(L);
@@ -68,11 +69,11 @@ void show_problem(shell::Lesson& L) {
                    "=ﾀ" + minus_b + "+" + root + "/" + two_a + "ﾀ,ﾀ" + minus_b + "-" + root + "/" +
                        two_a + "ﾀ");
   shell::wait_for_key(L);
-  shell::text_step(L, L.XI1, L.YI1 + 110, 0,
-                   " =ﾀ" + L.T_s(14) + "/" + two_a + "ﾀ,ﾀ" + L.T_s(15) + "/" + two_a + "ﾀ");
+  const std::string plus = shell::number_text(p.plus), minus = shell::number_text(p.minus);
+  shell::text_step(L, L.XI1, L.YI1 + 110, 0, " =ﾀ" + plus + "/" + two_a + "ﾀ,ﾀ" + minus + "/" + two_a + "ﾀ");
   shell::wait_for_key(L);
   // The answer keeps XI2 where the unreduced roots ended.
-  const RationalRoots roots = reduced_roots(L);
+  const RationalRoots roots = reduced_roots(p);
   shell::text_step_cursor_kept(L, L.XI2 + 120, L.YI1, 5, "x=" + roots.plus + "," + roots.minus);
   L.YI1 = L.Y;
 }

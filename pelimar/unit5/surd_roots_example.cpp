@@ -4,7 +4,7 @@
 #include "shell/numbers/number_strings.h"
 #include "shell/pages/page.h"
 #include "shell/interaction/key_wait.h"
-#include "pelimar/unit5/coefficient_texts.h"
+#include "shell/numbers/square_root.h"
 #include "pelimar/unit5/formula_problem.h"
 #include "pelimar/unit5/formula_substitution.h"
 #include "pelimar/unit5/hidden_fraction_reveal.h"
@@ -29,31 +29,33 @@ const FormulaTable kSurdProblems = {{
     {1, -7, 1},
 }};
 
-// A row's values, k and r of the root of the discriminant in T(12), T(13), and the texts.
-void make_surd_problem(shell::Lesson& L, int no) {
-  set_formula_row(L, kSurdProblems, no);
-  simplify_discriminant_root(L);
-  shell::fill_number_strings(L);
-  format_coefficient_texts(L);
-}
+}  // namespace
+
+FormulaProblem surd_problem(int no) { return formula_row(kSurdProblems, no); }
+
+namespace {
 
 void show_problem(shell::Lesson& L) {
-  make_surd_problem(L, draw_row_number(L));
-  show_equation_and_substitution(L, 44);
+  const FormulaProblem p = surd_problem(draw_row_number(L));
+  const FormulaTexts t = formula_texts(p);
+  // The root of the discriminant taken apart as k√r.
+  const shell::SquareRoot root = shell::simplify_square_root(p.d);
+  show_equation_and_substitution(L, t, 44);
   shell::text_step(L, L.XI1, L.YI1 + 100, 0, "=");
-  const FormulaFraction f = evaluated_fraction(L);
+  const FormulaFraction& f = t.evaluated;
   hidden_fraction_reveal(L, f.head, f.radicand, f.denominator);
 
   // -b ± √D over 2a: the answer where D has no square factor, else the root simplified next.
   shell::wait_for_key(L);
-  const bool simplified = L.T(12) == 1;
+  const bool simplified = root.k == 1;
   shell::text_step_cursor_kept(L, L.XI1, L.YI1 + 100, simplified ? 5 : 0,
-                               "=ﾀ" + L.T_s(8) + "@!" + L.T_s(11) + "ﾝ/" + L.T_s(7) + "ﾀ");
+                               "=ﾀ" + t.minus_b + "@!" + t.d + "ﾝ/" + t.two_a + "ﾀ");
   L.YI1 = L.Y;
   if (simplified) return;
   shell::wait_for_key(L);
   shell::text_step(L, L.XI1, L.YI1 + 100, 5,
-                   "=ﾀ" + L.T_s(8) + "@" + L.T_s(12) + "!" + L.T_s(13) + "ﾝ/" + L.T_s(7) + "ﾀ");
+                   "=ﾀ" + t.minus_b + "@" + shell::number_text(root.k) + "!" + shell::number_text(root.r) + "ﾝ/" +
+                       t.two_a + "ﾀ");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // a whole line per key.
 #include "shell/interaction/key_wait.h"
 #include "shell/pages/page.h"
-#include "pelimar/unit5/coefficient_texts.h"
 #include "pelimar/unit5/formula_substitution.h"
 #include "pelimar/unit5/even_b_problems.h"
 #include "pelimar/unit5/pages.h"
@@ -19,10 +18,9 @@ void line_then_key(shell::Lesson& L, float x, float y, float colour, const std::
 }
 
 void show_problem(shell::Lesson& L) {
-  pick_even_b_problem(L);
-  make_rearranged_equation(L);
-  format_coefficient_texts(L, 10);
-  const EvenBLines l = even_b_lines(L);
+  const EvenBProblem p = make_rearranged_equation(L);
+  const FormulaTexts t = formula_texts(p.f);
+  const EvenBLines l = even_b_lines(p);
 
   L.XI1 = 88;
   L.YI1 = 100;
@@ -32,17 +30,17 @@ void show_problem(shell::Lesson& L) {
   L.XI1 = 528;
   L.YI1 = 100;
   line_then_key(L, L.XI1, L.YI1, 0, l.collected);
-  line_then_key(L, L.XI1, L.YI1 + 50, 3, equation_text(L));
+  line_then_key(L, L.XI1, L.YI1 + 50, 3, t.equation);
 
   L.XI1 = 88;
   line_then_key(L, L.XI1, L.YI1 + 60, 0, "解の公式に");
-  line_then_key(L, L.XI2, L.YI1, 3, "a=" + L.F_s(1));
-  line_then_key(L, L.XI2, L.YI1, 3, ",b=" + L.F_s(2));
-  line_then_key(L, L.XI2, L.YI1, 3, ",c=" + L.F_s(3));
+  line_then_key(L, L.XI2, L.YI1, 3, "a=" + t.a);
+  line_then_key(L, L.XI2, L.YI1, 3, ",b=" + t.b);
+  line_then_key(L, L.XI2, L.YI1, 3, ",c=" + t.c);
   line_then_key(L, L.XI2, L.YI1, 0, "を代入して");
 
-  line_then_key(L, L.XI1, L.YI1 + 100, 0, "x=" + substituted_fraction(L).whole());
-  line_then_key(L, L.XI1, L.YI1 + 100, 0, "=" + evaluated_fraction(L).whole());
+  line_then_key(L, L.XI1, L.YI1 + 100, 0, "x=" + t.substituted.whole());
+  line_then_key(L, L.XI1, L.YI1 + 100, 0, "=" + t.evaluated.whole());
   line_then_key(L, L.XI2, L.YI1, 0, " " + l.discriminant);
   line_then_key(L, L.XI1, L.YI1 + 100, 0, l.simplified);
   line_then_key(L, L.XI2, L.YI1, 0, " " + l.common_factor);
