@@ -22,6 +22,7 @@
 #include "platform/core/out_of_memory.h"
 #include "platform/core/painter.h"
 #include "platform/files/ending_signals.h"
+#include "platform/files/write_lease.h"
 
 namespace platform {
 
@@ -113,217 +114,143 @@ class EndingSignalsHeld {
 };
 
 // A regular file that write_output is writing, as much as taking back this run's bytes needs:
-// where they are and what the file was like after its last change. It is changed only with
-// the ending signals held, so that a signal's handler finds it whole.
+// where they are, and whether bytes not the run's were seen among them. It is changed only
+// with the ending signals held, so that a signal's handler finds it whole.
 struct Output {
   int fd = -1;
   bool stream = false;    // a descriptor the caller set up: cut back to `first`, its position too
   char created[PATH_MAX] = {};  // the name of a file made here, removed when taken back; "" if none
   off_t first = -1, end = -1;   // this run's bytes (-1 before a stream's first write lands)
-  struct stat noted {};   // the file as this run's last change (or its open) left it
-  bool others = false;    // bytes not this run's are in it, or it was changed by another since
-  bool blind = false;     // a change of this run's did not show in the file's change time
-  bool whole_seconds = false;  // every change time seen was a whole second: too coarse to show each write
+  bool others = false;    // bytes not this run's are in it: a write landed apart from the others
 };
 
 // The Output being written, for the signals' handler; pending while output_pending is set.
 Output output;
 volatile std::sig_atomic_t output_pending = 0;
 
-bool same_time(const struct timespec& a, const struct timespec& b) {
-  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-// Whether nothing has changed the file between the two looks at it: the same file, size,
-// modification and change times.
-bool unchanged(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && same_time(a.st_mtim, b.st_mtim) &&
-         same_time(a.st_ctim, b.st_ctim);
-}
-
-// A write lease on output's file, held while it is written, where the kernel grants one: only
-// while no other open of the file exists, to its owner or a process that may take leases. Any
-// other process's open of the file (to read or to write) or truncate breaks it: the kernel
-// signals the holder and keeps the other waiting until the lease is released. A lease held
-// unbroken from before the run's first byte to its take-back shows that no other process
-// opened the file meanwhile, where the file's change time is too coarse to show each write
-// (ext2, ext3, ext4 with small inodes, FAT: a second). The break comes as SIGURG, ignored by
-// default, so that one coming after the write ends nothing; its handler releases the lease at
-// once, not keeping the other waiting, and notes the break.
-constexpr int kLeaseBroken = SIGURG;
-volatile std::sig_atomic_t leased_fd = -1;   // output's descriptor while it holds the lease
-volatile std::sig_atomic_t lease_broken = 0;  // another opened the file since the lease was taken
-struct sigaction break_before {};            // SIGURG's action before the lease
-int break_signal_before = 0;                 // the open's signal and owner before the lease
-struct f_owner_ex owner_before {};
-
-// SIGURG's handler while a lease is held. A release the kernel refuses leaves nothing else to
-// do: the kernel then ends the lease itself once the other has waited its time (lease-break-
-// time), and the break is noted either way.
-void release_broken_lease(int, siginfo_t*, void*) {
-  const int error = errno;
-  if (const int fd = leased_fd; fd >= 0) {
-    lease_broken = 1;
-    (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
-  }
-  errno = error;
-}
-
-// Puts back SIGURG's action and the open's signal and owner as they were before the lease;
-// whether all went back. Only calls that a signal's handler may make.
-bool put_back_before_lease(int fd) {
-  const bool open_as_before =
-      ::fcntl(fd, F_SETSIG, break_signal_before) == 0 && ::fcntl(fd, F_SETOWN_EX, &owner_before) == 0;
-  return ::sigaction(kLeaseBroken, &break_before, nullptr) == 0 && open_as_before;
-}
-
-// Takes a write lease on `fd`, output's file; whether the kernel granted it. The ending
-// signals must be held.
-bool take_lease(int fd) {
-  struct sigaction a {};
-  a.sa_sigaction = release_broken_lease;
-  a.sa_flags = SA_SIGINFO | SA_RESTART | SA_ONSTACK;
-  ::sigemptyset(&a.sa_mask);
-  break_signal_before = ::fcntl(fd, F_GETSIG);
-  if (break_signal_before < 0 || ::fcntl(fd, F_GETOWN_EX, &owner_before) != 0 ||
-      ::sigaction(kLeaseBroken, &a, &break_before) != 0)
-    return false;
-  lease_broken = 0;
-  leased_fd = fd;
-  if (::fcntl(fd, F_SETSIG, kLeaseBroken) == 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) return true;
-  leased_fd = -1;
-  (void)put_back_before_lease(fd);  // no lease, whatever else could not be put back
-  return false;
-}
-
-// Releases output's lease, if it holds one, and puts back what it changed; whether all went.
-// The ending signals must be held. A lease that cannot be released goes with the file's last
-// close, a signal that comes for it after is ignored (SIGURG's default) or another handler's.
-// Only calls that a signal's handler may make.
-bool release_lease() {
-  const int fd = leased_fd;
-  if (fd < 0) return true;
-  leased_fd = -1;
-  const bool released = ::fcntl(fd, F_SETLEASE, F_UNLCK) == 0;
-  return put_back_before_lease(fd) && released;
-}
-
-// Whether output's file has been leased, unbroken, since before the run's first byte: no other
-// process has opened it meanwhile. Only calls that a signal's handler may make.
-bool leased_alone() {
-  return leased_fd == output.fd && !lease_broken && ::fcntl(output.fd, F_GETLEASE) == F_WRLCK;
-}
-
-// Starts noting a write to the regular file `fd` (`st`) in `output`, pending for the handler,
-// under a lease where one is granted. The ending signals must be held.
-void start_output(int fd, const struct stat& st, bool stream, const std::string& created) {
+// Starts noting a write to the regular file `fd` in `output`, pending for the handler, under a
+// write lease where one is granted (write_lease.h); `shared`: the open is another process's
+// too. The ending signals must be held.
+void start_output(int fd, bool stream, bool shared, const std::string& created) {
   output = Output{};
   output.fd = fd;
   output.stream = stream;
   if (created.size() < sizeof output.created) std::memcpy(output.created, created.c_str(), created.size() + 1);
-  if (!stream) output.first = output.end = 0;  // emptied or made by the open
-  output.noted = st;
-  // Noted again under the lease: what another wrote before it is no change of this run's.
-  if (take_lease(fd) && ::fstat(fd, &output.noted) != 0) output.noted = st;
-  output.whole_seconds = output.noted.st_ctim.tv_nsec == 0;
+  take_write_lease(fd, shared);
+  if (!stream) {  // emptied or made by the open: bytes found there under the lease are another's
+    output.first = output.end = 0;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size != 0) output.others = true;
+  }
   output_pending = 1;
 }
 
-// Notes the file as a write refused for want of room left it. A file system finds that it has
-// no room only once it has stamped the file's modification and change times (the size and the
-// bytes stay as they were): those new times are this run's, as a write's are, not another
-// writer's. A file whose size or identity changed across the write is not noted, and is then
-// found changed when taken back. Any other failure (the size limit, a bad descriptor) is
-// refused before the file is touched, so that a change since `before` is another writer's.
-void noted_refused_write(const struct stat& before) {
-  const int error = errno;
-  struct stat after {};
-  if (::fstat(output.fd, &after) == 0 && after.st_dev == before.st_dev && after.st_ino == before.st_ino &&
-      after.st_size == before.st_size)
-    output.noted = after;
-  errno = error;
-}
-
-// Writes every byte of `bytes` to output's file, as write_all does, looking at the file just
-// before and just after each write: what another writer changed since this run's last write
-// (even to the same bytes), bytes landing apart from the run's others or not at the file's
-// end, and a change of this run's that the change time does not show are noted. Each write is
-// of a MiB at most, so that an ending signal, held back during it, is not kept waiting long.
-// False, with errno set, when a write fails.
+// Writes every byte of `bytes` to output's file, as write_all does, noting where each write
+// landed: one that did not land where the run's last ended shows bytes of another's between.
+// Each write is of a MiB at most, so that an ending signal, held back during it, is not kept
+// waiting long. False, with errno set, when a write fails.
 bool write_noting(std::string_view bytes) {
   constexpr std::size_t kPiece = std::size_t{1} << 20;
   while (!bytes.empty()) {
     const EndingSignalsHeld held;
-    struct stat before {};
-    if (::fstat(output.fd, &before) != 0) output.blind = true;
-    else if (!unchanged(before, output.noted)) output.others = true;
     const ssize_t n = ::write(output.fd, bytes.data(), std::min(bytes.size(), kPiece));
     if (n < 0) {
       if (errno == EINTR) continue;
-      if (errno == ENOSPC || errno == EDQUOT) noted_refused_write(before);
       return false;
     }
     const off_t at = ::lseek(output.fd, 0, SEEK_CUR) - n;
     if (output.first < 0) output.first = output.end = at;
-    if (at != output.end) output.others = true;  // another writer's bytes came between
+    if (at != output.end) output.others = true;
     output.end = at + n;
-    struct stat after {};
-    if (::fstat(output.fd, &after) != 0 || same_time(after.st_ctim, before.st_ctim)) output.blind = true;
-    output.whole_seconds = output.whole_seconds && after.st_ctim.tv_nsec == 0;
-    if (after.st_size != output.end) output.others = true;
-    output.noted = after;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
 }
 
-// What taking back a run's bytes came to.
-enum class TakenBack { yes, others, cannot_tell };
-
-// Takes back what output's run wrote to its file, open as `fd` (output.fd, or the file opened
-// again), when it knows the file holds nothing but: the same file, unchanged since the run's
-// last change, that change shown in its change time or no other process's open of the file
-// since before the run's first byte (leased_alone), and no bytes of another's in it. A file
-// made here is removed, one that was there left empty as `>` leaves it, a stream cut back to
-// where the run's bytes began. It makes only calls that a signal's handler may make.
-TakenBack take_back(int fd) {
+// Takes back what output's run wrote to its file, where it can prove the bytes its own: none
+// seen of another's, the file's size where the run's last byte ended, and the lease held
+// unbroken since before the run's first byte, so that no other process has opened the file.
+// The lease is kept from that look through the cut, then released. A file made here is
+// removed, one that was there left empty as `>` leaves it, a stream cut back to where the
+// run's bytes began. Null when taken back; else why the file was left. Only calls that a
+// signal's handler may make; the ending signals must be held.
+const char* take_back() {
+  const LeaseKept kept;
+  const char* left = nullptr;
   struct stat now {};
-  if (::fstat(fd, &now) != 0 || now.st_dev != output.noted.st_dev || now.st_ino != output.noted.st_ino)
-    return TakenBack::cannot_tell;
-  if (output.others || !unchanged(now, output.noted)) return TakenBack::others;
-  // Times that did not show each change of this run's, or that keep whole seconds only, cannot
-  // show another's bytes written over this run's within the same second: only the lease can.
-  const bool coarse = output.blind || (output.whole_seconds && output.end > output.first);
-  if (coarse && !leased_alone()) return TakenBack::cannot_tell;
-  if (output.first < 0) return TakenBack::yes;  // nothing written yet
-  struct stat named {};
-  if (output.created[0] != '\0' && ::lstat(output.created, &named) == 0 && named.st_dev == now.st_dev &&
-      named.st_ino == now.st_ino)
-    return ::unlink(output.created) == 0 ? TakenBack::yes : TakenBack::cannot_tell;
-  if (::ftruncate(fd, output.first) != 0) return TakenBack::cannot_tell;
-  if (output.stream) ::lseek(fd, output.first, SEEK_SET);
-  return TakenBack::yes;
+  if (output.first < 0) {
+    // nothing written yet: nothing to take back
+  } else if (output.others || ::fstat(output.fd, &now) != 0 || now.st_size != output.end) {
+    left = "another writer has written to it";
+  } else if (const Lease lease = write_lease_now(); lease != Lease::held) {
+    left = left_for(lease);
+  } else {
+    struct stat named {};
+    if (output.created[0] != '\0' && ::lstat(output.created, &named) == 0 && named.st_dev == now.st_dev &&
+        named.st_ino == now.st_ino) {
+      if (::unlink(output.created) != 0) left = "it could not be removed";
+    } else if (::ftruncate(output.fd, output.first) != 0) {
+      left = "it could not be cut back";
+    } else if (output.stream) {
+      ::lseek(output.fd, output.first, SEEK_SET);
+    }
+  }
+  (void)release_write_lease();  // the cut is done: nothing more to do for what could not be
+  output_pending = 0;
+  return left;
 }
 
-// The reason a write failed (`why`), and what was left where its bytes could not be taken back.
-std::string failed(std::string why, TakenBack taken) {
-  if (taken == TakenBack::others) why += " (left as it is: another writer has written to it)";
-  if (taken == TakenBack::cannot_tell) why += " (left as it is: cannot tell whether another writer has written to it)";
+// The reason a write failed (`why`), and why the file was left as it is where it was.
+std::string failed(std::string why, const char* left) {
+  if (left) why += std::string(" (left as it is: ") + left + ")";
   return why;
 }
 
-// Writes `bytes` to output's file (start_output), taking this run's bytes back when a write
-// fails; the reason it failed, empty when written. Nothing is pending for a signal after it.
+// Ends the write of output's file where nothing is to be taken back: the lease released,
+// nothing pending.
+void end_output() {
+  const EndingSignalsHeld held;
+  (void)release_write_lease();  // the write is done: nothing more to do for what could not be
+  output_pending = 0;
+}
+
+// Writes `bytes` to output's file (start_output), taking them back when a write fails; the
+// reason it failed, empty when written. After a failure nothing is pending; after a write the
+// lease is still held, until the caller ends the write (end_output, close_output).
 std::string write_started_output(std::string_view bytes) {
+  if (write_noting(bytes)) return {};
+  const std::string why = last_reason();
+  const EndingSignalsHeld held;
+  return failed(why, take_back());
+}
+
+// Closes output's file, which write_output opened, and ends its write. A file system may
+// refuse at the close what it had taken (a network one's flush): the write then failed, and
+// is taken back through a copy of the descriptor, which keeps the open, and the lease on it,
+// past the close.
+std::string close_output(int fd) {
+  int copy = -1;
+  {
+    const EndingSignalsHeld held;
+    copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy >= 0) {
+      output.fd = copy;
+      move_write_lease(copy);
+    } else {
+      (void)release_write_lease();
+      output_pending = 0;
+    }
+  }
   std::string why;
-  if (!write_noting(bytes)) {
+  if (::close(fd) != 0) {
     why = last_reason();
     const EndingSignalsHeld held;
-    why = failed(why, take_back(output.fd));
+    why = failed(why, copy >= 0 ? take_back() : "it could not be kept open to be taken back");
   }
-  const EndingSignalsHeld held;
-  (void)release_lease();  // the write is done: nothing more to do for what could not be
-  output_pending = 0;
+  if (copy >= 0) {
+    end_output();
+    ::close(copy);
+  }
   return why;
 }
 
@@ -333,11 +260,14 @@ std::string write_to_descriptor(int fd, std::string_view bytes) {
   std::fflush(nullptr);  // what the program printed before comes first
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return write_all(fd, bytes) ? "" : last_reason();
+  const bool shared = open_shared_with_another_process(fd);
   {
     const EndingSignalsHeld held;
-    start_output(fd, st, true, "");
+    start_output(fd, true, shared, "");
   }
-  return write_started_output(bytes);
+  std::string why = write_started_output(bytes);
+  if (why.empty()) end_output();
+  return why;
 }
 
 // The temporary file write_file is writing, for a process that ends before renaming it (a
@@ -368,8 +298,8 @@ bool fault(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGILL ||
 // a write_output file), then lets the signal end the process as it would have.
 void take_back_and_end(int sig, siginfo_t* info, void*) {
   remove_temporary_file();
-  if (output_pending) (void)take_back(output.fd);
-  (void)release_lease();  // a stream's open outlives the process: its lease would keep others waiting
+  if (output_pending) (void)take_back();
+  (void)release_write_lease();  // a stream's open outlives the process: its lease would keep others waiting
   output_pending = 0;
   ::sigaction(sig, &ending_before[sig], nullptr);
   // A fault the kernel found comes again, with what it found, to what handled it before; any
@@ -594,6 +524,7 @@ void take_back_writes_on_signals() {
     a.sa_sigaction = take_back_and_end;
     a.sa_flags = SA_SIGINFO | SA_ONSTACK;  // on the stack set for a stack run short, if there is one
     a.sa_mask = ending_set();
+    add_lease_signals(&a.sa_mask);  // the lease kept through a take-back
     ::sigaction(sig, &a, nullptr);
   }
 }
@@ -633,36 +564,31 @@ std::string write_output(const std::string& path, std::string_view bytes) {
   // open waits for its reader); what is not is made where the links lead, known to be made
   // here so that a failure or a signal can take it away again.
   int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  struct stat st {};
   if (fd < 0 && errno == ENOENT) {
     const EndingSignalsHeld held;
     fd = ::open(place.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     const int error = errno;
-    if (fd >= 0 && ::fstat(fd, &st) == 0) start_output(fd, st, false, place.path);
+    if (fd >= 0) start_output(fd, false, false, place.path);
     errno = error;
   }
   if (fd < 0 && errno == EEXIST) fd = ::open(place.path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);  // made meanwhile
   if (fd < 0) return last_reason();
   if (!output_pending) {
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
       std::string why = write_all(fd, bytes) ? "" : last_reason();
       if (::close(fd) != 0 && why.empty()) why = last_reason();
       return why;
     }
     const EndingSignalsHeld held;
-    start_output(fd, st, false, "");  // emptied by the open: as `>` leaves it when taken back
+    start_output(fd, false, false, "");  // emptied by the open: as `>` leaves it when taken back
   }
   std::string why = write_started_output(bytes);
-  if (::close(fd) != 0 && why.empty()) {  // the file system refused, at the end, what it had taken
-    why = last_reason();
-    TakenBack taken = TakenBack::cannot_tell;
-    if (const int again = ::open(place.path.c_str(), O_WRONLY | O_CLOEXEC); again >= 0) {
-      taken = take_back(again);
-      ::close(again);
-    }
-    why = failed(why, taken);
+  if (!why.empty()) {
+    ::close(fd);
+    return why;
   }
-  return why;
+  return close_output(fd);
 }
 
 std::string write_file(const std::string& path, std::string_view bytes) {

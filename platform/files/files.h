@@ -43,28 +43,17 @@ std::string case_folded(std::string_view name);
 // A failed write, or one ended by a signal (take_back_writes_on_signals), takes back what it
 // wrote: a file it created is removed, a regular file it opened is cut back to where its bytes
 // began (an existing file is then empty, its old content having gone when it was opened, as
-// with `>`). It takes back only what it knows to be its own; three things tell another writer:
-//   - the file's size and the place each of its writes landed, noted after each write and
-//     checked before the next and at the end: bytes of another's between or after its own,
-//     or the file cut; on any file system;
-//   - the file's change time, noted alike: bytes written over its own, even the same bytes,
-//     where the file system's times show each write (a tmpfs, an ext4 with its usual inodes);
-//   - a write lease on the file (fcntl F_SETLEASE), taken before its first byte where the
-//     kernel grants one: no other open of the file is there (a file it made or opened, a
-//     stream the caller opened for it alone), the caller owns the file or may take leases, and
-//     the file system keeps leases (a local one). Any other process's open or truncate of the
-//     file breaks it, and the write releases it at once. Held unbroken to the take-back, it
-//     shows that no other process opened the file, so that the take-back holds where times
-//     are too coarse to show each write (whole seconds: ext2, ext3 and ext4 made with 128-byte
-//     inodes, FAT) as well.
-// A file that another writer has written to is left as it is, and so is one whose change time
-// did not show this write's own changes, or kept whole seconds only, when it held no lease to
-// the end (refused, or broken by another's open): it cannot tell. Either way the reason returned says so after the
-// system's. Bytes written over a stream's, keeping its size, by a process sharing the caller's
-// own open of it (a shell's `{ ...; } >> f`) break no lease: they show only in its times. A
-// write that a full disk or quota refuses (ENOSPC, EDQUOT) has stamped the file's times, but
-// left its size and bytes: those times are noted as its own, so that what it wrote before is
-// taken back.
+// with `>`). It takes back only what it can prove its own: no other process has opened the
+// file since before its first byte, shown by a write lease held unbroken from then through the
+// cut (write_lease.h), and its bytes are where it wrote them, the file's size where its last
+// byte ended. Where the lease was refused (another open of the file was there before), broken
+// (another process opened or truncated it meanwhile), stopped, or could not be had (not the
+// file's owner, a file system without leases, an open shared with another process), or bytes
+// of another's are seen, the file is left as it is, and the reason returned says which after
+// the system's. Only a process sharing the writer's own open of the file writes without
+// breaking the lease, and no lease is taken on an open found shared: such a process can only be
+// one this process may not inspect (another user's). What it writes over the writer's bytes
+// keeping the size, or adds in the instant between the last look and the cut, goes unseen.
 std::string write_output(const std::string& path, std::string_view bytes);
 
 // Whether two names lead to one file, the way write_output follows them: through links, hard

@@ -327,8 +327,12 @@ TEST(Files, AFailedWriteLeavesNoHalfFile) {
     std::optional<std::string> after;  // what is there after, if anything
     std::string why;
     bool to_stdout = false;            // the name is /dev/stdout, appending to the file
+    bool as_user = false;              // written by another user than the file's owner
   } cases[] = {
       {"a new file", platform::write_output, "f", std::nullopt, std::nullopt, "File too large"},
+      // no lease can be had on a file of another user's: nothing shows that the bytes are its own
+      {"another user's file", platform::write_output, "f", "old\n", std::string(1024, 'x'),
+       "File too large (left as it is: another user owns it, so no lease could be had on it)", false, true},
       {"a file", platform::write_output, "f", "old\n", "", "File too large"},
       {"an appended stream", platform::write_output, "/dev/stdout", "EARLIER\n", "EARLIER\n", "File too large", true},
       {"a new record", platform::write_file, "f", std::nullopt, std::nullopt, "File too large"},
@@ -339,12 +343,17 @@ TEST(Files, AFailedWriteLeavesNoHalfFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.as_user && geteuid() != 0) {
+      std::printf("%s: skipped, not root: no other user to write as\n", c.what);
+      continue;
+    }
     const Folder folder;
     const fs::path f = folder.path() / "f";
-    if (c.old) make(f, *c.old);
+    if (c.old) make(f, *c.old, c.as_user ? fs::perms(0666) : fs::perms(0644));
     struct stat before {};
     stat(f.c_str(), &before);
     Child how = c.to_stdout ? with_stream(1, f, O_WRONLY | O_APPEND) : Child();
+    how.as_user = c.as_user;
     how.size_limit = 1024;
     const std::string name = c.name[0] == '/' ? c.name : f.string();
     EXPECT_EQ(write_in_child(c.writer, name, big, how), c.why);
@@ -360,12 +369,10 @@ TEST(Files, AFailedWriteLeavesNoHalfFile) {
   }
 }
 
-// A disk that fills (a tmpfs, an ext4 image, one already full) refuses a write only after it
-// has stamped the file's modification and change times: that change is the failed write's
-// own, not another writer's, and its bytes are taken back as under the size limit, with the
-// system's reason alone; so too where the times are whole seconds (ext2, ext3, ext4 with small
-// inodes), and the write's own changes do not show in them. The disk is full before the write where it says so, each file there
-// before made first.
+// A disk that fills (a tmpfs, ext4, ext2, ext3 and ext4 images with small inodes, whose times
+// are whole seconds, one already full): with no other process, the failed write's bytes are
+// taken back as under the size limit, with the system's reason alone, whatever the disk's
+// times. The disk is full before the write where it says so, each file there before made first.
 TEST(Files, AFailedWriteOnADiskThatFillsLeavesNoHalfFile) {
   using platform::testing::SmallDisk;
   const std::string big(12 << 20, 'x');  // more than any of the disks holds
@@ -432,13 +439,13 @@ TEST(Files, AFailedWriteOnADiskThatFillsLeavesNoHalfFile) {
 }
 
 // Two writers of one file: while a write_output is failing (past the size limit), another
-// process opens the same file and writes to it. The failed write takes back only what it
-// knows to be its own: the other writer's bytes are never cut away, even bytes equal to its
-// own written over them, and a file made by the failed write is not removed with them in it;
-// its reason says the file was left. With no other writer it is taken back, on a file system
-// whose change times show each write (a tmpfs) and on one whose times are whole seconds (ext2),
-// where the lease the write holds on the file tells that no other process opened it. The child
-// is held at its second write to the file, the one that fails, while the other writer writes.
+// process opens the same file and writes to it. The failed write takes back only what it can
+// prove its own: the other writer's bytes are never cut away, even bytes equal to its own
+// written over them, and a file made by the failed write is not removed with them in it; its
+// reason says the file was left, and why. With no other process it is taken back, on every
+// file system, whatever its times: the lease the write holds shows that no other process
+// opened the file. The child is held at its second write to the file, the one that fails,
+// while the other writer writes.
 TEST(WriteOutput, AFailedWriteNeverCutsAwayAnotherWritersBytes) {
   using platform::testing::SmallDisk;
   const platform::testing::HangGuard guard("a write held while another writer writes");
@@ -457,49 +464,61 @@ TEST(WriteOutput, AFailedWriteNeverCutsAwayAnotherWritersBytes) {
     };
   };
   const std::string too_large = "File too large";
-  const std::string left = too_large + " (left as it is: another writer has written to it)";
-  // Bytes written over others of the same size change only the file's times: in whole seconds,
-  // they may not show.
-  const std::string left_or_unknown = too_large + " (left as it is: cannot tell whether another writer has written to it)";
+  const std::string written = too_large + " (left as it is: another writer has written to it)";
+  const std::string opened = too_large + " (left as it is: another process opened it during the write)";
+  const std::string open_before = too_large + " (left as it is: another process had it open when the write began)";
   struct Case {
     const char* what;
     std::optional<std::string> old;  // the file there before, if any
     bool to_stdout;                  // the name is /dev/stdout, appending to the file
-    std::function<bool(const fs::path&)> other_writer;  // none: the file is taken back
+    std::function<bool(const fs::path&)> other_writer;  // none: no other process writes
     std::optional<std::string> after;                   // none: no file
-    bool same_size = false;  // the other writer leaves the size as it was
+    const std::string& why;
+    bool open_before = false;  // the test holds the file open from before the write to its end
   } cases[] = {
-      {"a file, another writer appending", "old\n", false, append, std::string(kLimit, 'x') + "LATER\n"},
-      {"a new file, another writer appending", std::nullopt, false, append, std::string(kLimit, 'x') + "LATER\n"},
+      {"a file, another writer appending", "old\n", false, append, std::string(kLimit, 'x') + "LATER\n", written},
+      {"a new file, another writer appending", std::nullopt, false, append, std::string(kLimit, 'x') + "LATER\n",
+       written},
       {"a file, another writer writing over it", "old\n", false, write_over("OTHER", 0),
-       "OTHER" + std::string(kLimit - 5, 'x'), true},
+       "OTHER" + std::string(kLimit - 5, 'x'), opened},
       {"a file, another writer writing the same bytes over it", "old\n", false, write_over("xxxxx", 0),
-       std::string(kLimit, 'x'), true},
+       std::string(kLimit, 'x'), opened},
       {"a new file, another writer writing the same bytes over it", std::nullopt, false,
-       write_over(std::string(kLimit, 'x'), 0), std::string(kLimit, 'x'), true},
+       write_over(std::string(kLimit, 'x'), 0), std::string(kLimit, 'x'), opened},
       {"an appended stream, another writer appending", "EARLIER\n", true, append,
-       "EARLIER\n" + std::string(kLimit - 8, 'x') + "LATER\n"},
-      {"an appended stream, another writer writing the same bytes over it", "EARLIER\n", true, write_over("xx", 8),
-       "EARLIER\n" + std::string(kLimit - 8, 'x'), true},
-      {"a file, no other writer", "old\n", false, nullptr, ""},
-      {"a new file, no other writer", std::nullopt, false, nullptr, std::nullopt},
-      {"an appended stream, no other writer", "EARLIER\n", true, nullptr, "EARLIER\n"},
+       "EARLIER\n" + std::string(kLimit - 8, 'x') + "LATER\n", written},
+      {"an appended stream, another writer writing over it", "EARLIER\n", true, write_over("OTHER", 8),
+       "EARLIER\nOTHER" + std::string(kLimit - 13, 'x'), opened},
+      {"a file another process had open", "old\n", false, nullptr, std::string(kLimit, 'x'), open_before, true},
+      {"an appended stream another process had open", "EARLIER\n", true, nullptr,
+       "EARLIER\n" + std::string(kLimit - 8, 'x'), open_before, true},
+      {"a file, no other writer", "old\n", false, nullptr, "", too_large},
+      {"a new file, no other writer", std::nullopt, false, nullptr, std::nullopt, too_large},
+      {"an appended stream, no other writer", "EARLIER\n", true, nullptr, "EARLIER\n", too_large},
   };
-  for (const bool coarse : {false, true}) {
+  // A tmpfs and an ordinary ext4 keep fine times, ext2 whole seconds: the lease alone decides.
+  const std::pair<std::optional<SmallDisk::Kind>, const char*> disks[] = {
+      {std::nullopt, "a plain folder"},
+      {SmallDisk::Kind::tmpfs, "a tmpfs"},
+      {SmallDisk::Kind::ext4, "ext4"},
+      {SmallDisk::Kind::ext2, "ext2"},
+  };
+  for (const auto& [kind, disk_name] : disks) {
     std::optional<SmallDisk> disk;
     std::optional<Folder> folder;
-    if (coarse) {
-      disk.emplace(SmallDisk::Kind::ext2, 4096);
+    if (kind) {
+      disk.emplace(*kind, 4096);
       if (!disk->refused().empty()) GTEST_SKIP() << disk->refused();
     } else {
       folder.emplace();
     }
-    const fs::path dir = coarse ? disk->path() : folder->path();
+    const fs::path dir = kind ? disk->path() : folder->path();
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.what) + (coarse ? " on ext2" : ""));
+      SCOPED_TRACE(std::string(c.what) + " on " + disk_name);
       const fs::path f = dir / "f";
       fs::remove(f);
       if (c.old) make(f, *c.old);
+      const int held_open = c.open_before ? open(f.c_str(), O_RDONLY | O_CLOEXEC) : -1;
       const platform::testing::Child child = platform::testing::start_in_child([&] {
         const int result_fd = dup(1);  // kept apart from the stream stdout may become
         if (c.to_stdout) {
@@ -520,12 +539,11 @@ TEST(WriteOutput, AFailedWriteNeverCutsAwayAnotherWritersBytes) {
                                                          child.pid, f, [&] { return c.other_writer(f); }));
       platform::testing::let_go(child.pid);
       const platform::testing::ChildRun r = platform::testing::finish_child(child);
+      if (held_open >= 0) close(held_open);
       ASSERT_TRUE(held) << "no second write to the file: " << r.output;
       EXPECT_TRUE(wrote);
       EXPECT_EQ(r.code, 0);
-      if (!c.other_writer) EXPECT_EQ(r.out, too_large);
-      else if (coarse && c.same_size) EXPECT_TRUE(r.out == left || r.out == left_or_unknown) << r.out;
-      else EXPECT_EQ(r.out, left);
+      EXPECT_EQ(r.out, c.why);
       if (c.after) {
         EXPECT_EQ(contents(f), *c.after);
       } else {

@@ -7,6 +7,9 @@
 // it writes, and one that runs out of memory says so in one line. Most runs go through
 // /bin/sh, which sets up the redirections and limits.
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -140,9 +143,11 @@ std::string many_keys() {
   return keys;
 }
 
-// The file systems whose times are whole seconds, too coarse to show each write: a run's
-// bytes are taken back all the same.
-constexpr std::pair<platform::testing::SmallDisk::Kind, const char*> kCoarseDisks[] = {
+// The file systems on images of the disks here: ext4 keeps fine times; ext2, ext3 and ext4
+// with small inodes whole seconds, too coarse to show each write. A run's bytes are taken back
+// on each all the same.
+constexpr std::pair<platform::testing::SmallDisk::Kind, const char*> kImageDisks[] = {
+    {platform::testing::SmallDisk::Kind::ext4, "ext4"},
     {platform::testing::SmallDisk::Kind::ext2, "ext2"},
     {platform::testing::SmallDisk::Kind::ext3, "ext3"},
     {platform::testing::SmallDisk::Kind::ext4_small_inodes, "ext4 with small inodes"},
@@ -151,8 +156,7 @@ constexpr std::pair<platform::testing::SmallDisk::Kind, const char*> kCoarseDisk
 // A disk that fills while the run writes, or was full before: one line naming the system's
 // reason (and no other writer), exit 1, and no half file: no file where there was none, an
 // empty one where one was, a stream cut back to what it held and given nothing more. On a
-// tmpfs and on images of 4 MiB whose times are whole seconds, the picture's left a little
-// room there.
+// tmpfs and on images of 4 MiB, the picture's left a little room there.
 TEST(OutputFile, ADiskThatFillsIsOneLineAndNoHalfFile) {
   using platform::testing::SmallDisk;
   const std::string keys = many_keys();
@@ -178,7 +182,7 @@ TEST(OutputFile, ADiskThatFillsIsOneLineAndNoHalfFile) {
       {"a log to stdout appending on 1 MiB", appended, "--log", 1024, false, "EARLIER\n", "EARLIER\n"},
       {"a picture to stdout appending on a full disk", appended, "--png", 256, true, "EARLIER\n", "EARLIER\n"},
   };
-  for (const auto& [kind, name] : kCoarseDisks) {
+  for (const auto& [kind, name] : kImageDisks) {
     const std::string on = std::string(" on 4 MiB of ") + name;
     cases.push_back({"a log" + on, named, "--log", 4096, false, std::nullopt, std::nullopt, kind});
     cases.push_back({"a log over a file" + on, named, "--log", 4096, false, "an earlier file\n", "", kind});
@@ -212,49 +216,210 @@ TEST(OutputFile, ADiskThatFillsIsOneLineAndNoHalfFile) {
   }
 }
 
-// Another process appending to the stream the run appends its log to, while the run writes
-// it, on a disk that then fills: every byte the other wrote is kept, and the run's line says
-// the file was left for another writer. The run is held at its second write of the log while
-// the other appends, where the times are whole seconds and where they are not.
-TEST(OutputFile, AnotherWriterOfAStreamOnADiskThatFillsKeepsItsBytes) {
+// Another process writing to the file the run writes its log to, while the run writes it, on
+// a disk that then fills: every byte the other wrote is kept, and the run's line says the file
+// was left, and why. The other opens the file itself, which no lease of the run's lets pass
+// unseen: it appends to a stream the run appends to, or writes over the run's first bytes
+// without changing the file's size, on each disk whatever its times. The run is held at its
+// second write of the log while the other writes.
+TEST(OutputFile, AnotherProcesssBytesOnADiskThatFillsAreKept) {
   using platform::testing::SmallDisk;
-  const platform::testing::HangGuard guard("lesson-replay held while another process appends to its stream");
+  const platform::testing::HangGuard guard("lesson-replay held while another process writes to its log");
   const std::string keys = many_keys();
+  const auto append = [](const fs::path& f) {
+    std::ofstream other(f, std::ios::app);
+    other << "LATER\n";
+    other.close();
+    return !other.fail();
+  };
+  const auto write_over = [](const fs::path& f) {  // at the run's bytes' 9th to 16th
+    const int fd = open(f.c_str(), O_WRONLY | O_CLOEXEC);
+    const bool wrote = fd >= 0 && pwrite(fd, "OTHER!!\n", 8, 8) == 8;
+    return close(fd) == 0 && wrote;
+  };
+  const std::string written = " (left as it is: another writer has written to it)";
+  const std::string opened = " (left as it is: another process opened it during the write)";
+  struct Case {
+    const char* what;
+    bool stream;                       // the log appended to stdout; else named, as a new or old file
+    std::optional<std::string> old;    // the file there before, if any
+    bool (*other)(const fs::path&);
+    const std::string& left;
+  };
+  const Case cases[] = {
+      {"a stream, another appending", true, "EARLIER\n", +append, written},
+      {"a stream, another writing over it", true, "EARLIER\n", +write_over, opened},
+      {"a new file, another writing over it", false, std::nullopt, +write_over, opened},
+      {"an old file, another writing over it", false, "an earlier file\n", +write_over, opened},
+  };
   std::vector<std::pair<SmallDisk::Kind, const char*>> disks = {{SmallDisk::Kind::tmpfs, "a tmpfs"}};
-  disks.insert(disks.end(), std::begin(kCoarseDisks), std::end(kCoarseDisks));
+  disks.insert(disks.end(), std::begin(kImageDisks), std::end(kImageDisks));
   for (const auto& [kind, name] : disks) {
-    SCOPED_TRACE(name);
-    const SmallDisk disk(kind, 4096);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " on " + name);
+      const SmallDisk disk(kind, 4096);
+      if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
+      const fs::path f = disk.path() / "all.log";
+      if (c.old) {
+        std::ofstream(f) << *c.old;
+      }
+      const std::string log = c.stream ? "/dev/stdout" : f.string();
+      const platform::testing::Child child = platform::testing::start_in_child([&] {
+        if (c.stream) {
+          const int fd = open(f.c_str(), O_WRONLY | O_APPEND);
+          if (fd < 0 || dup2(fd, 1) < 0) return 125;
+          close(fd);
+        }
+        if (!platform::testing::let_parent_trace()) return 125;
+        execl(LESSON_REPLAY, LESSON_REPLAY, "pelimar", "--keys", keys.c_str(), "--log", log.c_str(), nullptr);
+        return 127;
+      });
+      ASSERT_TRUE(platform::testing::take_child(child.pid));
+      const bool held = platform::testing::stop_at_write(
+          child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); }, 2);
+      const bool wrote = held && platform::testing::write_as_another_process(child.pid, f, [&] { return c.other(f); });
+      platform::testing::let_go(child.pid);
+      const ChildRun r = platform::testing::finish_child(child);
+      ASSERT_TRUE(held) << "no second write to the log: " << r.output;
+      EXPECT_TRUE(wrote);
+      EXPECT_EQ(r.signal, 0) << r.output;
+      EXPECT_EQ(r.code, 1) << r.output;
+      EXPECT_EQ(r.err, "lesson-replay: cannot write '" + log + "': No space left on device" + c.left + "\n");
+      const std::string now = contents(f);
+      if (c.stream) {
+        EXPECT_TRUE(now.starts_with("EARLIER\n")) << now.substr(0, 80);
+      }
+      if (c.other == +append) {
+        EXPECT_NE(now.find("LATER\n"), std::string::npos);
+      } else {
+        EXPECT_EQ(now.substr(8, 8), "OTHER!!\n");
+      }
+    }
+  }
+}
+
+// A second appender whose open of the stream came before the run, appending a numbered line
+// every 0.2 ms all through it, on a disk that fills at one of several sizes: no lease can be
+// had, so the run leaves the stream as it is, saying why (or that another has written to it,
+// where its lines are seen first), and not one of the lines the other wrote is lost, wherever
+// they fell among the run's bytes.
+TEST(OutputFile, AnAppenderOpenBeforeTheRunLosesNoLine) {
+  using platform::testing::SmallDisk;
+  const platform::testing::HangGuard guard("lesson-replay writing beside another appender");
+  const std::string keys = many_keys();
+  for (const std::size_t room : {300, 1200, 2400}) {  // KiB left free before the run
+    SCOPED_TRACE(std::to_string(room) + " KiB free");
+    const SmallDisk disk(SmallDisk::Kind::ext4, 4096);
     if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
     const fs::path f = disk.path() / "all.log";
     std::ofstream(f) << "EARLIER\n";
+    ASSERT_EQ(disk.fill(room), "");
+    int stop[2];
+    ASSERT_EQ(pipe(stop), 0);
+    const int appending = open(f.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(appending, 0);
+    // The appender: each line it wrote whole is named on its stdout, until `stop` closes.
+    platform::testing::Child appender = platform::testing::start_in_child([&] {
+      close(stop[1]);
+      std::string kept;
+      for (int n = 0;; ++n) {
+        pollfd p{stop[0], POLLIN, 0};
+        if (poll(&p, 1, 0) != 0) break;
+        const std::string line = "other " + std::to_string(n) + "\n";
+        if (write(appending, line.data(), line.size()) == static_cast<ssize_t>(line.size())) kept += line;
+        usleep(200);
+      }
+      return platform::write_all(1, kept) ? 0 : 1;
+    });
+    close(stop[0]);
+    close(appending);
+    const ChildRun r = shell(R"(exec "$0" pelimar --keys "$1" --log /dev/stdout >> "$2")", {keys, f.string()});
+    close(stop[1]);
+    const ChildRun other = platform::testing::finish_child(appender);
+    ASSERT_FALSE(r.hung) << r.output;
+    EXPECT_EQ(r.code, 1) << r.output;
+    // Its lines among the run's show first where they land between two of its writes.
+    const std::string left = "lesson-replay: cannot write '/dev/stdout': No space left on device (left as it is: ";
+    EXPECT_TRUE(r.err == left + "another process had it open when the write began)\n" ||
+                r.err == left + "another writer has written to it)\n")
+        << r.err;
+    EXPECT_EQ(other.code, 0) << other.output;
+    const std::string now = contents(f);
+    EXPECT_TRUE(now.starts_with("EARLIER\n")) << now.substr(0, 80);
+    std::size_t at = 0, lines = 0;
+    for (std::size_t from = 0, end; (end = other.out.find('\n', from)) != std::string::npos; from = end + 1, ++lines) {
+      const std::string line = other.out.substr(from, end + 1 - from);
+      at = now.find(line, at);
+      ASSERT_NE(at, std::string::npos) << "lost: " << line;
+    }
+    EXPECT_GT(lines, 0U);
+  }
+}
+
+// A run's lease keeps no other open of its file waiting once the run has ended or stopped.
+// Killed (SIGKILL) while it writes its log, it leaves no lease: not on a file of its own open,
+// nor on a stream it shares with another process (here the test, which holds the open it hands
+// on, as a shell's `exec 3>>f` does): it takes none there. Stopped by Ctrl-Z (SIGTSTP) in its
+// write, it has given its lease up, and goes on when continued. Each time an open that would
+// wait for a lease is made at once.
+TEST(OutputFile, NoLeaseOutlivesAKilledOrStoppedRun) {
+  const platform::testing::HangGuard guard("lesson-replay killed or stopped while it writes its log");
+  const std::string log_text = plain_log();
+  struct Case {
+    const char* what;
+    int sig;
+    bool stream;  // the log appended to stdout; else named
+    bool shared;  // the stream's open is the test's too
+  } cases[] = {
+      {"killed writing its own file", SIGKILL, false, false},
+      {"killed writing its own stream", SIGKILL, true, false},
+      {"killed writing a stream it shares", SIGKILL, true, true},
+      {"stopped writing its own file", SIGTSTP, false, false},
+      {"stopped writing its own stream", SIGTSTP, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Folder folder;
+    const fs::path f = folder.path() / "out.log";
+    folder.write("out.log", "EARLIER\n");
+    const int shared = c.shared ? open(f.c_str(), O_WRONLY | O_APPEND) : -1;  // handed on to the child
+    const std::string log = c.stream ? "/dev/stdout" : f.string();
     const platform::testing::Child child = platform::testing::start_in_child([&] {
-      const int fd = open(f.c_str(), O_WRONLY | O_APPEND);
-      if (fd < 0 || dup2(fd, 1) < 0 || !platform::testing::let_parent_trace()) return 125;
-      close(fd);
-      execl(LESSON_REPLAY, LESSON_REPLAY, "pelimar", "--keys", keys.c_str(), "--log", "/dev/stdout", nullptr);
+      const int fd = c.shared ? shared : c.stream ? open(f.c_str(), O_WRONLY | O_APPEND) : 1;
+      if (fd < 0 || dup2(fd, 1) < 0) return 125;
+      if (fd != 1) close(fd);
+      signal(SIGTSTP, SIG_DFL);  // as a shell with job control starts a program
+      if (!platform::testing::let_parent_trace()) return 125;
+      execl(LESSON_REPLAY, LESSON_REPLAY, "pelimar", "--keys", kKeys.c_str(), "--log", log.c_str(), nullptr);
       return 127;
     });
     ASSERT_TRUE(platform::testing::take_child(child.pid));
     const bool held = platform::testing::stop_at_write(
-        child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); }, 2);
-    const bool appended = held && platform::testing::write_as_another_process(child.pid, f, [&] {
-      std::ofstream other(f, std::ios::app);
-      other << "LATER\n";
-      other.close();
-      return !other.fail();
-    });
+        child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); });
+    if (held) kill(child.pid, c.sig);
     platform::testing::let_go(child.pid);
+    bool stopped = false;
+    if (held && c.sig == SIGTSTP) {
+      int status = 0;
+      stopped = waitpid(child.pid, &status, WUNTRACED) == child.pid && WIFSTOPPED(status);
+    }
+    if (held && c.sig == SIGKILL) {
+      int status = 0;  // the child's end, before the look; finish_child finds it reaped
+      EXPECT_EQ(waitpid(child.pid, &status, 0), child.pid);
+    }
+    const int look = open(f.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int error = errno;
+    if (look >= 0) close(look);
+    if (shared >= 0) close(shared);
+    if (stopped) kill(child.pid, SIGCONT);
     const ChildRun r = platform::testing::finish_child(child);
-    ASSERT_TRUE(held) << "no second write to the log: " << r.output;
-    EXPECT_TRUE(appended);
-    EXPECT_EQ(r.signal, 0) << r.output;
-    EXPECT_EQ(r.code, 1) << r.output;
-    EXPECT_EQ(r.err, "lesson-replay: cannot write '/dev/stdout': No space left on device (left as it is: another "
-                     "writer has written to it)\n");
-    const std::string now = contents(f);
-    EXPECT_TRUE(now.starts_with("EARLIER\n")) << now.substr(0, 80);
-    EXPECT_NE(now.find("LATER\n"), std::string::npos);
+    ASSERT_TRUE(held) << "no write to the log: " << r.output;
+    EXPECT_GE(look, 0) << "an open of the file waits for a lease: " << std::strerror(error);
+    if (c.sig == SIGTSTP) {
+      EXPECT_TRUE(stopped);
+      EXPECT_EQ(r.code, 0) << r.output;
+      EXPECT_EQ(parting(contents(f), c.stream ? "EARLIER\n" + log_text + "state=waiting\n" : log_text), "");
+    }
   }
 }
 
