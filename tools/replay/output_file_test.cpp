@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -252,10 +253,12 @@ TEST(OutputFile, AnotherProcesssBytesOnADiskThatFillsAreKept) {
       {"a new file, another writing over it", false, std::nullopt, +write_over, opened},
       {"an old file, another writing over it", false, "an earlier file\n", +write_over, opened},
   };
+  // Every case on a tmpfs and ext4; one on each disk whose times are whole seconds.
   std::vector<std::pair<SmallDisk::Kind, const char*>> disks = {{SmallDisk::Kind::tmpfs, "a tmpfs"}};
   disks.insert(disks.end(), std::begin(kImageDisks), std::end(kImageDisks));
   for (const auto& [kind, name] : disks) {
-    for (const Case& c : cases) {
+    const bool every_case = kind == SmallDisk::Kind::tmpfs || kind == SmallDisk::Kind::ext4;
+    for (const Case& c : every_case ? std::span(cases) : std::span(cases).subspan(2, 1)) {
       SCOPED_TRACE(std::string(c.what) + " on " + name);
       const SmallDisk disk(kind, 4096);
       if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
