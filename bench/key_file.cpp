@@ -98,9 +98,11 @@ void KeyFile::take(char c) {
   }
 }
 
-// Decodes the next piece of the file into keys_ (none at its end).
+// Decodes the next piece of the file into keys_ (none at its end). A NUL, which the decoder
+// refuses, ends the piece: it is refused once read, not once a pipe has sent a piece more.
 void KeyFile::refill() {
-  while (text_.size() < kPiece) {
+  const auto ends_at_nul = [this] { return !text_.empty() && text_.back() == '\0'; };
+  while (text_.size() < kPiece && !ends_at_nul()) {
     if (blanks_due_ > 0) {
       const std::size_t n = std::min(blanks_due_, kPiece - text_.size());
       text_.append(n, ' ');
@@ -130,7 +132,7 @@ void KeyFile::refill() {
       take(static_cast<char>(b));
     }
   }
-  std::size_t cut = drained() ? text_.size() : last_cut(text_);
+  std::size_t cut = drained() || ends_at_nul() ? text_.size() : last_cut(text_);
   if (cut == 0) cut = text_.size();  // nothing but an escape or bytes that are no character
   const platform::DecodedKeys piece = platform::decode_keys(std::string_view(text_).substr(0, cut), decoded_ + 1);
   refused_ = piece.refused;

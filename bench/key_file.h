@@ -1,6 +1,7 @@
 // A walk's key file, read a piece at a time so that a file of any size takes little memory:
 // the keys escaped as for lesson-replay (\n is Enter), on one line or several. A line end,
-// LF or CR LF, is no key; blanks at the end of the file are none either.
+// LF or CR LF, is no key; blanks at the end of the file are none either. A NUL byte is
+// refused as soon as it is read, even from a pipe whose writer sends nothing after it.
 #pragma once
 
 #include <cstddef>

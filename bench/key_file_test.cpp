@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/command_line.h"
 #include "platform/headless/key_script.h"
 #include "platform/testing/hang_guard.h"
 #include "platform/testing/temp_folder.h"
@@ -74,15 +75,46 @@ TEST(KeyFile, ReadInPiecesGivesTheKeysOfTheWholeText) {
 }
 
 TEST(KeyFile, RefusesWhatTheScriptRefusesCountingBytesPastEveryPiece) {
-  // The bad escape in the file's third piece, after line ends that the count leaves out.
+  using namespace std::string_literals;
+  // What is refused in the file's third piece, after line ends that the count leaves out: a
+  // bad escape, a NUL with keys after it.
   const std::string text = std::string(2 * bench::KeyFile::kPiece + 9, 'a');
-  const platform::testing::TempFolder folder("key-file");
-  bench::KeyFile file(folder.write("walk.keys", text.substr(0, 10) + "\r\n" + text.substr(10) + "\\q"));
-  while (file.next()) {
+  for (const std::string& refused : {"\\q"s, "\0b\\n"s}) {
+    SCOPED_TRACE(platform::quoted(refused));
+    const platform::testing::TempFolder folder("key-file");
+    bench::KeyFile file(folder.write("walk.keys", text.substr(0, 10) + "\r\n" + text.substr(10) + refused));
+    while (file.next()) {
+    }
+    EXPECT_EQ(file.error(), "");
+    EXPECT_EQ(file.refused(), platform::decode_keys(text + refused).refused);
+    EXPECT_NE(file.refused(), "");
   }
-  EXPECT_EQ(file.error(), "");
-  EXPECT_EQ(file.refused(), platform::decode_keys(text + "\\q").refused);
-  EXPECT_NE(file.refused(), "");
+}
+
+// A NUL is refused as soon as it is read, and no key of its piece is given: from a pipe whose
+// writer holds it open with nothing after the NUL, and from /dev/zero, all NULs.
+TEST(KeyFile, RefusesANulOnceReadWithoutWaitingForMore) {
+  const platform::testing::HangGuard guard("a key file holding a NUL");
+  int p[2];
+  ASSERT_EQ(::pipe2(p, O_CLOEXEC), 0) << std::strerror(errno);
+  const std::string text("1\\n\0", 4);
+  EXPECT_EQ(::write(p[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  struct Case {
+    std::string path;
+    std::size_t at;  // the NUL's byte
+  } cases[] = {
+      {"/proc/self/fd/" + std::to_string(p[0]), 4},
+      {"/dev/zero", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    bench::KeyFile file(c.path);
+    EXPECT_EQ(file.next(), std::nullopt);
+    EXPECT_EQ(file.error(), "");
+    EXPECT_EQ(file.refused(), "'\\x00' at byte " + std::to_string(c.at) + " is a NUL byte, not a key");
+  }
+  EXPECT_EQ(::close(p[0]), 0);
+  EXPECT_EQ(::close(p[1]), 0);
 }
 
 // A key file may be a pipe, read as its bytes come: a named pipe whose writer comes only once

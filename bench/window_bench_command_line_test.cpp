@@ -1,10 +1,9 @@
 // window_bench's command line: a bad number or mode is one line with the usage and exit 2 (a
 // number it could not honour too: SINCE_NS not in the hour before it started, SECONDS not from
-// 0.001 to 86400), a key file that cannot be read, keys refused or a --png FILE that its
-// standard output or error goes to or that is its key file one line naming them and why,
-// exit 2; all
-// before any window opens (a display is set that no server holds, whose failure would print
-// another line).
+// 0.001 to 86400), a key file that cannot be read, keys refused (a NUL too, as /dev/zero's
+// endless ones) or a --png FILE that its standard output or error goes to or that is its key
+// file one line naming them and why, exit 2; all before any window opens (a display is set
+// that no server holds, whose failure would print another line).
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -26,6 +25,7 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
   const std::string missing = folder.file("no-such.keys");
   // bytes counted without the line end: \q is the 5th
   const std::string refused = folder.write("refused.keys", "1\\n\r\n2\\q\n");
+  const std::string nul = folder.write("nul.keys", std::string("1\\n\r\n2") + '\0' + "3\n");  // the NUL 5th
   const std::string escapes = " (escapes: \\n or \\r Enter, \\b Backspace, \\f Delete, \\\\ a backslash)\n";
   const std::string usage =
       " (usage: window_bench start [SINCE_NS] | walk KEYS_FILE | prompt KEYS SECONDS [--png FILE])\n";
@@ -64,6 +64,8 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
       {{"walk", missing}, "cannot read the key file '" + missing + "': " + std::strerror(ENOENT) + "\n"},
       {{"walk", dir.string()}, "cannot read the key file '" + dir.string() + "': " + std::strerror(EISDIR) + "\n"},
       {{"walk", refused}, "the key file '" + refused + "': '\\\\q' at byte 5 is not an escape" + escapes},
+      {{"walk", nul}, "the key file '" + nul + "': '\\x00' at byte 5 is a NUL byte, not a key\n"},
+      {{"walk", "/dev/zero"}, "the key file '/dev/zero': '\\x00' at byte 1 is a NUL byte, not a key\n"},
       {{"prompt", "1\\", "1"}, "KEYS '1\\\\': '\\\\' at byte 2 has no escape after it" + escapes},
       {{"prompt", "\xff", "1"}, "KEYS '\\xFF': '\\xFF' at byte 1 is not UTF-8\n"},
   };

@@ -5,13 +5,15 @@
 // stays ignored), these while the prompt waits with nothing to do. A signal while it writes
 // its picture takes the picture back. Figures it cannot write (a full device, a reader gone)
 // are one line and 1, and so is a picture on a disk that fills, which leaves no half file. And
-// a key file's CR LF line ends are line ends, not keys.
+// a key file's CR LF line ends are line ends, not keys; a NUL read from a pipe after the window
+// opened cuts the walk short.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/key_file.h"
 #include "platform/testing/hang_guard.h"
 #include "platform/testing/small_disk.h"
 #include "platform/testing/temp_folder.h"
@@ -240,6 +243,33 @@ TEST_F(WindowBenchRun, AKeyFileFromAPipeIsReadAsItsKeysCome) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(r.out.starts_with("steps=3 ")) << r.out;
   }
+}
+
+// A NUL from a pipe, after more than a piece of keys (so read once the window is open: keys the
+// main menu passes over), cuts the walk short, refused as soon as it is read though its writer
+// holds the pipe open.
+TEST_F(WindowBenchRun, ANulFromAPipeAfterItsFirstKeysCutsTheWalkShort) {
+  OwnServer server;
+  ASSERT_TRUE(server.started()) << "no Xvfb could be started";
+  std::string bytes;
+  while (bytes.size() <= bench::KeyFile::kPiece) bytes += "\xF0\x9F\x98\x80";  // one key in four bytes
+  bytes += '\0';
+  const std::string fifo = folder_.file("k");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+  // Open for reading and writing it waits for no reader, and it is made to hold every byte
+  // (never waiting to write them either).
+  const int fd = open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  EXPECT_GE(fcntl(fd, F_SETPIPE_SZ, 1 << 18), static_cast<int>(bytes.size())) << std::strerror(errno);
+  EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())) << std::strerror(errno);
+  const ChildRun r = platform::testing::run_child({WINDOW_BENCH, "walk", fifo}, x_display_env(server.display()),
+                                                  platform::testing::kHangBound);
+  EXPECT_EQ(close(fd), 0);
+  ASSERT_FALSE(r.hung) << r.output;
+  EXPECT_EQ(r.code, 3);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "window_bench: the walk was cut short: the key file '" + fifo + "': '\\x00' at byte " +
+                       std::to_string(bytes.size()) + " is a NUL byte, not a key\n");
 }
 
 // Figures measured but not written are no figures: one line on stderr and 1, not 0, and never

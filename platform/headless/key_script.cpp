@@ -26,6 +26,7 @@ DecodedKeys decode_keys(std::string_view escaped, std::size_t first) {
     char32_t cp = 0;
     const std::size_t n = text::decode(escaped, i, cp);
     if (n == 1 && static_cast<unsigned char>(escaped[i]) >= 0x80) return refuse(i, 1, " is not UTF-8");
+    if (escaped[i] == '\0') return refuse(i, 1, " is a NUL byte, not a key");
     if (escaped[i] != '\\') {
       d.keys.append(escaped.substr(i, n));
       i += n;

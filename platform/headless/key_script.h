@@ -3,7 +3,7 @@
 // (headless, fuzz, bench); a byte that is no valid UTF-8 is a key of its own there (the fuzz
 // targets type any bytes). As written by hand (lesson-replay's --keys, records/runs.txt,
 // window_bench's keys and key files) it has escapes, which decode_keys takes out, refusing
-// what is no key.
+// what is no key, a NUL byte too: every reader of written keys refuses through it alike.
 #pragma once
 
 #include <cstddef>
@@ -29,8 +29,8 @@ class KeyScript {
 //   \n  Enter (the key "\r", code 13)      \r  Enter too
 //   \b  Backspace (code 8)                 \f  Delete (code 12)
 //   \\  a backslash
-// Any other escape, a backslash with nothing after it, and a byte that is no UTF-8 are
-// refused: `refused` names the first of them, quoted, and its byte (counted from 1).
+// Any other escape, a backslash with nothing after it, a byte that is no UTF-8 and a NUL byte
+// are refused: `refused` names the first of them, quoted, and its byte (counted from 1).
 struct DecodedKeys {
   std::string keys;     // what the script types, when taken
   std::string refused;  // why it is not taken; empty when it is

@@ -48,9 +48,11 @@ TEST(DecodeKeys, EscapesAndPlainCharacters) {
   }
 }
 
-// An escape it does not know, a backslash with nothing after it and a byte that is no UTF-8
-// are refused, named as platform::quoted shows them, with their byte; no keys are kept.
+// An escape it does not know, a backslash with nothing after it, a byte that is no UTF-8 and a
+// NUL byte, wherever it is, are refused, named as platform::quoted shows them, with their
+// byte; no keys are kept.
 TEST(DecodeKeys, RefusesWhatIsNoKeyNamingItAndItsByte) {
+  using namespace std::string_literals;  // the NUL bytes kept in the strings
   const std::string escapes = " (escapes: \\n or \\r Enter, \\b Backspace, \\f Delete, \\\\ a backslash)";
   struct Case {
     std::string in;
@@ -66,6 +68,9 @@ TEST(DecodeKeys, RefusesWhatIsNoKeyNamingItAndItsByte) {
       {"\xC0\x80", "'\\xC0' at byte 1 is not UTF-8"},         // overlong
       {"\xED\xA0\x80", "'\\xED' at byte 1 is not UTF-8"},     // a surrogate
       {"\\\xFF", "'\\\\\\xFF' at byte 1 is not an escape" + escapes},
+      {"\0\\n"s, "'\\x00' at byte 1 is a NUL byte, not a key"},
+      {"二\0ｱ"s, "'\\x00' at byte 4 is a NUL byte, not a key"},
+      {"1\\n2\0"s, "'\\x00' at byte 5 is a NUL byte, not a key"},
   };
   for (const Case& c : cases) {
     const platform::DecodedKeys d = platform::decode_keys(c.in);
