@@ -1,5 +1,5 @@
 // How a number's text stands in a composed formula. The texts come from
-// fill_number_strings: digits with "-" in front when negative.
+// shell::number_text: digits with "-" in front when negative.
 #pragma once
 
 #include <string>

@@ -10,7 +10,7 @@ namespace pelimar {
 struct PelimarLesson : shell::Lesson {
   using shell::Lesson::Lesson;
 
-  // Each field: what it holds, and why it lasts beyond the call that sets it.
+  // Each field: what it holds, and how long it is kept.
   // The unit 2 drills' repeat guard: written and read by pelimar/unit2/drills (guard_drill_row).
   float MAESU = 0;  // the row the unit 2 drills drew last, kept for the whole run: the next drill's first row is checked against it
 };

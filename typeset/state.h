@@ -1,9 +1,8 @@
-// The shared drawing state: what the text drawers carry from one call to the next, shared
-// with the shell and every unit. A drawer's settings, the text it draws and its colour are
-// its arguments, its end is returned, and its scratch stays in its locals (see DESIGN.md,
-// State model). The
-// shell's lesson context (shell/lesson/lesson.h) derives from this; a derived struct never
-// declares a name again.
+// The shared drawing state: the surface, the pen and the markup modes, shared with the shell
+// and every unit. The text a drawer draws and its colour are its arguments, its end is
+// returned, and its scratch stays in its locals (see DESIGN.md, State model). The shell's
+// lesson context (shell/lesson/lesson.h) derives from this; a derived struct never declares
+// a name again.
 #pragma once
 
 #include "platform/core/runtime.h"
@@ -33,24 +32,23 @@ struct State {
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
-  // Each field: what it holds, and why it lasts beyond the call that sets it.
+  // Each field: what it holds, and how long it is kept.
   platform::Surface& P;  // where everything is drawn; given by start-up or a test for the whole run
 
-  // The pen: a caller places it just before a drawer, the drawer starts there and leaves X
-  // past what it drew (returning that end too, for a caller to keep), so that a fraction's or
-  // a box's parts, a calendar's cells and a run's glyphs continue from it.
+  // The pen (DESIGN.md, State model), from which a fraction's or a box's parts, a calendar's
+  // cells and a run's glyphs continue one from another.
   float X = 0;  // pen x: where the next text's first cell starts, moved past each text drawn
   float Y = 0;  // pen y: the next text's top, kept by every drawer
 
-  // Markup mode state (values: the constants above). BUN lasts while a fraction's parts are
-  // drawn (by draw_fraction, or one part a key by a unit); the others carry from one text to
-  // the next.
-  float BUN = 0;    // how the runs are set: on the line or as a fraction part
+  // Markup modes (values: the constants above). draw_fraction sets BUN for its parts and puts it
+  // back, as does a page that draws a fraction one part a key; a page sets KAKKO just before the
+  // text it is for.
+  float BUN = 0;    // how the runs are set: as a fraction part while one fraction's parts are drawn, else on the line
   float JYOU = 0;   // "^" seen: the next character, perhaps in the next text, is an exponent
   float JYOUK = 0;  // "\" seen: the next character, perhaps in the next text, is a higher exponent
-  float HROOT = 0;  // the open radical, closed by a later text: where its overline runs
+  float HROOT = 0;  // the open radical, closed by "ﾝ" in its text or a later one: where its overline runs
   float TXM = 0;    // where the open radical's overline starts (its sign's end), for each later glyph under it
-  float KAKKO = 0;  // bracket style, kept until a tall ")" puts it back to plain
+  float KAKKO = 0;  // bracket style: tall for one text with a tall pair, whose ")" puts it back to plain
 };
 
 }  // namespace typeset

@@ -78,8 +78,8 @@ std::vector<std::string> unglossed_fields(const std::string& header) {
   return out;
 }
 
-// Every field of the shared state says beside it what it holds and why it lasts beyond one
-// call; a field added bare is found, here shown on a small header first.
+// Every field of the shared state says beside it what it holds and how long it is kept; a
+// field added bare is found, here shown on a small header first.
 TEST(Lesson, EverySharedFieldHasItsGloss) {
   const std::string fixture =
       (std::filesystem::temp_directory_path() / ("unglossed_" + std::to_string(::getpid()) + ".h")).string();

@@ -140,7 +140,7 @@ TEST(PageSteps, BoxRowsKeepTheirPlaceForTheirValue) {
   platform::Headless P;
   Lesson L{P};
   steps::run_steps(L, rows);
-  // The kept place is the run's own: a problem's numbers are left as they were.
+  // The kept place is the run's own: the lesson's arrays T and F are left as they were.
   EXPECT_EQ(L.T(2), 0);
   EXPECT_EQ(L.F(2), 0);
   const auto fills = log_lines(P, "fill");
