@@ -81,10 +81,14 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
   }
 }
 
+// The start of the line of a run that got past its command line to open its window, which a
+// display without a server refuses.
+const std::string kNoDisplay = "window_bench: no graphical desktop could be opened";
+
 // The picture written over a file the run reads or prints to would each write over the
 // other: a --png FILE that standard output or standard error goes to, by a name of its own or
 // through another open of it, or that is the walk's key file (by any name), is refused, the
-// file untouched.
+// file untouched. A name in other case is another file in a folder that does not fold case.
 TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrErrorOrItsKeyFile) {
   const platform::testing::TempFolder folder("window-bench");
   const std::string f = folder.file("f");
@@ -113,8 +117,8 @@ TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrErrorOrItsKeyFi
       {R"("$0" walk "$2" --png "$1")", link, key_line(f, link)},
       {R"("$0" walk "$3" --png "$1")", f, key_line(hard, f)},
       {R"("$0" --png "$1" walk /dev/stdin < "$2")", f, key_line("/dev/stdin", f)},
-      // one file where a folder folds case, refused on any
-      {R"("$0" walk "$2" --png "$1")", folder.file("F"), key_line(f, folder.file("F"))},
+      // another file in a folder that does not fold case: it goes on to open its window
+      {R"("$0" walk "$2" --png "$1")", folder.file("F"), kNoDisplay},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.script) + " with " + c.png);
@@ -126,7 +130,10 @@ TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrErrorOrItsKeyFi
         platform::testing::x_display_env(platform::testing::display_without_server()));
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, 2) << r.output;
-    if (c.line_in_f) {
+    if (c.line == kNoDisplay) {
+      EXPECT_TRUE(r.err.starts_with(c.line)) << r.err;
+      EXPECT_EQ(platform::testing::contents(f), "kept\n");
+    } else if (c.line_in_f) {
       EXPECT_EQ(platform::testing::contents(f), "kept\n" + c.line);
     } else {
       EXPECT_EQ(r.err, c.line);

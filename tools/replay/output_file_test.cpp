@@ -273,11 +273,14 @@ TEST(OutputFile, ANameLeadingToAClosedStdoutIsRefusedAndTheLinkKept) {
 }
 
 // Two names for one file: --log and --png would each empty it for the other. Refused with one
-// line and exit 2, nothing run or written; two files are written as asked.
+// line and exit 2, nothing run or written; two files are written as asked, names that differ
+// only by case too, as this folder, which does not fold case, holds them.
 TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
   struct Case {
-    const char* script;  // $1 the keys, $2 a folder holding "x" (and "y" once written)
+    const char* script;  // $1 the keys, $2 a folder holding "x"
     bool refused;
+    const char* log = "";  // where not refused: the files then written
+    const char* png = "";
   } cases[] = {
       {R"("$0" pelimar --keys "$1" --log "$2/x" --png "$2/x")", true},
       {R"("$0" pelimar --keys "$1" --log "$2/x" --png "$2/./../${2##*/}/x")", true},
@@ -286,16 +289,17 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
       {R"("$0" pelimar --keys "$1" --log /dev/fd/3 --png "$2/x" 3>> "$2/x")", true},
       {R"("$0" pelimar --keys "$1" --log "$2/x" --png /dev/stdout >> "$2/x")", true},
       {R"(ln -s y "$2/a" && ln -s y "$2/b" && "$0" pelimar --keys "$1" --log "$2/a" --png "$2/b")", true},
-      // names that differ only by ASCII case: one file where a folder folds case, refused on any
-      {R"("$0" pelimar --keys "$1" --log "$2/X" --png "$2/x")", true},
-      {R"("$0" pelimar --keys "$1" --log "$2/OUT.LOG" --png "$2/out.log")", true},
-      {R"(mkdir "$2/a" "$2/A" && "$0" pelimar --keys "$1" --log "$2/a/n" --png "$2/A/n")", true},
       // the pipe of stdout, held by a child process too, named through its descriptor
       {R"(sleep 600 & "$0" pelimar --keys "$1" --log /proc/$!/fd/1 --png /dev/stdout; c=$?; kill $!; exit $c)", true},
       {R"(sleep 600 & "$0" pelimar --keys "$1" --log /proc/$!/fd/1 --png /proc/$$/fd/1; c=$?; kill $!; exit $c)",
        true},
-      {R"("$0" pelimar --keys "$1" --log "$2/x" --png "$2/y")", false},
+      {R"("$0" pelimar --keys "$1" --log "$2/x" --png "$2/y")", false, "x", "y"},
+      // names that differ only by case: two files in a folder that does not fold case
+      {R"("$0" pelimar --keys "$1" --log "$2/X" --png "$2/x")", false, "X", "x"},
+      {R"("$0" pelimar --keys "$1" --log "$2/OUT.LOG" --png "$2/out.log")", false, "OUT.LOG", "out.log"},
+      {R"(mkdir "$2/a" "$2/A" && "$0" pelimar --keys "$1" --log "$2/a/n" --png "$2/A/n")", false, "a/n", "A/n"},
   };
+  const std::string log = plain_log();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     const Folder folder;
@@ -305,7 +309,8 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
     ASSERT_FALSE(r.hung) << r.output;
     if (!c.refused) {
       EXPECT_EQ(r.code, 0) << r.output;
-      EXPECT_TRUE(contents(folder.path() / "y").starts_with("\x89PNG"));
+      EXPECT_EQ(parting(contents(folder.path() / c.log), log), "");
+      EXPECT_TRUE(contents(folder.path() / c.png).starts_with("\x89PNG"));
       continue;
     }
     EXPECT_EQ(r.code, 2) << r.output;
@@ -315,7 +320,7 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(contents(folder.path() / "x"), "kept\n");
     std::vector<std::string> after = folder.names();
-    std::erase_if(after, [](const std::string& n) { return n == "l" || n == "h" || n == "a" || n == "b" || n == "A"; });
+    std::erase_if(after, [](const std::string& n) { return n == "l" || n == "h" || n == "a" || n == "b"; });
     EXPECT_EQ(after, before);
   }
 }
@@ -324,11 +329,12 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
 // open of it, while the run prints to it as its standard output or error: each would write
 // over the other (the state line over the log's head). Refused with one line and exit 2,
 // nothing run or written; the stream's own open is written to as the stream (above), and
-// another file is written as asked.
+// another file is written as asked, one whose name differs only by case too, as this folder,
+// which does not fold case, holds it.
 TEST(OutputFile, AFileThatIsStandardOutputOrErrorIsRefusedBeforeAnythingIsWritten) {
   struct Case {
     const char* script;  // $1 the keys, $2 a folder holding "x" ("kept"), $3 the option
-    std::string named;   // the file named, in the folder; empty: refused for naming a descriptor
+    std::string named;   // the file named or, not refused, written, in the folder; empty: a descriptor refused
     const char* stream;  // empty: not refused
     const char* x;       // what "x" holds after (and the refusal, where standard error goes there)
     bool line_in_x = false;
@@ -346,9 +352,10 @@ TEST(OutputFile, AFileThatIsStandardOutputOrErrorIsRefusedBeforeAnythingIsWritte
       {R"("$0" pelimar --keys "$1" "$3" /dev/stderr >> "$2/x" 2>> "$2/x")", "", "standard output", "kept\n", true},
       {R"("$0" pelimar --keys "$1" "$3" /dev/stdout >> "$2/x" 2>> "$2/x")", "", "standard error", "kept\n", true},
       {R"("$0" pelimar --keys "$1" "$3" /dev/stdin >> "$2/x" <> "$2/x")", "", "standard output", "kept\n"},
-      {R"("$0" pelimar --keys "$1" "$3" "$2/X" >> "$2/x")", "X", "standard output", "kept\n"},
-      {R"("$0" pelimar --keys "$1" "$3" /dev/fd/3 3>> "$2/X" >> "$2/x")", "", "standard output", "kept\n"},
       {R"("$0" pelimar --keys "$1" "$3" "$2/y" >> "$2/x")", "y", "", "kept\nstate=waiting\n"},
+      // names that differ only by case: two files in a folder that does not fold case
+      {R"("$0" pelimar --keys "$1" "$3" "$2/X" >> "$2/x")", "X", "", "kept\nstate=waiting\n"},
+      {R"("$0" pelimar --keys "$1" "$3" /dev/fd/3 3>> "$2/X" >> "$2/x")", "X", "", "kept\nstate=waiting\n"},
   };
   for (const char* option : {"--log", "--png"}) {
     for (const Case& c : cases) {
