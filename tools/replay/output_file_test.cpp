@@ -459,34 +459,50 @@ TEST(OutputFile, NamesThroughTwoMountPointsOfOneFolderAreOneFile) {
   }
 }
 
+// Every name under `folder`, from it, in order.
+std::vector<std::string> tree(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) names.push_back(e.path().lexically_relative(folder));
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // On a folder that folds case (exFAT, served through FUSE, which gives each name of one file
-// an inode number of its own), two names that differ only by case are one file: refused as
-// --log and --png naming one file, or as the file standard output goes to, whether the file
-// is there or not yet, nothing written.
+// or folder an inode number of its own), two names that differ only by case, ASCII or not, are
+// one file by the folder's own rule: refused as --log and --png naming one file, or as the
+// file standard output goes to, whether the file is there or not yet; nothing is written, an
+// old file keeps its bytes, and nothing is left of asking the folder.
 TEST(OutputFile, NamesInOtherCaseOnAFolderThatFoldsCaseAreOneFile) {
   const platform::testing::CaseFoldingDisk disk;
   if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
-  const OneFileCase cases[] = {  // $2 the disk's folder, whose "d/x" holds "kept"
-      {R"("$0" pelimar --keys "$1" --log "$2/d/OUT.LOG" --png "$2/d/out.log")", "name one file: each needs its own\n"},
-      {R"("$0" pelimar --keys "$1" --log "$2/d/X" --png "$2/d/x")", "name one file: each needs its own\n"},
-      {R"("$0" pelimar --keys "$1" --log "$2/D/n" --png "$2/d/N")", "name one file: each needs its own\n"},
-      {R"("$0" pelimar --keys "$1" --log "$2/d/X" >> "$2/d/x")", "is the file standard output goes to: each needs its own\n"},
+  const char* const one = "name one file: each needs its own\n";
+  const char* const stdout_file = "is the file standard output goes to: each needs its own\n";
+  const OneFileCase cases[] = {  // $2 the disk's folder, whose "d/x" and "d/é" hold "kept", and "d/Ä" a folder
+      {R"("$0" pelimar --keys "$1" --log "$2/d/OUT.LOG" --png "$2/d/out.log")", one},
+      {R"("$0" pelimar --keys "$1" --log "$2/d/X" --png "$2/d/x")", one},
+      {R"("$0" pelimar --keys "$1" --log "$2/D/n" --png "$2/d/N")", one},
+      {R"("$0" pelimar --keys "$1" --log "$2/d/X" >> "$2/d/x")", stdout_file},
+      {R"("$0" pelimar --keys "$1" --log "$2/d/É.log" --png "$2/d/é.log")", one},
+      {R"("$0" pelimar --keys "$1" --log "$2/d/É" --png "$2/d/é")", one},
+      {R"("$0" pelimar --keys "$1" --log "$2/d/Ä/n" --png "$2/d/ä/n")", one},
+      {R"("$0" pelimar --keys "$1" --log "$2/d/É" >> "$2/d/é")", stdout_file},
       {R"("$0" pelimar --keys "$1" --log "$2/d/n" --png "$2/D/m")", ""},
   };
   for (const OneFileCase& c : cases) {
     SCOPED_TRACE(c.script);
+    const fs::path d = disk.path() / "d";
     std::error_code ignored;
-    fs::remove_all(disk.path() / "d", ignored);
-    fs::create_directory(disk.path() / "d");
-    std::ofstream(disk.path() / "d" / "x") << "kept\n";
+    fs::remove_all(d, ignored);
+    fs::create_directories(d / "Ä");
+    std::ofstream(d / "x") << "kept\n";
+    std::ofstream(d / "é") << "kept\n";
     const ChildRun r = shell(c.script, {kKeys, disk.path().string()});
-    expect_one_file_refused(r, c.refusal, disk.path() / "d", disk.path() / "d" / "m");
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(disk.path() / "d")) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    const std::vector<std::string> made = *c.refusal == '\0' ? std::vector<std::string>{"m", "n", "x"}
-                                                               : std::vector<std::string>{"x"};
-    EXPECT_EQ(names, made);
+    expect_one_file_refused(r, c.refusal, d, d / "m");
+    EXPECT_EQ(contents(d / "é"), "kept\n");
+    std::vector<std::string> made = {"x", "Ä", "é"};
+    if (*c.refusal == '\0') made.insert(made.end(), {"m", "n"});
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ(tree(d), made);
   }
 }
 
