@@ -11,10 +11,12 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/core/command_line.h"
+#include "platform/testing/case_folding_disk.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/child_run.h"
 
@@ -139,6 +141,50 @@ TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrErrorOrItsKeyFi
       EXPECT_EQ(r.err, c.line);
       EXPECT_EQ(platform::testing::contents(f), "kept\n");
     }
+  }
+}
+
+// On a folder that folds case (exFAT, through FUSE, where each name of one file has an inode
+// number of its own), a --png FILE that is the key file, or the file standard output goes to,
+// in other case, ASCII or not, is one file by the folder's own rule: refused, the file kept,
+// and nothing left of asking the folder. Another name there goes on to open its window.
+TEST(WindowBenchCommandLine, RefusesAPngThatIsItsKeyFileInOtherCaseOnAFolderThatFoldsCase) {
+  const platform::testing::CaseFoldingDisk disk;
+  if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
+  const std::filesystem::path d = disk.path() / "d";
+  const std::string keys = (d / "é.keys").string();
+  struct Case {
+    const char* script;  // $1 the --png FILE, $2 the key file "d/é.keys", holding "1"
+    std::string png;
+    std::string line;
+  } cases[] = {
+      {R"("$0" walk "$2" --png "$1")", (d / "É.keys").string(),
+       "window_bench: the key file '" + keys + "' and --png '" + (d / "É.keys").string() +
+           "' name one file: each needs its own\n"},
+      {R"("$0" walk "$2" --png "$1")", (disk.path() / "D" / "É.KEYS").string(),
+       "window_bench: the key file '" + keys + "' and --png '" + (disk.path() / "D" / "É.KEYS").string() +
+           "' name one file: each needs its own\n"},
+      {R"("$0" prompt 1 1 --png "$1" >> "$2")", (d / "É.keys").string(),
+       "window_bench: --png '" + (d / "É.keys").string() + "' is the file standard output goes to: each needs its own\n"},
+      {R"("$0" walk "$2" --png "$1")", (d / "e.keys").string(), kNoDisplay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.script) + " with " + c.png);
+    std::error_code ignored;
+    std::filesystem::remove_all(d, ignored);
+    std::filesystem::create_directory(d);
+    std::ofstream(keys) << "1\n";
+    const platform::testing::ChildRun r =
+        platform::testing::run_child({"/bin/sh", "-c", c.script, WINDOW_BENCH, c.png, keys},
+                                     platform::testing::x_display_env(platform::testing::display_without_server()));
+    ASSERT_FALSE(r.hung) << r.output;
+    EXPECT_EQ(r.code, 2) << r.output;
+    if (c.line == kNoDisplay) EXPECT_TRUE(r.err.starts_with(c.line)) << r.err;
+    else EXPECT_EQ(r.err, c.line);
+    EXPECT_EQ(platform::testing::contents(keys), "1\n");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(d)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"é.keys"});
   }
 }
 
