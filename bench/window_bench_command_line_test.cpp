@@ -10,10 +10,12 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/core/command_line.h"
+#include "platform/testing/case_folding_disk.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/child_run.h"
 
@@ -83,10 +85,14 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
   }
 }
 
+// The start of the line of a run that got past its command line to open its window, which a
+// display without a server refuses.
+const std::string kNoDisplay = "window_bench: no graphical desktop could be opened";
+
 // The picture written over a file the run reads or prints to would each write over the
 // other: a --png FILE that standard output or standard error goes to, by a name of its own or
 // through another open of it, or that is the walk's key file (by any name), is refused, the
-// file untouched.
+// file untouched. A name in other case is another file in a folder that does not fold case.
 TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrErrorOrItsKeyFile) {
   const platform::testing::TempFolder folder("window-bench");
   const std::string f = folder.file("f");
@@ -115,8 +121,8 @@ TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrErrorOrItsKeyFi
       {R"("$0" walk "$2" --png "$1")", link, key_line(f, link)},
       {R"("$0" walk "$3" --png "$1")", f, key_line(hard, f)},
       {R"("$0" --png "$1" walk /dev/stdin < "$2")", f, key_line("/dev/stdin", f)},
-      // one file where a folder folds case, refused on any
-      {R"("$0" walk "$2" --png "$1")", folder.file("F"), key_line(f, folder.file("F"))},
+      // another file in a folder that does not fold case: it goes on to open its window
+      {R"("$0" walk "$2" --png "$1")", folder.file("F"), kNoDisplay},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.script) + " with " + c.png);
@@ -128,12 +134,59 @@ TEST(WindowBenchCommandLine, RefusesAPngThatIsItsStandardOutputOrErrorOrItsKeyFi
         platform::testing::x_display_env(platform::testing::display_without_server()));
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, 2) << r.output;
-    if (c.line_in_f) {
+    if (c.line == kNoDisplay) {
+      EXPECT_TRUE(r.err.starts_with(c.line)) << r.err;
+      EXPECT_EQ(platform::testing::contents(f), "kept\n");
+    } else if (c.line_in_f) {
       EXPECT_EQ(platform::testing::contents(f), "kept\n" + c.line);
     } else {
       EXPECT_EQ(r.err, c.line);
       EXPECT_EQ(platform::testing::contents(f), "kept\n");
     }
+  }
+}
+
+// On a folder that folds case (exFAT, through FUSE, where each name of one file has an inode
+// number of its own), a --png FILE that is the key file, or the file standard output goes to,
+// in other case, ASCII or not, is one file by the folder's own rule: refused, the file kept,
+// and nothing left of asking the folder. Another name there goes on to open its window.
+TEST(WindowBenchCommandLine, RefusesAPngThatIsItsKeyFileInOtherCaseOnAFolderThatFoldsCase) {
+  const platform::testing::CaseFoldingDisk disk;
+  if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
+  const std::filesystem::path d = disk.path() / "d";
+  const std::string keys = (d / "é.keys").string();
+  struct Case {
+    const char* script;  // $1 the --png FILE, $2 the key file "d/é.keys", holding "1"
+    std::string png;
+    std::string line;
+  } cases[] = {
+      {R"("$0" walk "$2" --png "$1")", (d / "É.keys").string(),
+       "window_bench: the key file '" + keys + "' and --png '" + (d / "É.keys").string() +
+           "' name one file: each needs its own\n"},
+      {R"("$0" walk "$2" --png "$1")", (disk.path() / "D" / "É.KEYS").string(),
+       "window_bench: the key file '" + keys + "' and --png '" + (disk.path() / "D" / "É.KEYS").string() +
+           "' name one file: each needs its own\n"},
+      {R"("$0" prompt 1 1 --png "$1" >> "$2")", (d / "É.keys").string(),
+       "window_bench: --png '" + (d / "É.keys").string() + "' is the file standard output goes to: each needs its own\n"},
+      {R"("$0" walk "$2" --png "$1")", (d / "e.keys").string(), kNoDisplay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.script) + " with " + c.png);
+    std::error_code ignored;
+    std::filesystem::remove_all(d, ignored);
+    std::filesystem::create_directory(d);
+    std::ofstream(keys) << "1\n";
+    const platform::testing::ChildRun r =
+        platform::testing::run_child({"/bin/sh", "-c", c.script, WINDOW_BENCH, c.png, keys},
+                                     platform::testing::x_display_env(platform::testing::display_without_server()));
+    ASSERT_FALSE(r.hung) << r.output;
+    EXPECT_EQ(r.code, 2) << r.output;
+    if (c.line == kNoDisplay) EXPECT_TRUE(r.err.starts_with(c.line)) << r.err;
+    else EXPECT_EQ(r.err, c.line);
+    EXPECT_EQ(platform::testing::contents(keys), "1\n");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(d)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"é.keys"});
   }
 }
 

@@ -308,37 +308,52 @@ void take_back_and_end(int sig, siginfo_t* info, void*) {
   ::raise(sig);
 }
 
+// Where a file is, or is to be made, on disk: the folder its name is in, as the name spells it
+// with its links followed, and its last name. Only a regular file, or a name where nothing is
+// yet, has one: the place write_output makes or empties. A pipe, a socket, a folder, or a file
+// reached through /proc's link to a removed one has none.
+struct OnDisk {
+  std::string folder;  // empty where there is no such place
+  std::string last;
+  dev_t device = 0;  // the folder's
+};
+
 // What a name leads to, to tell two names of one file: its device and inode or, where nothing
-// is yet, its folder's device and inode and the last part of the name; and the path it spells,
-// its links resolved. Numbers, so that two mount points of one folder agree; the path with its
-// ASCII letters in one case (case_folded), because a folder that folds case (FAT, exFAT, a
-// case-folding ext4 folder) holds two names that differ only so as one file, nothing tells
-// before either is made whether this one does, and a file system served by a process of its
-// own (FUSE) may give each name of one file an inode number of its own.
+// is yet, its folder's device and inode and its last name; and its place on disk, to ask the
+// folder. Numbers, so that two mount points of one folder, hard links and the descriptor names
+// agree. Numbers do not say all: a folder may hold two names as one file by a rule of its own
+// (FAT, exFAT and a case-folding ext4 folder fold case, some also normalise Unicode), which
+// no one outside it can spell, and a file system served by a process of its own (FUSE) may
+// give each name of one file, or of one folder ("D/" and "d/"), an inode number of its own.
 struct Identity {
   dev_t device = 0;
   ino_t inode = 0;
-  std::string name;     // empty for a file that is there; else in one case
-  std::string spelled;  // the path in one case; empty where there is none (a pipe)
-
-  bool same(const Identity& other) const {
-    return (device == other.device && inode == other.inode && name == other.name) ||
-           (!spelled.empty() && spelled == other.spelled);
-  }
+  std::string name;  // empty for a file that is there; else the last name
+  OnDisk place;
 };
 
-// The path, in one case, that this process's descriptor `fd` was opened by, as the system
-// keeps it; empty for a pipe or a socket, or a file removed since.
-std::string spelled_descriptor(int fd) {
-  std::string target(PATH_MAX, '\0');
-  const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target.data(), target.size());
-  if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return {};
-  target.resize(static_cast<std::size_t>(n));
-  if (!target.starts_with('/') || target.ends_with(" (deleted)")) return {};
-  return case_folded(target);
+// The place on disk of `path`, where a name leads with its links followed, when a regular
+// file is there (`st`) or nothing is yet (nullptr); none for anything else.
+OnDisk on_disk(const std::string& path, const struct stat* st) {
+  const auto [dir, last] = split(path);
+  struct stat named {}, folder {};
+  if (st && (!S_ISREG(st->st_mode) || ::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode))) return {};
+  if (last.empty() || last == "." || last == ".." || ::stat(dir.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode))
+    return {};
+  return {dir, last, folder.st_dev};
 }
 
-Identity identity_of(const struct stat& st, int fd) { return {st.st_dev, st.st_ino, {}, spelled_descriptor(fd)}; }
+// The identity of this process's descriptor `fd`, open as `st`. Its place on disk is the path
+// the system keeps for it, unless it keeps none (a pipe, a socket) or the file was removed.
+Identity identity_of(const struct stat& st, int fd) {
+  Identity id{st.st_dev, st.st_ino, {}, {}};
+  std::string target(PATH_MAX, '\0');
+  const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target.data(), target.size());
+  if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return id;
+  target.resize(static_cast<std::size_t>(n));
+  if (target.starts_with('/') && !target.ends_with(" (deleted)")) id.place = on_disk(target, &st);
+  return id;
+}
 
 std::optional<Identity> identity(const std::string& path, const Place& place) {
   if (!place.why.empty()) return std::nullopt;
@@ -353,19 +368,121 @@ std::optional<Identity> identity(const std::string& path, const Place& place) {
   // which lead to a pipe or a socket where their text ("pipe:[...]") leads nowhere.
   if (::stat(path.c_str(), &st) == 0) {
     if (S_ISCHR(st.st_mode)) return std::nullopt;
-    const std::string real = real_path(path);
-    return Identity{st.st_dev, st.st_ino, {}, real.starts_with('/') ? case_folded(real) : ""};
+    return Identity{st.st_dev, st.st_ino, {}, on_disk(place.path, &st)};
   }
   if (errno != ENOENT) return std::nullopt;
   const auto [dir, name] = split(place.path);
-  const std::string folder = real_path(dir);
-  if (name.empty() || name == "." || name == ".." || folder.empty() || ::stat(dir.c_str(), &st) != 0 ||
-      !S_ISDIR(st.st_mode))
+  if (name.empty() || name == "." || name == ".." || ::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
     return std::nullopt;
-  return Identity{st.st_dev, st.st_ino, case_folded(name), case_folded((folder == "/" ? "" : folder) + "/" + name)};
+  return Identity{st.st_dev, st.st_ino, name, on_disk(place.path, nullptr)};
 }
 
 std::optional<Identity> identity(const std::string& path) { return identity(path, follow_links(path)); }
+
+// What a folder said of two names.
+enum class Held { as_one, as_two, unasked };
+
+// Asks the folders whether they hold the names `a` and `b` as one file. Made in a's folder, an
+// empty file named '.', six letters or digits that make it new there, '.' and a's last name;
+// looked up in b's folder, the name made the same way from b's last name; the file removed at
+// once, all with the ending signals held. A folder's rule for which names are one (case,
+// Unicode normalisation) acts on each character as it does whatever stands before it, so the
+// two names made are one file exactly where the two last names are; the last name stays at
+// the end, where a rule for a name's end (dropping trailing dots) meets it too. Unasked, with
+// `not_made` the reason, where no such file can be made (a folder the caller may not write, a
+// full disk, a name too long with the six letters), or the lookup has no answer.
+Held ask_folders(const OnDisk& a, const OnDisk& b, int& not_made) {
+  const auto probe_name = [](const OnDisk& place) {
+    std::string name = (place.folder == "/" ? "" : place.folder) + "/.";
+    const std::size_t picked = name.size();
+    name += "XXXXXX." + place.last;
+    return std::pair{name, picked};
+  };
+  auto [made, picked] = probe_name(a);
+  auto [looked_up, picked_there] = probe_name(b);
+  const EndingSignalsHeld held;  // and nothing from its making to its removal allocates
+  const int fd = ::mkostemps(made.data(), static_cast<int>(a.last.size() + 1), O_CLOEXEC);
+  if (fd < 0) {
+    not_made = errno;
+    return Held::unasked;
+  }
+  std::copy_n(made.begin() + static_cast<std::ptrdiff_t>(picked), 6,
+              looked_up.begin() + static_cast<std::ptrdiff_t>(picked_there));
+  struct stat st {};
+  const bool found = ::fstatat(AT_FDCWD, looked_up.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  const int lookup_error = errno;
+  const bool closed = ::close(fd) == 0;
+  const bool removed = ::unlink(made.c_str()) == 0;
+  // A file the system would not close or remove again makes an answer not to trust.
+  if (!closed || !removed || (!found && lookup_error != ENOENT)) {
+    not_made = closed && removed ? lookup_error : EIO;
+    return Held::unasked;
+  }
+  return found ? Held::as_one : Held::as_two;
+}
+
+// Whether `name` is itself in the listing of `folder`; false where it cannot be read to the
+// name or to its end.
+bool listed(const std::string& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return false;
+  bool found = false;
+  while (const dirent* e = ::readdir(dir)) {  // null at the end and on a failure alike: not found
+    if (name == e->d_name) {
+      found = true;
+      break;
+    }
+  }
+  return ::closedir(dir) == 0 && found;
+}
+
+// Whether every name along the place `at`, from the root, its links resolved, is itself in its
+// folder's listing: each folder found it as it is spelled, not by a rule of its own (another
+// case, another normalisation). False where a listing cannot be read.
+bool spelled_as_held(const OnDisk& at) {
+  const std::string real = real_path(at.folder);
+  if (!real.starts_with('/')) return false;
+  const std::string path = (real == "/" ? "" : real) + "/" + at.last;
+  for (std::size_t start = 1; start < path.size();) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    if (!listed(start == 1 ? "/" : path.substr(0, start - 1), path.substr(start, end - start))) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+// Whether the folder holds two names that no device and inode tell as one, `a` and `b`, as one
+// file: asked of the folders (ask_folders), in a's folder first, then in b's. Where neither
+// can be asked, it decides so as never to let two outputs write over each other:
+//   - one name there and the other not: two, since a folder that held them as one would have
+//     found the other too;
+//   - neither there: two where one of the folders takes no new file (the caller may not write
+//     it, its file system is read-only or full), for that name then cannot be written at all;
+//     else one (a name too long with the six letters);
+//   - both there: one unless each is spelled as its folders hold it, every name along its path
+//     itself in its folder's listing; a name the folder found by a rule of its own (another
+//     case) may be the other.
+bool held_as_one(const Identity& a, const Identity& b) {
+  if (a.place.folder.empty() || b.place.folder.empty() || a.place.device != b.place.device) return false;
+  bool no_new_file = false;
+  for (const auto& [first, second] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+    int not_made = 0;
+    if (const Held held = ask_folders(first->place, second->place, not_made); held != Held::unasked)
+      return held == Held::as_one;
+    no_new_file = no_new_file || not_made == EACCES || not_made == EPERM || not_made == EROFS ||
+                  not_made == ENOSPC || not_made == EDQUOT;
+  }
+  const bool a_there = a.name.empty(), b_there = b.name.empty();
+  if (a_there != b_there) return false;
+  if (!a_there) return !no_new_file;
+  return !spelled_as_held(a.place) || !spelled_as_held(b.place);
+}
+
+// Whether `a` and `b` are one file: the same device and inode (and last name, where nothing is
+// yet), or held as one by their folder.
+bool one_file(const Identity& a, const Identity& b) {
+  return (a.device == b.device && a.inode == b.inode && a.name == b.name) || held_as_one(a, b);
+}
 
 // Whether the descriptors `a` and `b` are one open of a file (one a copy of the other, as `2>&1`
 // makes them), sharing one position, rather than two opens of it, each writing at its own. The
@@ -532,7 +649,7 @@ void take_back_writes_on_signals() {
 bool name_one_file(const std::string& a, const std::string& b) {
   const std::optional<Identity> first = identity(a);
   const std::optional<Identity> second = identity(b);
-  return first && second && first->same(*second);
+  return first && second && one_file(*first, *second);
 }
 
 std::string_view standard_stream_named(const std::string& path) {
@@ -541,7 +658,7 @@ std::string_view standard_stream_named(const std::string& path) {
   if (!named) return {};
   for (const auto& [fd, stream] : {std::pair{STDOUT_FILENO, "standard output"}, std::pair{STDERR_FILENO, "standard error"}}) {
     struct stat st {};
-    if (!started(fd) || ::fstat(fd, &st) != 0 || !identity_of(st, fd).same(*named)) continue;
+    if (!started(fd) || ::fstat(fd, &st) != 0 || !one_file(identity_of(st, fd), *named)) continue;
     // The stream's own open (/dev/stdout, /dev/fd/3 after `3>&1`) writes where the stream does,
     // its bytes in turn with the program's; another open of its file writes over them.
     if (place.descriptor < 0 || !one_open(place.descriptor, fd)) return stream;

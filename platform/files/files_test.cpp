@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/case_folding_disk.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/hang_guard.h"
 #include "platform/testing/small_disk.h"
@@ -312,6 +314,107 @@ TEST(WriteOutput, ADescriptorOpenedSinceTheStartIsClosedToNames) {
   });
   EXPECT_EQ(why, "Bad file descriptor");
   EXPECT_EQ(contents(f), "");
+}
+
+// Two names in a folder, some of them there first, and whether name_one_file takes them as one
+// file: "one" or "two".
+struct NamePair {
+  const char* what;
+  std::vector<std::string> there;  // made first: a folder where it ends in '/', else a file; a
+                                   // folder "ro/" is then made one only its owner may write
+  std::string a, b;
+  const char* held;
+  bool as_user = false;
+};
+
+// Runs each pair in a fresh folder (`fresh` gives it), as a tool does in a child, and checks
+// that the folder is as it was after: nothing left of asking it.
+void expect_held(const std::vector<NamePair>& pairs, const std::function<fs::path()>& fresh) {
+  for (const NamePair& c : pairs) {
+    SCOPED_TRACE(c.what);
+    const fs::path d = fresh();
+    for (const std::string& name : c.there) {
+      if (name.ends_with('/')) fs::create_directories(d / name);
+      else make(d / name, "kept\n", fs::perms(0666));
+    }
+    if (fs::exists(d / "ro")) fs::permissions(d / "ro", fs::perms(0755));
+    std::vector<std::string> before;
+    for (const auto& e : fs::recursive_directory_iterator(d)) before.push_back(e.path().lexically_relative(d).string());
+    std::sort(before.begin(), before.end());
+    EXPECT_EQ(in_child(as_other_user(c.as_user), [&] {
+                return std::string(platform::name_one_file((d / c.a).string(), (d / c.b).string()) ? "one" : "two");
+              }),
+              c.held);
+    std::vector<std::string> after;
+    for (const auto& e : fs::recursive_directory_iterator(d)) after.push_back(e.path().lexically_relative(d).string());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before) << "the folder changed";
+  }
+}
+
+// A name the folder asked with cannot be made with eight more bytes (or UTF-16 units), where a
+// name takes at most 255: `first` and 249 more letters.
+std::string too_long_to_ask_with(const std::string& first) { return first + std::string(249, 'n'); }
+
+// Which names are one file is the folder's own rule, not the tools': on an ordinary folder,
+// names that differ by case are two files, as the folder holds them; where the folder cannot
+// be asked (a folder the caller may not write, names too long to ask with), a name there and
+// one not there are two, two names there each listed as spelled are two, and two names not
+// there count as one unless one of them cannot be made at all.
+TEST(Files, NamesAreOneFileByTheRuleOfAnOrdinaryFolder) {
+  const std::string X = too_long_to_ask_with("X"), x = too_long_to_ask_with("x");
+  const std::vector<NamePair> pairs = {
+      {"one name", {}, "n", "n", "one"},
+      {"one name by two spellings of its folder", {"a/"}, "a/n", "./a/../a/n", "one"},
+      {"two names", {"m"}, "n", "m", "two"},
+      {"names in other case, neither there", {}, "X", "x", "two"},
+      {"names in other case, one there", {"X"}, "X", "x", "two"},
+      {"names in other case, both there", {"X", "x"}, "x", "X", "two"},
+      {"folders in other case", {"a/", "A/"}, "a/n", "A/n", "two"},
+      {"a folder the caller may not write, neither there", {"ro/"}, "ro/X", "ro/x", "two", true},
+      {"a folder the caller may not write, both there", {"ro/X", "ro/x"}, "ro/X", "ro/x", "two", true},
+      {"names too long to ask with, neither there", {}, X, x, "one"},
+      {"names too long to ask with, one there", {X}, X, x, "two"},
+      {"names too long to ask with, both there", {X, x}, X, x, "two"},
+  };
+  std::optional<Folder> folder;
+  expect_held(pairs, [&] {
+    folder.reset();
+    folder.emplace();
+    return folder->path();
+  });
+}
+
+// On a folder that folds case (exFAT, served through FUSE, which gives each name of one file
+// or folder an inode number of its own), names in other Unicode case are one file, whether
+// either is there or not; names it does not fold (é composed and é as e with a combining
+// accent, which exFAT does not normalise) are two. Where the names are too long to ask with,
+// two names there, one of them not spelled as the folder lists it, count as one.
+TEST(Files, NamesAreOneFileByTheRuleOfAFolderThatFoldsCase) {
+  const platform::testing::CaseFoldingDisk disk;
+  if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
+  const std::vector<NamePair> pairs = {
+      {"ASCII case", {}, "OUT.LOG", "out.log", "one"},
+      {"É and é, neither there", {}, "É.log", "é.log", "one"},
+      {"É and é, é there", {"é.log"}, "É.log", "é.log", "one"},
+      {"folders Ä and ä", {"Ä/"}, "Ä/n", "ä/n", "one"},
+      {"folders Ä and ä, the file there", {"Ä/n"}, "ä/n", "Ä/n", "one"},
+      {"é composed and decomposed", {}, "\xC3\xA9", "e\xCC\x81", "two"},
+      {"two names", {"a"}, "a", "b", "two"},
+      {"names too long to ask with, neither there", {}, too_long_to_ask_with("É"), too_long_to_ask_with("é"), "one"},
+      {"names too long to ask with, there", {too_long_to_ask_with("é")}, too_long_to_ask_with("É"),
+       too_long_to_ask_with("é"), "one"},
+      {"names too long to ask with, there in folders in other case", {"D/" + too_long_to_ask_with("n")},
+       "D/" + too_long_to_ask_with("n"), "d/" + too_long_to_ask_with("n"), "one"},
+      {"names too long to ask with, two files", {too_long_to_ask_with("a"), too_long_to_ask_with("b")},
+       too_long_to_ask_with("a"), too_long_to_ask_with("b"), "two"},
+  };
+  expect_held(pairs, [&] {
+    const fs::path d = disk.path() / "d";
+    fs::remove_all(d);
+    fs::create_directory(d);
+    return d;
+  });
 }
 
 // A write that fails part way (past the file size limit, the device full) is the system's

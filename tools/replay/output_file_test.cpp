@@ -441,11 +441,14 @@ TEST(OutputFile, ANameLeadingToAClosedStdoutIsRefusedAndTheLinkKept) {
 }
 
 // Two names for one file: --log and --png would each empty it for the other. Refused with one
-// line and exit 2, nothing run or written; two files are written as asked.
+// line and exit 2, nothing run or written; two files are written as asked, names that differ
+// only by case too, as this folder, which does not fold case, holds them.
 TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
   struct Case {
-    const char* script;  // $1 the keys, $2 a folder holding "x" (and "y" once written)
+    const char* script;  // $1 the keys, $2 a folder holding "x"
     bool refused;
+    const char* log = "";  // where not refused: the files then written
+    const char* png = "";
   } cases[] = {
       {R"("$0" pelimar --keys "$1" --log "$2/x" --png "$2/x")", true},
       {R"("$0" pelimar --keys "$1" --log "$2/x" --png "$2/./../${2##*/}/x")", true},
@@ -454,16 +457,17 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
       {R"("$0" pelimar --keys "$1" --log /dev/fd/3 --png "$2/x" 3>> "$2/x")", true},
       {R"("$0" pelimar --keys "$1" --log "$2/x" --png /dev/stdout >> "$2/x")", true},
       {R"(ln -s y "$2/a" && ln -s y "$2/b" && "$0" pelimar --keys "$1" --log "$2/a" --png "$2/b")", true},
-      // names that differ only by ASCII case: one file where a folder folds case, refused on any
-      {R"("$0" pelimar --keys "$1" --log "$2/X" --png "$2/x")", true},
-      {R"("$0" pelimar --keys "$1" --log "$2/OUT.LOG" --png "$2/out.log")", true},
-      {R"(mkdir "$2/a" "$2/A" && "$0" pelimar --keys "$1" --log "$2/a/n" --png "$2/A/n")", true},
       // the pipe of stdout, held by a child process too, named through its descriptor
       {R"(sleep 600 & "$0" pelimar --keys "$1" --log /proc/$!/fd/1 --png /dev/stdout; c=$?; kill $!; exit $c)", true},
       {R"(sleep 600 & "$0" pelimar --keys "$1" --log /proc/$!/fd/1 --png /proc/$$/fd/1; c=$?; kill $!; exit $c)",
        true},
-      {R"("$0" pelimar --keys "$1" --log "$2/x" --png "$2/y")", false},
+      {R"("$0" pelimar --keys "$1" --log "$2/x" --png "$2/y")", false, "x", "y"},
+      // names that differ only by case: two files in a folder that does not fold case
+      {R"("$0" pelimar --keys "$1" --log "$2/X" --png "$2/x")", false, "X", "x"},
+      {R"("$0" pelimar --keys "$1" --log "$2/OUT.LOG" --png "$2/out.log")", false, "OUT.LOG", "out.log"},
+      {R"(mkdir "$2/a" "$2/A" && "$0" pelimar --keys "$1" --log "$2/a/n" --png "$2/A/n")", false, "a/n", "A/n"},
   };
+  const std::string log = plain_log();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     const Folder folder;
@@ -473,7 +477,8 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
     ASSERT_FALSE(r.hung) << r.output;
     if (!c.refused) {
       EXPECT_EQ(r.code, 0) << r.output;
-      EXPECT_TRUE(contents(folder.path() / "y").starts_with("\x89PNG"));
+      EXPECT_EQ(parting(contents(folder.path() / c.log), log), "");
+      EXPECT_TRUE(contents(folder.path() / c.png).starts_with("\x89PNG"));
       continue;
     }
     EXPECT_EQ(r.code, 2) << r.output;
@@ -483,7 +488,7 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(contents(folder.path() / "x"), "kept\n");
     std::vector<std::string> after = folder.names();
-    std::erase_if(after, [](const std::string& n) { return n == "l" || n == "h" || n == "a" || n == "b" || n == "A"; });
+    std::erase_if(after, [](const std::string& n) { return n == "l" || n == "h" || n == "a" || n == "b"; });
     EXPECT_EQ(after, before);
   }
 }
@@ -492,11 +497,12 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
 // open of it, while the run prints to it as its standard output or error: each would write
 // over the other (the state line over the log's head). Refused with one line and exit 2,
 // nothing run or written; the stream's own open is written to as the stream (above), and
-// another file is written as asked.
+// another file is written as asked, one whose name differs only by case too, as this folder,
+// which does not fold case, holds it.
 TEST(OutputFile, AFileThatIsStandardOutputOrErrorIsRefusedBeforeAnythingIsWritten) {
   struct Case {
     const char* script;  // $1 the keys, $2 a folder holding "x" ("kept"), $3 the option
-    std::string named;   // the file named, in the folder; empty: refused for naming a descriptor
+    std::string named;   // the file named or, not refused, written, in the folder; empty: a descriptor refused
     const char* stream;  // empty: not refused
     const char* x;       // what "x" holds after (and the refusal, where standard error goes there)
     bool line_in_x = false;
@@ -514,9 +520,10 @@ TEST(OutputFile, AFileThatIsStandardOutputOrErrorIsRefusedBeforeAnythingIsWritte
       {R"("$0" pelimar --keys "$1" "$3" /dev/stderr >> "$2/x" 2>> "$2/x")", "", "standard output", "kept\n", true},
       {R"("$0" pelimar --keys "$1" "$3" /dev/stdout >> "$2/x" 2>> "$2/x")", "", "standard error", "kept\n", true},
       {R"("$0" pelimar --keys "$1" "$3" /dev/stdin >> "$2/x" <> "$2/x")", "", "standard output", "kept\n"},
-      {R"("$0" pelimar --keys "$1" "$3" "$2/X" >> "$2/x")", "X", "standard output", "kept\n"},
-      {R"("$0" pelimar --keys "$1" "$3" /dev/fd/3 3>> "$2/X" >> "$2/x")", "", "standard output", "kept\n"},
       {R"("$0" pelimar --keys "$1" "$3" "$2/y" >> "$2/x")", "y", "", "kept\nstate=waiting\n"},
+      // names that differ only by case: two files in a folder that does not fold case
+      {R"("$0" pelimar --keys "$1" "$3" "$2/X" >> "$2/x")", "X", "", "kept\nstate=waiting\n"},
+      {R"("$0" pelimar --keys "$1" "$3" /dev/fd/3 3>> "$2/X" >> "$2/x")", "X", "", "kept\nstate=waiting\n"},
   };
   for (const char* option : {"--log", "--png"}) {
     for (const Case& c : cases) {
@@ -620,34 +627,50 @@ TEST(OutputFile, NamesThroughTwoMountPointsOfOneFolderAreOneFile) {
   }
 }
 
+// Every name under `folder`, from it, in order.
+std::vector<std::string> tree(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) names.push_back(e.path().lexically_relative(folder));
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // On a folder that folds case (exFAT, served through FUSE, which gives each name of one file
-// an inode number of its own), two names that differ only by case are one file: refused as
-// --log and --png naming one file, or as the file standard output goes to, whether the file
-// is there or not yet, nothing written.
+// or folder an inode number of its own), two names that differ only by case, ASCII or not, are
+// one file by the folder's own rule: refused as --log and --png naming one file, or as the
+// file standard output goes to, whether the file is there or not yet; nothing is written, an
+// old file keeps its bytes, and nothing is left of asking the folder.
 TEST(OutputFile, NamesInOtherCaseOnAFolderThatFoldsCaseAreOneFile) {
   const platform::testing::CaseFoldingDisk disk;
   if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
-  const OneFileCase cases[] = {  // $2 the disk's folder, whose "d/x" holds "kept"
-      {R"("$0" pelimar --keys "$1" --log "$2/d/OUT.LOG" --png "$2/d/out.log")", "name one file: each needs its own\n"},
-      {R"("$0" pelimar --keys "$1" --log "$2/d/X" --png "$2/d/x")", "name one file: each needs its own\n"},
-      {R"("$0" pelimar --keys "$1" --log "$2/D/n" --png "$2/d/N")", "name one file: each needs its own\n"},
-      {R"("$0" pelimar --keys "$1" --log "$2/d/X" >> "$2/d/x")", "is the file standard output goes to: each needs its own\n"},
+  const char* const one = "name one file: each needs its own\n";
+  const char* const stdout_file = "is the file standard output goes to: each needs its own\n";
+  const OneFileCase cases[] = {  // $2 the disk's folder, whose "d/x" and "d/é" hold "kept", and "d/Ä" a folder
+      {R"("$0" pelimar --keys "$1" --log "$2/d/OUT.LOG" --png "$2/d/out.log")", one},
+      {R"("$0" pelimar --keys "$1" --log "$2/d/X" --png "$2/d/x")", one},
+      {R"("$0" pelimar --keys "$1" --log "$2/D/n" --png "$2/d/N")", one},
+      {R"("$0" pelimar --keys "$1" --log "$2/d/X" >> "$2/d/x")", stdout_file},
+      {R"("$0" pelimar --keys "$1" --log "$2/d/É.log" --png "$2/d/é.log")", one},
+      {R"("$0" pelimar --keys "$1" --log "$2/d/É" --png "$2/d/é")", one},
+      {R"("$0" pelimar --keys "$1" --log "$2/d/Ä/n" --png "$2/d/ä/n")", one},
+      {R"("$0" pelimar --keys "$1" --log "$2/d/É" >> "$2/d/é")", stdout_file},
       {R"("$0" pelimar --keys "$1" --log "$2/d/n" --png "$2/D/m")", ""},
   };
   for (const OneFileCase& c : cases) {
     SCOPED_TRACE(c.script);
+    const fs::path d = disk.path() / "d";
     std::error_code ignored;
-    fs::remove_all(disk.path() / "d", ignored);
-    fs::create_directory(disk.path() / "d");
-    std::ofstream(disk.path() / "d" / "x") << "kept\n";
+    fs::remove_all(d, ignored);
+    fs::create_directories(d / "Ä");
+    std::ofstream(d / "x") << "kept\n";
+    std::ofstream(d / "é") << "kept\n";
     const ChildRun r = shell(c.script, {kKeys, disk.path().string()});
-    expect_one_file_refused(r, c.refusal, disk.path() / "d", disk.path() / "d" / "m");
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(disk.path() / "d")) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    const std::vector<std::string> made = *c.refusal == '\0' ? std::vector<std::string>{"m", "n", "x"}
-                                                               : std::vector<std::string>{"x"};
-    EXPECT_EQ(names, made);
+    expect_one_file_refused(r, c.refusal, d, d / "m");
+    EXPECT_EQ(contents(d / "é"), "kept\n");
+    std::vector<std::string> made = {"x", "Ä", "é"};
+    if (*c.refusal == '\0') made.insert(made.end(), {"m", "n"});
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ(tree(d), made);
   }
 }
 
