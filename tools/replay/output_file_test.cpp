@@ -391,7 +391,10 @@ TEST(OutputFile, NoLeaseOutlivesAKilledOrStoppedRun) {
       const int fd = c.shared ? shared : c.stream ? open(f.c_str(), O_WRONLY | O_APPEND) : 1;
       if (fd < 0 || dup2(fd, 1) < 0) return 125;
       if (fd != 1) close(fd);
-      signal(SIGTSTP, SIG_DFL);  // as a shell with job control starts a program
+      // As a shell with job control starts a program: in a job of its own, which a stop stops
+      // (the kernel drops one sent to a group that no parent in its session looks after).
+      signal(SIGTSTP, SIG_DFL);
+      if (setpgid(0, 0) != 0) return 125;
       if (!platform::testing::let_parent_trace()) return 125;
       execl(LESSON_REPLAY, LESSON_REPLAY, "pelimar", "--keys", kKeys.c_str(), "--log", log.c_str(), nullptr);
       return 127;
