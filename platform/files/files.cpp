@@ -236,11 +236,9 @@ std::string close_output(int fd) {
     if (copy >= 0) {
       output.fd = copy;
       move_write_lease(copy);
-    } else {
-      (void)release_write_lease();
-      output_pending = 0;
     }
   }
+  if (copy < 0) end_output();  // the close may end the lease: nothing to take back through after it
   std::string why;
   if (::close(fd) != 0) {
     why = last_reason();
