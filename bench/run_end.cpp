@@ -11,7 +11,6 @@
 
 #include "platform/core/write_all.h"
 #include "platform/files/ending_signals.h"
-#include "platform/files/files.h"
 
 namespace bench {
 

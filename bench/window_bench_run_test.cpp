@@ -140,9 +140,9 @@ TEST_F(WindowBenchRun, EndedWhileThePromptWaitsGivesNoFigures) {
 
 // A signal that ends a process by default, sent while the picture is being written (the run
 // held at its write, ptrace), ends the run by that signal with the picture taken back as a
-// failed write takes it back: no file where there was none, an empty one where one was, a
-// stream cut back to where the picture began. Never a half picture, and no line: the figures
-// were measured. In prompt mode, whose wait leaves SDL's timer thread running beside the
+// failed write takes it back: no file where there was none, an empty one where one was. A
+// stream it was handed is never cut back: the picture's write there is made whole before the
+// signal ends the run. Never a half picture, and no line: the figures were measured. In prompt mode, whose wait leaves SDL's timer thread running beside the
 // writer.
 TEST_F(WindowBenchRun, ASignalWhileThePictureIsWrittenTakesItBack) {
   const platform::testing::HangGuard guard("window_bench signalled while it writes its picture");
@@ -160,7 +160,7 @@ TEST_F(WindowBenchRun, ASignalWhileThePictureIsWrittenTakesItBack) {
       {SIGTERM, std::nullopt, false, std::nullopt},   {SIGXCPU, std::nullopt, false, std::nullopt},
       {SIGVTALRM, std::nullopt, false, std::nullopt}, {SIGPROF, std::nullopt, false, std::nullopt},
       {SIGPWR, std::nullopt, false, std::nullopt},    {SIGRTMIN + 2, std::nullopt, false, std::nullopt},
-      {SIGHUP, "old\n", false, ""},                   {SIGUSR1, "EARLIER\n", true, "EARLIER\n"},
+      {SIGHUP, "old\n", false, ""},                   {SIGUSR1, "EARLIER\n", true, "EARLIER\n"},  // and the picture
   };
   // The child's environment, made before it starts, as start_child makes it.
   const platform::testing::EnvChanges changes = x_display_env(server.display());
@@ -203,7 +203,11 @@ TEST_F(WindowBenchRun, ASignalWhileThePictureIsWrittenTakesItBack) {
     ASSERT_TRUE(held) << "no write to the picture: " << r.output;
     EXPECT_EQ(r.signal, c.sig) << r.output;
     EXPECT_EQ(r.err, "");
-    if (c.after) {
+    if (c.after && c.to_stdout) {
+      const std::string got = platform::testing::contents(f);
+      EXPECT_TRUE(got.starts_with(*c.after + "\x89PNG") && got.ends_with(std::string("IEND\xAE\x42\x60\x82", 8)))
+          << got.size() << " bytes";
+    } else if (c.after) {
       const std::string got = platform::testing::contents(f);
       EXPECT_TRUE(got == *c.after) << got.size() << " bytes, not " << c.after->size();
     }

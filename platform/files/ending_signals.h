@@ -11,11 +11,35 @@
 // SIGCONT, ignored by default; SIGTSTP, SIGTTIN and SIGTTOU, which stop a process, not end it.
 #pragma once
 
+#include <signal.h>
+
 #include <vector>
 
 namespace platform {
 
 // The list above, in the order of their numbers.
 const std::vector<int>& ending_signals();
+
+// From now on each of the ending signals that the caller did not ignore first takes back what
+// a write under way has written: the temporary file of a record that write_file is writing is
+// removed, with the folders it made for it while they are empty, and a file that write_output
+// opened by its name is taken back as a failed write takes it back (a stream it was handed is
+// left). Then the signal does what it did before: ends the process by the same signal, or runs
+// the handler set before this (a sanitizer's). Should that handler return, the process goes
+// on, this handler stays, and the write the signal took back has failed: it writes no more and
+// its writer returns why. A tool that writes files calls it when it starts.
+void take_back_writes_on_signals();
+
+// Holds the ending signals back while it lives: one that comes meanwhile is handled after.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld();
+  ~EndingSignalsHeld();
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
 
 }  // namespace platform

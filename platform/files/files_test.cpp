@@ -3,7 +3,11 @@
 // a file whole; and a failed write of either leaving no half file behind. Each write runs in a
 // child process, where it may run as another user than root, under a file size limit, or with
 // a stream of its own as stdout.
-#include "platform/files/files.h"
+#include "platform/files/ending_signals.h"
+#include "platform/files/output_file.h"
+#include "platform/files/replace_file.h"
+#include "platform/files/same_file.h"
+#include "platform/files/where_names_lead.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -25,6 +29,7 @@
 #include "platform/testing/case_folding_disk.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/hang_guard.h"
+#include "platform/testing/reached_the_stream.h"
 #include "platform/testing/small_disk.h"
 #include "platform/testing/stopped_write.h"
 #include "platform/testing/temp_folder.h"
@@ -36,6 +41,7 @@ namespace fs = std::filesystem;
 using Writer = std::string (*)(const std::string&, std::string_view);
 using platform::testing::contents;
 using platform::testing::kOrdinaryUser;
+using platform::testing::reached_the_stream;
 
 // A fresh folder that any user may write in, removed at the end.
 struct Folder : platform::testing::TempFolder {
@@ -120,6 +126,7 @@ std::string write_in_child(Writer writer, const std::string& name, const std::st
 }
 
 const std::string kBytes = "the new content\nof two lines\n";
+
 const std::string kLongName(250, 'n');
 
 // The cases both writers write alike: the file a name leads to gets the bytes, every link
@@ -360,7 +367,8 @@ std::string too_long_to_ask_with(const std::string& first) { return first + std:
 // names that differ by case are two files, as the folder holds them; where the folder cannot
 // be asked (a folder the caller may not write, names too long to ask with), a name there and
 // one not there are two, two names there each listed as spelled are two, and two names not
-// there count as one unless one of them cannot be made at all.
+// there count as one unless one of them cannot be made at all. Names too long to ask with are
+// two unless they are one name in another case, whatever their length.
 TEST(Files, NamesAreOneFileByTheRuleOfAnOrdinaryFolder) {
   const std::string X = too_long_to_ask_with("X"), x = too_long_to_ask_with("x");
   const std::vector<NamePair> pairs = {
@@ -376,6 +384,10 @@ TEST(Files, NamesAreOneFileByTheRuleOfAnOrdinaryFolder) {
       {"names too long to ask with, neither there", {}, X, x, "one"},
       {"names too long to ask with, one there", {X}, X, x, "two"},
       {"names too long to ask with, both there", {X, x}, X, x, "two"},
+      {"a name too long to ask with and a short one", {}, X, "x", "two"},
+      {"two names too long to ask with, neither there", {}, X, too_long_to_ask_with("Y"), "two"},
+      {"names too long to ask with in folders in other case", {"a/", "A/"}, "a/" + X, "A/" + x, "one"},
+      {"names too long to ask with in two folders", {"a/", "b/"}, "a/" + X, "b/" + x, "two"},
   };
   std::optional<Folder> folder;
   expect_held(pairs, [&] {
@@ -408,6 +420,8 @@ TEST(Files, NamesAreOneFileByTheRuleOfAFolderThatFoldsCase) {
        "D/" + too_long_to_ask_with("n"), "d/" + too_long_to_ask_with("n"), "one"},
       {"names too long to ask with, two files", {too_long_to_ask_with("a"), too_long_to_ask_with("b")},
        too_long_to_ask_with("a"), too_long_to_ask_with("b"), "two"},
+      {"names too long to ask with, two names, neither there", {}, too_long_to_ask_with("É"),
+       too_long_to_ask_with("e"), "two"},
   };
   expect_held(pairs, [&] {
     const fs::path d = disk.path() / "d";
@@ -419,7 +433,8 @@ TEST(Files, NamesAreOneFileByTheRuleOfAFolderThatFoldsCase) {
 
 // A write that fails part way (past the file size limit, the device full) is the system's
 // reason, not the end of the program, and leaves no half file: write_output removes a file it
-// made and cuts one it opened back to where it began; write_file leaves what was there.
+// made and empties one it opened; write_file leaves what was there. A stream the program was
+// handed keeps what reached it, and the reason says how much.
 TEST(Files, AFailedWriteLeavesNoHalfFile) {
   const std::string big(64 * 1024, 'x');
   struct Case {
@@ -437,7 +452,9 @@ TEST(Files, AFailedWriteLeavesNoHalfFile) {
       {"another user's file", platform::write_output, "f", "old\n", std::string(1024, 'x'),
        "File too large (left as it is: another user owns it, so no lease could be had on it)", false, true},
       {"a file", platform::write_output, "f", "old\n", "", "File too large"},
-      {"an appended stream", platform::write_output, "/dev/stdout", "EARLIER\n", "EARLIER\n", "File too large", true},
+      // a stream it was handed: never cut back, its line counting what reached it
+      {"an appended stream", platform::write_output, "/dev/stdout", "EARLIER\n", "EARLIER\n" + std::string(1016, 'x'),
+       "File too large (1,016 bytes of it reached the stream and stay there)", true},
       {"a new record", platform::write_file, "f", std::nullopt, std::nullopt, "File too large"},
       {"a record", platform::write_file, "f", "old\n", "old\n", "File too large"},
       {"a full device", platform::write_output, "/dev/full", std::nullopt, std::nullopt, "No space left on device"},
@@ -475,7 +492,7 @@ TEST(Files, AFailedWriteLeavesNoHalfFile) {
 // A disk that fills (a tmpfs, ext4, ext2, ext3 and ext4 images with small inodes, whose times
 // are whole seconds, one already full): with no other process, the failed write's bytes are
 // taken back as under the size limit, with the system's reason alone, whatever the disk's
-// times. The disk is full before the write where it says so, each file there before made first.
+// times; a stream keeps what reached it, counted. The disk is full before the write where it says so, each file there before made first.
 TEST(Files, AFailedWriteOnADiskThatFillsLeavesNoHalfFile) {
   using platform::testing::SmallDisk;
   const std::string big(12 << 20, 'x');  // more than any of the disks holds
@@ -525,8 +542,15 @@ TEST(Files, AFailedWriteOnADiskThatFillsLeavesNoHalfFile) {
       struct stat before {};
       stat(f.c_str(), &before);
       const Child how = c.to_stdout ? with_stream(1, f, O_WRONLY | O_APPEND) : Child();
-      EXPECT_EQ(write_in_child(c.writer, c.name[0] == '/' ? c.name : f.string(), big, how), "No space left on device");
-      if (c.after) {
+      const std::string why = write_in_child(c.writer, c.name[0] == '/' ? c.name : f.string(), big, how);
+      if (c.to_stdout) {  // left as it is, every byte that reached it counted
+        const std::string now = contents(f);
+        EXPECT_TRUE(now.starts_with(*c.after) && now.find_first_not_of('x', c.after->size()) == std::string::npos);
+        EXPECT_EQ(why, "No space left on device" + reached_the_stream(now.size() - c.after->size()));
+      } else {
+        EXPECT_EQ(why, "No space left on device");
+      }
+      if (c.after && !c.to_stdout) {
         const std::string now = contents(f);  // a half file of MiBs shown by its head and size
         EXPECT_EQ(now.size() <= 64 ? now : now.substr(0, 64) + "... (" + std::to_string(now.size()) + " bytes)",
                   *c.after);
@@ -548,7 +572,9 @@ TEST(Files, AFailedWriteOnADiskThatFillsLeavesNoHalfFile) {
 // reason says the file was left, and why. With no other process it is taken back, on every
 // file system, whatever its times: the lease the write holds shows that no other process
 // opened the file. The child is held at its second write to the file, the one that fails,
-// while the other writer writes.
+// while the other writer writes, or before it takes its lease, the file opened. A stream the
+// child was handed is never cut back, whoever else writes to it: its reason counts the bytes
+// that reached it.
 TEST(WriteOutput, AFailedWriteNeverCutsAwayAnotherWritersBytes) {
   using platform::testing::SmallDisk;
   const platform::testing::HangGuard guard("a write held while another writer writes");
@@ -570,6 +596,8 @@ TEST(WriteOutput, AFailedWriteNeverCutsAwayAnotherWritersBytes) {
   const std::string written = too_large + " (left as it is: another writer has written to it)";
   const std::string opened = too_large + " (left as it is: another process opened it during the write)";
   const std::string open_before = too_large + " (left as it is: another process had it open when the write began)";
+  const std::string stream_kept = too_large + reached_the_stream(kLimit - 8);
+  enum class HeldAt { failing_write, lease };
   struct Case {
     const char* what;
     std::optional<std::string> old;  // the file there before, if any
@@ -578,26 +606,33 @@ TEST(WriteOutput, AFailedWriteNeverCutsAwayAnotherWritersBytes) {
     std::optional<std::string> after;                   // none: no file
     const std::string& why;
     bool open_before = false;  // the test holds the file open from before the write to its end
+    HeldAt held_at = HeldAt::failing_write;
   } cases[] = {
-      {"a file, another writer appending", "old\n", false, append, std::string(kLimit, 'x') + "LATER\n", written},
+      {"a file, another writer appending", "old\n", false, append, std::string(kLimit, 'x') + "LATER\n", opened},
       {"a new file, another writer appending", std::nullopt, false, append, std::string(kLimit, 'x') + "LATER\n",
-       written},
+       opened},
       {"a file, another writer writing over it", "old\n", false, write_over("OTHER", 0),
        "OTHER" + std::string(kLimit - 5, 'x'), opened},
       {"a file, another writer writing the same bytes over it", "old\n", false, write_over("xxxxx", 0),
        std::string(kLimit, 'x'), opened},
       {"a new file, another writer writing the same bytes over it", std::nullopt, false,
        write_over(std::string(kLimit, 'x'), 0), std::string(kLimit, 'x'), opened},
-      {"an appended stream, another writer appending", "EARLIER\n", true, append,
-       "EARLIER\n" + std::string(kLimit - 8, 'x') + "LATER\n", written},
-      {"an appended stream, another writer writing over it", "EARLIER\n", true, write_over("OTHER", 8),
-       "EARLIER\nOTHER" + std::string(kLimit - 13, 'x'), opened},
+      // written between the open that emptied or made the file and the lease: seen as bytes
+      {"a file written to before its lease", "old\n", false, write_over("OTHER", 0), std::string(kLimit, 'x'), written,
+       false, HeldAt::lease},
+      {"a new file written to before its lease", std::nullopt, false, append, std::string(kLimit, 'x'), written, false,
+       HeldAt::lease},
       {"a file another process had open", "old\n", false, nullptr, std::string(kLimit, 'x'), open_before, true},
-      {"an appended stream another process had open", "EARLIER\n", true, nullptr,
-       "EARLIER\n" + std::string(kLimit - 8, 'x'), open_before, true},
       {"a file, no other writer", "old\n", false, nullptr, "", too_large},
       {"a new file, no other writer", std::nullopt, false, nullptr, std::nullopt, too_large},
-      {"an appended stream, no other writer", "EARLIER\n", true, nullptr, "EARLIER\n", too_large},
+      {"an appended stream, another writer appending", "EARLIER\n", true, append,
+       "EARLIER\n" + std::string(kLimit - 8, 'x') + "LATER\n", stream_kept},
+      {"an appended stream, another writer writing over it", "EARLIER\n", true, write_over("OTHER", 8),
+       "EARLIER\nOTHER" + std::string(kLimit - 13, 'x'), stream_kept},
+      {"an appended stream another process had open", "EARLIER\n", true, nullptr,
+       "EARLIER\n" + std::string(kLimit - 8, 'x'), stream_kept, true},
+      {"an appended stream, no other writer", "EARLIER\n", true, nullptr, "EARLIER\n" + std::string(kLimit - 8, 'x'),
+       stream_kept},
   };
   // A tmpfs and an ordinary ext4 keep fine times, ext2 whole seconds: the lease alone decides.
   const std::pair<std::optional<SmallDisk::Kind>, const char*> disks[] = {
@@ -636,14 +671,21 @@ TEST(WriteOutput, AFailedWriteNeverCutsAwayAnotherWritersBytes) {
         return platform::write_all(result_fd, why) ? 0 : 1;
       });
       ASSERT_TRUE(platform::testing::take_child(child.pid));
-      const bool held = platform::testing::stop_at_write(
-          child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); }, 2);
+      const auto the_file = [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); };
+      const bool held = c.held_at == HeldAt::lease
+                            ? platform::testing::stop_at_call(child.pid,
+                                                              [&](const __ptrace_syscall_info& call) {
+                                                                return call.entry.nr == SYS_fcntl &&
+                                                                       call.entry.args[1] == F_SETLEASE &&
+                                                                       call.entry.args[2] == F_WRLCK;
+                                                              })
+                            : platform::testing::stop_at_write(child.pid, the_file, 2);
       const bool wrote = held && (!c.other_writer || platform::testing::write_as_another_process(
                                                          child.pid, f, [&] { return c.other_writer(f); }));
       platform::testing::let_go(child.pid);
       const platform::testing::ChildRun r = platform::testing::finish_child(child);
       if (held_open >= 0) close(held_open);
-      ASSERT_TRUE(held) << "no second write to the file: " << r.output;
+      ASSERT_TRUE(held) << "not held where the case holds it: " << r.output;
       EXPECT_TRUE(wrote);
       EXPECT_EQ(r.code, 0);
       EXPECT_EQ(r.out, c.why);
@@ -652,6 +694,53 @@ TEST(WriteOutput, AFailedWriteNeverCutsAwayAnotherWritersBytes) {
       } else {
         EXPECT_FALSE(fs::exists(f));
       }
+    }
+  }
+}
+
+// An ending signal that comes while write_output writes a file it opened, where the caller had
+// a handler of its own for it that returns, so that the process goes on: the file is taken back
+// as ever (a file it made removed, one it opened left empty, never written on past the cut to a
+// file of NULs), the write goes on no further, and its writer says a signal ended it. The next
+// write is taken back by the next signal alike: the take-back stays in place. The child is held
+// at the first write of each of its two writes while the signal is sent.
+TEST(WriteOutput, AWriteTakenBackByASignalWhoseHandlerReturnsEndsThere) {
+  const platform::testing::HangGuard guard("a write held while a signal comes");
+  static volatile sig_atomic_t handled = 0;
+  const std::string big(4 << 20, 'x');  // four pieces
+  for (const std::optional<std::string>& old : {std::optional<std::string>(), std::optional<std::string>("old\n")}) {
+    SCOPED_TRACE(old ? "a file there" : "a new file");
+    const Folder folder;
+    const fs::path f = folder.path() / "f";
+    if (old) make(f, *old);
+    const platform::testing::Child child = platform::testing::start_in_child([&] {
+      const int result_fd = dup(1);
+      signal(SIGUSR1, [](int) { handled = handled + 1; });
+      platform::keep_started_descriptors();
+      platform::take_back_writes_on_signals();
+      if (!platform::testing::let_parent_trace()) return 125;
+      std::string result = platform::write_output(f.string(), big);
+      result += " | " + std::string(fs::exists(f) ? std::to_string(fs::file_size(f)) + " bytes" : "no file") + " | ";
+      result += platform::write_output(f.string(), big);  // over the file the first left, if any
+      result += " | handled " + std::to_string(handled);
+      return platform::write_all(result_fd, result) ? 0 : 1;
+    });
+    ASSERT_TRUE(platform::testing::take_child(child.pid));
+    const auto the_file = [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); };
+    bool held = platform::testing::stop_at_write(child.pid, the_file);
+    if (held) kill(child.pid, SIGUSR1);
+    held = held && platform::testing::stop_at_write(child.pid, the_file);
+    if (held) kill(child.pid, SIGUSR1);
+    platform::testing::let_go(child.pid);
+    const platform::testing::ChildRun r = platform::testing::finish_child(child);
+    ASSERT_TRUE(held) << "not held at each write: " << r.output;
+    EXPECT_EQ(r.code, 0) << r.output;
+    const std::string ended = "a signal (SIGUSR1) ended the write";
+    EXPECT_EQ(r.out, ended + " | " + (old ? "0 bytes" : "no file") + " | " + ended + " | handled 2");
+    if (old) {
+      EXPECT_EQ(contents(f).size(), 0U);
+    } else {
+      EXPECT_FALSE(fs::exists(f));
     }
   }
 }

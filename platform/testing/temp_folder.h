@@ -14,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/files/files.h"
+#include "platform/files/read_file.h"
 
 namespace platform::testing {
 

@@ -5,7 +5,8 @@
 #include <cerrno>
 
 #include "platform/core/command_line.h"
-#include "platform/files/files.h"
+#include "platform/files/read_file.h"
+#include "platform/files/replace_file.h"
 #include "platform/headless/headless.h"
 #include "tools/programs/programs.h"
 #include "tools/replay/replay.h"

@@ -23,7 +23,7 @@
 #include "platform/core/command_line.h"
 #include "platform/testing/child_process.h"
 #include "platform/files/ending_signals.h"
-#include "platform/files/files.h"
+#include "platform/files/replace_file.h"
 #include "platform/testing/hang_guard.h"
 #include "platform/testing/small_disk.h"
 #include "platform/testing/stopped_write.h"

@@ -7,7 +7,9 @@
 #include <map>
 
 #include "platform/core/command_line.h"
-#include "platform/files/files.h"
+#include "platform/files/read_file.h"
+#include "platform/files/replace_file.h"
+#include "platform/files/same_file.h"
 #include "tools/programs/programs.h"
 #include "tools/replay/replay.h"
 

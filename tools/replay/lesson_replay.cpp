@@ -21,11 +21,12 @@
 //      printed, the stream's one line said
 // Each failure is one line on stderr naming the bad value, and for a file the system's reason.
 // The log and the picture are written as the shell's `>` writes a file (platform::write_output:
-// /dev/stdout after `>>` is appended to); one that could not be written whole, or whose
+// /dev/stdout after `>>` is appended to); one named that could not be written whole, or whose
 // writing a signal ended (one of platform::ending_signals, the run then ending by it), leaves
 // no file, or an empty one where a file was, unless it cannot know that no other writer has
-// written to it since (its line then says so). The run keeps only what it writes: no log
-// without --log, nothing to paint without --png.
+// written to it since (its line then says so). A stream it was handed keeps what reached it,
+// its line counting the bytes. The run keeps only what it writes: no log without --log,
+// nothing to paint without --png.
 #include <cstddef>
 #include <cstdio>
 #include <map>
@@ -36,7 +37,10 @@
 
 #include "platform/core/command_line.h"
 #include "platform/core/out_of_memory.h"
-#include "platform/files/files.h"
+#include "platform/files/ending_signals.h"
+#include "platform/files/output_file.h"
+#include "platform/files/same_file.h"
+#include "platform/files/where_names_lead.h"
 #include "platform/core/fonts.h"
 #include "platform/core/stream_writes.h"
 #include "tools/programs/programs.h"

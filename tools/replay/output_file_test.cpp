@@ -7,6 +7,11 @@
 // it writes, and one that runs out of memory says so in one line. Most runs go through
 // /bin/sh, which sets up the redirections and limits.
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/kcmp.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +23,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -26,8 +32,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/write_all.h"
 #include "platform/testing/case_folding_disk.h"
 #include "platform/testing/hang_guard.h"
+#include "platform/testing/reached_the_stream.h"
 #include "platform/testing/sanitizer.h"
 #include "platform/testing/small_disk.h"
 #include "platform/testing/stopped_write.h"
@@ -38,6 +46,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::testing::ChildRun;
+using platform::testing::reached_the_stream;
 
 const std::string kKeys = "1\\n";  // the first unit's sub-menu
 
@@ -56,6 +65,22 @@ std::string parting(const std::string& actual, const std::string& expected) {
       std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end()).first - actual.begin());
   return "sizes " + std::to_string(actual.size()) + " and " + std::to_string(expected.size()) + ", parting at byte " +
          std::to_string(at) + ": actual \"" + actual.substr(at, 80) + "\", expected \"" + expected.substr(at, 80) + "\"";
+}
+
+// Sets a seccomp filter on this process and what it runs that refuses kcmp(2) with EPERM,
+// as a container runtime's rules commonly do; whether kcmp is then refused.
+bool refuse_kcmp() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_kcmp, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+    return false;
+  const pid_t self = getpid();
+  return syscall(SYS_kcmp, self, self, KCMP_FILE, 1, 1) < 0 && errno == EPERM;
 }
 
 // Runs `script` in /bin/sh with lesson-replay as $0, then `args` as $1...
@@ -144,6 +169,15 @@ std::string many_keys() {
   return keys;
 }
 
+// The log of many_keys(), written to a plain file.
+std::string many_keys_log() {
+  const Folder folder;
+  const ChildRun r = platform::testing::run_child(
+      {LESSON_REPLAY, "pelimar", "--keys", many_keys(), "--log", (folder.path() / "many.log").string()}, {});
+  EXPECT_EQ(r.code, 0) << r.output;
+  return contents(folder.path() / "many.log");
+}
+
 // The file systems on images of the disks here: ext4 keeps fine times; ext2, ext3 and ext4
 // with small inodes whole seconds, too coarse to show each write. A run's bytes are taken back
 // on each all the same.
@@ -156,11 +190,13 @@ constexpr std::pair<platform::testing::SmallDisk::Kind, const char*> kImageDisks
 
 // A disk that fills while the run writes, or was full before: one line naming the system's
 // reason (and no other writer), exit 1, and no half file: no file where there was none, an
-// empty one where one was, a stream cut back to what it held and given nothing more. On a
-// tmpfs and on images of 4 MiB, the picture's left a little room there.
+// empty one where one was. A stream the run was handed is left as it is, given nothing more,
+// its line counting the run's bytes that reached it. On a tmpfs and on images of 4 MiB, the
+// picture's left a little room there.
 TEST(OutputFile, ADiskThatFillsIsOneLineAndNoHalfFile) {
   using platform::testing::SmallDisk;
   const std::string keys = many_keys();
+  const std::string log = many_keys_log();
   const char* const named = R"(exec "$0" pelimar --keys "$1" "$2" "$3")";
   const char* const appended = R"(exec "$0" pelimar --keys "$1" "$2" /dev/stdout >> "$3")";
   struct Case {
@@ -207,22 +243,31 @@ TEST(OutputFile, ADiskThatFillsIsOneLineAndNoHalfFile) {
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.signal, 0) << r.output;
     EXPECT_EQ(r.code, 1) << r.output;
-    EXPECT_EQ(r.err, "lesson-replay: cannot write '" + (to_stdout ? std::string("/dev/stdout") : out.string()) +
-                         "': No space left on device\n");
-    EXPECT_EQ(r.out, to_stdout ? "" : "state=waiting\n");
-    if (c.after) {
-      EXPECT_EQ(parting(contents(out), *c.after), "");
+    const std::string now = contents(out);
+    if (to_stdout) {  // what it held, then the head of the log or picture: as many bytes as the line says
+      const std::string whole = c.option == std::string("--log") ? log : "\x89PNG";
+      EXPECT_TRUE(now.starts_with(*c.after)) << now.substr(0, 80);
+      EXPECT_EQ(parting(now.substr(c.after->size(), whole.size()), whole.substr(0, now.size() - c.after->size())), "");
+      EXPECT_EQ(r.err, "lesson-replay: cannot write '/dev/stdout': No space left on device" +
+                           reached_the_stream(now.size() - c.after->size()) + "\n");
+    } else {
+      EXPECT_EQ(r.err, "lesson-replay: cannot write '" + out.string() + "': No space left on device\n");
+      if (c.after) {
+        EXPECT_EQ(parting(now, *c.after), "");
+      }
     }
+    EXPECT_EQ(r.out, to_stdout ? "" : "state=waiting\n");
     EXPECT_EQ(disk.names(), c.after ? std::vector<std::string>{"out"} : std::vector<std::string>{});
   }
 }
 
 // Another process writing to the file the run writes its log to, while the run writes it, on
-// a disk that then fills: every byte the other wrote is kept, and the run's line says the file
-// was left, and why. The other opens the file itself, which no lease of the run's lets pass
-// unseen: it appends to a stream the run appends to, or writes over the run's first bytes
-// without changing the file's size, on each disk whatever its times. The run is held at its
-// second write of the log while the other writes.
+// a disk that then fills: every byte the other wrote is kept. The other opens the file itself,
+// which no lease of the run's lets pass unseen: it writes over the run's first bytes without
+// changing the file's size, on each disk whatever its times, and the run's line says the file
+// was left, and why. The run is held at its second write of the log while the other writes. A
+// stream the run was handed is never cut back: the other appends to it, or writes at the place
+// the run's bytes are to go, as the run starts its write, and the line counts the run's bytes.
 TEST(OutputFile, AnotherProcesssBytesOnADiskThatFillsAreKept) {
   using platform::testing::SmallDisk;
   const platform::testing::HangGuard guard("lesson-replay held while another process writes to its log");
@@ -238,18 +283,17 @@ TEST(OutputFile, AnotherProcesssBytesOnADiskThatFillsAreKept) {
     const bool wrote = fd >= 0 && pwrite(fd, "OTHER!!\n", 8, 8) == 8;
     return close(fd) == 0 && wrote;
   };
-  const std::string written = " (left as it is: another writer has written to it)";
   const std::string opened = " (left as it is: another process opened it during the write)";
   struct Case {
     const char* what;
     bool stream;                       // the log appended to stdout; else named, as a new or old file
     std::optional<std::string> old;    // the file there before, if any
     bool (*other)(const fs::path&);
-    const std::string& left;
+    const std::string& left;  // for a named file
   };
   const Case cases[] = {
-      {"a stream, another appending", true, "EARLIER\n", +append, written},
-      {"a stream, another writing over it", true, "EARLIER\n", +write_over, opened},
+      {"a stream, another appending", true, "EARLIER\n", +append, opened},
+      {"a stream, another writing where the run's bytes go", true, "EARLIER\n", +write_over, opened},
       {"a new file, another writing over it", false, std::nullopt, +write_over, opened},
       {"an old file, another writing over it", false, "an earlier file\n", +write_over, opened},
   };
@@ -279,33 +323,67 @@ TEST(OutputFile, AnotherProcesssBytesOnADiskThatFillsAreKept) {
       });
       ASSERT_TRUE(platform::testing::take_child(child.pid));
       const bool held = platform::testing::stop_at_write(
-          child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); }, 2);
+          child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); },
+          c.stream ? 1 : 2);
       const bool wrote = held && platform::testing::write_as_another_process(child.pid, f, [&] { return c.other(f); });
       platform::testing::let_go(child.pid);
       const ChildRun r = platform::testing::finish_child(child);
-      ASSERT_TRUE(held) << "no second write to the log: " << r.output;
+      ASSERT_TRUE(held) << "no write of the log to hold: " << r.output;
       EXPECT_TRUE(wrote);
       EXPECT_EQ(r.signal, 0) << r.output;
       EXPECT_EQ(r.code, 1) << r.output;
-      EXPECT_EQ(r.err, "lesson-replay: cannot write '" + log + "': No space left on device" + c.left + "\n");
       const std::string now = contents(f);
-      if (c.stream) {
-        EXPECT_TRUE(now.starts_with("EARLIER\n")) << now.substr(0, 80);
-      }
-      if (c.other == +append) {
-        EXPECT_NE(now.find("LATER\n"), std::string::npos);
+      const std::string others = c.other == +append ? "LATER\n" : "OTHER!!\n";
+      if (c.stream) {  // what it held, the other's bytes, then the run's
+        EXPECT_EQ(now.substr(0, 8 + others.size()), "EARLIER\n" + others);
+        EXPECT_TRUE(now.substr(8 + others.size()).starts_with("fill ")) << now.substr(0, 80);
+        EXPECT_EQ(r.err, "lesson-replay: cannot write '/dev/stdout': No space left on device" +
+                             reached_the_stream(now.size() - 8 - others.size()) + "\n");
       } else {
-        EXPECT_EQ(now.substr(8, 8), "OTHER!!\n");
+        EXPECT_EQ(now.substr(8, 8), others);
+        EXPECT_EQ(r.err, "lesson-replay: cannot write '" + log + "': No space left on device" + c.left + "\n");
       }
     }
   }
 }
 
+// A stream on a disk that fills, on a tmpfs and on ext4, written where the system refuses to
+// compare opens (kcmp, which container runtimes' seccomp rules commonly refuse) as where it
+// does not: the stream is left as it is either way, its line counting the run's bytes; the run
+// looks at no other process to tell.
+TEST(OutputFile, AStreamOnADiskThatFillsIsLeftAndCountedWhereOpensCannotBeCompared) {
+  using platform::testing::SmallDisk;
+  const std::string keys = many_keys();
+  for (const SmallDisk::Kind kind : {SmallDisk::Kind::tmpfs, SmallDisk::Kind::ext4}) {
+    for (const bool refused : {false, true}) {
+      SCOPED_TRACE(std::string(kind == SmallDisk::Kind::tmpfs ? "a tmpfs" : "ext4") +
+                   (refused ? ", kcmp refused" : ""));
+      const SmallDisk disk(kind, 1024);
+      if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
+      const fs::path f = disk.path() / "all.log";
+      std::ofstream(f) << "EARLIER\n";
+      const platform::testing::Child child = platform::testing::start_in_child([&] {
+        if (refused && !refuse_kcmp()) return 125;
+        execl("/bin/sh", "/bin/sh", "-c", R"(exec "$0" pelimar --keys "$1" --log /dev/stdout >> "$2")", LESSON_REPLAY,
+              keys.c_str(), f.c_str(), nullptr);
+        return 127;
+      });
+      const ChildRun r = platform::testing::finish_child(child);
+      ASSERT_FALSE(r.hung) << r.output;
+      ASSERT_NE(r.code, 125) << "no seccomp filter could be set";
+      EXPECT_EQ(r.code, 1) << r.output;
+      const std::string now = contents(f);
+      EXPECT_TRUE(now.starts_with("EARLIER\nfill ")) << now.substr(0, 80);
+      EXPECT_EQ(r.err, "lesson-replay: cannot write '/dev/stdout': No space left on device" +
+                           reached_the_stream(now.size() - 8) + "\n");
+    }
+  }
+}
+
 // A second appender whose open of the stream came before the run, appending a numbered line
-// every 0.2 ms all through it, on a disk that fills at one of several sizes: no lease can be
-// had, so the run leaves the stream as it is, saying why (or that another has written to it,
-// where its lines are seen first), and not one of the lines the other wrote is lost, wherever
-// they fell among the run's bytes.
+// every 0.2 ms all through it, on a disk that fills at one of several sizes: the run leaves the
+// stream as it is, its line counting the run's bytes (all that the appender did not write), and
+// not one of the lines the other wrote is lost, wherever they fell among the run's bytes.
 TEST(OutputFile, AnAppenderOpenBeforeTheRunLosesNoLine) {
   using platform::testing::SmallDisk;
   const platform::testing::HangGuard guard("lesson-replay writing beside another appender");
@@ -321,18 +399,22 @@ TEST(OutputFile, AnAppenderOpenBeforeTheRunLosesNoLine) {
     ASSERT_EQ(pipe(stop), 0);
     const int appending = open(f.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     ASSERT_GE(appending, 0);
-    // The appender: each line it wrote whole is named on its stdout, until `stop` closes.
+    // The appender: until `stop` closes, appends; then names on its stdout how many bytes it
+    // wrote in all, on a line of its own, and each line it wrote whole.
     platform::testing::Child appender = platform::testing::start_in_child([&] {
       close(stop[1]);
       std::string kept;
+      std::size_t bytes = 0;
       for (int n = 0;; ++n) {
         pollfd p{stop[0], POLLIN, 0};
         if (poll(&p, 1, 0) != 0) break;
         const std::string line = "other " + std::to_string(n) + "\n";
-        if (write(appending, line.data(), line.size()) == static_cast<ssize_t>(line.size())) kept += line;
+        const ssize_t wrote = write(appending, line.data(), line.size());
+        if (wrote == static_cast<ssize_t>(line.size())) kept += line;
+        bytes += static_cast<std::size_t>(std::max<ssize_t>(wrote, 0));
         usleep(200);
       }
-      return platform::write_all(1, kept) ? 0 : 1;
+      return platform::write_all(1, std::to_string(bytes) + "\n" + kept) ? 0 : 1;
     });
     close(stop[0]);
     close(appending);
@@ -341,16 +423,16 @@ TEST(OutputFile, AnAppenderOpenBeforeTheRunLosesNoLine) {
     const ChildRun other = platform::testing::finish_child(appender);
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.code, 1) << r.output;
-    // Its lines among the run's show first where they land between two of its writes.
-    const std::string left = "lesson-replay: cannot write '/dev/stdout': No space left on device (left as it is: ";
-    EXPECT_TRUE(r.err == left + "another process had it open when the write began)\n" ||
-                r.err == left + "another writer has written to it)\n")
-        << r.err;
     EXPECT_EQ(other.code, 0) << other.output;
+    const std::size_t others = std::stoul(other.out);
     const std::string now = contents(f);
     EXPECT_TRUE(now.starts_with("EARLIER\n")) << now.substr(0, 80);
+    ASSERT_GE(now.size(), 8 + others);
+    EXPECT_EQ(r.err, "lesson-replay: cannot write '/dev/stdout': No space left on device" +
+                         reached_the_stream(now.size() - 8 - others) + "\n");
     std::size_t at = 0, lines = 0;
-    for (std::size_t from = 0, end; (end = other.out.find('\n', from)) != std::string::npos; from = end + 1, ++lines) {
+    for (std::size_t from = other.out.find('\n') + 1, end; (end = other.out.find('\n', from)) != std::string::npos;
+         from = end + 1, ++lines) {
       const std::string line = other.out.substr(from, end + 1 - from);
       at = now.find(line, at);
       ASSERT_NE(at, std::string::npos) << "lost: " << line;
@@ -362,7 +444,7 @@ TEST(OutputFile, AnAppenderOpenBeforeTheRunLosesNoLine) {
 // A run's lease keeps no other open of its file waiting once the run has ended or stopped.
 // Killed (SIGKILL) while it writes its log, it leaves no lease: not on a file of its own open,
 // nor on a stream it shares with another process (here the test, which holds the open it hands
-// on, as a shell's `exec 3>>f` does): it takes none there. Stopped by Ctrl-Z (SIGTSTP) in its
+// on, as a shell's `exec 3>>f` does): it takes none on a stream. Stopped by Ctrl-Z (SIGTSTP) in its
 // write, it has given its lease up, and goes on when continued. Each time an open that would
 // wait for a lease is made at once.
 TEST(OutputFile, NoLeaseOutlivesAKilledOrStoppedRun) {
@@ -450,8 +532,8 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
   struct Case {
     const char* script;  // $1 the keys, $2 a folder holding "x"
     bool refused;
-    const char* log = "";  // where not refused: the files then written
-    const char* png = "";
+    std::string log = "";  // where not refused: the files then written
+    std::string png = "";
   } cases[] = {
       {R"("$0" pelimar --keys "$1" --log "$2/x" --png "$2/x")", true},
       {R"("$0" pelimar --keys "$1" --log "$2/x" --png "$2/./../${2##*/}/x")", true},
@@ -469,6 +551,11 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
       {R"("$0" pelimar --keys "$1" --log "$2/X" --png "$2/x")", false, "X", "x"},
       {R"("$0" pelimar --keys "$1" --log "$2/OUT.LOG" --png "$2/out.log")", false, "OUT.LOG", "out.log"},
       {R"(mkdir "$2/a" "$2/A" && "$0" pelimar --keys "$1" --log "$2/a/n" --png "$2/A/n")", false, "a/n", "A/n"},
+      // names too long to ask the folder with: two names, whatever their length
+      {R"(x=$(printf '%0250d' 0 | tr 0 x) && "$0" pelimar --keys "$1" --log "$2/$x.log" --png "$2/short.png")", false,
+       std::string(250, 'x') + ".log", "short.png"},
+      {R"(x=$(printf '%0250d' 0 | tr 0 x) && "$0" pelimar --keys "$1" --log "$2/$x.log" --png "$2/$x.png")", false,
+       std::string(250, 'x') + ".log", std::string(250, 'x') + ".png"},
   };
   const std::string log = plain_log();
   for (const Case& c : cases) {
@@ -678,12 +765,13 @@ TEST(OutputFile, NamesInOtherCaseOnAFolderThatFoldsCaseAreOneFile) {
 }
 
 // A run ended by a signal while it writes its log takes the log back as a failed write does
-// (no file where there was none, an empty one where one was, a stream cut back to where the
-// log began) and ends by that signal, for signals that end a program by default and can be
+// (no file where there was none, an empty one where one was; a stream it was handed keeps the
+// write it made) and ends by that signal, for signals that end a program by default and can be
 // caught (platform::ending_signals; SIGSEGV sent, not a fault of its own). The run is held at
 // its write of the log (ptrace) while the signal is sent.
 TEST(OutputFile, ARunEndedByASignalWhileWritingLeavesNoHalfFile) {
   const platform::testing::HangGuard guard("lesson-replay signalled while it writes its log");
+  const std::string log = plain_log();
   struct Case {
     int sig;
     std::optional<std::string> old;    // the file there before, if any
@@ -694,7 +782,7 @@ TEST(OutputFile, ARunEndedByASignalWhileWritingLeavesNoHalfFile) {
       {SIGHUP, std::nullopt, false, std::nullopt},   {SIGQUIT, std::nullopt, false, std::nullopt},
       {SIGSEGV, std::nullopt, false, std::nullopt},  {SIGALRM, std::nullopt, false, std::nullopt},
       {SIGUSR1, std::nullopt, false, std::nullopt},  {SIGRTMIN + 2, std::nullopt, false, std::nullopt},
-      {SIGTERM, "old\n", false, ""},                 {SIGTERM, "EARLIER\n", true, "EARLIER\n"},
+      {SIGTERM, "old\n", false, ""},                 {SIGTERM, "EARLIER\n", true, "EARLIER\n" + log},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(strsignal(c.sig)) + (c.old ? " over a file" : "") + (c.to_stdout ? " (a stream)" : ""));

@@ -233,9 +233,11 @@ TEST(LessonReplay, AReaderOfStdoutThatHasGoneIsOneLineAndExit1) {
   } cases[] = {
       {{"pelimar", "--keys", "1\\n", "--log", log, "--png", png}, gone},
       {{"pelimar", "--keys", "1\\n", "--log", "/dev/stdout"},
-       "lesson-replay: cannot write '/dev/stdout': " + std::string(std::strerror(EPIPE)) + "\n"},
+       "lesson-replay: cannot write '/dev/stdout': " + std::string(std::strerror(EPIPE)) +
+           " (none of it reached the stream)\n"},
       {{"pelimar", "--keys", "1\\n", "--png", "/dev/stdout", "--log", log},
-       "lesson-replay: cannot write '/dev/stdout': " + std::string(std::strerror(EPIPE)) + "\n"},
+       "lesson-replay: cannot write '/dev/stdout': " + std::string(std::strerror(EPIPE)) +
+           " (none of it reached the stream)\n"},
       {{"--help"}, "lesson-replay: cannot write the usage: " + std::string(std::strerror(EPIPE)) + "\n"},
   };
   for (const Case& c : cases) {
