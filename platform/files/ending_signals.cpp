@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include "platform/files/signal_take_back.h"
@@ -29,16 +30,22 @@ bool fault(int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGILL ||
 // The ending signals' handler: takes back the writes under way, then does what the signal did
 // before.
 void take_back_and_end(int sig, siginfo_t* info, void* context) {
+  struct ErrnoKept {  // for the code the signal came into, should the process go on
+    const int error = errno;
+    ~ErrnoKept() { errno = error; }
+  } kept;
+  const bool found_fault = info && info->si_code > 0 && fault(sig);
+  if (!found_fault && sent_on_to_writer(sig)) return;
   take_back_record_on_signal();
   take_back_output_on_signal(sig);
   struct sigaction& before = ending_before[sig];
   // A fault the kernel found comes again, with what it found, to what handled it before.
-  if (info && info->si_code > 0 && fault(sig)) {
+  if (found_fault) {
     ::sigaction(sig, &before, nullptr);
     return;
   }
   // The default ends the process: raised again, it is delivered as this handler returns.
-  if (!(before.sa_flags & SA_SIGINFO) && before.sa_handler == SIG_DFL) {
+  if (before.sa_handler == SIG_DFL) {
     ::sigaction(sig, &before, nullptr);
     ::raise(sig);
     return;

@@ -13,6 +13,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/testing/case_folding_disk.h"
@@ -786,6 +788,51 @@ TEST(WriteOutput, AWriteStoppedMeanwhileIsLeftAsItIs) {
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(r.out, "File too large (left as it is: the write was stopped meanwhile)");
   EXPECT_EQ(contents(f), std::string(kLimit, 'x'));
+}
+
+// An ending signal handled on another thread than the one writing (a program's other threads,
+// SDL's, take a signal the writer holds back while it writes a piece) is sent on to the
+// writer, which takes its write back between two of its writes: never under a write that goes
+// on past the cut, so that a file it opened is left empty, whatever handler was there before.
+// The writer, the child's main thread, is held at its write while the signal is sent to the
+// child's other thread, which says when its handler has returned.
+TEST(WriteOutput, ASignalOnAnotherThreadTakesTheWriteBackOnTheWritersOwn) {
+  const platform::testing::HangGuard guard("a write held while another thread takes a signal");
+  const Folder folder;
+  const fs::path f = folder.path() / "f";
+  make(f, "old\n");
+  int handled[2];
+  ASSERT_EQ(pipe(handled), 0);
+  const platform::testing::Child child = platform::testing::start_in_child([&] {
+    const int result_fd = dup(1);
+    signal(SIGUSR1, [](int) {});  // a handler of the caller's that returns
+    platform::keep_started_descriptors();
+    platform::take_back_writes_on_signals();
+    std::thread([&] {
+      for (;;) {
+        pause();  // until a handler has run on this thread
+        (void)!write(handled[1], "h", 1);
+      }
+    }).detach();
+    if (!platform::testing::let_parent_trace()) return 125;
+    const std::string why = platform::write_output(f.string(), std::string(4 << 20, 'x'));
+    return platform::write_all(result_fd, why + " | " + std::to_string(fs::file_size(f)) + " bytes") ? 0 : 1;
+  });
+  close(handled[1]);
+  ASSERT_TRUE(platform::testing::take_child(child.pid));
+  const bool held = platform::testing::stop_at_write(
+      child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); });
+  pid_t other = 0;
+  for (const auto& e : fs::directory_iterator("/proc/" + std::to_string(child.pid) + "/task"))
+    if (const pid_t tid = std::stoi(e.path().filename().string()); tid != child.pid) other = tid;
+  char h = 0;
+  const bool sent = held && other != 0 && syscall(SYS_tgkill, child.pid, other, SIGUSR1) == 0 && read(handled[0], &h, 1) == 1;
+  platform::testing::let_go(child.pid);
+  const platform::testing::ChildRun r = platform::testing::finish_child(child);
+  close(handled[0]);
+  ASSERT_TRUE(held) << "no write to the file: " << r.output;
+  ASSERT_TRUE(sent) << "no signal handled on the other thread";
+  EXPECT_EQ(r.out, "a signal (SIGUSR1) ended the write | 0 bytes");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <limits.h>
 #include <string.h>  // sigabbrev_np
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,6 +73,7 @@ enum class Opened { made, emptied };
 // Changed only with the ending signals held, so that a handler finds it whole.
 struct WriteUnderWay {
   int fd = -1;
+  pid_t writer = 0;  // the thread writing it
   char made[PATH_MAX] = {};  // the name of the file the write made, removed when taken back; "" if it emptied one
   bool bytes_before = false;  // bytes were in it when the lease began: another's
   WriteLease lease;
@@ -132,6 +134,7 @@ std::string write_named_file(const std::string& path, const std::string& target,
 // be held.
 void begin(int fd, Opened opened, const std::string& name) {
   under_way.fd = fd;
+  under_way.writer = static_cast<pid_t>(::syscall(SYS_gettid));
   under_way.made[0] = '\0';
   if (opened == Opened::made && name.size() < sizeof under_way.made)
     std::copy_n(name.c_str(), name.size() + 1, under_way.made);
@@ -245,6 +248,11 @@ std::string unless_ended(std::string why) {
 }
 
 }  // namespace
+
+bool sent_on_to_writer(int sig) {
+  if (!under_way.pending || under_way.writer == static_cast<pid_t>(::syscall(SYS_gettid))) return false;
+  return ::syscall(SYS_tgkill, ::getpid(), under_way.writer, sig) == 0;
+}
 
 void take_back_output_on_signal(int sig) {
   if (!under_way.pending) return;

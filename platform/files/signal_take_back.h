@@ -5,6 +5,11 @@
 
 namespace platform {
 
+// Whether write_output is writing a file by its name on another thread than the calling one:
+// `sig` is then sent on to that thread, held there until its piece is written, so that the
+// write is taken back where none of its writes is under way (output_file.cpp).
+bool sent_on_to_writer(int sig);
+
 // Takes back the file write_output is writing by its name, if any, and notes that `sig` ended
 // that write (output_file.cpp).
 void take_back_output_on_signal(int sig);
