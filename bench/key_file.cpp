@@ -134,7 +134,8 @@ void KeyFile::refill() {
   }
   std::size_t cut = drained() || ends_at_nul() ? text_.size() : last_cut(text_);
   if (cut == 0) cut = text_.size();  // nothing but an escape or bytes that are no character
-  const platform::DecodedKeys piece = platform::decode_keys(std::string_view(text_).substr(0, cut), decoded_ + 1);
+  const platform::DecodedKeys piece = platform::decode_keys(
+      std::string_view(text_).substr(0, cut), [this](std::size_t i) { return "byte " + std::to_string(decoded_ + i + 1); });
   refused_ = piece.refused;
   keys_ = platform::KeyScript(piece.keys);
   decoded_ += cut;
