@@ -153,17 +153,23 @@ void KeyFile::refill() {
       if (blanks_due_ == 0 && !after_blanks_) break;
       continue;
     }
-    const FilePlace p = place_of(b);
-    if (cr_held_) {
+    if (cr_held_ && b != '\n') {  // the CR held is a key
       cr_held_ = false;
-      if (b == '\n') continue;  // CR LF: one line end
       take('\r', cr_place_);
+      if (after_blanks_) {  // after blanks held, which go into text_ before it: b is read again
+        --at_;
+        --read_;
+        continue;
+      }
     }
+    const FilePlace p = place_of(b);
     if (b == '\r') {
       cr_held_ = true;
       cr_place_ = p;
     } else if (b != '\n') {
       take(static_cast<char>(b), p);
+    } else {
+      cr_held_ = false;  // a line end, LF or CR LF
     }
   }
   std::size_t cut = drained() || ends_at_nul() ? text_.size() : last_cut(text_);

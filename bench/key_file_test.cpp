@@ -49,6 +49,7 @@ TEST(KeyFile, LineEndsAndTheLastBlanksAreNoKeys) {
       {"1\\n\n2\\n\n", "1\\n2\\n"},
       {"1 \r\n 2  \n \r\n  ", "1  2"},
       {"1\r2\r", "1\\n2\\n"},      // a CR with no LF after it is the key Enter
+      {"1 \r2 \r", "1 \\n2 \\n"},  // and blanks before it are keys
       {"\r\n\n  \r\n", ""},
   };
   for (const Case& c : cases) {
@@ -100,6 +101,7 @@ TEST(KeyFile, RefusesNamingWhereTheFileHoldsTheByte) {
       {"1\\n\r\n2\\q\r\n", "'\\\\q' at byte 7 (line 2, column 2) is not an escape" + escapes},
       // a lone CR is a key, on its line
       {"1\r2\r\n\r3\xFF", "'\\xFF' at byte 8 (line 2, column 3) is not UTF-8"},
+      {"1 \r\\q", "'\\\\q' at byte 4 (line 1, column 4) is not an escape" + escapes},
       // blanks held over line ends, then keys
       {"1 \n \r\n  \\q", "'\\\\q' at byte 9 (line 3, column 3) is not an escape" + escapes},
       {"1\\n\n2\\  \n ", "'\\\\' at byte 6 (line 2, column 2) has no escape after it" + escapes},
