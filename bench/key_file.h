@@ -19,8 +19,8 @@
 namespace bench {
 
 // How far a line of a key file has been read: the column its next character takes, and how
-// many more bytes the UTF-8 character begun before it still takes. A byte that is part of no
-// whole character on the line takes a column of its own.
+// many more bytes the UTF-8 character begun before it still takes. A byte that no whole
+// character on the line holds takes a column of its own.
 struct LineRead {
   std::uint64_t next = 1;
   int owed = 0;
