@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -48,6 +49,7 @@ TEST(KeyFile, LineEndsAndTheLastBlanksAreNoKeys) {
       {"1\\n\n2\\n\n", "1\\n2\\n"},
       {"1 \r\n 2  \n \r\n  ", "1  2"},
       {"1\r2\r", "1\\n2\\n"},      // a CR with no LF after it is the key Enter
+      {"1 \r2 \r", "1 \\n2 \\n"},  // and blanks before it are keys
       {"\r\n\n  \r\n", ""},
   };
   for (const Case& c : cases) {
@@ -67,6 +69,10 @@ TEST(KeyFile, ReadInPiecesGivesTheKeysOfTheWholeText) {
   std::string lines;
   for (std::size_t i = 0; i < text.size(); i += 1000) lines += text.substr(i, 1000) + "\r\n";
   EXPECT_EQ(keys_of_file(lines), keys_of_script(text));
+  // and with a line end after every byte, more than a piece holds the places of
+  std::string short_lines;
+  for (const char c : text) (short_lines += c) += '\n';
+  EXPECT_EQ(keys_of_file(short_lines), keys_of_script(text));
   // a four-byte character cut after each of its first three bytes by the first piece's edge
   for (std::size_t held = 1; held <= 3; ++held) {
     const std::string cut = std::string(bench::KeyFile::kPiece - held, 'a') + "\xF0\x9F\x98\x80" + "b";
@@ -74,20 +80,56 @@ TEST(KeyFile, ReadInPiecesGivesTheKeysOfTheWholeText) {
   }
 }
 
-TEST(KeyFile, RefusesWhatTheScriptRefusesCountingBytesPastEveryPiece) {
-  using namespace std::string_literals;
-  // What is refused in the file's third piece, after line ends that the count leaves out: a
-  // bad escape, a NUL with keys after it.
-  const std::string text = std::string(2 * bench::KeyFile::kPiece + 9, 'a');
-  for (const std::string& refused : {"\\q"s, "\0b\\n"s}) {
-    SCOPED_TRACE(platform::quoted(refused));
+// A refusal is worded as the script's, with the byte named where the file holds it: counted
+// in the whole file, line ends and blanks too, with its line and its column in characters.
+TEST(KeyFile, RefusesNamingWhereTheFileHoldsTheByte) {
+  using namespace std::string_literals;  // the NUL bytes kept in the strings
+  const std::string escapes = " (escapes: \\n or \\r Enter, \\b Backspace, \\f Delete, \\\\ a backslash)";
+  const std::size_t piece = bench::KeyFile::kPiece;
+  const auto repeat = [](const std::string& s, std::size_t n) {
+    std::string r;
+    while (n-- > 0) r += s;
+    return r;
+  };
+  const std::string long_lines = repeat(std::string(999, 'a') + "\r\n", 70);  // more than a piece of text
+  const std::string long_text = std::string(2 * piece + 9, 'a');
+  const std::string third_piece = long_text.substr(0, 10) + "\r\n" + long_text.substr(10);
+  struct Case {
+    std::string file, refused;
+  } cases[] = {
+      {"1\n1\n\n12\0"s + "34", "'\\x00' at byte 8 (line 4, column 3) is a NUL byte, not a key"},
+      {"1\\n\r\n2\\q\r\n", "'\\\\q' at byte 7 (line 2, column 2) is not an escape" + escapes},
+      // a lone CR is a key, on its line
+      {"1\r2\r\n\r3\xFF", "'\\xFF' at byte 8 (line 2, column 3) is not UTF-8"},
+      {"1 \r\\q", "'\\\\q' at byte 4 (line 1, column 4) is not an escape" + escapes},
+      // blanks held over line ends, then keys
+      {"1 \n \r\n  \\q", "'\\\\q' at byte 9 (line 3, column 3) is not an escape" + escapes},
+      {"1\\n\n2\\  \n ", "'\\\\' at byte 6 (line 2, column 2) has no escape after it" + escapes},
+      // an escape cut by a line end
+      {"1\\\r\nq", "'\\\\q' at byte 2 (line 1, column 2) is not an escape" + escapes},
+      {"二\nｱ二\\x", "'\\\\x' at byte 11 (line 2, column 3) is not an escape" + escapes},
+      // past the first piece, with the line ends before it
+      {long_lines + "bc\\q", "'\\\\q' at byte 70073 (line 71, column 3) is not an escape" + escapes},
+      {long_lines + "bc\xC3x", "'\\xC3' at byte 70073 (line 71, column 3) is not UTF-8"},
+      {third_piece + "\\q", "'\\\\q' at byte 131084 (line 2, column 131072) is not an escape" + escapes},
+      {third_piece + "\0b\\n"s, "'\\x00' at byte 131084 (line 2, column 131072) is a NUL byte, not a key"},
+      // a line over a piece's edge
+      {"二" + std::string(piece, 'a') + "\\q",
+       "'\\\\q' at byte " + std::to_string(piece + 4) + " (line 1, column " + std::to_string(piece + 2) +
+           ") is not an escape" + escapes},
+      // more short lines than a piece holds places of
+      {repeat("1\n", 100000) + "2\\q", "'\\\\q' at byte 200002 (line 100001, column 2) is not an escape" + escapes},
+      // more blanks held than a piece holds
+      {repeat("  \n", 40000) + "x\0"s, "'\\x00' at byte 120002 (line 40001, column 2) is a NUL byte, not a key"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(platform::quoted(c.file.substr(c.file.size() - std::min<std::size_t>(c.file.size(), 40))));
     const platform::testing::TempFolder folder("key-file");
-    bench::KeyFile file(folder.write("walk.keys", text.substr(0, 10) + "\r\n" + text.substr(10) + refused));
+    bench::KeyFile file(folder.write("walk.keys", c.file));
     while (file.next()) {
     }
     EXPECT_EQ(file.error(), "");
-    EXPECT_EQ(file.refused(), platform::decode_keys(text + refused).refused);
-    EXPECT_NE(file.refused(), "");
+    EXPECT_EQ(file.refused(), c.refused);
   }
 }
 
@@ -97,21 +139,21 @@ TEST(KeyFile, RefusesANulOnceReadWithoutWaitingForMore) {
   const platform::testing::HangGuard guard("a key file holding a NUL");
   int p[2];
   ASSERT_EQ(::pipe2(p, O_CLOEXEC), 0) << std::strerror(errno);
-  const std::string text("1\\n\0", 4);
+  const std::string text("1\r\n\\n\0", 6);
   EXPECT_EQ(::write(p[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
   struct Case {
     std::string path;
-    std::size_t at;  // the NUL's byte
+    std::string at;  // where the NUL lies
   } cases[] = {
-      {"/proc/self/fd/" + std::to_string(p[0]), 4},
-      {"/dev/zero", 1},
+      {"/proc/self/fd/" + std::to_string(p[0]), "byte 6 (line 2, column 3)"},
+      {"/dev/zero", "byte 1 (line 1, column 1)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     bench::KeyFile file(c.path);
     EXPECT_EQ(file.next(), std::nullopt);
     EXPECT_EQ(file.error(), "");
-    EXPECT_EQ(file.refused(), "'\\x00' at byte " + std::to_string(c.at) + " is a NUL byte, not a key");
+    EXPECT_EQ(file.refused(), "'\\x00' at " + c.at + " is a NUL byte, not a key");
   }
   EXPECT_EQ(::close(p[0]), 0);
   EXPECT_EQ(::close(p[1]), 0);

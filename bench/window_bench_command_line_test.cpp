@@ -25,9 +25,9 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
   const platform::testing::TempFolder folder("window-bench");
   const std::filesystem::path& dir = folder.path();
   const std::string missing = folder.file("no-such.keys");
-  // bytes counted without the line end: \q is the 5th
+  // the file's bytes counted, its line end too: \q is the 7th, on line 2
   const std::string refused = folder.write("refused.keys", "1\\n\r\n2\\q\n");
-  const std::string nul = folder.write("nul.keys", std::string("1\\n\r\n2") + '\0' + "3\n");  // the NUL 5th
+  const std::string nul = folder.write("nul.keys", std::string("1\\n\r\n2") + '\0' + "3\n");  // the NUL 7th
   const std::string escapes = " (escapes: \\n or \\r Enter, \\b Backspace, \\f Delete, \\\\ a backslash)\n";
   const std::string usage =
       " (usage: window_bench start [SINCE_NS] | walk KEYS_FILE | prompt KEYS SECONDS [--png FILE])\n";
@@ -65,9 +65,9 @@ TEST(WindowBenchCommandLine, RefusesEachBadOneInOneLineBeforeAnyWindow) {
       {{"start", "--help"}, "SINCE_NS '--help' is not a whole number of nanoseconds" + usage},
       {{"walk", missing}, "cannot read the key file '" + missing + "': " + std::strerror(ENOENT) + "\n"},
       {{"walk", dir.string()}, "cannot read the key file '" + dir.string() + "': " + std::strerror(EISDIR) + "\n"},
-      {{"walk", refused}, "the key file '" + refused + "': '\\\\q' at byte 5 is not an escape" + escapes},
-      {{"walk", nul}, "the key file '" + nul + "': '\\x00' at byte 5 is a NUL byte, not a key\n"},
-      {{"walk", "/dev/zero"}, "the key file '/dev/zero': '\\x00' at byte 1 is a NUL byte, not a key\n"},
+      {{"walk", refused}, "the key file '" + refused + "': '\\\\q' at byte 7 (line 2, column 2) is not an escape" + escapes},
+      {{"walk", nul}, "the key file '" + nul + "': '\\x00' at byte 7 (line 2, column 2) is a NUL byte, not a key\n"},
+      {{"walk", "/dev/zero"}, "the key file '/dev/zero': '\\x00' at byte 1 (line 1, column 1) is a NUL byte, not a key\n"},
       {{"prompt", "1\\", "1"}, "KEYS '1\\\\': '\\\\' at byte 2 has no escape after it" + escapes},
       {{"prompt", "\xff", "1"}, "KEYS '\\xFF': '\\xFF' at byte 1 is not UTF-8\n"},
   };

@@ -273,7 +273,8 @@ TEST_F(WindowBenchRun, ANulFromAPipeAfterItsFirstKeysCutsTheWalkShort) {
   EXPECT_EQ(r.code, 3);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "window_bench: the walk was cut short: the key file '" + fifo + "': '\\x00' at byte " +
-                       std::to_string(bytes.size()) + " is a NUL byte, not a key\n");
+                       std::to_string(bytes.size()) + " (line 1, column " + std::to_string(bytes.size() / 4 + 1) +
+                       ") is a NUL byte, not a key\n");
 }
 
 // Figures measured but not written are no figures: one line on stderr and 1, not 0, and never

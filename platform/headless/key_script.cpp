@@ -14,12 +14,12 @@ std::string KeyScript::next() {
   return k;
 }
 
-DecodedKeys decode_keys(std::string_view escaped, std::size_t first) {
+DecodedKeys decode_keys(std::string_view escaped, const RefusalPlace& place) {
   static constexpr const char* kEscapes = "(escapes: \\n or \\r Enter, \\b Backspace, \\f Delete, \\\\ a backslash)";
   DecodedKeys d;
   const auto refuse = [&](std::size_t at, std::size_t n, const std::string& what) {
     d.keys.clear();
-    d.refused = quoted(escaped.substr(at, n)) + " at byte " + std::to_string(at + first) + what;
+    d.refused = quoted(escaped.substr(at, n)) + " at " + (place ? place(at) : "byte " + std::to_string(at + 1)) + what;
     return d;
   };
   for (std::size_t i = 0; i < escaped.size();) {

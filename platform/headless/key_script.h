@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,13 +31,15 @@ class KeyScript {
 //   \b  Backspace (code 8)                 \f  Delete (code 12)
 //   \\  a backslash
 // Any other escape, a backslash with nothing after it, a byte that is no UTF-8 and a NUL byte
-// are refused: `refused` names the first of them, quoted, and its byte (counted from 1).
+// are refused: `refused` names the first of them, quoted, and where it lies: its byte (counted
+// from 1), or what `place` says.
 struct DecodedKeys {
   std::string keys;     // what the script types, when taken
   std::string refused;  // why it is not taken; empty when it is
 };
-// `first` is the number a refusal gives the first byte of `escaped` (a piece of a longer text
-// gives where it starts).
-DecodedKeys decode_keys(std::string_view escaped, std::size_t first = 1);
+// The words that say where the refused byte escaped[index] lies, as they follow "at " (a piece
+// of a file names the byte's place in the file).
+using RefusalPlace = std::function<std::string(std::size_t index)>;
+DecodedKeys decode_keys(std::string_view escaped, const RefusalPlace& place = {});
 
 }  // namespace platform
