@@ -9,24 +9,15 @@ namespace platform {
 
 // Whether two names lead to one file, the way write_output follows them: through links, hard
 // links, mount points and the descriptor names (/dev/stdout, /dev/fd/N, another process's
-// /proc/PID/fd/N, which leads to the pipe or socket itself), compared by device and inode (a
-// name where nothing is yet, by its folder's and its last name). Where those differ, and both
-// lead to a regular file or to nothing yet, in folders on one device, the folder is asked:
-// its rule of which names are one is its own (case on FAT, exFAT and a case-folding ext4
-// folder, which also normalises Unicode), and a file system served by a process of its own
-// (FUSE) may give each name of one file an inode number of its own. An empty file named '.',
-// six letters or digits, '.' and the first last name is made in the first folder, the name
-// made alike from the second last name looked up in the second, and the file removed at once,
-// the ending signals held. Where no such file can be made in either folder, the names decide:
-//   - names too long to make such a file with are two unless they are the same name in
-//     another case (Unicode's simple case folding), folders and all;
-//   - a folder the caller may not write, a full or read-only file system, and names the same
-//     but for case that are too long: a name there and a name not there are two files; two
-//     names not there are two where either folder takes no new file, else one; two names there
-//     are one unless each is in its folder's listing as it is spelled, and so is each folder
-//     along its path.
-// False when either leads nowhere it could be written, or is a character device (/dev/null, a
-// terminal), which keeps nothing for one output to write over.
+// /proc/PID/fd/N, which leads to the pipe or socket itself), or by their folder's own rule of
+// which names are one (case on FAT, exFAT and a case-folding ext4 folder, which also
+// normalises Unicode), which the folder itself is asked: an empty file is made beside the
+// first name and removed at once, the ending signals held. Where the folder cannot be asked (a
+// folder the caller may not write, a full or read-only disk, names too long to ask with), what
+// is there decides, as held_as_one in same_file.cpp sets out; names too long to ask with are
+// two unless they are the same name in another case (Unicode's simple case folding), folders
+// and all. False when either leads nowhere it could be written, or is a character device
+// (/dev/null, a terminal), which keeps nothing for one output to write over.
 bool name_one_file(const std::string& a, const std::string& b);
 
 // The standard stream ("standard output" or "standard error") whose file `path` leads to by
