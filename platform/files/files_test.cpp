@@ -797,7 +797,6 @@ TEST(WriteOutput, AWriteStoppedMeanwhileIsLeftAsItIs) {
 // The writer, the child's main thread, is held at its write while the signal is sent to the
 // child's other thread, which says when its handler has returned.
 TEST(WriteOutput, ASignalOnAnotherThreadTakesTheWriteBackOnTheWritersOwn) {
-  const platform::testing::HangGuard guard("a write held while another thread takes a signal");
   const Folder folder;
   const fs::path f = folder.path() / "f";
   make(f, "old\n");
@@ -808,25 +807,37 @@ TEST(WriteOutput, ASignalOnAnotherThreadTakesTheWriteBackOnTheWritersOwn) {
     signal(SIGUSR1, [](int) {});  // a handler of the caller's that returns
     platform::keep_started_descriptors();
     platform::take_back_writes_on_signals();
-    std::thread([&] {
+    // The other thread: names itself, then says each time a handler has run on it. The signal
+    // is held on it but while it waits, so that none comes before it waits.
+    std::thread([said = handled[1]] {
+      sigset_t usr1, none;
+      sigemptyset(&usr1);
+      sigaddset(&usr1, SIGUSR1);
+      sigemptyset(&none);
+      pthread_sigmask(SIG_BLOCK, &usr1, nullptr);
+      const pid_t self = static_cast<pid_t>(syscall(SYS_gettid));
+      if (write(said, &self, sizeof self) != sizeof self) return;
       for (;;) {
-        pause();  // until a handler has run on this thread
-        (void)!write(handled[1], "h", 1);
+        sigsuspend(&none);
+        if (write(said, "h", 1) != 1) return;
       }
     }).detach();
     if (!platform::testing::let_parent_trace()) return 125;
     const std::string why = platform::write_output(f.string(), std::string(4 << 20, 'x'));
     return platform::write_all(result_fd, why + " | " + std::to_string(fs::file_size(f)) + " bytes") ? 0 : 1;
   });
+  // Only now, the child forked while this process has no other thread: a lock another thread
+  // held as it forked (a sanitizer's, as the guard's thread starts) would stay held in the
+  // child, and the child's own thread would wait on it for ever.
+  const platform::testing::HangGuard guard("a write held while another thread takes a signal");
   close(handled[1]);
   ASSERT_TRUE(platform::testing::take_child(child.pid));
   const bool held = platform::testing::stop_at_write(
       child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); });
   pid_t other = 0;
-  for (const auto& e : fs::directory_iterator("/proc/" + std::to_string(child.pid) + "/task"))
-    if (const pid_t tid = std::stoi(e.path().filename().string()); tid != child.pid) other = tid;
   char h = 0;
-  const bool sent = held && other != 0 && syscall(SYS_tgkill, child.pid, other, SIGUSR1) == 0 && read(handled[0], &h, 1) == 1;
+  const bool sent = held && read(handled[0], &other, sizeof other) == sizeof other &&
+                    syscall(SYS_tgkill, child.pid, other, SIGUSR1) == 0 && read(handled[0], &h, 1) == 1;
   platform::testing::let_go(child.pid);
   const platform::testing::ChildRun r = platform::testing::finish_child(child);
   close(handled[0]);
