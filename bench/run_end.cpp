@@ -2,7 +2,6 @@
 
 #include <X11/Xlib.h>
 #include <signal.h>
-#include <string.h>  // sigabbrev_np
 #include <unistd.h>
 
 #include <atomic>
@@ -26,12 +25,6 @@ std::atomic<int> settled_code{0};
 std::vector<std::string> signal_lines;
 std::string lost_line, gone_line;
 XErrorHandler x_request_failed = nullptr;
-
-// "SIGHUP", "SIGRTMIN+2".
-std::string signal_name(int sig) {
-  if (const char* abbreviation = sigabbrev_np(sig)) return std::string("SIG") + abbreviation;
-  return "SIGRTMIN+" + std::to_string(sig - SIGRTMIN);
-}
 
 // A fault the kernel found: the instruction that made it makes it again once the handler
 // returns, with what the kernel found.
@@ -68,7 +61,8 @@ int on_x_request_failed(Display* display, XErrorEvent* e) {
 void end_on_signals(const std::string& measured) {
   const std::string before = " ended the run before " + measured + " was measured\n";
   signal_lines.assign(NSIG, std::string());
-  for (const int sig : platform::ending_signals()) signal_lines[sig] = "window_bench: " + signal_name(sig) + before;
+  for (const int sig : platform::ending_signals())
+    signal_lines[sig] = "window_bench: " + platform::signal_name(sig) + before;
   lost_line = "window_bench: the connection to the X server was lost before " + measured + " was measured\n";
   gone_line = "window_bench: the window was closed before " + measured + " was measured\n";
   struct sigaction a {};

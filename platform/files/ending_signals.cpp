@@ -1,6 +1,7 @@
 #include "platform/files/ending_signals.h"
 
 #include <pthread.h>
+#include <string.h>  // sigabbrev_np
 
 #include <cerrno>
 #include <csignal>
@@ -73,6 +74,11 @@ const std::vector<int>& ending_signals() {
     return out;
   }();
   return list;
+}
+
+std::string signal_name(int sig) {
+  if (const char* abbreviation = sigabbrev_np(sig)) return std::string("SIG") + abbreviation;
+  return "SIGRTMIN+" + std::to_string(sig - SIGRTMIN);
 }
 
 void take_back_writes_on_signals() {

@@ -13,12 +13,16 @@
 
 #include <signal.h>
 
+#include <string>
 #include <vector>
 
 namespace platform {
 
 // The list above, in the order of their numbers.
 const std::vector<int>& ending_signals();
+
+// A signal's name as a line gives it: "SIGHUP", "SIGRTMIN+2".
+std::string signal_name(int sig);
 
 // From now on each of the ending signals that the caller did not ignore first takes back what
 // a write under way has written: the temporary file of a record that write_file is writing is

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <string.h>  // sigabbrev_np
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -54,15 +53,9 @@ std::string bytes_counted(std::size_t n) {
 std::string write_to_stream(int fd, std::string_view bytes) {
   std::fflush(nullptr);
   std::size_t reached = 0;
-  while (reached < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + reached, bytes.size() - reached);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0)
-      return last_reason() + " (" + (reached == 0 ? "none of it" : bytes_counted(reached) + " of it") +
-             " reached the stream" + (reached == 0 ? ")" : " and stay there)");
-    reached += static_cast<std::size_t>(n);
-  }
-  return {};
+  if (write_all(fd, bytes, &reached)) return {};
+  return last_reason() + " (" + (reached == 0 ? "none of it" : bytes_counted(reached) + " of it") + " reached the stream" +
+         (reached == 0 ? ")" : " and stay there)");
 }
 
 // How the write of a named file came to hold it.
@@ -241,10 +234,7 @@ std::string failed(std::string why, const char* left) {
 std::string unless_ended(std::string why) {
   const EndingSignalsHeld held;
   if (!under_way.ended_by) return why;
-  const int sig = under_way.ended_by;
-  const char* name = sigabbrev_np(sig);
-  const std::string signal = name ? std::string("SIG") + name : "SIGRTMIN+" + std::to_string(sig - SIGRTMIN);
-  return failed("a signal (" + signal + ") ended the write", under_way.left_by_signal);
+  return failed("a signal (" + signal_name(under_way.ended_by) + ") ended the write", under_way.left_by_signal);
 }
 
 }  // namespace
