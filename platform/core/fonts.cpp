@@ -1,4 +1,4 @@
-#include "platform/core/fonts.h"
+#include "platform/core/font_face.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
@@ -125,12 +125,6 @@ FontScope::~FontScope() {
   FcFini();
   all.started = false;
 }
-
-// The Gothic face fills its cell: the em is the cell, the baseline at the face's ascent.
-// The serif letters are drawn magnified from a cell well above the line (the italic x, a and
-// c of the formulas); they sit on the Gothic baseline with an em of 0.65 of the cell's width.
-double baseline_share(Face face) { return face == Face::Serif ? 1.12 : 0.88; }
-double em_width_share(Face face) { return face == Face::Serif ? 0.65 : 1.0; }
 
 std::string check_fonts() {
   struct Need {

@@ -1,19 +1,14 @@
 // The two faces every page draws with, found through fontconfig: the Gothic face is
 // IPAGothic (monospaced: a one-byte cell is exactly half a double-byte one), the serif face
-// Liberation Serif (metric-compatible with Times New Roman).
+// Liberation Serif (metric-compatible with Times New Roman). The Cairo faces themselves:
+// font_face.h. A build without them (the web's) answers check_fonts() with why it has none.
 #pragma once
-
-#include <cairo.h>
 
 #include <string>
 
 #include "platform/core/surface.h"
 
 namespace platform {
-
-// The Cairo face for a face, bold and italic (bold may be synthetic). Never null once
-// check_fonts() has passed; each is loaded when first asked for and kept for the run.
-cairo_font_face_t* font_face(Face face, bool bold, bool italic);
 
 // A run's hold on the faces: when it ends, every face loaded and fontconfig's own data are
 // released, so that a leak check of the run finds nothing left. A program's runner makes

@@ -5,35 +5,13 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/core/fonts.h"
+#include "platform/core/font_face.h"
 #include "platform/core/out_of_memory.h"
-#include "platform/core/text.h"
+#include "platform/core/shown_glyphs.h"
 
 namespace platform {
 
 namespace {
-
-// Whether the code point of a well-formed character is a noncharacter (U+FDD0 to U+FDEF,
-// or one ending in FFFE or FFFF). Cairo refuses a string holding one, and its context then
-// draws nothing more, so such a character is left blank.
-bool noncharacter(char32_t cp) { return (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE; }
-
-// Calls f(character, left) for each character of a text call that shows ink (not a blank,
-// an invalid byte or a noncharacter), `left` the left edge of its cell: `cell` wide for a
-// double-byte character, half that for a one-byte one.
-template <class F>
-void for_each_shown(std::string_view s, double x, double cell, F f) {
-  double left = x;
-  for (std::size_t i = 0; i < s.size();) {
-    char32_t cp;
-    const std::size_t n = text::decode(s, i, cp);
-    const std::string ch(s.substr(i, n));
-    const bool invalid = (n == 1 && cp >= 0x80) || noncharacter(cp);
-    if (!invalid && ch != " " && ch != "　") f(ch, left);
-    left += text::sjis_width(s, i) == 2 ? cell : cell / 2;
-    i += n;
-  }
-}
 
 // How far beyond the box ink_of gives a shape's painting may reach, in device pixels: Cairo
 // flattens curves to within a tenth of a pixel and holds coordinates in 1/256 of one.
@@ -307,26 +285,6 @@ void paint_call(Painter& p, const DrawCall& c) {
       p.text(c.x1, c.y1, c.x2, c.y2, c.colour, c.face, c.size, c.bold, c.italic, c.text);
       break;
   }
-}
-
-FillRects fill_rects(float x1, float y1, float x2, float y2, int border, int fill, int pen) {
-  const double l = std::min(x1, x2), t = std::min(y1, y2);
-  const LogicalBox box{l, t, l + std::fabs(x2 - x1) + 1, t + std::fabs(y2 - y1) + 1};
-  const double e = border == fill && pen > 1 ? std::ceil(pen / 2.0) : 0;
-  return {box, {box.l - e, box.t - e, box.r + e, box.b + e}};
-}
-
-LogicalBox fill_box(const DrawCall& c) { return fill_rects(c.x1, c.y1, c.x2, c.y2, c.colour, c.fill, c.pen).painted; }
-
-PastEdges past_edges(const LogicalBox& b, double beyond) {
-  return {b.l <= -beyond, b.t <= -beyond, b.r >= kLogicalWidth + beyond, b.b >= kLogicalHeight + beyond};
-}
-
-bool covers_page(const DrawCall& c, double beyond) {
-  if (c.op == DrawCall::Op::Clear) return true;
-  if (c.op != DrawCall::Op::Fill || !within_reach(c)) return false;
-  const PastEdges past = past_edges(fill_box(c), beyond);
-  return past.left && past.top && past.right && past.bottom;
 }
 
 // From how Painter paints each operation: a stroke runs through pixel centres (+0.5) and

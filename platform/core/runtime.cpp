@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <limits>
 
@@ -36,6 +37,8 @@ float mod(float a, float b, SourceLocation where) {
 
 float floor(float v) { return std::floor(v); }
 float atn(float v) { return std::atan(v); }
+float sin(float v) { return std::sin(v); }
+float cos(float v) { return std::cos(v); }
 
 float power(float x, float y, SourceLocation where) {
   if (x == 0.0f && y < 0.0f) fail(kDivisionByZero, where);
@@ -99,8 +102,8 @@ float val(std::string_view s) {
   }
   bool any_digit = digits.find_first_of("0123456789") != std::string::npos;
   if (!any_digit) return 0.0f;
-  float v = 0.0f;
-  std::from_chars(digits.data(), digits.data() + digits.size(), v);
+  // Plain decimal digits, in the C locale every program keeps: correctly rounded by strtof.
+  const float v = std::strtof(digits.c_str(), nullptr);
   return neg ? -v : v;
 }
 

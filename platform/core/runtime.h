@@ -32,7 +32,12 @@ float checked(float v, SourceLocation where = SourceLocation::current());
 float mod(float a, float b, SourceLocation where = SourceLocation::current());
 
 float floor(float v);                 // the largest whole number not above v
-float atn(float v);                   // arctangent, radians
+// The float maths functions, each computed in double and rounded once to float, so that every
+// C library gives the same float (their float functions, sinf and the others, round some
+// arguments otherwise from one library to the next). Radians.
+float atn(float v);                   // arctangent
+float sin(float v);
+float cos(float v);
 float power(float x, float y, SourceLocation where = SourceLocation::current());
 float sqrt(float v, SourceLocation where = SourceLocation::current());  // < 0: error 5
 // A float made a whole number for a colour, a position or a selector (rounded half away).

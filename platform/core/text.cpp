@@ -7,9 +7,21 @@
 namespace text {
 namespace {
 
-// Converts between encodings with iconv; "" when the text has no form in the target.
-std::string convert(const char* to, const char* from, std::string_view in_text) {
-  iconv_t cd = iconv_open(to, from);
+// Opens the conversion between UTF-8 and the lessons' code page, `to_code_page` saying which
+// way. The code page is CP932; a C library without that name (the web build's) has Shift_JIS,
+// the same two-byte codes for every character the lessons draw.
+iconv_t open_code_page(bool to_code_page) {
+  for (const char* name : {"CP932", "SHIFT_JIS"}) {
+    iconv_t cd = to_code_page ? iconv_open(name, "UTF-8") : iconv_open("UTF-8", name);
+    if (cd != reinterpret_cast<iconv_t>(-1)) return cd;
+  }
+  return reinterpret_cast<iconv_t>(-1);
+}
+
+// Converts between UTF-8 and the code page with iconv; "" when the text has no form in the
+// target.
+std::string convert(bool to_code_page, std::string_view in_text) {
+  iconv_t cd = open_code_page(to_code_page);
   if (cd == reinterpret_cast<iconv_t>(-1)) return {};
   std::string in(in_text), out(8, '\0');
   char* ip = in.data();
@@ -22,8 +34,8 @@ std::string convert(const char* to, const char* from, std::string_view in_text) 
   return out;
 }
 
-std::string cp932(std::string_view utf8) { return convert("CP932", "UTF-8", utf8); }
-std::string from_cp932(std::string_view bytes) { return convert("UTF-8", "CP932", bytes); }
+std::string cp932(std::string_view utf8) { return convert(true, utf8); }
+std::string from_cp932(std::string_view bytes) { return convert(false, bytes); }
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/fonts.h"
+#include "platform/core/font_face.h"
 #include "platform/core/painter.h"
 #include "platform/core/text.h"
 

@@ -1,7 +1,8 @@
 #include "platform/headless/draw_log.h"
 
-#include <charconv>
 #include <cstdio>
+
+#include "platform/headless/shortest_float.h"
 
 namespace platform {
 namespace {
@@ -65,10 +66,7 @@ const char* op_name(DrawCall::Op op) {
 
 std::string format_number(float v) {
   if (v == 0.0f) v = 0.0f;
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  if (ec != std::errc()) return "nan";
-  return std::string(buf, end);
+  return shortest_float(v);
 }
 
 std::string log_line(const DrawCall& c) {

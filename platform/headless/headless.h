@@ -71,6 +71,8 @@ class Headless : public Surface {
   int error_line() const { return error_line_; }
 
  private:
+  // Keeps a call for the picture, painting those kept when they reach kKeptBytes.
+  void keep_for_picture(const DrawCall& call);
   // The image with every call made so far painted on it.
   Painter& painted() const;
   KeyScript keys_;
@@ -79,7 +81,11 @@ class Headless : public Surface {
   std::vector<std::string> log_;
   mutable std::vector<KeptCall> unpainted_;
   mutable std::size_t unpainted_bytes_ = 0;  // what unpainted_ takes, as kKeptBytes counts it
-  mutable std::unique_ptr<Painter> painter_;  // made with the first pixel asked for
+  // Painter is complete only where the picture is painted (headless_picture.cpp).
+  struct PainterRelease {
+    void operator()(Painter* p) const;
+  };
+  mutable std::unique_ptr<Painter, PainterRelease> painter_;  // made with the first pixel asked for
   bool halted_ = false;
   int error_number_ = 0;
   int error_line_ = 0;

@@ -9,11 +9,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
-#include <ctime>
 #include <string_view>
 
 #include "platform/core/command_line.h"
 #include "platform/core/fonts.h"
+#include "platform/core/local_clock.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/core/text.h"
 #include "platform/window/x_failures.h"
@@ -241,14 +241,7 @@ std::string Window::poll_key() {
   return k;
 }
 
-std::string Window::clock() {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", tm.tm_hour, tm.tm_min, tm.tm_sec);
-  return buf;
-}
+std::string Window::clock() { return local_clock(); }
 
 void Window::halt(int, int) {
   for (;;) {

@@ -35,8 +35,8 @@ void draw_angle_label(Lesson& L, const Corner& c, std::string_view label, float 
   // The label counts as a box `width` wide and 2*half_height tall: 80 for a stacked fraction,
   // else 44.
   const float half_height = text::kinstr(label, "ﾀ") > 0 ? 40.0f : 22.0f;
-  const float s = std::sin(halfway);
-  const float co = std::cos(halfway);
+  const float s = rt::sin(halfway);
+  const float co = rt::cos(halfway);
   // The box's centre lies at the anchor + (co*width/2, -s*half_height): the anchor is the point
   // of the ellipse inscribed in the box that faces the vertex.
   L.Y = rt::checked(c.vertex.y - place.distance * s - 2 * half_height * (s / 2 + 0.5f));

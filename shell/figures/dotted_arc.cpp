@@ -15,13 +15,13 @@ namespace {
 // by the chord's direction.
 platform::Point place_on_arc(platform::Point start, float degrees, float half_chord, float bulge, float direction) {
   const float angle = degrees * kPi / 180;
-  const float x = start.x + half_chord + half_chord * std::cos(angle);
-  const float y = start.y - bulge / half_chord * half_chord * std::sin(angle);
+  const float x = start.x + half_chord + half_chord * rt::cos(angle);
+  const float y = start.y - bulge / half_chord * half_chord * rt::sin(angle);
   const float turn = direction_between(start.x, start.y, x, y);
   const float ex = x - start.x, ey = y - start.y;
   const float distance = std::sqrt(ex * ex + ey * ey);
-  return {rt::checked(start.x + distance * std::cos(direction + turn)),
-          rt::checked(start.y - distance * std::sin(direction + turn))};
+  return {rt::checked(start.x + distance * rt::cos(direction + turn)),
+          rt::checked(start.y - distance * rt::sin(direction + turn))};
 }
 
 }  // namespace

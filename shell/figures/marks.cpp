@@ -14,12 +14,12 @@ void draw_right_angle_mark(Lesson& L, const Corner& corner, RayOrder order, floa
   // A ray point on the vertex gives no ray to lay the mark along.
   if ((corner.first.x == v.x && corner.first.y == v.y) || (corner.second.x == v.x && corner.second.y == v.y)) return;
   // The corner on the first ray, the corner on the second, and the far corner.
-  const float first_x = v.x + side * std::cos(rays.first);
-  const float first_y = v.y - side * std::sin(rays.first);
-  const float second_x = v.x + side * std::cos(rays.second);
-  const float second_y = v.y - side * std::sin(rays.second);
-  const float far_x = first_x + side * std::cos(rays.second);
-  const float far_y = first_y - side * std::sin(rays.second);
+  const float first_x = v.x + side * rt::cos(rays.first);
+  const float first_y = v.y - side * rt::sin(rays.first);
+  const float second_x = v.x + side * rt::cos(rays.second);
+  const float second_y = v.y - side * rt::sin(rays.second);
+  const float far_x = first_x + side * rt::cos(rays.second);
+  const float far_y = first_y - side * rt::sin(rays.second);
   // The two sides on the rays are the figure's own edges; only the outer two are drawn.
   const std::array<platform::Point, 3> pts{{
       {rt::checked(second_x), rt::checked(second_y)},

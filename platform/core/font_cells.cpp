@@ -1,0 +1,11 @@
+#include "platform/core/fonts.h"
+
+namespace platform {
+
+// The Gothic face fills its cell: the em is the cell, the baseline at the face's ascent.
+// The serif letters are drawn magnified from a cell well above the line (the italic x, a and
+// c of the formulas); they sit on the Gothic baseline with an em of 0.65 of the cell's width.
+double baseline_share(Face face) { return face == Face::Serif ? 1.12 : 0.88; }
+double em_width_share(Face face) { return face == Face::Serif ? 0.65 : 1.0; }
+
+}  // namespace platform
