@@ -24,6 +24,21 @@ function(lesson_program name)
   set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/program.cpp APPEND PROPERTY
                COMPILE_DEFINITIONS LESSON_PROGRAM_TITLE="${title}")
 
+  if(EMSCRIPTEN)  # the program for the browser: its page's script (cmake/web_build.cmake)
+    web_program(${name} ${folder} ${entry} ${library})
+  else()
+    lesson_program_desktop(${name} ${folder} ${title} ${entry} ${library})
+  endif()
+
+  set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_NAMES ${name})
+  set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_FOLDERS ${folder})
+  set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_LIBRARIES ${library})
+  set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_TITLES ${title})
+  set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_ENTRIES ${entry})
+endfunction()
+
+# The desktop's executable, its install rule and the program's tests.
+function(lesson_program_desktop name folder title entry library)
   configure_file(${LESSON_CMAKE_DIR}/program_main.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/main.cpp @ONLY)
   add_executable(${name} ${CMAKE_CURRENT_BINARY_DIR}/main.cpp)
   target_link_libraries(${name} PRIVATE ${library} platform_window)
@@ -33,10 +48,4 @@ function(lesson_program name)
   if(tests)
     lesson_tests(${name}_tests LIBS ${library} replay SOURCES ${tests})
   endif()
-
-  set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_NAMES ${name})
-  set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_FOLDERS ${folder})
-  set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_LIBRARIES ${library})
-  set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_TITLES ${title})
-  set_property(GLOBAL APPEND PROPERTY LESSON_PROGRAM_ENTRIES ${entry})
 endfunction()

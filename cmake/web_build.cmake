@@ -1,0 +1,40 @@
+# The web build, configured with emcmake (tools/scripts/web_build.sh does): the same lesson
+# code compiled to WebAssembly, with no test of its own (the native build's tests and
+# web/tests/ run it).
+#   - each program, NAME.js for its page on the site (platform/web/web_page.h), whose waits
+#     for a key sleep on the browser's events through Asyncify;
+#   - tools/lesson-replay.js, lesson-replay for node, its files on node's file system;
+#   - site/, the static site that serves them (web/CMakeLists.txt).
+# Everything is compiled with exceptions (a run-time error and the end of a run are thrown)
+# and nothing comes from emscripten's ports.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+
+# A lesson's run-time error or end unwinds through the stack a wait has put aside.
+set(LESSONS_WEB_PROGRAM_LINK_OPTIONS -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web)
+
+# The tests are the native build's: lesson_tests() makes nothing here.
+function(lesson_tests name)
+endfunction()
+
+# web_program(NAME FOLDER ENTRY LIBRARY): the program's script for its page, NAME.js beside
+# NAME.wasm in the build's folder for the site.
+function(web_program name folder entry library)
+  configure_file(${LESSON_CMAKE_DIR}/program_web_main.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/web_main.cpp @ONLY)
+  add_executable(${name} ${CMAKE_CURRENT_BINARY_DIR}/web_main.cpp)
+  target_link_libraries(${name} PRIVATE ${library} platform_web)
+  target_link_options(${name} PRIVATE ${LESSONS_WEB_PROGRAM_LINK_OPTIONS})
+  set_target_properties(${name} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/programs)
+endfunction()
+
+add_subdirectory(platform)
+add_subdirectory(typeset)
+add_subdirectory(shell)
+include(cmake/lesson_program.cmake)
+foreach(folder IN LISTS LESSON_PROGRAM_FOLDERS)
+  add_subdirectory(${folder})
+endforeach()
+foreach(field IN ITEMS NAMES FOLDERS LIBRARIES TITLES ENTRIES)
+  get_property(LESSON_PROGRAM_${field} GLOBAL PROPERTY LESSON_PROGRAM_${field})
+endforeach()
+add_subdirectory(tools)

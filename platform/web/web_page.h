@@ -1,0 +1,20 @@
+// The browser back-end: the page painted on the site's canvas, the keys from the browser's
+// events. The lesson code runs as it does in the window; each wait for a key presents what was
+// drawn since the last (one Frame, frame.h, one crossing into JavaScript) and then sleeps on
+// the browser's next key event, the program's stack put aside meanwhile (Asyncify), so that a
+// waiting page takes no processor time. The page's side is the site's `lessonPage` object
+// (web/site/page.js): paint(words), takeKey(), waitForKey(ms), halted() and ended().
+#pragma once
+
+#include <functional>
+
+#include "platform/core/surface.h"
+
+namespace platform {
+
+// Runs `program` on the page until it ends (the main menu's exit), then hands the page back to
+// the site (ended(): the site's index). A run-time error's screen waits for ever, reading no
+// keys (halt). Returns 0.
+int run_web(const std::function<void(Surface&)>& program);
+
+}  // namespace platform
