@@ -2,14 +2,23 @@
 # missing (as root), or prints the exact apt-get line and stops; Python writes the fuzz seeds
 # at build time (fuzz/make_seeds.py). `ensure_packages test` adds what only the tests need:
 # clang 14 with its fuzzer library, the desktop-entry checker, the X tools that read a
-# window's class and the exFAT tools that give a test a folder that folds case.
+# window's class and the exFAT tools that give a test a folder that folds case; `ensure_packages
+# web` what the web build needs (below).
 LESSON_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libx11-dev libxcb1-dev libxcb-damage0-dev libcairo2-dev libfontconfig-dev
 libfreetype-dev libgtest-dev libbenchmark-dev fonts-ipafont-gothic fonts-liberation xvfb xauth python3"
 LESSON_TEST_PACKAGES="clang clang-14 libclang-rt-14-dev desktop-file-utils x11-utils exfatprogs exfat-fuse"
+# The web build's (`ensure_packages web`, and the tests'): the compiler for WebAssembly, node for
+# lesson-replay.js, fontTools to cut the fonts, and Chromium driven over its DevTools protocol.
+LESSON_WEB_PACKAGES="emscripten nodejs python3-fonttools python3-brotli chromium python3-websocket"
 
 ensure_packages() {
-  local missing="" wanted="$LESSON_PACKAGES"
-  [ "${1:-}" = test ] && wanted="$wanted $LESSON_TEST_PACKAGES"
+  local missing="" wanted="$LESSON_PACKAGES" group
+  for group in "$@"; do
+    case "$group" in
+      test) wanted="$wanted $LESSON_TEST_PACKAGES" ;;
+      web) wanted="$wanted $LESSON_WEB_PACKAGES" ;;
+    esac
+  done
   for p in $wanted; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
   done

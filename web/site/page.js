@@ -1,0 +1,244 @@
+// A lesson program's page: loads the fonts, then the program (NAME.js and NAME.wasm), and is
+// the program's side of the page as `lessonPage`: it paints the frames the program hands over
+// (painter.js), queues the keys typed, tapped or pressed on the keypad, and wakes the
+// program's waits for them. The page is shown as large as fits the area left beside the
+// toolbar and the keypad, sharp at the device's pixel ratio.
+'use strict';
+
+(function () {
+  const program = document.body.dataset.program;
+  const canvas = document.getElementById('page');
+  const stage = document.getElementById('stage');
+  const failureLine = document.getElementById('failure');
+  const keypad = document.getElementById('keypad');
+  const keypadToggle = document.getElementById('keypad-toggle');
+  const fullscreenButton = document.getElementById('fullscreen');
+
+  const FONTS = [
+    { family: 'Lessons Gothic', file: 'fonts/LessonsGothic.woff2', descriptors: {} },
+    { family: 'Lessons Serif', file: 'fonts/LessonsSerif-Regular.woff2', descriptors: {} },
+    { family: 'Lessons Serif', file: 'fonts/LessonsSerif-Italic.woff2', descriptors: { style: 'italic' } },
+    { family: 'Lessons Serif', file: 'fonts/LessonsSerif-Bold.woff2', descriptors: { weight: 'bold' } },
+    { family: 'Lessons Serif', file: 'fonts/LessonsSerif-BoldItalic.woff2', descriptors: { weight: 'bold', style: 'italic' } },
+  ];
+  const RELOAD = '接続を確かめて、ページを再読み込みしてください。';
+  // Keys by their names, as the program reads them; any other key of one character is itself.
+  const NAMED_KEYS = { Enter: '\r', Backspace: '\b', Delete: '\f' };
+  // Keys typed ahead of the program beyond these are dropped.
+  const MOST_KEYS_QUEUED = 64;
+  // How far a pointer may move between down and up and still be a tap, in CSS pixels.
+  const TAP_SLOP = 10;
+
+  // ---- failures: one plain line over the page area ----
+  let failed = false;
+  function showFailure(line) {
+    if (failed) {
+      console.error(line);
+      return;
+    }
+    failed = true;
+    failureLine.textContent = line;
+    failureLine.hidden = false;
+  }
+  window.addEventListener('error', (e) => showFailure(`ページの処理で問題が起きました（${e.message}）。ページを再読み込みしてください。`));
+  window.addEventListener('unhandledrejection', (e) => showFailure(`ページの処理で問題が起きました（${e.reason}）。ページを再読み込みしてください。`));
+
+  // ---- the canvas, its size and scale ----
+  const ctx = canvas.getContext('2d', { alpha: false });
+  const painter = new PagePainter(ctx);
+  const margin = getComputedStyle(stage).backgroundColor;
+  let cssSize = null;
+
+  // Sizes the canvas's pixels to the device's (width x height of them) and paints it whole.
+  function layout(width, height) {
+    width = Math.max(1, Math.round(width));
+    height = Math.max(1, Math.round(height));
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+    painter.repaint(PageTransform.fitting(width, height), margin);
+  }
+  function layoutFromCss() {
+    if (cssSize) layout(cssSize.width * devicePixelRatio, cssSize.height * devicePixelRatio);
+  }
+  function observeSize() {
+    if (typeof ResizeObserver !== 'function') {  // an older browser: the window's size alone
+      const measure = () => {
+        cssSize = canvas.getBoundingClientRect();
+        layoutFromCss();
+      };
+      window.addEventListener('resize', measure);
+      new MutationObserver(measure).observe(keypad, { attributes: true, attributeFilter: ['hidden'] });
+      measure();
+      return;
+    }
+    const resizes = new ResizeObserver((entries) => {
+      const entry = entries[entries.length - 1];
+      cssSize = entry.contentRect;
+      const device = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+      // The exact device pixels where the browser gives them, unless they disagree with the
+      // pixel ratio (as an emulated screen's may): then the ratio's.
+      if (device && Math.abs(device.inlineSize - cssSize.width * devicePixelRatio) <= 2 &&
+          Math.abs(device.blockSize - cssSize.height * devicePixelRatio) <= 2) {
+        layout(device.inlineSize, device.blockSize);
+      } else {
+        layoutFromCss();
+      }
+    });
+    try {
+      resizes.observe(canvas, { box: 'device-pixel-content-box' });
+    } catch (e) {
+      resizes.observe(canvas);  // a browser that gives no device pixel sizes
+    }
+  }
+  // A change of the pixel ratio alone (zoom, another screen) changes no CSS size.
+  function watchPixelRatio() {
+    const ratio = matchMedia(`(resolution: ${devicePixelRatio}dppx)`);
+    const changed = () => {
+      ratio.removeListener(changed);
+      layoutFromCss();
+      watchPixelRatio();
+    };
+    ratio.addListener(changed);  // the older name, which every browser still has
+  }
+  observeSize();
+  watchPixelRatio();
+
+  // ---- keys ----
+  const keys = [];
+  const waiters = new Set();
+  let halted = false;
+
+  function queueKey(key) {
+    if (halted || keys.length >= MOST_KEYS_QUEUED) return;
+    keys.push(key);
+    for (const wake of waiters) wake();
+  }
+
+  function keyOf(name) {
+    if (Object.prototype.hasOwnProperty.call(NAMED_KEYS, name)) return NAMED_KEYS[name];
+    return [...name].length === 1 ? name : null;
+  }
+
+  window.addEventListener('keydown', (e) => {
+    if (e.ctrlKey || e.metaKey || e.altKey || e.isComposing) return;  // the browser's own
+    const key = keyOf(e.key);
+    if (key === null) return;
+    // Enter or space on a toolbar control (reached with Tab) works that control.
+    if ((key === '\r' || key === ' ') && e.target.closest && e.target.closest('.toolbar a, .toolbar button')) return;
+    e.preventDefault();
+    queueKey(key);
+  });
+
+  // A tap on the page (no drag) goes on as a space does.
+  let press = null;
+  canvas.addEventListener('pointerdown', (e) => {
+    if (e.isPrimary && e.button === 0) press = { id: e.pointerId, x: e.clientX, y: e.clientY };
+  });
+  canvas.addEventListener('pointermove', (e) => {
+    if (press && e.pointerId === press.id && Math.hypot(e.clientX - press.x, e.clientY - press.y) > TAP_SLOP) press = null;
+  });
+  canvas.addEventListener('pointercancel', () => (press = null));
+  canvas.addEventListener('pointerup', (e) => {
+    if (press && e.pointerId === press.id) queueKey(' ');
+    press = null;
+  });
+
+  // ---- the toolbar and the keypad: their buttons never take the focus ----
+  for (const button of document.querySelectorAll('.toolbar button, .keypad button')) {
+    button.addEventListener('pointerdown', (e) => e.preventDefault());
+  }
+  keypad.addEventListener('click', (e) => {
+    const button = e.target.closest('button[data-key]');
+    if (button) queueKey(keyOf(button.dataset.key));
+  });
+  function showKeypad(shown) {
+    keypad.hidden = !shown;
+    keypadToggle.setAttribute('aria-pressed', String(shown));
+  }
+  showKeypad(matchMedia('(pointer: coarse)').matches || matchMedia('(hover: none)').matches);
+  keypadToggle.addEventListener('click', () => showKeypad(keypad.hidden));
+
+  if (document.fullscreenEnabled) {
+    fullscreenButton.hidden = false;
+    fullscreenButton.addEventListener('click', () => {
+      if (document.fullscreenElement) document.exitFullscreen();
+      else document.documentElement.requestFullscreen().catch(() => {});
+    });
+    document.addEventListener('fullscreenchange', () => {
+      fullscreenButton.setAttribute('aria-pressed', String(!!document.fullscreenElement));
+    });
+  }
+
+  // ---- the program's side ----
+  window.lessonPage = {
+    paint(words) {
+      try {
+        painter.paintFrame(words);
+      } catch (e) {
+        showFailure(`画面を描けませんでした（${e.message}）。ページを再読み込みしてください。`);
+      }
+    },
+    takeKey() {
+      return keys.length ? keys.shift() : null;
+    },
+    waitForKey(ms) {
+      if (keys.length) return Promise.resolve();
+      return new Promise((resolve) => {
+        const wake = () => {
+          clearTimeout(timer);
+          waiters.delete(wake);
+          resolve();
+        };
+        const timer = setTimeout(wake, ms);
+        waiters.add(wake);
+      });
+    },
+    halted() {
+      halted = true;
+      keys.length = 0;
+    },
+    ended() {
+      location.assign('index.html');
+    },
+  };
+
+  // ---- start: the fonts, then the program ----
+  function loadFonts() {
+    return Promise.all(FONTS.map(({ family, file, descriptors }) =>
+      new FontFace(family, `url(${file})`, descriptors).load().then(
+        (face) => document.fonts.add(face),
+        () => {
+          throw new Error(`文字の形（フォント「${family}」、${file}）を読み込めませんでした。${RELOAD}`);
+        })));
+  }
+
+  function loadProgram() {
+    let running = false;
+    window.Module = {
+      print: (line) => console.log(line),
+      // The program's own messages name it ("pelimar: out of memory"); the rest is the
+      // runtime's talk.
+      printErr(line) {
+        if (line.startsWith(`${program}:`)) showFailure(line);
+        else console.warn(line);
+      },
+      onRuntimeInitialized() {
+        running = true;
+      },
+      onAbort(what) {
+        if (running) showFailure(`教材のプログラムが止まりました（${what}）。ページを再読み込みしてください。`);
+        else showFailure(`教材のプログラム（${program}.wasm）を読み込めませんでした。${RELOAD}`);
+      },
+    };
+    const script = document.createElement('script');
+    script.src = `${program}.js`;
+    script.onerror = () => showFailure(`教材のプログラム（${program}.js）を読み込めませんでした。${RELOAD}`);
+    document.body.appendChild(script);
+  }
+
+  if (typeof WebAssembly !== 'object') {
+    showFailure('このブラウザは WebAssembly に対応していないため、教材を動かせません。Chrome, Edge, Safari, Firefox の新しい版で開いてください。');
+  } else {
+    loadFonts().then(loadProgram, (e) => showFailure(e.message));
+  }
+})();

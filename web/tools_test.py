@@ -1,0 +1,186 @@
+"""Tests of the site's build tools: what subset_fonts.py reads the characters from,
+build_site.py's site and serve.py's answers.
+
+    python3 -m unittest discover -s web -p '*_test.py'
+"""
+import json
+import os
+import re
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.request
+from pathlib import Path
+
+WEB = Path(__file__).resolve().parent
+sys.path.insert(0, str(WEB))
+
+import build_site  # noqa: E402
+import subset_fonts  # noqa: E402
+
+
+class LessonCharsTest(unittest.TestCase):
+    def test_log_literal_escapes_are_undone(self):
+        cases = [
+            (r"方程式", "方程式"),
+            (r"a\"b", 'a"b'),
+            (r"back\\slash", "back\\slash"),
+            (r"\r\n\b\f", "\r\n\b\f"),
+            (r"\x1B\x7F(x)", "\x1b\x7f(x)"),
+        ]
+        for body, text in cases:
+            with self.subTest(body=body):
+                self.assertEqual(subset_fonts.unescape_log_literal(body), text)
+
+    def test_string_literals_skip_comments_and_read_every_kind(self):
+        cases = [
+            ('// it\'s "いいえ"\nf("はい");', ["はい"]),
+            ('/* "いいえ" */ g(u8"解");', ["解"]),
+            ('h(R"x(根"号)x", U"①");', ['根"号', "①"]),
+            ('k("a\\"式", \'x\');', ['a\\"式', "x"]),
+        ]
+        for source, literals in cases:
+            with self.subTest(source=source):
+                self.assertEqual(subset_fonts.string_literals(source), literals)
+
+    def test_only_the_text_of_text_calls_is_taken_from_records(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            log = Path(tmp) / "prog" / "run.log"
+            log.parent.mkdir()
+            log.write_text('text x=1 y=2 h=2 v=3 c=0 face=gothic size=16 bold=0 italic=0 s="平\\"方"\n'
+                           'key k="ア"\n'
+                           'fill x1=0 y1=0 x2=1 y2=1 border=1 fill=1 pen=1\n', encoding="utf-8")
+            self.assertEqual(subset_fonts.record_chars(Path(tmp)), {"平", '"', "方"})
+
+
+def have_fonttools():
+    try:
+        import brotli  # noqa: F401
+        import fontTools  # noqa: F401
+    except ImportError:
+        return False
+    return os.path.exists(subset_fonts.GOTHIC_FONT)
+
+
+@unittest.skipUnless(have_fonttools(), "needs python3-fonttools, python3-brotli and the system fonts")
+class SubsetFontsTest(unittest.TestCase):
+    def test_fonts_hold_every_lesson_character_under_their_own_names(self):
+        from fontTools.ttLib import TTFont
+
+        with tempfile.TemporaryDirectory() as tmp:
+            subset_fonts.write_fonts(tmp)
+            chars = subset_fonts.lesson_chars()
+            for file_name, source, *_ in subset_fonts.FONTS:
+                had, has = TTFont(source).getBestCmap(), TTFont(Path(tmp) / file_name).getBestCmap()
+                self.assertEqual([c for c in chars if ord(c) in had and ord(c) not in has], [], file_name)
+                if source == subset_fonts.GOTHIC_FONT:  # the face of every lesson text
+                    self.assertEqual([c for c in chars if ord(c) not in had], [])
+            for file_name, _, family, *_ in subset_fonts.FONTS:
+                names = TTFont(Path(tmp) / file_name)["name"]
+                self.assertEqual(names.getDebugName(1), family)
+                for record in names.names:
+                    if record.nameID in (1, 3, 4, 6):
+                        self.assertNotRegex(record.toUnicode(), "IPA|Liberation")
+            self.assertIn("IPA", (Path(tmp) / "LICENSE-IPA.txt").read_text(encoding="utf-8"))
+
+
+class BuildSiteTest(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        root = Path(self.tmp.name)
+        self.programs, self.icons, self.fonts, self.out = (root / n for n in ("programs", "icons", "fonts", "site"))
+        for folder in (self.programs, self.icons, self.fonts):
+            folder.mkdir()
+        for name, *_ in build_site.PROGRAMS:
+            (self.programs / f"{name}.js").write_text(f"// {name}\n")
+            (self.programs / f"{name}.wasm").write_bytes(b"\0asm\1\0\0\0")
+            for end in (".svg", "-48.png", "-256.png"):
+                (self.icons / f"{name}{end}").write_bytes(name.encode())
+        for name in build_site.FONT_FILES:
+            (self.fonts / name).write_bytes(name.encode())
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def build(self):
+        return build_site.build(self.programs, self.icons, self.out, self.fonts)
+
+    def cache_name(self):
+        return re.search(r"const CACHE = '([^']+)'", (self.out / "sw.js").read_text()).group(1)
+
+    def test_site_has_every_page_and_the_worker_keeps_every_file(self):
+        self.build()
+        on_disk = sorted(str(p.relative_to(self.out)) for p in self.out.rglob("*") if p.is_file())
+        sw = (self.out / "sw.js").read_text()
+        kept = json.loads(re.search(r"const FILES = (\[.*?\]);", sw, re.S).group(1))
+        self.assertEqual(sorted(kept), sorted(["./"] + [f for f in on_disk if f != "sw.js"]))
+        index = (self.out / "index.html").read_text(encoding="utf-8")
+        for name, title, volume, teaches in build_site.PROGRAMS:
+            page = (self.out / f"{name}.html").read_text(encoding="utf-8")
+            self.assertIn(f'data-program="{name}"', page)
+            self.assertIn(f'href="{name}.html"', index)
+            self.assertIn(teaches.replace("&", "&amp;"), index)
+        for page in self.out.glob("*.html"):
+            self.assertNotRegex(page.read_text(encoding="utf-8"), r"@[A-Z_]+@")
+        manifest = json.loads((self.out / "manifest.webmanifest").read_text(encoding="utf-8"))
+        self.assertEqual(manifest["start_url"], "./")
+        for icon in manifest["icons"]:
+            self.assertTrue((self.out / icon["src"]).is_file(), icon["src"])
+
+    def test_cache_name_follows_the_contents(self):
+        self.build()
+        first = self.cache_name()
+        self.build()
+        self.assertEqual(self.cache_name(), first)
+        (self.programs / "halvoric.wasm").write_bytes(b"\0asm\1\0\0\0\1")
+        self.build()
+        self.assertNotEqual(self.cache_name(), first)
+
+    def test_missing_input_is_named_and_nothing_is_written(self):
+        (self.programs / "dunsetra.wasm").unlink()
+        with self.assertRaises(SystemExit) as stop:
+            self.build()
+        self.assertIn("dunsetra.wasm", str(stop.exception.code))
+        self.assertFalse(self.out.exists())
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class ServeTest(unittest.TestCase):
+    def start(self, folder, port):
+        return subprocess.Popen([sys.executable, str(WEB / "serve.py"), folder, "--port", str(port)],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+    def test_serves_with_types_and_no_caching_then_stops_quietly(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            files = {"p.wasm": "application/wasm", "p.js": "text/javascript", "manifest.webmanifest": "application/manifest+json",
+                     "f.woff2": "font/woff2", "i.svg": "image/svg+xml", "index.html": "text/html"}
+            for name in files:
+                (Path(tmp) / name).write_bytes(b"x")
+            port = free_port()
+            server = self.start(tmp, port)
+            try:
+                self.assertEqual(server.stdout.readline(), f"Serving {tmp} at http://localhost:{port}/ (Ctrl-C stops)\n")
+                for name, mime in files.items():
+                    with urllib.request.urlopen(f"http://127.0.0.1:{port}/{name}") as answer:
+                        self.assertEqual(answer.headers.get_content_type(), mime, name)
+                        self.assertEqual(answer.headers["Cache-Control"], "no-cache")
+                taken = self.start(tmp, port)
+                _, err = taken.communicate(timeout=10)
+                self.assertEqual((taken.returncode, err), (2, f"serve: port {port} is in use; choose another with --port\n"))
+            finally:
+                server.send_signal(signal.SIGINT)
+                out, err = server.communicate(timeout=10)
+            self.assertEqual((server.returncode, out, err), (0, "", ""))
+
+
+if __name__ == "__main__":
+    unittest.main()
