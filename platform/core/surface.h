@@ -1,11 +1,11 @@
 // The drawing surface, fonts, pen and keyboard that every lesson draws through.
 //
 // One interface; its drawing calls reach whatever is behind it as DrawCall records through
-// its one virtual entry, draw(). Five surfaces take them: the real window (window.h), the
-// headless page with its drawing log (headless.h), and three that wrap or stand for those,
-// the fuzz runs' checked surface (fuzz/checked_surface.h), window_bench's driven window
-// (bench/window_bench.cpp) and typeset_bench's surface that keeps nothing
-// (bench/typeset_bench.cpp). Coordinates are logical pixels of a kLogicalWidth x
+// its one virtual entry, draw(). Six surfaces take them: the real window (window.h), the
+// browser's page (web/web_page.h), the headless page with its drawing log (headless.h), and
+// three that wrap or stand for those, the fuzz runs' checked surface (fuzz/checked_surface.h),
+// window_bench's driven window (bench/window_bench.cpp) and typeset_bench's surface that keeps
+// nothing (bench/typeset_bench.cpp). Coordinates are logical pixels of a kLogicalWidth x
 // kLogicalHeight page, origin top-left, y downwards; anything outside is clipped. What is
 // drawn stays until drawn over. Colours are palette indices 0..15 (kPageColour = 15 the page).
 #pragma once
