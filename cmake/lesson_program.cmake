@@ -49,3 +49,16 @@ function(lesson_program_desktop name folder title entry library)
     lesson_tests(${name}_tests LIBS ${library} replay SOURCES ${tests})
   endif()
 endfunction()
+
+# The engine's rooms, then every program of LESSON_PROGRAM_FOLDERS; then the program list, for
+# the folders added after: LESSON_PROGRAM_NAMES, _FOLDERS, _LIBRARIES, _TITLES and _ENTRIES
+# (names, folders, libraries, window titles and start-up functions, in the same order), set
+# where it is called.
+macro(add_lesson_programs)
+  foreach(room IN ITEMS platform typeset shell ${LESSON_PROGRAM_FOLDERS})
+    add_subdirectory(${room})
+  endforeach()
+  foreach(field IN ITEMS NAMES FOLDERS LIBRARIES TITLES ENTRIES)
+    get_property(LESSON_PROGRAM_${field} GLOBAL PROPERTY LESSON_PROGRAM_${field})
+  endforeach()
+endmacro()
