@@ -104,13 +104,22 @@
   watchPixelRatio();
 
   // ---- keys ----
+  // What the page is doing, read by the browser tests and the benchmark (web/tests, web/bench.py):
+  // `waiting` is true while the program sleeps in a wait with no key queued (it has painted
+  // all it drew); `frames` counts the frames painted and `keysTaken` the keys the program has
+  // read; `keyAt` is when the last key came and `paintedAt` when the last frame's painting
+  // ended, both on performance.now()'s clock. The first frame painted is marked 'first-frame'.
+  const state = { waiting: false, frames: 0, keysTaken: 0, keyAt: NaN, paintedAt: NaN };
+
   const keys = [];
   const waiters = new Set();
   let halted = false;
 
-  function queueKey(key) {
+  // `at`: when the key came (an event's timeStamp, on performance.now()'s clock).
+  function queueKey(key, at) {
     if (halted || keys.length >= MOST_KEYS_QUEUED) return;
     keys.push(key);
+    state.keyAt = at;
     for (const wake of waiters) wake();
   }
 
@@ -126,7 +135,7 @@
     // Enter or space on a toolbar control (reached with Tab) works that control.
     if ((key === '\r' || key === ' ') && e.target.closest && e.target.closest('.toolbar a, .toolbar button')) return;
     e.preventDefault();
-    queueKey(key);
+    queueKey(key, e.timeStamp);
   });
 
   // A tap on the page (no drag) goes on as a space does.
@@ -139,7 +148,7 @@
   });
   canvas.addEventListener('pointercancel', () => (press = null));
   canvas.addEventListener('pointerup', (e) => {
-    if (press && e.pointerId === press.id) queueKey(' ');
+    if (press && e.pointerId === press.id) queueKey(' ', e.timeStamp);
     press = null;
   });
 
@@ -149,7 +158,7 @@
   }
   keypad.addEventListener('click', (e) => {
     const button = e.target.closest('button[data-key]');
-    if (button) queueKey(keyOf(button.dataset.key));
+    if (button) queueKey(keyOf(button.dataset.key), e.timeStamp);
   });
   function showKeypad(shown) {
     keypad.hidden = !shown;
@@ -171,22 +180,29 @@
 
   // ---- the program's side ----
   window.lessonPage = {
+    state,
     paint(words) {
       try {
         painter.paintFrame(words);
       } catch (e) {
         showFailure(`画面を描けませんでした（${e.message}）。ページを再読み込みしてください。`);
       }
+      state.paintedAt = performance.now();
+      if (++state.frames === 1) performance.mark('first-frame');
     },
     takeKey() {
-      return keys.length ? keys.shift() : null;
+      if (!keys.length) return null;
+      state.keysTaken++;
+      return keys.shift();
     },
     waitForKey(ms) {
       if (keys.length) return Promise.resolve();
+      state.waiting = true;
       return new Promise((resolve) => {
         const wake = () => {
           clearTimeout(timer);
           waiters.delete(wake);
+          state.waiting = false;
           resolve();
         };
         const timer = setTimeout(wake, ms);

@@ -1,0 +1,217 @@
+#!/usr/bin/python3
+"""The site's figures in headless Chromium, each with its aim (a benchmark: it prints, it does
+not judge):
+
+    /usr/bin/python3 web/bench.py BUILD_DIR
+
+- the site's size, compressed as a server would send it (gzip -9, and brotli);
+- the time from opening a program's page to its menu painted, median over 5 loads;
+- a key's step on the moving points (dunsetra unit 4, page 1): from the key event to the end
+  of the painting of the frame that follows it, over 60 steps;
+- the processor time the page takes while it waits 20 s: at the menu's prompt, and at a key
+  wait.
+
+Exit 0 once measured, 1 when something could not be measured.
+"""
+import gzip
+import os
+import statistics
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "tests"))
+import cdp  # noqa: E402
+
+try:
+    import brotli
+except ImportError:  # Debian's python3-brotli
+    brotli = None
+
+PROGRAMS = ["pelimar", "halvoric", "dunsetra"]
+LOADS = 5
+STEPS = 60
+IDLE_SECONDS = 20
+MB = 1024 * 1024
+
+
+def line(name, value, aim):
+    print(f"{name:<48} {value:>16}   aim: {aim}")
+
+
+def compressed(data):
+    gz = len(gzip.compress(data, 9))
+    br = len(brotli.compress(data, quality=11)) if brotli else None
+    return gz, br
+
+
+def sizes(site):
+    """Bytes of the programs and the page's scripts as sent compressed, of the fonts (woff2,
+    compressed already), and of the whole site."""
+    groups = {"programs": 0, "programs_gz": 0, "programs_br": 0, "fonts": 0, "site": 0, "site_gz": 0, "site_br": 0}
+    for folder, _, files in os.walk(site):
+        for name in files:
+            path = os.path.join(folder, name)
+            data = open(path, "rb").read()
+            if name.endswith((".woff2", ".png")):  # compressed in their own format
+                gz = br = len(data)
+            else:
+                gz, br = compressed(data)
+                br = br if br is not None else gz
+            groups["site"] += len(data)
+            groups["site_gz"] += gz
+            groups["site_br"] += br
+            if name.endswith(".woff2"):
+                groups["fonts"] += len(data)
+            elif name.endswith((".wasm", ".js")):
+                groups["programs"] += len(data)
+                groups["programs_gz"] += gz
+                groups["programs_br"] += br
+    return groups
+
+
+def load_times(browser, url, program):
+    """Milliseconds from navigation start to the first frame painted (the menu), each load."""
+    times = []
+    tab = browser.open_tab()
+    tab.viewport(1366, 768)
+    try:
+        for _ in range(LOADS):
+            tab.go("about:blank")
+            tab.wait_for("location.href === 'about:blank'", "a blank page")
+            tab.open_program(url + f"{program}.html")
+            times.append(tab.evaluate("performance.getEntriesByName('first-frame')[0].startTime"))
+    finally:
+        tab.close()
+    return times
+
+
+def key_steps(browser, url):
+    """Milliseconds from each key's event to the end of the painting of the frame after it."""
+    tab = browser.open_tab()
+    tab.viewport(1366, 768)
+    try:
+        tab.open_program(url + "dunsetra.html")
+        tab.type_keys("4\n1\n")
+        steps = []
+        for _ in range(STEPS):
+            before = tab.evaluate("lessonPage.state")
+            tab.key("k")  # any key but 1 moves the points on
+            after = tab.wait_idle(before["keysTaken"] + 1, "a step of the moving points")
+            if after["frames"] <= before["frames"]:
+                raise cdp.Failure("a step painted no frame")
+            steps.append(after["paintedAt"] - after["keyAt"])
+        return steps
+    finally:
+        tab.close()
+
+
+def renderer_cpu(browser):
+    """Seconds of processor time of the browser's renderer processes, and of all its processes."""
+    info = browser.send("SystemInfo.getProcessInfo")["processInfo"]
+    return (sum(p["cpuTime"] for p in info if p["type"] == "renderer"), sum(p["cpuTime"] for p in info))
+
+
+def idle_cost(browser, url, keys):
+    """The page's task and script time, and the processes' processor time, over IDLE_SECONDS
+    of the wait that pelimar comes to after `keys`."""
+    tab = browser.open_tab()
+    tab.viewport(1366, 768)
+    try:
+        tab.send("Performance.enable", {"timeDomain": "threadTicks"})
+        if keys is None:  # the baseline: a blank page
+            tab.go("about:blank")
+            tab.wait_for("document.readyState === 'complete'", "a blank page")
+        else:
+            tab.open_program(url + "pelimar.html")
+            tab.type_keys(keys)
+            # The load's own work ends first: the service worker keeping the site's files.
+            tab.wait_for("navigator.serviceWorker.controller !== null", "the service worker")
+        time.sleep(3)
+
+        def metrics():
+            return {m["name"]: m["value"] for m in tab.send("Performance.getMetrics")["metrics"]}
+
+        m0, cpu0, wall0 = metrics(), renderer_cpu(browser), time.monotonic()
+        frames0 = tab.evaluate("window.lessonPage ? lessonPage.state.frames : 0")
+        time.sleep(IDLE_SECONDS)
+        m1, cpu1, wall1 = metrics(), renderer_cpu(browser), time.monotonic()
+        frames1 = tab.evaluate("window.lessonPage ? lessonPage.state.frames : 0")
+        return {"wall": wall1 - wall0,
+                "task": m1["TaskDuration"] - m0["TaskDuration"],
+                "script": m1["ScriptDuration"] - m0["ScriptDuration"],
+                "renderer": cpu1[0] - cpu0[0], "all": cpu1[1] - cpu0[1], "frames": frames1 - frames0}
+    finally:
+        tab.close()
+
+
+def percentile(values, p):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, max(0, round(p / 100 * (len(ordered) - 1))))]
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    site = os.path.join(sys.argv[1], "site")
+    if not os.path.isfile(os.path.join(site, "index.html")):
+        print(f"bench: no site in {site}; build the web build first", file=sys.stderr)
+        return 1
+
+    s = sizes(site)
+    print(f"The site ({site}):")
+    line("programs + page scripts (.wasm, .js), raw", f"{s['programs'] / MB:.2f} MB", "-")
+    line("  gzip -9", f"{s['programs_gz'] / MB:.2f} MB", "-")
+    if brotli:
+        line("  brotli 11", f"{s['programs_br'] / MB:.2f} MB", "-")
+    line("fonts (woff2)", f"{s['fonts'] / MB:.2f} MB", "-")
+    line("whole site, raw", f"{s['site'] / MB:.2f} MB", "-")
+    line("whole site, gzip -9 (woff2, png as they are)", f"{s['site_gz'] / MB:.2f} MB", "within 3 MB")
+    if brotli:
+        line("whole site, brotli 11 (woff2, png as they are)", f"{s['site_br'] / MB:.2f} MB", "within 3 MB")
+    sys.stdout.flush()
+
+    server = cdp.Server(site)
+    browser = None
+    try:
+        browser = cdp.Browser()
+        print(f"\nIn headless Chromium, the site on {server.url}:")
+        for program in PROGRAMS:
+            times = load_times(browser, server.url, program)
+            line(f"{program}: page opened to menu painted, median", f"{statistics.median(times):.0f} ms",
+                 f"within 1000 ms ({', '.join(f'{t:.0f}' for t in times)})")
+        sys.stdout.flush()
+
+        steps = key_steps(browser, server.url)
+        line(f"key to frame painted, moving points, {len(steps)} steps: median", f"{statistics.median(steps):.1f} ms",
+             "within 16.7 ms")
+        line("  90th percentile", f"{percentile(steps, 90):.1f} ms", "-")
+        line("  maximum", f"{max(steps):.1f} ms", "-")
+        sys.stdout.flush()
+
+        # The renderer processes' time counts every page of the browser and its service
+        # worker: a blank page's is the floor to read the others against.
+        for keys, what in ((None, "a blank page (the floor)"),
+                           ("", "the menu's prompt (its dot drawn again each second)"),
+                           ("1\n1\n", "a key wait (nothing drawn while it waits)")):
+            idle = idle_cost(browser, server.url, keys)
+            share = idle["renderer"] / idle["wall"] * 100
+            print(f"waiting {idle['wall']:.0f} s at {what}, {idle['frames']} frames painted meanwhile:")
+            line("  the page's tasks (Performance.getMetrics)", f"{idle['task'] * 1000:.0f} ms", "about none")
+            line("    of which script", f"{idle['script'] * 1000:.0f} ms", "about none")
+            line("  renderer processes' processor time", f"{idle['renderer'] * 1000:.0f} ms ({share:.1f} %)",
+                 "about none")
+            line("  all the browser's processes", f"{idle['all'] * 1000:.0f} ms", "-")
+            sys.stdout.flush()
+    except cdp.Failure as e:
+        print(f"bench: could not measure: {e}", file=sys.stderr)
+        return 1
+    finally:
+        if browser:
+            browser.close()
+        server.stop()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
