@@ -116,8 +116,9 @@ class Surface {
   // --- keyboard, clock, window ------------------------------------------------------
   // The next key as a one-character string, or "" when none is pending. Enter gives "\r"
   // (code 13), Backspace "\b" (code 8), Delete "\f" (code 12). When nothing is pending the
-  // call may block a while (at most about a second; a key or the window's closing ends
-  // it at once) so that a polling loop never spins.
+  // call may block a while (the window at most about a second, the browser's page until a
+  // key comes; a key or the window's closing ends it at once) so that a polling loop never
+  // spins.
   // Throws Stop when the window is closed or the key script is used up.
   virtual std::string poll_key() = 0;
   // The wall clock as "HH:MM:SS".

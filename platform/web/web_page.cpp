@@ -19,8 +19,8 @@ EM_JS(int, page_take_key, (char* out, int size), {
   const key = lessonPage.takeKey();
   return key === null ? 0 : stringToUTF8(key, out, size);
 });
-// Sleeps until a key is typed, or `ms` have passed.
-EM_ASYNC_JS(void, page_wait_for_key, (int ms), { await lessonPage.waitForKey(ms); });
+// Sleeps until a key is typed.
+EM_ASYNC_JS(void, page_wait_for_key, (), { await lessonPage.waitForKey(); });
 // The error screen is shown: it waits for ever.
 EM_ASYNC_JS(void, page_halted, (), {
   lessonPage.halted();
@@ -32,11 +32,14 @@ class WebPage final : public Surface {
  public:
   void draw(const DrawCall& call) override { frame_.add(call); }
 
+  // With no key queued, sleeps until one comes: nothing a page shows changes without a key.
+  // (The answer field's dot is drawn again after a wait with no key, to blink; on the page it
+  // would be drawn again within the frame, which shows it all the same, so it stays lit.)
   std::string poll_key() override {
     std::string key = take_key();
     if (!key.empty()) return key;
     present();
-    page_wait_for_key(kIdleWaitMs);
+    page_wait_for_key();
     return take_key();
   }
 
@@ -54,10 +57,6 @@ class WebPage final : public Surface {
   }
 
  private:
-  // A wait's longest sleep: as the window's, so that the answer field's dot is drawn again
-  // about once a second (a key ends the sleep at once).
-  static constexpr int kIdleWaitMs = 1000;
-
   static std::string take_key() {
     char key[8];  // one character: 4 bytes of UTF-8 at most, and the terminating NUL
     const int n = page_take_key(key, sizeof key);

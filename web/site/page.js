@@ -195,17 +195,16 @@
       state.keysTaken++;
       return keys.shift();
     },
-    waitForKey(ms) {
+    // Resolves when a key is queued.
+    waitForKey() {
       if (keys.length) return Promise.resolve();
       state.waiting = true;
       return new Promise((resolve) => {
         const wake = () => {
-          clearTimeout(timer);
           waiters.delete(wake);
           state.waiting = false;
           resolve();
         };
-        const timer = setTimeout(wake, ms);
         waiters.add(wake);
       });
     },
