@@ -4,6 +4,7 @@
 // child process, where it may run as another user than root, under a file size limit, or with
 // a stream of its own as stdout.
 #include "platform/files/ending_signals.h"
+#include "platform/files/signal_take_back.h"
 #include "platform/files/output_file.h"
 #include "platform/files/replace_file.h"
 #include "platform/files/same_file.h"

@@ -37,7 +37,7 @@
 
 #include "platform/core/command_line.h"
 #include "platform/core/out_of_memory.h"
-#include "platform/files/ending_signals.h"
+#include "platform/files/signal_take_back.h"
 #include "platform/files/output_file.h"
 #include "platform/files/same_file.h"
 #include "platform/files/where_names_lead.h"
