@@ -532,6 +532,7 @@ int main(int argc, char** argv) {
   const long long started = realtime_ns();
   platform::keep_started_descriptors();  // before the window opens any: /dev/stdout is the caller's
   platform::out_of_memory_ends("window_bench");
+  platform::count_standard_output();  // its figures and usage count what reached it
   platform::ignore_file_size_signal();  // the figures too may go to a file past the limit
   platform::ignore_broken_pipe_signal();
   if (argc >= 2 && std::string_view(argv[1]) == "--help")

@@ -29,8 +29,8 @@ namespace platform {
 void out_of_memory_ends(const char* name);
 
 // Sets what runs first when memory runs out, before the line: how the code that leaves
-// something half made while it works takes it back (platform/files/replace_file.h sets it as it
-// makes a record's temporary file, so that a tool that writes records needs nothing more). The
+// something half made while it works takes it back (platform/files/write_under_way.h sets it as
+// a write of a tool's file begins, so that a tool that writes files needs nothing more). The
 // step may make no allocation and is run once; one is set at a time, the last given.
 void first_when_out_of_memory(void (*step)());
 

@@ -1,16 +1,50 @@
 #include "platform/core/stream_writes.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 
+#include "platform/core/stream_counts.h"
+
 namespace platform {
+
+namespace {
+
+// The standard output once count_standard_output made it counted; null before.
+std::FILE* counted_output = nullptr;
+
+// Its writes: every byte to descriptor 1, counted. A short count tells the stream it failed.
+ssize_t write_output_bytes(void*, const char* data, std::size_t size) {
+  return write_counted(STDOUT_FILENO, std::string_view(data, size)) ? static_cast<ssize_t>(size) : 0;
+}
+
+}  // namespace
 
 std::string write_failure(std::FILE* stream) {
   errno = 0;
-  if (std::fflush(stream) != 0) return std::strerror(errno);
+  std::string why;
+  if (std::fflush(stream) != 0) why = std::strerror(errno);
   // A write that failed while printing: its reason is gone by now.
-  return std::ferror(stream) ? "an earlier write to it failed" : "";
+  else if (std::ferror(stream)) why = "an earlier write to it failed";
+  if (why.empty() || stream != counted_output) return why;
+  // The counted output keeps the reason of its first failure, and how much reached it.
+  if (const int failure = first_failure(STDOUT_FILENO); failure != 0) why = std::strerror(failure);
+  return why + reached_the_stream(STDOUT_FILENO);
+}
+
+void count_standard_output() {
+  if (counted_output) return;
+  std::fflush(stdout);
+  std::FILE* counted = ::fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, write_output_bytes, nullptr, nullptr});
+  if (!counted) return;  // memory ran out: the process is ending
+  // Buffered as the stream it replaces: a line at a time on a terminal.
+  std::setvbuf(counted, nullptr, ::isatty(STDOUT_FILENO) ? _IOLBF : _IOFBF, BUFSIZ);
+  // The C library's stdout is a variable a program may set (glibc): printf and every caller
+  // given stdout now print through the counted stream.
+  stdout = counted;
+  counted_output = counted;
 }
 
 void ignore_broken_pipe_signal() { std::signal(SIGPIPE, SIG_IGN); }

@@ -1,17 +1,15 @@
 #include "platform/files/output_file.h"
 
 #include <fcntl.h>
-#include <limits.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/core/stream_counts.h"
 #include "platform/files/ending_signals.h"
 #include "platform/files/where_names_lead.h"
 #include "platform/files/write_under_way.h"
@@ -39,22 +37,13 @@ void ignore_file_size_signal() { ::signal(SIGXFSZ, SIG_IGN); }
 
 namespace {
 
-// "1 byte", "2,359,291 bytes".
-std::string bytes_counted(std::size_t n) {
-  std::string digits = std::to_string(n);
-  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-  return digits + (n == 1 ? " byte" : " bytes");
-}
-
 // Writes to a stream the caller handed the program, at its own position (the end, for one
 // opened to append), after what the program printed there before. A failure takes nothing
-// back: the reason counts the bytes that reached the stream.
+// back: the reason counts the run's bytes that reached the stream.
 std::string write_to_stream(int fd, std::string_view bytes) {
   std::fflush(nullptr);
-  std::size_t reached = 0;
-  if (write_all(fd, bytes, &reached)) return {};
-  return last_reason() + " (" + (reached == 0 ? "none of it" : bytes_counted(reached) + " of it") + " reached the stream" +
-         (reached == 0 ? ")" : " and stay there)");
+  if (write_counted(fd, bytes)) return {};
+  return last_reason() + reached_the_stream(fd);
 }
 
 // Writes a file the program opens by its name, as `>` does: made where the links lead when

@@ -99,6 +99,7 @@ struct Request {
 void set_up() {
   platform::keep_started_descriptors();
   platform::out_of_memory_ends("lesson-replay");
+  platform::count_standard_output();  // its state line and usage count what reached it
   platform::take_back_writes_on_signals();
   platform::ignore_file_size_signal();  // the state line too may go to a file past the limit
   platform::ignore_broken_pipe_signal();
