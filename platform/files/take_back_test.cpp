@@ -1,16 +1,21 @@
 // A write taken back, wherever the signal that takes it back lands and whatever names the file
 // has by then: each writer is held (ptrace) at one moment of its write while the signal is sent.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/core/write_all.h"
 #include "platform/files/output_file.h"
@@ -186,6 +191,68 @@ TEST(TakeBack, ANameLinkedDuringTheWriteKeepsNoneOfIt) {
     EXPECT_EQ(listing(folder.path()), taken_back(t));
     fs::remove(other);
   }
+}
+
+// A stop (Ctrl-Z) that comes to another thread while a take-back keeps the file's lease waits
+// for the take-back, on the thread keeping it, and stops the process only once the lease is
+// released: the stopped process holds no other open of the file back. The writer, failing past
+// the size limit, is held as its take-back empties the file while the stop is sent to the
+// child's other thread, which says when its handler has returned.
+TEST(TakeBack, AStopOnAnotherThreadWaitsForTheTakeBackToReleaseTheLease) {
+  const platform::testing::TempFolder folder("take-back");
+  const fs::path f = folder.write("f", "old\n");
+  int said[2];
+  ASSERT_EQ(pipe(said), 0);
+  const platform::testing::Child child = platform::testing::start_in_child([&] {
+    const int result_fd = dup(1);
+    // As a shell with job control starts a program: in a job of its own, which a stop stops.
+    signal(SIGTSTP, SIG_DFL);
+    const rlimit limit{64, 64};
+    if (setpgid(0, 0) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0) return 125;
+    platform::keep_started_descriptors();
+    if (!platform::testing::let_parent_trace()) return 125;
+    // The other thread, started untraced: names itself, then says each time a handler has run
+    // on it.
+    std::thread([out = said[1]] {
+      sigset_t none;
+      sigemptyset(&none);
+      const pid_t self = static_cast<pid_t>(syscall(SYS_gettid));
+      if (write(out, &self, sizeof self) != sizeof self) return;
+      for (;;) {
+        sigsuspend(&none);
+        if (write(out, "h", 1) != 1) return;
+      }
+    }).detach();
+    const std::string why = platform::write_output(f.string(), std::string(4096, 'x'));
+    return platform::write_all(result_fd, why) ? 0 : 1;
+  });
+  // Only now, the child forked while this process has no other thread.
+  const platform::testing::HangGuard guard("a stop on another thread during a take-back");
+  close(said[1]);
+  ASSERT_TRUE(platform::testing::take_child(child.pid));
+  pid_t other = 0;
+  const bool held = platform::testing::stop_at_call(child.pid, [](const Call& c) { return c.entry.nr == SYS_ftruncate; });
+  const bool sent = held && read(said[0], &other, sizeof other) == sizeof other &&
+                    syscall(SYS_tgkill, child.pid, other, SIGTSTP) == 0;
+  // Its handler returns at once; one that stops the process there never says so.
+  pollfd handled{said[0], POLLIN, 0};
+  const bool returned = sent && poll(&handled, 1, 30'000) == 1;
+  platform::testing::let_go(child.pid);
+  int status = 0;
+  const bool stopped = sent && waitpid(child.pid, &status, WUNTRACED) == child.pid && WIFSTOPPED(status);
+  const int look = open(f.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // fails at once where a lease is held
+  const int error = errno;
+  if (look >= 0) close(look);
+  if (stopped) kill(child.pid, SIGCONT);
+  const platform::testing::ChildRun r = platform::testing::finish_child(child);
+  close(said[0]);
+  ASSERT_TRUE(held) << "no take-back: " << r.output;
+  ASSERT_TRUE(sent);
+  EXPECT_TRUE(returned) << "the stop's handler on the other thread did not return";
+  EXPECT_TRUE(stopped);
+  EXPECT_GE(look, 0) << "an open of the file waits for a lease: " << std::strerror(error);
+  EXPECT_EQ(r.out, "File too large");
+  EXPECT_EQ(contents(f), "");
 }
 
 }  // namespace
