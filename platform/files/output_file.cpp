@@ -75,11 +75,7 @@ std::string write_named_file(const std::string& path, const std::string& target,
     const EndingSignalsHeld held;
     begin_write(fd, {}, Proof::lease);
   }
-  if (!write_pieces(bytes)) {
-    const std::string why = take_back_failed(last_reason());
-    ::close(fd);
-    return end_write(why);
-  }
+  if (!write_pieces(bytes)) return end_failed_write(fd, last_reason());
   return end_write(close_under_way(fd));
 }
 

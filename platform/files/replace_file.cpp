@@ -75,11 +75,7 @@ std::string write_file(const std::string& path, std::string_view bytes) {
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  if (::fchmod(fd, mode) != 0 || !write_pieces(bytes)) {
-    const std::string why = take_back_failed(last_reason());
-    ::close(fd);
-    return end_write(why);
-  }
+  if (::fchmod(fd, mode) != 0 || !write_pieces(bytes)) return end_failed_write(fd, last_reason());
   // Renamed into place in the hold that ends the write, so that no signal comes between.
   return end_write(close_under_way(fd), [&]() -> std::string {
     if (::rename(temp.c_str(), place.path.c_str()) != 0) return last_reason();

@@ -95,6 +95,15 @@ std::string with_left(std::string why, const char* left) {
   return why;
 }
 
+// Takes the write back after it failed with `why`; `why`, with why the file was left as it is
+// where it was.
+std::string take_back_failed(std::string why) {
+  const EndingSignalsHeld held;
+  if (!take_back()) return why;
+  w.state = kNone;
+  return with_left(std::move(why), w.left);
+}
+
 }  // namespace
 
 void MadeFolders::note(const std::string& folder) {
@@ -153,11 +162,10 @@ bool write_pieces(std::string_view bytes) {
   return true;
 }
 
-std::string take_back_failed(std::string why) {
-  const EndingSignalsHeld held;
-  if (!take_back()) return why;
-  w.state = kNone;
-  return with_left(std::move(why), w.left);
+std::string end_failed_write(int fd, std::string why) {
+  why = take_back_failed(std::move(why));
+  ::close(fd);
+  return end_write(std::move(why));
 }
 
 std::string close_under_way(int fd) {

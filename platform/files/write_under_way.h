@@ -61,9 +61,9 @@ void begin_write(int fd, const std::string& made, Proof proof, const MadeFolders
 // taken back.
 bool write_pieces(std::string_view bytes);
 
-// Takes the write back after it failed with `why`; `why`, with why the file was left as it is
-// where it was.
-std::string take_back_failed(std::string why);
+// Ends the write of `fd` after it failed with `why`: takes it back, then closes `fd`. Returns
+// what end_write returns: `why`, with why the file was left as it is where it was.
+std::string end_failed_write(int fd, std::string why);
 
 // Closes `fd`, the write's descriptor. A file system may refuse at the close what it had taken
 // (a network one's flush): the write has then failed and is taken back through a copy of the
