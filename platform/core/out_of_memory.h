@@ -22,9 +22,9 @@
 namespace platform {
 
 // From now on an allocation that fails ends the process: the step set by
-// first_when_out_of_memory (if any) runs, stdout is flushed, then "NAME: out of memory" goes
-// to stderr (the one the process has now, even while fd 2 is pointed elsewhere), and the exit
-// code is 1. The line is made now: when it is needed no memory may be left to make it. Until
+// first_when_out_of_memory (if any) runs, what was printed is flushed, then "NAME: out of
+// memory" goes to stderr (the one the process has now, even while fd 2 is pointed elsewhere),
+// and the exit code is 1. The line is made now: when it is needed no memory may be left to make it. Until
 // this is called NAME is the program's file name. Every program and tool calls it first thing.
 void out_of_memory_ends(const char* name);
 

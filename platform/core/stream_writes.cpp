@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 
-// The standard output once count_standard_output made it counted; null before.
+// The standard output, counted, once counted_standard_output made it; null before.
 std::FILE* counted_output = nullptr;
 
 // Its writes: every byte to descriptor 1, counted. A short count tells the stream it failed.
@@ -34,17 +34,14 @@ std::string write_failure(std::FILE* stream) {
   return why + reached_the_stream(STDOUT_FILENO);
 }
 
-void count_standard_output() {
-  if (counted_output) return;
-  std::fflush(stdout);
-  std::FILE* counted = ::fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, write_output_bytes, nullptr, nullptr});
-  if (!counted) return;  // memory ran out: the process is ending
-  // Buffered as the stream it replaces: a line at a time on a terminal.
-  std::setvbuf(counted, nullptr, ::isatty(STDOUT_FILENO) ? _IOLBF : _IOFBF, BUFSIZ);
-  // The C library's stdout is a variable a program may set (glibc): printf and every caller
-  // given stdout now print through the counted stream.
-  stdout = counted;
-  counted_output = counted;
+std::FILE* counted_standard_output() {
+  if (counted_output) return counted_output;
+  std::fflush(stdout);  // what was printed there before goes first
+  counted_output = ::fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, write_output_bytes, nullptr, nullptr});
+  if (!counted_output) return stdout;  // memory ran out: the process is ending
+  // Buffered as stdout is: a line at a time on a terminal.
+  std::setvbuf(counted_output, nullptr, ::isatty(STDOUT_FILENO) ? _IOLBF : _IOFBF, BUFSIZ);
+  return counted_output;
 }
 
 void ignore_broken_pipe_signal() { std::signal(SIGPIPE, SIG_IGN); }

@@ -104,7 +104,8 @@ bool lease_taken(const Call& c) {
 bool mask_set_back(const Call& c) { return c.entry.nr == SYS_rt_sigprocmask && c.entry.args[0] == SIG_SETMASK; }
 
 const Moment kMoments[] = {
-    {"during the open that makes the file", true, [](pid_t pid, const fs::path&) { return at_call(pid, creating_open); }},
+    {"during the open that makes the file", true,
+     [](pid_t pid, const fs::path&) { return at_call(pid, creating_open); }},
     {"as the hold around the write's start ends, before its first piece", false,
      [](pid_t pid, const fs::path&) {
        // The write has begun once its file is made (a new file, a record's temporary file) or
@@ -231,7 +232,7 @@ TEST(TakeBack, AStopOnAnotherThreadWaitsForTheTakeBackToReleaseTheLease) {
   close(said[1]);
   ASSERT_TRUE(platform::testing::take_child(child.pid));
   pid_t other = 0;
-  const bool held = platform::testing::stop_at_call(child.pid, [](const Call& c) { return c.entry.nr == SYS_ftruncate; });
+  const bool held = at_call(child.pid, [](const Call& c) { return c.entry.nr == SYS_ftruncate; });
   const bool sent = held && read(said[0], &other, sizeof other) == sizeof other &&
                     syscall(SYS_tgkill, child.pid, other, SIGTSTP) == 0;
   // Its handler returns at once; one that stops the process there never says so.

@@ -16,6 +16,9 @@ constexpr int kStopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 }  // namespace
 
 std::atomic<WriteLease*> WriteLease::current_{nullptr};
+// What a handler reads on any thread.
+static_assert(std::atomic<WriteLease*>::is_always_lock_free && std::atomic<int>::is_always_lock_free &&
+              std::atomic<Lease>::is_always_lock_free && std::atomic<pid_t>::is_always_lock_free);
 
 void WriteLease::take(int fd) {
   fd_ = -1;

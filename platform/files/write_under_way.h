@@ -74,8 +74,8 @@ std::string close_under_way(int fd);
 // Ends the write, `why` being why it failed, empty when it was written whole and closed. Where
 // it was and still stands, `last` (if given) runs first with the ending signals held, so that
 // no signal comes between it and the end: a record's rename into place. A write still under
-// way that failed, or whose `last` failed, is taken back. Returns why the write failed, or "a signal (SIGNAME) ended the write"
-// where one took it back; empty when written.
+// way that failed, or whose `last` failed, is taken back. Returns why the write failed, or
+// "a signal (SIGNAME) ended the write" where one took it back; empty when written.
 std::string end_write(std::string why, const std::function<std::string()>& last = {});
 
 // For the ending signals' handler (signal_take_back.cpp), with the ending signals and the

@@ -204,7 +204,6 @@ int record_pages(const std::string& dir, const std::vector<std::string>& names, 
 
 void prepare_process() {
   platform::out_of_memory_ends("record-pages");
-  platform::count_standard_output();  // its report counts what reached it
   platform::take_back_writes_on_signals();
   platform::ignore_file_size_signal();  // its report too may go to a file past the limit
   platform::ignore_broken_pipe_signal();

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/core/command_line.h"
+#include "platform/core/stream_writes.h"
 #include "platform/testing/child_process.h"
 #include "platform/files/ending_signals.h"
 #include "platform/files/replace_file.h"
@@ -271,8 +272,8 @@ TEST_F(RecordPages, AReportItCannotWriteIsOneLineAndExitCode1) {
     const ChildRun r = platform::testing::finish_child(platform::testing::start_in_child([&] {
       signal(SIGPIPE, SIG_DFL);  // as a shell leaves it
       if (dup2(out, STDOUT_FILENO) < 0) return 125;
-      records::prepare_process();  // as record-pages' main, which then reports on stdout
-      return records::record_pages(dir_.path().string(), {}, stdout, stderr);
+      records::prepare_process();  // as record-pages' main
+      return records::record_pages(dir_.path().string(), {}, platform::counted_standard_output(), stderr);
     }));
     close(out);
     EXPECT_EQ(r.signal, 0);

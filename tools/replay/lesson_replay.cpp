@@ -99,7 +99,6 @@ struct Request {
 void set_up() {
   platform::keep_started_descriptors();
   platform::out_of_memory_ends("lesson-replay");
-  platform::count_standard_output();  // its state line and usage count what reached it
   platform::take_back_writes_on_signals();
   platform::ignore_file_size_signal();  // the state line too may go to a file past the limit
   platform::ignore_broken_pipe_signal();
@@ -109,7 +108,8 @@ void set_up() {
 // run here (--help, or a usage refused).
 std::optional<int> read_command_line(int argc, char** argv, Request& r) {
   if (argc >= 2 && std::string_view(argv[1]) == "--help")
-    return platform::print_usage("lesson-replay", std::string(kUsage) + "\n" + help());
+    return platform::print_usage("lesson-replay", std::string(kUsage) + "\n" + help(),
+                                 platform::counted_standard_output());
   if (argc < 2) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
@@ -195,8 +195,9 @@ Written write_files(const Request& r, platform::Headless& surface) {
 
 // Prints the state line; the exit code of the run.
 int report(const replay::Outcome& o, bool files_written) {
-  std::printf("%s\n", replay::describe(o).c_str());
-  if (const std::string why = platform::write_failure(stdout); !why.empty()) {
+  std::FILE* out = platform::counted_standard_output();  // its line counts what reached the stream
+  std::fprintf(out, "%s\n", replay::describe(o).c_str());
+  if (const std::string why = platform::write_failure(out); !why.empty()) {
     std::fprintf(stderr, "lesson-replay: cannot write the standard output: %s\n", why.c_str());
     return 1;
   }
