@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/core/stream_counts.h"
+#include "platform/core/stream_writes.h"
 #include "platform/files/ending_signals.h"
 #include "platform/files/where_names_lead.h"
 #include "platform/files/write_under_way.h"

@@ -21,7 +21,7 @@ namespace platform {
 // /proc/self/fd/N) is written to that descriptor itself, at its position, so a stream opened
 // with `>>` is appended to after whatever the program printed before. A failed write to it is
 // never cut back, emptied or removed, whatever file the stream leads to: the reason says how
-// many of the run's bytes reached the stream (platform/core/stream_counts.h), "No space left on
+// many of the run's bytes reached the stream (platform/core/stream_writes.h), "No space left on
 // device (2,359,291 bytes of it reached the stream and stay there)", so that a user can cut
 // them off.
 //
