@@ -29,7 +29,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/testing/case_folding_disk.h"
@@ -794,16 +793,11 @@ TEST(WriteOutput, AWriteStoppedMeanwhileIsLeftAsItIs) {
     const bool held = m.hold(child.pid, f);
     if (held) kill(child.pid, SIGTSTP);
     platform::testing::let_go(child.pid);
-    int status = 0;
-    const bool stopped = held && waitpid(child.pid, &status, WUNTRACED) == child.pid && WIFSTOPPED(status);
-    const int look = open(f.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // fails at once where a lease is held
-    const int error = errno;
-    if (look >= 0) close(look);
-    if (stopped) kill(child.pid, SIGCONT);
+    const auto look = held ? platform::testing::look_while_stopped(child.pid, f) : platform::testing::LookWhileStopped{};
     const platform::testing::ChildRun r = platform::testing::finish_child(child);
     ASSERT_TRUE(held) << "not held at that moment: " << r.output;
-    EXPECT_TRUE(stopped);
-    EXPECT_GE(look, 0) << "an open of the file waits for a lease: " << std::strerror(error);
+    EXPECT_TRUE(look.stopped);
+    EXPECT_EQ(look.open_error, 0) << "an open of the file waits for a lease: " << std::strerror(look.open_error);
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_EQ(r.out, "File too large (left as it is: the write was stopped meanwhile)");
     EXPECT_EQ(contents(f), std::string(kLimit, 'x'));
@@ -827,21 +821,7 @@ TEST(WriteOutput, ASignalOnAnotherThreadTakesTheWriteBackOnTheWritersOwn) {
     signal(SIGUSR1, [](int) {});  // a handler of the caller's that returns
     platform::keep_started_descriptors();
     platform::take_back_writes_on_signals();
-    // The other thread: names itself, then says each time a handler has run on it. The signal
-    // is held on it but while it waits, so that none comes before it waits.
-    std::thread([said = handled[1]] {
-      sigset_t usr1, none;
-      sigemptyset(&usr1);
-      sigaddset(&usr1, SIGUSR1);
-      sigemptyset(&none);
-      pthread_sigmask(SIG_BLOCK, &usr1, nullptr);
-      const pid_t self = static_cast<pid_t>(syscall(SYS_gettid));
-      if (write(said, &self, sizeof self) != sizeof self) return;
-      for (;;) {
-        sigsuspend(&none);
-        if (write(said, "h", 1) != 1) return;
-      }
-    }).detach();
+    platform::testing::start_thread_taking(SIGUSR1, handled[1]);  // the other thread
     if (!platform::testing::let_parent_trace()) return 125;
     const std::string why = platform::write_output(f.string(), std::string(4 << 20, 'x'));
     return platform::write_all(result_fd, why + " | " + std::to_string(fs::file_size(f)) + " bytes") ? 0 : 1;

@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "platform/core/write_all.h"
 #include "platform/files/output_file.h"
@@ -212,18 +211,7 @@ TEST(TakeBack, AStopOnAnotherThreadWaitsForTheTakeBackToReleaseTheLease) {
     if (setpgid(0, 0) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0) return 125;
     platform::keep_started_descriptors();
     if (!platform::testing::let_parent_trace()) return 125;
-    // The other thread, started untraced: names itself, then says each time a handler has run
-    // on it.
-    std::thread([out = said[1]] {
-      sigset_t none;
-      sigemptyset(&none);
-      const pid_t self = static_cast<pid_t>(syscall(SYS_gettid));
-      if (write(out, &self, sizeof self) != sizeof self) return;
-      for (;;) {
-        sigsuspend(&none);
-        if (write(out, "h", 1) != 1) return;
-      }
-    }).detach();
+    platform::testing::start_thread_taking(SIGTSTP, said[1]);  // the other thread, started untraced
     const std::string why = platform::write_output(f.string(), std::string(4096, 'x'));
     return platform::write_all(result_fd, why) ? 0 : 1;
   });
@@ -239,19 +227,14 @@ TEST(TakeBack, AStopOnAnotherThreadWaitsForTheTakeBackToReleaseTheLease) {
   pollfd handled{said[0], POLLIN, 0};
   const bool returned = sent && poll(&handled, 1, 30'000) == 1;
   platform::testing::let_go(child.pid);
-  int status = 0;
-  const bool stopped = sent && waitpid(child.pid, &status, WUNTRACED) == child.pid && WIFSTOPPED(status);
-  const int look = open(f.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // fails at once where a lease is held
-  const int error = errno;
-  if (look >= 0) close(look);
-  if (stopped) kill(child.pid, SIGCONT);
+  const auto look = sent ? platform::testing::look_while_stopped(child.pid, f) : platform::testing::LookWhileStopped{};
   const platform::testing::ChildRun r = platform::testing::finish_child(child);
   close(said[0]);
   ASSERT_TRUE(held) << "no take-back: " << r.output;
   ASSERT_TRUE(sent);
   EXPECT_TRUE(returned) << "the stop's handler on the other thread did not return";
-  EXPECT_TRUE(stopped);
-  EXPECT_GE(look, 0) << "an open of the file waits for a lease: " << std::strerror(error);
+  EXPECT_TRUE(look.stopped);
+  EXPECT_EQ(look.open_error, 0) << "an open of the file waits for a lease: " << std::strerror(look.open_error);
   EXPECT_EQ(r.out, "File too large");
   EXPECT_EQ(contents(f), "");
 }
