@@ -188,6 +188,24 @@ TEST(WriteFile, ReplacesTheFileTheNameLeadsTo) {
   for (const Written& c : written_alike()) expect_written(platform::write_file, c);
 }
 
+// A record whose temporary file takes the last descriptor the process may open, so that none
+// is left to keep it open past its close for a take-back: it is still renamed into place whole.
+TEST(WriteFile, ReplacesTheFileWithNoDescriptorLeftToKeep) {
+  const Folder folder;
+  const fs::path f = folder.path() / "r.log";
+  make(f, "old\n");
+  const std::string why = in_child({}, [&]() -> std::string {
+    const int lowest = dup(0);  // the lowest descriptor free: the temporary file's
+    if (lowest < 0 || close(lowest) != 0) return "(no descriptor)";
+    const rlimit limit{static_cast<rlim_t>(lowest) + 1, static_cast<rlim_t>(lowest) + 1};
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) return "(no descriptor limit)";
+    return platform::write_file(f.string(), kBytes);
+  });
+  EXPECT_EQ(why, "");
+  EXPECT_EQ(contents(f), kBytes);
+  EXPECT_EQ(listing(folder.path()).size(), 1U);  // no temporary file left
+}
+
 // The file itself is written: its inode, owner, mode and other names stay, and a folder the
 // caller may not write in is no obstacle.
 TEST(WriteOutput, KeepsTheFileItself) {

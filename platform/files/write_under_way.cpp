@@ -44,15 +44,16 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<pid_t>::is_al
 
 pid_t this_thread() { return static_cast<pid_t>(::syscall(SYS_gettid)); }
 
-// Empties the file, then removes the name the write made where it still names the file.
-// Null when done, else why the file was left.
+// Empties the file, then removes the name the write made where it still names the file. A
+// temporary file whose descriptor is closed is reached by its name. Null when done, else why
+// the file was left.
 const char* empty_and_remove() {
   const int fd = w.fd;
-  if (::ftruncate(fd, 0) != 0) return "it could not be cut back";
+  if ((fd >= 0 ? ::ftruncate(fd, 0) : ::truncate(w.made, 0)) != 0) return "it could not be cut back";
   struct stat now {}, named {};
-  if (w.made[0] != '\0' && ::fstat(fd, &now) == 0 && ::lstat(w.made, &named) == 0 && named.st_dev == now.st_dev &&
-      named.st_ino == now.st_ino && ::unlink(w.made) != 0)
-    return "it could not be removed";
+  const bool named_so = fd < 0 || (::fstat(fd, &now) == 0 && ::lstat(w.made, &named) == 0 &&
+                                   named.st_dev == now.st_dev && named.st_ino == now.st_ino);
+  if (w.made[0] != '\0' && named_so && ::unlink(w.made) != 0) return "it could not be removed";
   return nullptr;
 }
 
@@ -178,6 +179,8 @@ std::string close_under_way(int fd) {
       w.lease.move_to(copy);
     } else if (copy >= 0) {
       ::close(copy);
+    } else if (w.state == kUnderWay && w.proof == Proof::own_file) {
+      w.fd = -1;  // a temporary file is taken back by its name
     } else if (w.state == kUnderWay) {
       // The close may end the lease: nothing to take back through after it.
       w.state = kNone;
@@ -186,7 +189,7 @@ std::string close_under_way(int fd) {
   }
   if (::close(fd) == 0) return {};
   std::string why = std::strerror(errno);
-  if (w.copy < 0) return why + " (left as it is: it could not be kept open to be taken back)";
+  if (w.copy < 0 && w.fd >= 0) return why + " (left as it is: it could not be kept open to be taken back)";
   return take_back_failed(std::move(why));
 }
 
