@@ -10,6 +10,7 @@
 
 #include "platform/core/write_all.h"
 #include "platform/files/ending_signals.h"
+#include "platform/files/signal_take_back.h"
 
 namespace bench {
 

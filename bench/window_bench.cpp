@@ -339,21 +339,22 @@ int finish(Mode mode, const Results& r, bool measured, bool program_ended, const
 }
 
 // The figures of a run that measured them all.
-void print_figures(Mode mode, const Results& r, long long since, double wait_s) {
+void print_figures(std::FILE* out, Mode mode, const Results& r, long long since, double wait_s) {
   switch (mode) {
     case Mode::Start:
-      std::printf("visible_ms=%.1f cpu_ms=%.1f\n", static_cast<double>(r.visible_ns - since) / 1e6, r.visible_cpu * 1000);
+      std::fprintf(out, "visible_ms=%.1f cpu_ms=%.1f\n", static_cast<double>(r.visible_ns - since) / 1e6,
+                   r.visible_cpu * 1000);
       break;
     case Mode::Walk: {
       const bench::StepTimes& s = r.steps;
       const unsigned long long n = s.count();
-      std::printf("steps=%llu median_ms=%.2f p90_ms=%.2f max_ms=%.2f over_8ms=%llu over_16.7ms=%llu\n", n,
+      std::fprintf(out, "steps=%llu median_ms=%.2f p90_ms=%.2f max_ms=%.2f over_8ms=%llu over_16.7ms=%llu\n", n,
                   s.at_rank_ms(n / 2), s.at_rank_ms(n * 9 / 10), s.max_ms(),
                   static_cast<unsigned long long>(s.over_8ms()), static_cast<unsigned long long>(s.over_16_7ms()));
       break;
     }
     case Mode::Prompt:
-      std::printf("prompt_cpu_s=%.3f over_s=%.15g sent_rects=%s\n", r.prompt_cpu, wait_s,
+      std::fprintf(out, "prompt_cpu_s=%.3f over_s=%.15g sent_rects=%s\n", r.prompt_cpu, wait_s,
                   r.prompt_rects < 0 ? "unknown" : std::to_string(r.prompt_rects).c_str());
       break;
   }
@@ -474,8 +475,9 @@ int report(platform::Surface& window, const Request& q, const Results& r, bool m
   if (!q.png.empty()) png_failure = write_png(window, q.png);
   const int code = finish(q.mode, r, measured, program_ended, q.key_file.get(), q.key_path, q.png, png_failure);
   if (code != 0) return code;
-  print_figures(q.mode, r, q.since, q.wait_s);
-  if (const std::string why = platform::write_failure(stdout); !why.empty()) {  // figures lost are no measurement
+  std::FILE* out = platform::counted_standard_output();  // its line counts what reached the stream
+  print_figures(out, q.mode, r, q.since, q.wait_s);
+  if (const std::string why = platform::write_failure(out); !why.empty()) {  // figures lost are no measurement
     std::fprintf(stderr, "window_bench: cannot write the figures: %s\n", why.c_str());
     return 1;
   }
@@ -535,7 +537,8 @@ int main(int argc, char** argv) {
   platform::ignore_file_size_signal();  // the figures too may go to a file past the limit
   platform::ignore_broken_pipe_signal();
   if (argc >= 2 && std::string_view(argv[1]) == "--help")
-    return platform::print_usage("window_bench", std::string(kUsage) + "\n" + help());
+    return platform::print_usage("window_bench", std::string(kUsage) + "\n" + help(),
+                                 platform::counted_standard_output());
   Request request;
   if (const std::optional<int> refused = read_command_line({argv + 1, argv + argc}, started, request)) return *refused;
   return measure(request);

@@ -28,7 +28,9 @@
 #include <vector>
 
 #include "bench/key_file.h"
+#include "platform/testing/filling_stream.h"
 #include "platform/testing/hang_guard.h"
+#include "platform/testing/reached_the_stream.h"
 #include "platform/testing/small_disk.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/second_x_client.h"
@@ -278,30 +280,38 @@ TEST_F(WindowBenchRun, ANulFromAPipeAfterItsFirstKeysCutsTheWalkShort) {
 }
 
 // Figures measured but not written are no figures: one line on stderr and 1, not 0, and never
-// a death by the size limit's signal.
+// a death by the size limit's signal. The line counts the bytes of the figures that reached the
+// stream, the start of them, as on a disk that fills part way.
 TEST_F(WindowBenchRun, FiguresThatCannotBeWrittenAreOneLineAndCode1) {
   OwnServer server;
   ASSERT_TRUE(server.started()) << "no Xvfb could be started";
+  constexpr std::size_t kRoom = 10;
+  const platform::testing::FillingStream filling(kRoom);
+  if (!filling.refused().empty()) GTEST_SKIP() << filling.refused();
+  const platform::testing::TempFolder dir("window-bench-figures");
   struct Case {
     const char* how;  // what the shell does to the bench's stdout
+    std::string file;
     int error;
+    std::size_t reached;
   } cases[] = {
-      {"exec >/dev/full", ENOSPC},
-      {"exec >&-", EBADF},
-      {"ulimit -f 0; exec >\"$1\"", EFBIG},
+      {"exec >/dev/full", "", ENOSPC, 0},
+      {"exec >&-", "", EBADF, 0},
+      {"ulimit -f 0; exec >\"$1\"", (dir.path() / "figures").string(), EFBIG, 0},
+      {"exec >>\"$1\"", filling.path(), ENOSPC, kRoom},
   };
-  const platform::testing::TempFolder dir("window-bench-figures");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     const ChildRun r = platform::testing::run_child(
-        {"/bin/sh", "-c", std::string(c.how) + "; exec \"$0\" prompt \"$2\" 0.1", WINDOW_BENCH,
-         (dir.path() / "figures").string(), kPromptKeys},
+        {"/bin/sh", "-c", std::string(c.how) + "; exec \"$0\" prompt \"$2\" 0.1", WINDOW_BENCH, c.file, kPromptKeys},
         x_display_env(server.display()));
     ASSERT_FALSE(r.hung) << r.output;
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "window_bench: cannot write the figures: " + std::string(std::strerror(c.error)) + "\n");
+    EXPECT_EQ(r.err, "window_bench: cannot write the figures: " + std::string(std::strerror(c.error)) +
+                         platform::testing::reached_the_stream(c.reached) + "\n");
   }
+  EXPECT_EQ(filling.reached(), std::string("prompt_cpu_s=").substr(0, kRoom));
   // A reader that has gone likewise, never an end by SIGPIPE; the picture written before is whole.
   const std::string png = (dir.path() / "page.png").string();
   const int out = platform::testing::pipe_without_reader();
@@ -312,7 +322,8 @@ TEST_F(WindowBenchRun, FiguresThatCannotBeWrittenAreOneLineAndCode1) {
   ASSERT_FALSE(r.hung) << r.output;
   EXPECT_EQ(r.signal, 0);
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err, "window_bench: cannot write the figures: " + std::string(std::strerror(EPIPE)) + "\n");
+  EXPECT_EQ(r.err, "window_bench: cannot write the figures: " + std::string(std::strerror(EPIPE)) +
+                       platform::testing::reached_the_stream(0) + "\n");
   cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
   EXPECT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
   cairo_surface_destroy(image);

@@ -112,7 +112,7 @@ void out_of_memory() {
   }
   if (none == 0) {  // the first time: what runs first (an allocation failing in it comes back here)
     if (void (*const step)() = run_first) step();
-    std::fflush(stdout);
+    std::fflush(nullptr);  // every stream printed to: stdout, the counted standard output
   }
   write_line();
   std::_Exit(1);

@@ -22,15 +22,15 @@
 namespace platform {
 
 // From now on an allocation that fails ends the process: the step set by
-// first_when_out_of_memory (if any) runs, stdout is flushed, then "NAME: out of memory" goes
-// to stderr (the one the process has now, even while fd 2 is pointed elsewhere), and the exit
-// code is 1. The line is made now: when it is needed no memory may be left to make it. Until
+// first_when_out_of_memory (if any) runs, what was printed is flushed, then "NAME: out of
+// memory" goes to stderr (the one the process has now, even while fd 2 is pointed elsewhere),
+// and the exit code is 1. The line is made now: when it is needed no memory may be left to make it. Until
 // this is called NAME is the program's file name. Every program and tool calls it first thing.
 void out_of_memory_ends(const char* name);
 
 // Sets what runs first when memory runs out, before the line: how the code that leaves
-// something half made while it works takes it back (platform/files/replace_file.h sets it as it
-// makes a record's temporary file, so that a tool that writes records needs nothing more). The
+// something half made while it works takes it back (platform/files/write_under_way.h sets it as
+// a write of a tool's file begins, so that a tool that writes files needs nothing more). The
 // step may make no allocation and is run once; one is set at a time, the last given.
 void first_when_out_of_memory(void (*step)());
 

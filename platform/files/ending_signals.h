@@ -9,6 +9,7 @@
 // every tool ignores, so that a write to a reader that has gone or past the file size limit
 // fails as any write does (one line, exit 1) and ends nothing; SIGCHLD, SIGURG, SIGWINCH and
 // SIGCONT, ignored by default; SIGTSTP, SIGTTIN and SIGTTOU, which stop a process, not end it.
+// What their handler takes back: signal_take_back.h.
 #pragma once
 
 #include <signal.h>
@@ -24,16 +25,6 @@ const std::vector<int>& ending_signals();
 // A signal's name as a line gives it: "SIGHUP", "SIGRTMIN+2".
 std::string signal_name(int sig);
 
-// From now on each of the ending signals that the caller did not ignore first takes back what
-// a write under way has written: the temporary file of a record that write_file is writing is
-// removed, with the folders it made for it while they are empty, and a file that write_output
-// opened by its name is taken back as a failed write takes it back (a stream it was handed is
-// left). Then the signal does what it did before: ends the process by the same signal, or runs
-// the handler set before this (a sanitizer's). Should that handler return, the process goes
-// on, this handler stays, and the write the signal took back has failed: it writes no more and
-// its writer returns why. A tool that writes files calls it when it starts.
-void take_back_writes_on_signals();
-
 // Holds the ending signals back while it lives: one that comes meanwhile is handled after.
 class EndingSignalsHeld {
  public:
@@ -45,5 +36,8 @@ class EndingSignalsHeld {
  private:
   sigset_t before_;
 };
+
+// All the ending signals, to hold them back or to block them in a handler.
+sigset_t ending_signal_set();
 
 }  // namespace platform

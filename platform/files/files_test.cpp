@@ -4,6 +4,7 @@
 // child process, where it may run as another user than root, under a file size limit, or with
 // a stream of its own as stdout.
 #include "platform/files/ending_signals.h"
+#include "platform/files/signal_take_back.h"
 #include "platform/files/output_file.h"
 #include "platform/files/replace_file.h"
 #include "platform/files/same_file.h"
@@ -28,7 +29,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/testing/case_folding_disk.h"
@@ -186,6 +186,24 @@ TEST(WriteOutput, WritesTheFileTheNameLeadsTo) {
 
 TEST(WriteFile, ReplacesTheFileTheNameLeadsTo) {
   for (const Written& c : written_alike()) expect_written(platform::write_file, c);
+}
+
+// A record whose temporary file takes the last descriptor the process may open, so that none
+// is left to keep it open past its close for a take-back: it is still renamed into place whole.
+TEST(WriteFile, ReplacesTheFileWithNoDescriptorLeftToKeep) {
+  const Folder folder;
+  const fs::path f = folder.path() / "r.log";
+  make(f, "old\n");
+  const std::string why = in_child({}, [&]() -> std::string {
+    const int lowest = dup(0);  // the lowest descriptor free: the temporary file's
+    if (lowest < 0 || close(lowest) != 0) return "(no descriptor)";
+    const rlimit limit{static_cast<rlim_t>(lowest) + 1, static_cast<rlim_t>(lowest) + 1};
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) return "(no descriptor limit)";
+    return platform::write_file(f.string(), kBytes);
+  });
+  EXPECT_EQ(why, "");
+  EXPECT_EQ(contents(f), kBytes);
+  EXPECT_EQ(listing(folder.path()).size(), 1U);  // no temporary file left
 }
 
 // The file itself is written: its inode, owner, mode and other names stay, and a folder the
@@ -751,43 +769,57 @@ TEST(WriteOutput, AWriteTakenBackByASignalWhoseHandlerReturnsEndsThere) {
 }
 
 // A write stopped by Ctrl-Z (SIGTSTP) gives its lease up before the process stops, so that no
-// other open of the file waits on it; the process goes on when continued, and a write that
-// then fails leaves the file as it is, saying why: once the lease is given up, nothing shows
-// that no other process opened the file meanwhile. The child is held at its second write, the
-// one that fails, while the stop is sent.
+// other open of the file waits on it, from the lease's first instant on; the process goes on
+// when continued, and a write that then fails leaves the file as it is, saying why: once the
+// lease is given up, nothing shows that no other process opened the file meanwhile. The child
+// is held while the stop is sent: as it takes its lease (the stop coming as the kernel grants
+// it), or at its second write, the one that fails.
 TEST(WriteOutput, AWriteStoppedMeanwhileIsLeftAsItIs) {
   const platform::testing::HangGuard guard("a write stopped by Ctrl-Z");
   constexpr rlim_t kLimit = 64;
-  const Folder folder;
-  const fs::path f = folder.path() / "f";
-  const platform::testing::Child child = platform::testing::start_in_child([&] {
-    const int result_fd = dup(1);
-    // As a shell with job control starts a program: in a job of its own, which a stop stops.
-    signal(SIGTSTP, SIG_DFL);
-    const rlimit limit{kLimit, kLimit};
-    if (setpgid(0, 0) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0 || !platform::testing::let_parent_trace())
-      return 125;
-    const std::string why = platform::write_output(f.string(), std::string(4096, 'x'));
-    return platform::write_all(result_fd, why) ? 0 : 1;
-  });
-  ASSERT_TRUE(platform::testing::take_child(child.pid));
-  const bool held = platform::testing::stop_at_write(
-      child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); }, 2);
-  if (held) kill(child.pid, SIGTSTP);
-  platform::testing::let_go(child.pid);
-  int status = 0;
-  const bool stopped = held && waitpid(child.pid, &status, WUNTRACED) == child.pid && WIFSTOPPED(status);
-  const int look = open(f.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // fails at once where a lease is held
-  const int error = errno;
-  if (look >= 0) close(look);
-  if (stopped) kill(child.pid, SIGCONT);
-  const platform::testing::ChildRun r = platform::testing::finish_child(child);
-  ASSERT_TRUE(held) << "no second write to the file: " << r.output;
-  EXPECT_TRUE(stopped);
-  EXPECT_GE(look, 0) << "an open of the file waits for a lease: " << std::strerror(error);
-  EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_EQ(r.out, "File too large (left as it is: the write was stopped meanwhile)");
-  EXPECT_EQ(contents(f), std::string(kLimit, 'x'));
+  const struct {
+    const char* what;
+    std::function<bool(pid_t, const fs::path&)> hold;
+  } moments[] = {
+      {"as the lease is taken",
+       [](pid_t pid, const fs::path&) {
+         return platform::testing::stop_at_call(pid, [](const __ptrace_syscall_info& call) {
+           return call.entry.nr == SYS_fcntl && call.entry.args[1] == F_SETLEASE && call.entry.args[2] == F_WRLCK;
+         });
+       }},
+      {"at the write that fails",
+       [](pid_t pid, const fs::path& f) {
+         return platform::testing::stop_at_write(
+             pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); }, 2);
+       }},
+  };
+  for (const auto& m : moments) {
+    SCOPED_TRACE(m.what);
+    const Folder folder;
+    const fs::path f = folder.path() / "f";
+    const platform::testing::Child child = platform::testing::start_in_child([&] {
+      const int result_fd = dup(1);
+      // As a shell with job control starts a program: in a job of its own, which a stop stops.
+      signal(SIGTSTP, SIG_DFL);
+      const rlimit limit{kLimit, kLimit};
+      if (setpgid(0, 0) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0 || !platform::testing::let_parent_trace())
+        return 125;
+      const std::string why = platform::write_output(f.string(), std::string(4096, 'x'));
+      return platform::write_all(result_fd, why) ? 0 : 1;
+    });
+    ASSERT_TRUE(platform::testing::take_child(child.pid));
+    const bool held = m.hold(child.pid, f);
+    if (held) kill(child.pid, SIGTSTP);
+    platform::testing::let_go(child.pid);
+    const auto look = held ? platform::testing::look_while_stopped(child.pid, f) : platform::testing::LookWhileStopped{};
+    const platform::testing::ChildRun r = platform::testing::finish_child(child);
+    ASSERT_TRUE(held) << "not held at that moment: " << r.output;
+    EXPECT_TRUE(look.stopped);
+    EXPECT_EQ(look.open_error, 0) << "an open of the file waits for a lease: " << std::strerror(look.open_error);
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(r.out, "File too large (left as it is: the write was stopped meanwhile)");
+    EXPECT_EQ(contents(f), std::string(kLimit, 'x'));
+  }
 }
 
 // An ending signal handled on another thread than the one writing (a program's other threads,
@@ -807,21 +839,7 @@ TEST(WriteOutput, ASignalOnAnotherThreadTakesTheWriteBackOnTheWritersOwn) {
     signal(SIGUSR1, [](int) {});  // a handler of the caller's that returns
     platform::keep_started_descriptors();
     platform::take_back_writes_on_signals();
-    // The other thread: names itself, then says each time a handler has run on it. The signal
-    // is held on it but while it waits, so that none comes before it waits.
-    std::thread([said = handled[1]] {
-      sigset_t usr1, none;
-      sigemptyset(&usr1);
-      sigaddset(&usr1, SIGUSR1);
-      sigemptyset(&none);
-      pthread_sigmask(SIG_BLOCK, &usr1, nullptr);
-      const pid_t self = static_cast<pid_t>(syscall(SYS_gettid));
-      if (write(said, &self, sizeof self) != sizeof self) return;
-      for (;;) {
-        sigsuspend(&none);
-        if (write(said, "h", 1) != 1) return;
-      }
-    }).detach();
+    platform::testing::start_thread_taking(SIGUSR1, handled[1]);  // the other thread
     if (!platform::testing::let_parent_trace()) return 125;
     const std::string why = platform::write_output(f.string(), std::string(4 << 20, 'x'));
     return platform::write_all(result_fd, why + " | " + std::to_string(fs::file_size(f)) + " bytes") ? 0 : 1;

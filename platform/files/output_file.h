@@ -21,12 +21,14 @@ namespace platform {
 // /proc/self/fd/N) is written to that descriptor itself, at its position, so a stream opened
 // with `>>` is appended to after whatever the program printed before. A failed write to it is
 // never cut back, emptied or removed, whatever file the stream leads to: the reason says how
-// many of the bytes reached the stream, "No space left on device (2,359,291 bytes of it reached
-// the stream and stay there)", so that a user can cut them off.
+// many of the run's bytes reached the stream (platform/core/stream_writes.h), "No space left on
+// device (2,359,291 bytes of it reached the stream and stay there)", so that a user can cut
+// them off.
 //
 // A file it opened by its name is taken back when the write fails, or when an ending signal
-// comes meanwhile (take_back_writes_on_signals): a file it created is removed, one it opened
-// is left empty (its old content went when it was opened, as with `>`). It takes back only what
+// comes meanwhile (signal_take_back.h), as write_under_way.h says: emptied, then removed where
+// the write created it, left empty where it was there (its old content went when it was
+// opened, as with `>`). It takes back only what
 // it can prove its own: no other process has opened the file since before its first byte,
 // shown by a write lease held unbroken from then through the cut (write_lease.h), and no byte
 // was there when the lease began. Where the lease was refused (another open of the file was

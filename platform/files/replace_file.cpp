@@ -6,16 +6,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/core/command_line.h"
-#include "platform/core/out_of_memory.h"
 #include "platform/files/ending_signals.h"
 #include "platform/files/output_file.h"
-#include "platform/files/signal_take_back.h"
 #include "platform/files/where_names_lead.h"
+#include "platform/files/write_under_way.h"
 
 namespace platform {
 
@@ -39,23 +37,7 @@ std::string temporary_name(const std::string& path) {
   return dir + "/" + temporary_prefix(name) + std::string(kPicked);
 }
 
-// Everything the replacement of a record holds while it is under way, for a process that ends
-// before the record is in place (a signal's handler, memory run out): set and cleared only with
-// the ending signals held, so that a handler finds it whole or not at all.
-struct ReplacementUnderWay {
-  char temporary[PATH_MAX] = {};  // the temporary file, while temporary_pending
-  volatile std::sig_atomic_t temporary_pending = 0;
-  // The folders made for the record: the path of the deepest, and the lengths of it and of the
-  // first made (each made one is a folder of the next), while folders_pending.
-  char folders[PATH_MAX] = {};
-  std::size_t deepest = 0, first = 0;
-  volatile std::sig_atomic_t folders_pending = 0;
-};
-ReplacementUnderWay under_way;
-
-std::string make_folders(const std::string& path);
-void remove_made_folders();
-void remove_temporary_file();
+std::string make_folders(const std::string& path, MadeFolders& made);
 
 }  // namespace
 
@@ -72,21 +54,18 @@ std::string write_file(const std::string& path, std::string_view bytes) {
   int fd = -1;
   {
     const EndingSignalsHeld held;
-    if (std::string why = make_folders(place.path); !why.empty()) {
-      remove_made_folders();
+    MadeFolders folders;
+    if (std::string why = make_folders(place.path, folders); !why.empty()) {
+      folders.remove();
       return why;
     }
     fd = ::mkstemp(temp.data());
     if (fd < 0) {
       const std::string why = last_reason();
-      remove_made_folders();
+      folders.remove();
       return why;
     }
-    if (temp.size() < sizeof under_way.temporary) {
-      std::memcpy(under_way.temporary, temp.c_str(), temp.size() + 1);
-      under_way.temporary_pending = 1;
-      first_when_out_of_memory(remove_temporary_file);  // not left behind when memory runs out
-    }
+    begin_write(fd, temp, Proof::own_file, folders);
   }
   mode_t mode = 0;
   if (exists) {
@@ -96,18 +75,12 @@ std::string write_file(const std::string& path, std::string_view bytes) {
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  std::string why;
-  if (::fchmod(fd, mode) != 0 || !write_all(fd, bytes)) why = last_reason();
-  if (::close(fd) != 0 && why.empty()) why = last_reason();
-  const EndingSignalsHeld held;  // renamed or removed, and no longer pending, in one step
-  if (why.empty() && ::rename(temp.c_str(), place.path.c_str()) != 0) why = last_reason();
-  if (!why.empty()) {
-    ::unlink(temp.c_str());
-    remove_made_folders();
-  }
-  under_way.temporary_pending = 0;
-  under_way.folders_pending = 0;  // they hold the record now
-  return why;
+  if (::fchmod(fd, mode) != 0 || !write_pieces(bytes)) return end_failed_write(fd, last_reason());
+  // Renamed into place in the hold that ends the write, so that no signal comes between.
+  return end_write(close_under_way(fd), [&]() -> std::string {
+    if (::rename(temp.c_str(), place.path.c_str()) != 0) return last_reason();
+    return {};
+  });
 }
 
 std::string name_too_long(const std::string& path) {
@@ -140,13 +113,11 @@ bool is_temporary_name_of(std::string_view name, const std::string& path) {
   });
 }
 
-void take_back_record_on_signal() { remove_temporary_file(); }
-
 namespace {
 
-// Makes the folders of `path` that are not there yet, noting those it made; the reason one
-// could not be made, empty when all are there. The ending signals must be held.
-std::string make_folders(const std::string& path) {
+// Makes the folders of `path` that are not there yet, noting those it made in `made`; the
+// reason one could not be made, empty when all are there. The ending signals must be held.
+std::string make_folders(const std::string& path, MadeFolders& made) {
   const std::string dir = split(path).first;
   for (std::size_t at = dir.find_first_not_of('/'); at != std::string::npos; at = dir.find_first_not_of('/', at)) {
     at = std::min(dir.find('/', at), dir.size());
@@ -158,34 +129,9 @@ std::string make_folders(const std::string& path) {
       errno = error;
       return last_reason();
     }
-    if (folder.size() >= sizeof under_way.folders) continue;  // unreachable: the system takes no such path
-    std::memcpy(under_way.folders, folder.c_str(), folder.size() + 1);
-    under_way.deepest = folder.size();
-    if (!under_way.folders_pending) under_way.first = folder.size();
-    under_way.folders_pending = 1;
+    made.note(folder);
   }
   return {};
-}
-
-// Removes the folders make_folders made, deepest first, while they are empty (another run may
-// have put its record in one meanwhile); only rmdir(2), for a signal's handler too.
-void remove_made_folders() {
-  for (std::size_t end = under_way.deepest; under_way.folders_pending && end >= under_way.first && end > 0;) {
-    under_way.folders[end] = '\0';
-    if (::rmdir(under_way.folders) != 0) break;
-    do --end;
-    while (end > 0 && under_way.folders[end] != '/');
-  }
-  under_way.folders_pending = 0;
-}
-
-// Removes the temporary file of a record being written, if there is one, and the folders made
-// for it while they are empty; only unlink(2) and rmdir(2), for a process that is ending (a
-// signal's handler, memory run out).
-void remove_temporary_file() {
-  if (under_way.temporary_pending) ::unlink(under_way.temporary);
-  under_way.temporary_pending = 0;
-  remove_made_folders();
 }
 
 }  // namespace

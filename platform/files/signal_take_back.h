@@ -1,21 +1,18 @@
-// What the ending signals' handler (ending_signals.cpp) takes back, each step from the writer
-// that knows what it has under way. Both run in a signal's handler, with the ending signals
-// and the lease's signals blocked.
+// What an ending signal (ending_signals.h) does to a tool that writes files: it takes back the
+// write under way (write_under_way.h), then does what it did before.
 #pragma once
 
 namespace platform {
 
-// Whether write_output is writing a file by its name on another thread than the calling one:
-// `sig` is then sent on to that thread, held there until its piece is written, so that the
-// write is taken back where none of its writes is under way (output_file.cpp).
-bool sent_on_to_writer(int sig);
-
-// Takes back the file write_output is writing by its name, if any, and notes that `sig` ended
-// that write (output_file.cpp).
-void take_back_output_on_signal(int sig);
-
-// Removes the temporary file of the record write_file is writing, if any, and the folders made
-// for it while they are empty (replace_file.cpp).
-void take_back_record_on_signal();
+// From now on each of the ending signals that the caller did not ignore first takes back the
+// write under way, if any: the temporary file of a record that write_file is writing, with the
+// folders it made for it while they are empty, or a file that write_output opened by its name,
+// as a failed write takes them back (a stream it was handed is left). Then the signal does what
+// it did before: ends the process by the same signal, or runs the handler set before this (a
+// sanitizer's, a tool's own). Should that handler return, the process goes on, this handler
+// stays, and the write the signal took back has failed wherever the signal came: it writes no
+// more and its writer returns "a signal (SIGNAME) ended the write". A tool that writes files
+// calls it when it starts.
+void take_back_writes_on_signals();
 
 }  // namespace platform

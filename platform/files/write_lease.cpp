@@ -16,6 +16,9 @@ constexpr int kStopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 }  // namespace
 
 std::atomic<WriteLease*> WriteLease::current_{nullptr};
+// What a handler reads on any thread.
+static_assert(std::atomic<WriteLease*>::is_always_lock_free && std::atomic<int>::is_always_lock_free &&
+              std::atomic<Lease>::is_always_lock_free && std::atomic<pid_t>::is_always_lock_free);
 
 void WriteLease::take(int fd) {
   fd_ = -1;
@@ -30,16 +33,18 @@ void WriteLease::take(int fd) {
     state_ = Lease::not_had;
     return;
   }
-  for (bool& handled : stop_handled_) handled = false;
   state_ = Lease::held;
-  fd_ = fd;
   current_ = this;
+  handle_stops();  // before the lease is had: a stop from its first instant gives it up
+  fd_ = fd;
   if (::fcntl(fd, F_SETSIG, kBreakSignal) == 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
     // The kernel sends the break to the whole process: this thread, which holds it off while a
-    // take-back looks and cuts, takes it instead. Where it cannot, kept_ still defers the release.
+    // take-back looks and cuts, takes it instead. Where it cannot, kept_by_ still defers the
+    // release.
     const struct f_owner_ex me {F_OWNER_TID, static_cast<pid_t>(::syscall(SYS_gettid))};
     (void)::fcntl(fd, F_SETOWN_EX, &me);
-    handle_stops();
+    // A stop that came before the lease was had gave it up already: it is not kept.
+    if (state_ == Lease::given_up) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
     return;
   }
   const int error = errno;
@@ -101,24 +106,47 @@ void WriteLease::on_break(int, siginfo_t*, void*) {
   if (const int fd = lease ? lease->fd_.load() : -1; fd >= 0) {
     Lease held = Lease::held;
     lease->state_.compare_exchange_strong(held, Lease::broken);
-    if (!lease->kept_) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+    if (lease->kept_by_ == 0) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
   }
   errno = error;
 }
 
 // A stop signal's handler: gives the lease up, then lets the signal do what it did before
-// (stop the process), once this handler returns.
+// (stop the process). A stop that comes to another thread while a take-back keeps the lease is
+// sent on to the thread keeping it, where it waits until the take-back is done and the lease
+// released. Where the stop was the signal's default, it is made here, and this handler is in
+// place again once the process goes on, for the next stop: a lease had after a first stop
+// (one that came as it was being taken) is then given up by the next as well.
 void WriteLease::on_stop(int sig, siginfo_t*, void*) {
   const int error = errno;
   WriteLease* lease = current_;
-  if (const int fd = lease ? lease->fd_.load() : -1; fd >= 0 && !lease->kept_) {
-    Lease held = Lease::held;
-    if (lease->state_.compare_exchange_strong(held, Lease::given_up)) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+  const pid_t keeper = lease ? lease->kept_by_.load() : 0;
+  if (keeper != 0 && keeper != static_cast<pid_t>(::syscall(SYS_gettid))) {
+    (void)::syscall(SYS_tgkill, ::getpid(), keeper, sig);
+    errno = error;
+    return;
   }
-  if (!lease) (void)::signal(sig, SIG_DFL);  // unreachable: no lease is current once its actions are back
-  for (std::size_t i = 0; lease && i < std::size(kStopSignals); ++i)
-    if (kStopSignals[i] == sig) (void)::sigaction(sig, &lease->stop_before_[i], nullptr);
-  (void)::raise(sig);  // blocked in its own handler: delivered as it returns
+  std::size_t i = 0;
+  while (i < std::size(kStopSignals) && kStopSignals[i] != sig) ++i;
+  if (!lease || i == std::size(kStopSignals)) {  // unreachable: no lease is current once its actions are back
+    (void)::signal(sig, SIG_DFL);
+    (void)::raise(sig);
+    errno = error;
+    return;
+  }
+  Lease held = Lease::held;
+  lease->state_.compare_exchange_strong(held, Lease::given_up);
+  if (const int fd = lease->fd_; fd >= 0 && lease->state_ == Lease::given_up) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+  struct sigaction mine {};
+  (void)::sigaction(sig, &lease->stop_before_[i], &mine);
+  (void)::raise(sig);  // blocked in its own handler: delivered as it returns, or as it is let in below
+  if (lease->stop_before_[i].sa_handler == SIG_DFL) {
+    sigset_t set;
+    ::sigemptyset(&set);
+    ::sigaddset(&set, sig);
+    (void)::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);  // stopped here until continued
+    if (current_ == lease) (void)::sigaction(sig, &mine, nullptr);
+  }
   errno = error;
 }
 
@@ -152,11 +180,11 @@ WriteLease::Kept::Kept(WriteLease& lease) : lease_(lease) {
   ::sigemptyset(&set);
   add_lease_signals(&set);
   ::pthread_sigmask(SIG_BLOCK, &set, &before_);
-  lease_.kept_ = true;
+  lease_.kept_by_ = static_cast<pid_t>(::syscall(SYS_gettid));
 }
 
 WriteLease::Kept::~Kept() {
-  lease_.kept_ = false;
+  lease_.kept_by_ = 0;
   ::pthread_sigmask(SIG_SETMASK, &before_, nullptr);
 }
 

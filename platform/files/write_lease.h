@@ -14,7 +14,10 @@
 // The lease never keeps another process waiting for long:
 //   - a break is answered at once: the handler releases the lease and notes it broken;
 //   - a stop by Ctrl-Z (SIGTSTP), SIGTTIN or SIGTTOU gives the lease up before the process
-//     stops, so that a stopped write holds no other process back.
+//     stops, so that a stopped write holds no other process back: from the lease's first
+//     instant (the stops are handled before it is asked for) to its release, and on whichever
+//     thread the stop comes (one that comes while a take-back keeps the lease waits for it on
+//     the thread keeping it, the lease then released).
 // Left: a process stopped by SIGSTOP, which no handler sees, while it holds a lease keeps
 // another open of the file waiting until it goes on or, at most, for the kernel's
 // lease-break-time (/proc/sys/fs/lease-break-time, 45 s by default), after which the kernel
@@ -87,7 +90,7 @@ class WriteLease {
   // until release() puts back what was changed; -1 when none.
   std::atomic<int> fd_{-1};
   std::atomic<Lease> state_{Lease::not_had};
-  std::atomic<bool> kept_{false};  // a Kept lives: a break or a stop waits for it
+  std::atomic<pid_t> kept_by_{0};  // the thread where a Kept lives, 0 if none: a break or a stop waits for it
   int not_had_error_ = 0;          // why the kernel granted no lease (errno)
   // What taking the lease changed, put back when it is released: the break signal's action,
   // the stop signals' (those handled, in the order of kStopSignals), the open's signal and

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace platform::testing {
 
@@ -97,5 +99,44 @@ inline bool write_as_another_process(pid_t pid, const std::string& path, const s
 // Lets the stopped child go on, no longer traced: the write it was starting is made, and a
 // signal sent to it meanwhile is delivered as usual once the write returns.
 inline void let_go(pid_t pid) { ::ptrace(PTRACE_DETACH, pid, nullptr, nullptr); }
+
+// What a child let go with a stop (Ctrl-Z) sent to it showed while stopped.
+struct LookWhileStopped {
+  bool stopped = false;  // it stopped (not ended)
+  int open_error = 0;    // why another process's open of the file failed at once: a lease held; 0 if it went through
+};
+
+// Waits for the child, let go after a stop was sent to it, to stop; meanwhile opens `path` as
+// another process would, failing at once where the child holds a write lease on it instead of
+// waiting; then lets the child go on (SIGCONT).
+inline LookWhileStopped look_while_stopped(pid_t pid, const std::string& path) {
+  LookWhileStopped look;
+  int status = 0;
+  look.stopped = ::waitpid(pid, &status, WUNTRACED) == pid && WIFSTOPPED(status);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  look.open_error = fd >= 0 ? 0 : errno;
+  if (fd >= 0) ::close(fd);
+  if (look.stopped) ::kill(pid, SIGCONT);
+  return look;
+}
+
+// In the child: starts a thread that takes `sig` when it is sent to that thread alone (tgkill)
+// and says so on `out`: first its thread id, then a byte each time a handler has run on it.
+// `sig` is held on it but while it waits, so that none comes before it waits.
+inline void start_thread_taking(int sig, int out) {
+  std::thread([sig, out] {
+    sigset_t held, none;
+    ::sigemptyset(&held);
+    ::sigaddset(&held, sig);
+    ::sigemptyset(&none);
+    ::pthread_sigmask(SIG_BLOCK, &held, nullptr);
+    const pid_t self = static_cast<pid_t>(::syscall(SYS_gettid));
+    if (::write(out, &self, sizeof self) != sizeof self) return;
+    for (;;) {
+      ::sigsuspend(&none);
+      if (::write(out, "h", 1) != 1) return;
+    }
+  }).detach();
+}
 
 }  // namespace platform::testing

@@ -25,9 +25,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/stream_writes.h"
 #include "tools/records/recorder.h"
 
 int main(int argc, char** argv) {
   records::prepare_process();
-  return records::record_pages(RECORDS_DIR, std::vector<std::string>(argv + 1, argv + argc), stdout, stderr);
+  // The report's line counts what of it reached the standard output.
+  return records::record_pages(RECORDS_DIR, std::vector<std::string>(argv + 1, argv + argc),
+                               platform::counted_standard_output(), stderr);
 }

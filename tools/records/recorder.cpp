@@ -14,7 +14,7 @@
 #include "platform/core/command_line.h"
 #include "platform/core/out_of_memory.h"
 #include "platform/core/stream_writes.h"
-#include "platform/files/ending_signals.h"
+#include "platform/files/signal_take_back.h"
 #include "platform/files/output_file.h"
 #include "platform/files/replace_file.h"
 #include "tools/records/log_diff.h"

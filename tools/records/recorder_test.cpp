@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -21,10 +22,13 @@
 #include <vector>
 
 #include "platform/core/command_line.h"
+#include "platform/core/stream_writes.h"
 #include "platform/testing/child_process.h"
 #include "platform/files/ending_signals.h"
 #include "platform/files/replace_file.h"
+#include "platform/testing/filling_stream.h"
 #include "platform/testing/hang_guard.h"
+#include "platform/testing/reached_the_stream.h"
 #include "platform/testing/small_disk.h"
 #include "platform/testing/stopped_write.h"
 #include "platform/testing/temp_folder.h"
@@ -240,35 +244,45 @@ TEST_F(RecordPages, WritesANewRecordThenListsTheCallsThatChanged) {
   EXPECT_EQ(records::read_record(path).lines, log.lines);
 }
 
-// What it prints that cannot be written, to a full device or a reader that has gone (never an
-// end by SIGPIPE): the records still written, one line on stderr and 1.
+// What it prints that cannot be written, to a full device, a reader that has gone (never an
+// end by SIGPIPE) or a disk that fills part way: the records still written, one line on stderr
+// counting the bytes of the report that reached its standard output, and 1. Those bytes are the
+// start of the report.
 TEST_F(RecordPages, AReportItCannotWriteIsOneLineAndExitCode1) {
   write_run_list(kRun);
+  constexpr std::size_t kRoom = 20;
+  std::optional<platform::testing::FillingStream> filling;
   const struct {
     const char* what;
-    int (*open_out)();
+    std::function<int()> open_out;
     int error;
+    std::size_t reached;
   } cases[] = {
-      {"a full device", [] { return open("/dev/full", O_WRONLY | O_CLOEXEC); }, ENOSPC},
-      {"a reader gone", platform::testing::pipe_without_reader, EPIPE},
+      {"a full device", [] { return open("/dev/full", O_WRONLY | O_CLOEXEC); }, ENOSPC, 0},
+      {"a reader gone", platform::testing::pipe_without_reader, EPIPE, 0},
+      {"a disk that fills", [&] { return filling.emplace(kRoom).refused().empty() ? filling->open_to_append() : -1; },
+       ENOSPC, kRoom},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(dir_.path() / "pelimar");
     const int out = c.open_out();
+    if (filling && !filling->refused().empty()) GTEST_SKIP() << filling->refused();
     ASSERT_GE(out, 0);
     const ChildRun r = platform::testing::finish_child(platform::testing::start_in_child([&] {
       signal(SIGPIPE, SIG_DFL);  // as a shell leaves it
-      records::prepare_process();
-      std::FILE* report = fdopen(out, "w");
-      return report ? records::record_pages(dir_.path().string(), {}, report, stderr) : 125;
+      if (dup2(out, STDOUT_FILENO) < 0) return 125;
+      records::prepare_process();  // as record-pages' main
+      return records::record_pages(dir_.path().string(), {}, platform::counted_standard_output(), stderr);
     }));
     close(out);
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "record-pages: cannot write the standard output: " + std::string(std::strerror(c.error)) + "\n");
+    EXPECT_EQ(r.err, "record-pages: cannot write the standard output: " + std::string(std::strerror(c.error)) +
+                         platform::testing::reached_the_stream(c.reached) + "\n");
     EXPECT_TRUE(has_records());
   }
+  EXPECT_EQ(filling->reached(), std::string("pelimar/menu: new record, ").substr(0, kRoom));
 }
 
 // A record that cannot be written (its folder one the run may not write in): one line with the

@@ -37,7 +37,7 @@
 
 #include "platform/core/command_line.h"
 #include "platform/core/out_of_memory.h"
-#include "platform/files/ending_signals.h"
+#include "platform/files/signal_take_back.h"
 #include "platform/files/output_file.h"
 #include "platform/files/same_file.h"
 #include "platform/files/where_names_lead.h"
@@ -108,7 +108,8 @@ void set_up() {
 // run here (--help, or a usage refused).
 std::optional<int> read_command_line(int argc, char** argv, Request& r) {
   if (argc >= 2 && std::string_view(argv[1]) == "--help")
-    return platform::print_usage("lesson-replay", std::string(kUsage) + "\n" + help());
+    return platform::print_usage("lesson-replay", std::string(kUsage) + "\n" + help(),
+                                 platform::counted_standard_output());
   if (argc < 2) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
@@ -194,8 +195,9 @@ Written write_files(const Request& r, platform::Headless& surface) {
 
 // Prints the state line; the exit code of the run.
 int report(const replay::Outcome& o, bool files_written) {
-  std::printf("%s\n", replay::describe(o).c_str());
-  if (const std::string why = platform::write_failure(stdout); !why.empty()) {
+  std::FILE* out = platform::counted_standard_output();  // its line counts what reached the stream
+  std::fprintf(out, "%s\n", replay::describe(o).c_str());
+  if (const std::string why = platform::write_failure(out); !why.empty()) {
     std::fprintf(stderr, "lesson-replay: cannot write the standard output: %s\n", why.c_str());
     return 1;
   }

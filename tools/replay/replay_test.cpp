@@ -20,6 +20,8 @@
 #include "shell/interaction/main_menu.h"
 #include "shell/interaction/startup.h"
 #include "platform/testing/child_run.h"
+#include "platform/testing/filling_stream.h"
+#include "platform/testing/reached_the_stream.h"
 #include "tools/programs/programs.h"
 
 namespace {
@@ -220,13 +222,15 @@ TEST(LessonReplay, HelpPrintsTheUsageOnStdout) {
 
 // A reader of stdout that has gone is a write that failed, as any other: one line and exit 1,
 // never an end by SIGPIPE, and the files written whole. Where the log goes to that stream
-// too, its line is the only one: the stream that failed gets nothing more.
+// too, its line is the only one: the stream that failed gets nothing more. Each line says that
+// none of the run's output reached the stream.
 TEST(LessonReplay, AReaderOfStdoutThatHasGoneIsOneLineAndExit1) {
   const platform::testing::TempFolder dir("replay-test");
   const std::string log = dir.file("page.log"), png = dir.file("page.png");
   const std::string whole_log = dir.file("whole.log"), whole_png = dir.file("whole.png");
   ASSERT_EQ(run_replay({"pelimar", "--keys", "1\\n", "--log", whole_log, "--png", whole_png}).code, 0);
-  const std::string gone = "lesson-replay: cannot write the standard output: " + std::string(std::strerror(EPIPE)) + "\n";
+  const std::string gone = "lesson-replay: cannot write the standard output: " + std::string(std::strerror(EPIPE)) +
+                           " (none of it reached the stream)\n";
   struct Case {
     std::vector<std::string> args;
     std::string err;
@@ -238,7 +242,8 @@ TEST(LessonReplay, AReaderOfStdoutThatHasGoneIsOneLineAndExit1) {
       {{"pelimar", "--keys", "1\\n", "--png", "/dev/stdout", "--log", log},
        "lesson-replay: cannot write '/dev/stdout': " + std::string(std::strerror(EPIPE)) +
            " (none of it reached the stream)\n"},
-      {{"--help"}, "lesson-replay: cannot write the usage: " + std::string(std::strerror(EPIPE)) + "\n"},
+      {{"--help"}, "lesson-replay: cannot write the usage: " + std::string(std::strerror(EPIPE)) +
+                       " (none of it reached the stream)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.back());
@@ -255,6 +260,44 @@ TEST(LessonReplay, AReaderOfStdoutThatHasGoneIsOneLineAndExit1) {
   }
   EXPECT_EQ(platform::testing::contents(log), platform::testing::contents(whole_log));
   EXPECT_EQ(platform::testing::contents(png), platform::testing::contents(whole_png));
+}
+
+// Standard output on a disk that fills part way: the line counts the run's bytes that reached
+// it, the drawing log written there first included, and those bytes are the start of what the
+// run prints.
+TEST(LessonReplay, AStateLineOnADiskThatFillsCountsWhatReachedTheStream) {
+  const std::vector<std::string> state = {"pelimar", "--keys", "1\\n"};
+  std::vector<std::string> with_log = state;
+  with_log.insert(with_log.end(), {"--log", "/dev/stdout"});
+  const std::string printed = run_replay(state).out, logged = run_replay(with_log).out;
+  ASSERT_EQ(printed, "state=waiting\n");
+  ASSERT_TRUE(logged.ends_with(printed) && logged.size() > 4096) << logged.size();
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    std::size_t room;
+    std::string whole;  // what it prints where there is room
+  } cases[] = {
+      {"no room", state, 0, printed},
+      {"room for part of the state line", state, 5, printed},
+      {"room for the log and part of the state line", with_log, logged.size() - 3, logged},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const platform::testing::FillingStream stream(c.room);
+    if (!stream.refused().empty()) GTEST_SKIP() << stream.refused();
+    std::vector<std::string> command = {LESSON_REPLAY};
+    command.insert(command.end(), c.args.begin(), c.args.end());
+    const int out = stream.open_to_append();
+    ASSERT_GE(out, 0);
+    const platform::testing::ChildRun r = platform::testing::finish_child(platform::testing::start_child(command, {}, out));
+    close(out);
+    ASSERT_FALSE(r.hung);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "lesson-replay: cannot write the standard output: " + std::string(std::strerror(ENOSPC)) +
+                         platform::testing::reached_the_stream(c.room) + "\n");
+    EXPECT_EQ(stream.reached(), c.whole.substr(0, c.room));
+  }
 }
 
 TEST(LessonReplay, MissingFontsStopWithAClearMessage) {
