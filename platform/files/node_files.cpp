@@ -1,9 +1,10 @@
 // The tools' files in the web build, whose lesson-replay runs under node (its file system
 // reached directly, NODERAWFS): what output_file.h, same_file.h, where_names_lead.h and
-// ending_signals.h promise, as far as node lets a program see. Node gives no leases, no
+// signal_take_back.h promise, as far as node lets a program see. Node gives no leases, no
 // signals to a WebAssembly program and no /proc, so:
 // - a file is written as `>` writes it; a failed write takes back the file it created or
-//   emptied (removed, or left empty), there being no other writer a lease could show;
+//   emptied (emptied, then removed where it made it), there being no lease to show another
+//   writer;
 // - the standard streams are node's own: /dev/stdout and /dev/stderr (and /dev/fd/1, /dev/fd/2)
 //   are written to them; a failed write there is counted as the desktop's line counts it;
 // - two names are one file where they lead to one inode, or are one path.
@@ -12,14 +13,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
 
-#include "platform/files/ending_signals.h"
+#include "platform/core/stream_writes.h"
 #include "platform/files/output_file.h"
 #include "platform/files/same_file.h"
+#include "platform/files/signal_take_back.h"
 #include "platform/files/where_names_lead.h"
 
 namespace platform {
@@ -32,30 +33,12 @@ int stream_of(const std::string& path) {
   return 0;
 }
 
-std::string with_commas(std::size_t n) {
-  std::string digits = std::to_string(n), out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
-}
-
 std::string write_stream(int fd, std::string_view bytes) {
-  std::FILE* stream = fd == 1 ? stdout : stderr;
-  const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stream);
-  if (written == bytes.size() && std::fflush(stream) == 0) return {};
-  const std::string why = std::strerror(errno);
-  return why + (written == 0 ? " (none of it reached the stream)"
-                             : " (" + with_commas(written) + " bytes of it reached the stream and stay there)");
+  if (write_counted(fd, bytes)) return {};
+  return std::strerror(errno) + reached_the_stream(fd);
 }
 
 }  // namespace
-
-const std::vector<int>& ending_signals() {
-  static const std::vector<int> none;
-  return none;
-}
 
 void take_back_writes_on_signals() {}  // node delivers no signal to the program
 void keep_started_descriptors() {}
@@ -70,7 +53,8 @@ std::string write_output(const std::string& path, std::string_view bytes) {
   std::string why = write_all(fd, bytes) ? "" : std::strerror(errno);
   if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
   if (why.empty()) return {};
-  if (existed ? ::truncate(path.c_str(), 0) != 0 : ::unlink(path.c_str()) != 0)
+  // Emptied first, so that no other name of the file keeps a failed write.
+  if (::truncate(path.c_str(), 0) != 0 || (!existed && ::unlink(path.c_str()) != 0))
     return why + " (it could not be taken back: " + std::strerror(errno) + ")";
   return why;
 }
