@@ -270,7 +270,6 @@ TEST(OutputFile, ADiskThatFillsIsOneLineAndNoHalfFile) {
 // the run's bytes are to go, as the run starts its write, and the line counts the run's bytes.
 TEST(OutputFile, AnotherProcesssBytesOnADiskThatFillsAreKept) {
   using platform::testing::SmallDisk;
-  const platform::testing::HangGuard guard("lesson-replay held while another process writes to its log");
   const std::string keys = many_keys();
   const auto append = [](const fs::path& f) {
     std::ofstream other(f, std::ios::app);
@@ -300,9 +299,17 @@ TEST(OutputFile, AnotherProcesssBytesOnADiskThatFillsAreKept) {
   // Every case on a tmpfs and ext4; one on each disk whose times are whole seconds.
   std::vector<std::pair<SmallDisk::Kind, const char*>> disks = {{SmallDisk::Kind::tmpfs, "a tmpfs"}};
   disks.insert(disks.end(), std::begin(kImageDisks), std::end(kImageDisks));
+  const auto every_case = [](SmallDisk::Kind kind) {
+    return kind == SmallDisk::Kind::tmpfs || kind == SmallDisk::Kind::ext4;
+  };
+  // One bound for each run, all made before any child is forked (a guard's thread starting
+  // as a child forks can leave it a sanitizer's lock that is never let go).
+  std::size_t runs = 0;
+  for (const auto& disk : disks) runs += every_case(disk.first) ? std::size(cases) : 1;
+  const platform::testing::HangGuard guard("lesson-replay held while another process writes to its log",
+                                           platform::testing::kHangBound * static_cast<int>(runs));
   for (const auto& [kind, name] : disks) {
-    const bool every_case = kind == SmallDisk::Kind::tmpfs || kind == SmallDisk::Kind::ext4;
-    for (const Case& c : every_case ? std::span(cases) : std::span(cases).subspan(2, 1)) {
+    for (const Case& c : every_case(kind) ? std::span(cases) : std::span(cases).subspan(2, 1)) {
       SCOPED_TRACE(std::string(c.what) + " on " + name);
       const SmallDisk disk(kind, 4096);
       if (!disk.refused().empty()) GTEST_SKIP() << disk.refused();
