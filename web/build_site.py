@@ -54,12 +54,17 @@ def program_values(name, title, volume, teaches):
     return {"NAME": name, "TITLE": html.escape(title), "VOLUME": html.escape(volume), "TEACHES": html.escape(teaches)}
 
 
-def manifest(first):
-    icons = [
-        {"src": f"icons/{first}-48.png", "sizes": "48x48", "type": "image/png"},
-        {"src": f"icons/{first}-256.png", "sizes": "256x256", "type": "image/png"},
-        {"src": f"icons/{first}.svg", "sizes": "any", "type": "image/svg+xml"},
+def icons_of(name):
+    return [
+        {"src": f"icons/{name}-48.png", "sizes": "48x48", "type": "image/png"},
+        {"src": f"icons/{name}-256.png", "sizes": "256x256", "type": "image/png"},
+        {"src": f"icons/{name}.svg", "sizes": "any", "type": "image/svg+xml"},
     ]
+
+
+def manifest(first):
+    """The installed site: the first program's icon is the app's; each program is a shortcut
+    with its own."""
     return json.dumps({
         "name": SITE_NAME,
         "short_name": SHORT_NAME,
@@ -69,7 +74,10 @@ def manifest(first):
         "display": "standalone",
         "background_color": BACKGROUND_COLOUR,
         "theme_color": THEME_COLOUR,
-        "icons": icons,
+        "icons": icons_of(first),
+        "shortcuts": [{"name": f"{title} {volume}", "short_name": title, "description": teaches,
+                       "url": f"{name}.html", "icons": icons_of(name)}
+                      for name, title, volume, teaches in PROGRAMS],
     }, ensure_ascii=False, indent=2) + "\n"
 
 
