@@ -11,12 +11,10 @@
 
 #include "platform/core/call_geometry.h"
 #include "platform/core/draw_call.h"
+#include "platform/core/palette.h"
 #include "platform/core/surface.h"
 
 namespace platform {
-
-// The page's palette, 0xRRGGBB for the indices 0..15 (out-of-range indices wrap).
-std::uint32_t palette_rgb(int index);
 
 // The page's area on an image showing it at `scale` shifted by (dx, dy): whole device
 // pixels, x0 <= x < x1, y0 <= y < y1. Nothing is painted outside it.

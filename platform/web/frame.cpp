@@ -4,6 +4,7 @@
 
 #include "platform/core/call_geometry.h"
 #include "platform/core/fonts.h"
+#include "platform/core/palette.h"
 #include "platform/core/shown_glyphs.h"
 #include "platform/core/surface.h"
 
@@ -19,9 +20,11 @@ void Frame::add(const DrawCall& c) {
   if (!paintable(c)) return;
   const std::uint32_t covers = covers_page(c, kWindowBeyond) ? kCoversPage : 0;
   words_.push_back(static_cast<std::uint32_t>(c.op) | covers);
-  const int palette = ((c.colour % 16) + 16) % 16, fill = ((c.fill % 16) + 16) % 16;
+  const int palette = static_cast<int>(palette_rgb(c.colour)), fill = static_cast<int>(palette_rgb(c.fill));
   switch (c.op) {
-    case DrawCall::Op::Clear: break;
+    case DrawCall::Op::Clear:
+      put(static_cast<int>(palette_rgb(kPageColour)));
+      break;
     case DrawCall::Op::Line:
     case DrawCall::Op::Box:
       put(palette), put(c.pen), put(c.style == LineStyle::Dash ? 1 : 0);

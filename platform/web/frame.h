@@ -6,7 +6,7 @@
 // its head word, the operation in the low byte and kCoversPage set where it paints over the
 // whole page (covers_page: nothing kept before it can show), then its fields:
 //
-//   0 clear
+//   0 clear    i the page's colour
 //   1 line     i colour, i pen, i dashed, f x1, f y1, f x2, f y2
 //   2 box      i colour, i pen, i dashed, f x1, f y1, f x2, f y2
 //   3 fill     i border, i fill, i pen, f x1, f y1, f x2, f y2
@@ -18,8 +18,8 @@
 //              ink, at the left of its cell on the baseline, the font's em scaled to the width
 //              and height given (fonts.h, shown_glyphs.h)
 //
-// A colour is a palette index, 0 to 15 (wrapped as palette_rgb wraps it). A call that is not
-// paintable() is left out, as every back-end refuses it.
+// A colour is its 0xRRGGBB (palette.h), so that the page keeps no palette of its own. A call
+// that is not paintable() is left out, as every back-end refuses it.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/fonts.h"
+#include "platform/core/palette.h"
 #include "platform/core/surface.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(Frame, ATextGivesEachShownCharacterAtItsCellOnTheFacesBaseline) {
   const std::vector<std::uint32_t> w = frame_of(text);
   ASSERT_EQ(w.size(), 9u + 3 * 2);
   EXPECT_EQ(w[0], static_cast<std::uint32_t>(DrawCall::Op::Text));
-  EXPECT_EQ(w[1], 5u);   // colour
+  EXPECT_EQ(w[1], platform::palette_rgb(5));
   EXPECT_EQ(w[2], 1u);   // serif
   EXPECT_EQ(w[3], 0u);   // not bold
   EXPECT_EQ(w[4], 1u);   // italic
@@ -62,7 +63,7 @@ TEST(Frame, MarksWhatCoversThePageAndLeavesOutWhatNoBackEndPaints) {
     std::size_t words;  // 0: left out
     bool covers;
   } cases[] = {
-      {"clear", {.op = DrawCall::Op::Clear}, 1, true},
+      {"clear", {.op = DrawCall::Op::Clear}, 2, true},
       {"a wipe past every edge", {.op = DrawCall::Op::Fill, .x1 = -2, .y1 = -2, .x2 = 1400, .y2 = 800, .colour = 15, .fill = 15}, 8, true},
       {"a fill inside the page", {.op = DrawCall::Op::Fill, .x1 = 0, .y1 = 0, .x2 = 100, .y2 = 100, .colour = 15, .fill = 15}, 8, false},
       {"a line with a NaN", {.op = DrawCall::Op::Line, .x1 = nan, .y1 = 0, .x2 = 1, .y2 = 1}, 0, false},
@@ -75,7 +76,8 @@ TEST(Frame, MarksWhatCoversThePageAndLeavesOutWhatNoBackEndPaints) {
     EXPECT_EQ((w[0] & Frame::kCoversPage) != 0, c.covers) << c.what;
     EXPECT_EQ(w[0] & 0xFF, static_cast<std::uint32_t>(c.call.op)) << c.what;
   }
-  EXPECT_EQ(frame_of(cases[4].call)[1], 3u) << "a colour index wraps as the palette wraps it";
+  EXPECT_EQ(frame_of(cases[0].call)[1], platform::palette_rgb(platform::kPageColour));
+  EXPECT_EQ(frame_of(cases[4].call)[1], platform::palette_rgb(3)) << "a colour index wraps as the palette wraps it";
 }
 
 TEST(Frame, APolygonCarriesItsPointsAndAFrameEmptiesForTheNext) {
@@ -84,7 +86,7 @@ TEST(Frame, APolygonCarriesItsPointsAndAFrameEmptiesForTheNext) {
   f.add({.op = DrawCall::Op::Polygon, .colour = 1, .fill = 14, .pen = 2, .pts = pts});
   const std::vector<std::uint32_t>& w = f.words();
   ASSERT_EQ(w.size(), 5u + 6);
-  EXPECT_EQ(w[2], 14u);
+  EXPECT_EQ(w[2], platform::palette_rgb(14));
   EXPECT_EQ(w[3], 2u);
   EXPECT_EQ(w[4], 3u);
   EXPECT_FLOAT_EQ(as_float(w[7]), 3.5f);

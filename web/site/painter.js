@@ -11,13 +11,9 @@
   const PAGE_HEIGHT = 720;
   const OP = { clear: 0, line: 1, box: 2, fill: 3, disc: 4, poly: 5, polygon: 6, text: 7 };
   // The fields after the head word of each fixed-size call.
-  const FIELDS = [0, 7, 7, 7, 5];
-
-  const PALETTE = [
-    '#000000', '#1a3c9e', '#1e7b32', '#c8102e', '#1f3f8f', '#0046d5', '#8a5a00', '#3e9e92',
-    '#7f7f7f', '#fff59d', '#1d5e4a', '#fff3c4', '#8e1b5c', '#c9ecfa', '#9cd69a', '#ffffff',
-  ];
-  const PAGE_COLOUR = 15;
+  const FIELDS = [1, 7, 7, 7, 5];
+  // A page before its first call is blank, white as the desktop's.
+  const BLANK_PAGE = '#ffffff';
   const DASHES = [6, 4];
   const NO_DASHES = [];
 
@@ -27,7 +23,16 @@
   // height, rightwards and upwards, as the desktop's synthetic bold does.
   const SYNTHETIC_BOLD_SHARE = 1 / 24;
 
-  const colour = (i) => PALETTE[((i % 16) + 16) % 16];
+  // A colour's CSS text from its 0xRRGGBB, made once each.
+  const colours = new Map();
+  function colour(rgb) {
+    let css = colours.get(rgb);
+    if (css === undefined) {
+      css = `#${rgb.toString(16).padStart(6, '0')}`;
+      colours.set(rgb, css);
+    }
+    return css;
+  }
 
   // The characters' strings, made once each.
   const charStrings = new Map();
@@ -130,7 +135,7 @@
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.fillStyle = margin;
       ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
-      ctx.fillStyle = PALETTE[PAGE_COLOUR];
+      ctx.fillStyle = BLANK_PAGE;
       ctx.fillRect(transform.x, transform.y, transform.right - transform.x, transform.bottom - transform.y);
       const kept = this.kept.view();
       this.paintWords(kept, 0, kept.length);
@@ -163,7 +168,7 @@
       const ctx = this.ctx;
       switch (u32[at] & OP_MASK) {
         case OP.clear:
-          ctx.fillStyle = PALETTE[PAGE_COLOUR];
+          ctx.fillStyle = colour(u32[at + 1]);
           ctx.fillRect(-1, -1, PAGE_WIDTH + 2, PAGE_HEIGHT + 2);
           break;
         case OP.line: {
@@ -211,10 +216,10 @@
     }
 
     // Strokes the path built at the pen's width, dashed 6 on 4 off when asked.
-    stroke(colourIndex, pen, dashed) {
+    stroke(rgb, pen, dashed) {
       if (!(pen > 0)) return;  // a pen of no width draws nothing
       const ctx = this.ctx;
-      ctx.strokeStyle = colour(colourIndex);
+      ctx.strokeStyle = colour(rgb);
       ctx.lineWidth = pen;
       if (dashed) ctx.setLineDash(DASHES);
       ctx.stroke();
@@ -224,14 +229,13 @@
     // The box with both corners included in the fill colour; a border of another colour
     // stroked through its outermost pixels, or one of the fill's colour painted around it
     // half the pen wide in whole pixels.
-    fill(border, fillColour, pen, x1, y1, x2, y2) {
+    fill(border, fillRgb, pen, x1, y1, x2, y2) {
       const ctx = this.ctx;
       const l = Math.min(x1, x2), t = Math.min(y1, y2);
       const w = Math.abs(x2 - x1) + 1, h = Math.abs(y2 - y1) + 1;
-      ctx.fillStyle = colour(fillColour);
+      ctx.fillStyle = colour(fillRgb);
       ctx.fillRect(l, t, w, h);
-      const sameColour = ((border % 16) + 16) % 16 === ((fillColour % 16) + 16) % 16;
-      if (!sameColour) {
+      if (border !== fillRgb) {  // the palette's colours are all apart: one colour, one index
         ctx.beginPath();
         ctx.rect(l + 0.5, t + 0.5, w - 1, h - 1);
         ctx.lineJoin = 'miter';
