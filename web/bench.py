@@ -192,7 +192,7 @@ def main():
         # The renderer processes' time counts every page of the browser and its service
         # worker: a blank page's is the floor to read the others against.
         for keys, what in ((None, "a blank page (the floor)"),
-                           ("", "the menu's prompt (its dot drawn again each second)"),
+                           ("", "the menu's prompt (its answer field waiting)"),
                            ("1\n1\n", "a key wait (nothing drawn while it waits)")):
             idle = idle_cost(browser, server.url, keys)
             share = idle["renderer"] / idle["wall"] * 100
