@@ -9,7 +9,9 @@ namespace {
 
 // Opens the conversion between UTF-8 and the lessons' code page, `to_code_page` saying which
 // way. The code page is CP932; a C library without that name (the web build's) has Shift_JIS,
-// the same two-byte codes for every character the lessons draw.
+// whose codes are the same but for the rows CP932 adds (the circled numbers, NEC's and IBM's
+// signs), which it has none for: no comparison or label of the lessons turns on those (a
+// double-byte key compares outside '-' to '9' either way).
 iconv_t open_code_page(bool to_code_page) {
   for (const char* name : {"CP932", "SHIFT_JIS"}) {
     iconv_t cd = to_code_page ? iconv_open(name, "UTF-8") : iconv_open("UTF-8", name);
