@@ -254,6 +254,9 @@ def case_keypad_types(ctx):
 # keypad as narrow as its buttons allow, takes 0.92; its old layout, the toolbar across the top,
 # took 0.86. A desktop's page beside the keypad takes 0.85.
 PHONE_FILL = 0.9
+# The same with the keypad hidden, on every screen: a phone's controls stacked beside the page
+# leave it the whole height (a row of them, 0.94).
+HIDDEN_FILL = 0.98
 VIEWPORTS = [(844, 390, 3, True, PHONE_FILL), (820, 1180, 2, True, 0.4), (1366, 768, 1, False, 0.4),
              (3840, 2160, 1, False, 0.4)]
 # The least width and height of a control a finger works, in CSS pixels.
@@ -311,6 +314,14 @@ def case_viewports(ctx):
         check_close(f"{name}: the menu resampled", resampled(shot), menu, RESAMPLED)
         check_far(f"{name}: the menu resampled against unit 1's first screen", resampled(shot),
                   ctx.replays.png("pelimar", "1\n"), RESAMPLED)
+        # The keypad hidden, the page takes all the screen can give it but the toolbar's room.
+        toggle_keypad(tab, False)
+        tab.wait_for("(c => c.width === Math.round(parseFloat(getComputedStyle(c).width) * devicePixelRatio))"
+                     "(document.getElementById('page'))", "the canvas laid out again")
+        r = tab.page_rect()
+        if r["width"] < widest * HIDDEN_FILL:
+            raise cdp.Failure(f"{name}: the keypad hidden, the page is only {r['width']:.1f} CSS pixels wide, "
+                              f"{r['width'] / widest:.2f} of the {widest:.0f} the screen could hold")
         tab.close()
 
 
