@@ -100,8 +100,19 @@
     };
     ratio.addListener(changed);  // the older name, which every browser still has
   }
-  observeSize();
-  watchPixelRatio();
+  // The canvas's size now, before the program paints its first frame: some browsers (WebKit)
+  // deliver the first ResizeObserver entry only at their next repaint, and a frame painted
+  // before it would be drawn at the canvas's default 300x150. The computed style is the laid
+  // out size, untouched by the turn of a phone's upright layout.
+  function layoutNow() {
+    const style = getComputedStyle(canvas);
+    const width = parseFloat(style.width);
+    const height = parseFloat(style.height);
+    if (width > 0 && height > 0) {
+      cssSize = { width, height };
+      layoutFromCss();
+    }
+  }
 
   // ---- keys ----
   // What the page is doing, read by the browser tests and the benchmark (web/tests, web/bench.py):
@@ -166,12 +177,25 @@
   }
   showKeypad(matchMedia('(pointer: coarse)').matches || matchMedia('(hover: none)').matches);
   keypadToggle.addEventListener('click', () => showKeypad(keypad.hidden));
+  // The layout is whole (the keypad shown or not): the canvas takes its size.
+  layoutNow();
+  observeSize();
+  watchPixelRatio();
 
+  // A full screen turns a phone sideways where the browser lets a page do so; where it does
+  // not (a desktop, a browser that refuses), the page stays as it is, silently.
+  function turnToLandscape() {
+    try {
+      screen.orientation.lock('landscape').catch(() => {});
+    } catch (e) {
+      // no screen.orientation.lock in this browser
+    }
+  }
   if (document.fullscreenEnabled) {
     fullscreenButton.hidden = false;
     fullscreenButton.addEventListener('click', () => {
       if (document.fullscreenElement) document.exitFullscreen();
-      else document.documentElement.requestFullscreen().catch(() => {});
+      else document.documentElement.requestFullscreen().then(turnToLandscape, () => {});
     });
     document.addEventListener('fullscreenchange', () => {
       fullscreenButton.setAttribute('aria-pressed', String(!!document.fullscreenElement));

@@ -9,6 +9,7 @@ and Chromium, runs each case (or those named), prints a line for each failure an
 "N passed, N failed"; exit 1 on any failure. -v prints the measured differences too.
 """
 import io
+import json
 import os
 import subprocess
 import sys
@@ -247,15 +248,38 @@ def case_keypad_types(ctx):
     tab.close()
 
 
-# Viewports: CSS width, height, device pixel ratio, a phone's or tablet's (touch) or not.
-VIEWPORTS = [(390, 844, 3, True), (820, 1180, 2, True), (1366, 768, 1, False), (3840, 2160, 1, False)]
+# Viewports: CSS width, height, device pixel ratio, a phone's or tablet's (touch) or not, and the
+# least share of the widest page the viewport could hold that the page takes (the keypad and the
+# toolbar leave the rest). A phone held upright is case_upright_phone's. A phone's page, beside a
+# keypad as narrow as its buttons allow, takes 0.92; its old layout, the toolbar across the top,
+# took 0.86. A desktop's page beside the keypad takes 0.85.
+PHONE_FILL = 0.9
+# The same with the keypad hidden, on every screen: a phone's controls stacked beside the page
+# leave it the whole height (a row of them, 0.94).
+HIDDEN_FILL = 0.98
+VIEWPORTS = [(844, 390, 3, True, PHONE_FILL), (820, 1180, 2, True, 0.4), (1366, 768, 1, False, 0.4),
+             (3840, 2160, 1, False, 0.4)]
+# The least width and height of a control a finger works, in CSS pixels.
+FINGER = 44
+CONTROLS = ".toolbar a, .toolbar button, .keypad button"
+
+
+def check_finger_sized(tab, name):
+    """Every shown toolbar control and keypad button is at least FINGER CSS pixels each way."""
+    small = tab.evaluate(f"""[...document.querySelectorAll({json.dumps(CONTROLS)})]
+        .filter(e => !e.hidden && !e.closest('[hidden]'))
+        .map(e => [e.id || e.dataset.key || e.textContent.trim(), e.getBoundingClientRect()])
+        .filter(([, r]) => r.width < {FINGER} || r.height < {FINGER})
+        .map(([n, r]) => `${{n}} ${{r.width.toFixed(1)}}x${{r.height.toFixed(1)}}`)""")
+    if small:
+        raise cdp.Failure(f"{name}: controls under {FINGER} CSS px: {', '.join(small)}")
 
 
 def case_viewports(ctx):
     """At each viewport the whole page shows, beside or below the keypad and the toolbar, sharp
     at the device's pixel ratio, and reads as the menu."""
     menu = ctx.replays.png("pelimar", "")
-    for width, height, ratio, touch in VIEWPORTS:
+    for width, height, ratio, touch, least_fill in VIEWPORTS:
         name = f"{width}x{height}@{ratio}"
         tab = ctx.tab()
         tab.viewport(width, height, ratio, mobile=touch, touch=touch)
@@ -271,8 +295,10 @@ def case_viewports(ctx):
             raise cdp.Failure(f"{name}: the page {r} lies outside the viewport")
         if abs(r["width"] / r["height"] - PAGE_W / PAGE_H) > 2 * PAGE_W / PAGE_H / min(r["height"] * ratio, 720):
             raise cdp.Failure(f"{name}: the page is {r['width']}x{r['height']}, not 1366:720")
-        if r["width"] < min(width, height * PAGE_W / PAGE_H) * 0.4:
-            raise cdp.Failure(f"{name}: the page is only {r['width']} CSS pixels wide")
+        widest = min(width, height * PAGE_W / PAGE_H)
+        if r["width"] < widest * least_fill:
+            raise cdp.Failure(f"{name}: the page is only {r['width']:.1f} CSS pixels wide, "
+                              f"{r['width'] / widest:.2f} of the {widest:.0f} the screen could hold")
         for other in (".toolbar", "#keypad"):
             o = tab.rect(other)
             if o is None:
@@ -282,11 +308,197 @@ def case_viewports(ctx):
                 raise cdp.Failure(f"{name}: the page {r} overlaps {other} {o}")
         if touch and tab.rect("#keypad") is None:
             raise cdp.Failure(f"{name}: no keypad on a touch screen")
+        if touch:
+            check_finger_sized(tab, name)
         shot = tab.screenshot(r["x"], r["y"], r["width"], r["height"], scale=ratio)
         check_close(f"{name}: the menu resampled", resampled(shot), menu, RESAMPLED)
         check_far(f"{name}: the menu resampled against unit 1's first screen", resampled(shot),
                   ctx.replays.png("pelimar", "1\n"), RESAMPLED)
+        # The keypad hidden, the page takes all the screen can give it but the toolbar's room.
+        toggle_keypad(tab, False)
+        tab.wait_for("(c => c.width === Math.round(parseFloat(getComputedStyle(c).width) * devicePixelRatio))"
+                     "(document.getElementById('page'))", "the canvas laid out again")
+        r = tab.page_rect()
+        if r["width"] < widest * HIDDEN_FILL:
+            raise cdp.Failure(f"{name}: the keypad hidden, the page is only {r['width']:.1f} CSS pixels wide, "
+                              f"{r['width'] / widest:.2f} of the {widest:.0f} the screen could hold")
         tab.close()
+
+
+# A phone held upright: CSS width, height, device pixel ratio.
+UPRIGHT = (390, 844, 3)
+
+
+def turned_page(tab, width, ratio):
+    """A phone's upright layout, drawn turned a quarter clockwise (its top along the viewport's
+    right edge): where the page lies in the layout's own CSS pixels, and the page's picture
+    turned back and resampled to 1366x720."""
+    got = tab.evaluate("""(() => {
+        const c = document.getElementById('page');
+        const style = getComputedStyle(c);
+        const r = c.getBoundingClientRect();
+        const b = document.body.getBoundingClientRect();
+        const t = PageTransform.fitting(c.width, c.height);
+        return {transform: getComputedStyle(document.body).transform, body: [b.x, b.y, b.width, b.height],
+                cssWidth: parseFloat(style.width), cssHeight: parseFloat(style.height),
+                canvasWidth: c.width, canvasHeight: c.height, box: [r.x, r.y, r.width, r.height],
+                page: [t.x, t.y, t.right - t.x, t.bottom - t.y]};
+    })()""")
+    # The viewport's (X, Y) is the layout's (Y, width - X).
+    x, y, w, h = got["box"]
+    left, top = y, width - (x + w)
+    k = got["cssWidth"] / got["canvasWidth"]  # CSS pixels a canvas pixel
+    px, py, pw, ph = got["page"]
+    got["pageRect"] = (left + px * k, top + py * k, pw * k, ph * k)
+    # Captured at the device's pixels: `ratio` image pixels a CSS pixel.
+    shot = Image.open(io.BytesIO(tab.screenshot(0, 0, width, round(got["body"][3]))))
+    if shot.width != width * ratio:
+        raise cdp.Failure(f"a screenshot {shot.width} pixels wide of {width} CSS pixels at {ratio}")
+    layout = shot.convert("RGB").transpose(Image.ROTATE_90)
+    px, py, pw, ph = (round(v * ratio) for v in got["pageRect"])
+    page = layout.crop((px, py, px + pw, py + ph)).resize((PAGE_W, PAGE_H), Image.LANCZOS)
+    return got, np.asarray(page).astype(np.int16)
+
+
+def case_upright_phone(ctx):
+    """A phone held upright shows the sideways layout turned a quarter: the page as large as the
+    screen's height allows, sharp at the device's pixel ratio, its controls finger-sized; the
+    keypad and a tap work on it as on the layout unturned."""
+    width, height, ratio = UPRIGHT
+    tab = ctx.tab()
+    tab.viewport(width, height, ratio, mobile=True, touch=True)
+    tab.open_program(ctx.url + "pelimar.html")
+    got, page = turned_page(tab, width, ratio)
+    if got["transform"] != f"matrix(0, 1, -1, 0, {width}, 0)" or got["body"] != [0, 0, width, height]:
+        raise cdp.Failure(f"the layout is not turned a quarter over the screen: {got['transform']}, {got['body']}")
+    if (got["canvasWidth"] != round(got["cssWidth"] * ratio) or
+            got["canvasHeight"] != round(got["cssHeight"] * ratio)):
+        raise cdp.Failure(f"canvas {got['canvasWidth']}x{got['canvasHeight']} for "
+                          f"{got['cssWidth']}x{got['cssHeight']} CSS pixels at {ratio}")
+    widest = min(height, width * PAGE_W / PAGE_H)
+    if got["pageRect"][2] < widest * PHONE_FILL:
+        raise cdp.Failure(f"the page is only {got['pageRect'][2]:.1f} CSS pixels wide of the {widest:.0f} "
+                          "the screen could hold")
+    check_finger_sized(tab, "upright")
+    check_close("upright: the menu turned back", page, ctx.replays.png("pelimar", ""), RESAMPLED)
+    check_far("upright: the menu against unit 1's first screen", page, ctx.replays.png("pelimar", "1\n"),
+              RESAMPLED)
+    # The keypad's buttons where they are drawn, turned: unit 1, its first page.
+    for label in ("1", "Enter", "1", "Enter"):
+        r = tab.rect(f'#keypad button[data-key="{label}"]')
+        taken = tab.evaluate("lessonPage.state.keysTaken")
+        tab.click(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
+        tab.wait_idle(taken + 1, f"the keypad's {label} to be taken")
+    check_close("upright: unit 1's first page from the keypad", turned_page(tab, width, ratio)[1],
+                ctx.replays.png("pelimar", "1\n1\n"), RESAMPLED)
+    taken = tab.evaluate("lessonPage.state.keysTaken")
+    x, y, w, h = got["box"]
+    tab.tap(x + w / 2, y + h / 2)
+    tab.wait_idle(taken + 1, "the tap to be taken")
+    check_close("upright: the page after a tap", turned_page(tab, width, ratio)[1],
+                ctx.replays.png("pelimar", "1\n1\n "), RESAMPLED)
+    tab.close()
+
+
+# As WebKit does at times: the page's ResizeObserver hears of the canvas's size only after the
+# program's first frame is painted. The canvas's size at that frame is kept in firstFrameSize.
+LATE_RESIZE_OBSERVER = """(() => {
+  const Real = window.ResizeObserver;
+  const held = [];
+  let painted = false;
+  window.ResizeObserver = class {
+    constructor(callback) {
+      this.real = new Real((entries, o) => painted ? callback(entries, o) : held.push(() => callback(entries, o)));
+    }
+    observe(target, options) { this.real.observe(target, options); }
+    unobserve(target) { this.real.unobserve(target); }
+    disconnect() { this.real.disconnect(); }
+  };
+  const mark = performance.mark.bind(performance);
+  performance.mark = (name, ...rest) => {
+    if (name === 'first-frame' && !painted) {
+      const c = document.getElementById('page');
+      window.firstFrameSize = [c.width, c.height];
+      painted = true;
+      held.splice(0).forEach((deliver) => deliver());
+    }
+    return mark(name, ...rest);
+  };
+})();"""
+
+
+def case_first_frame_at_size(ctx):
+    """The program's first frame is painted on a canvas already at its laid out size, on a desktop
+    and on a phone held upright, even where the browser reports the size only after it."""
+    for width, height, ratio, phone in ((PAGE_W, PAGE_H + 40, 1, False), (*UPRIGHT, True)):
+        name = f"{width}x{height}@{ratio}"
+        tab = ctx.tab()
+        tab.before_load(LATE_RESIZE_OBSERVER)
+        tab.viewport(width, height, ratio, mobile=phone, touch=phone)
+        tab.open_program(ctx.url + "pelimar.html")
+        first, now, css = tab.evaluate("""(() => {
+            const c = document.getElementById('page');
+            const style = getComputedStyle(c);
+            return [window.firstFrameSize, [c.width, c.height],
+                    [parseFloat(style.width) * devicePixelRatio, parseFloat(style.height) * devicePixelRatio]];
+        })()""")
+        if first != now or any(abs(a - b) > 1 for a, b in zip(now, css)):
+            raise cdp.Failure(f"{name}: the first frame on a {first} canvas, now {now}, laid out {css}")
+        tab.close()
+
+
+def case_fullscreen_turns_sideways(ctx):
+    """全画面 fills the screen and then asks for landscape; a browser that refuses it (as headless
+    Chromium does) leaves no word in the console."""
+    tab = ctx.tab()
+    tab.before_load("""(() => {
+      const lock = screen.orientation.lock.bind(screen.orientation);
+      window.locks = [];
+      screen.orientation.lock = (to) => {
+        window.locks.push([to, !!document.fullscreenElement]);
+        return lock(to);
+      };
+    })();""")
+    tab.viewport(*UPRIGHT, mobile=True, touch=True)
+    tab.open_program(ctx.url + "pelimar.html")
+    r = tab.rect("#fullscreen")
+    if r is None:
+        raise cdp.Failure("no 全画面 button")
+    tab.click(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
+    tab.wait_for("document.fullscreenElement !== null && locks.length > 0", "the full screen and its lock")
+    locks = tab.evaluate("locks")
+    if locks != [["landscape", True]]:
+        raise cdp.Failure(f"asked for {locks}, not landscape once in full screen")
+    tab.wait_idle(0)
+    problems = tab.console_problems() + tab.evaluate("""[...document.querySelectorAll('#failure:not([hidden])')]
+        .map(e => 'the page shows: ' + e.textContent)""")
+    if problems:
+        raise cdp.Failure("; ".join(problems))
+    tab.close()
+
+
+def case_keypad_erase(ctx):
+    """The keypad's ⌫ says what it does, on its face and to a screen reader: it empties the whole
+    entry, as Backspace does, not one character."""
+    tab = ctx.tab()
+    tab.viewport(PAGE_W, PAGE_H + 40)
+    tab.open_program(ctx.url + "pelimar.html")
+    toggle_keypad(tab, True)
+    button = '#keypad button[data-key="Backspace"]'
+    words = tab.evaluate(f"(b => [b.textContent, b.getAttribute('aria-label'), b.title])"
+                         f"(document.querySelector({json.dumps(button)}))")
+    if any("入力を消す" not in w for w in words):
+        raise cdp.Failure(f"the ⌫ button reads {words}")
+    tab.type_keys("5\n12")
+    r = tab.rect(button)
+    taken = tab.evaluate("lessonPage.state.keysTaken")
+    tab.click(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
+    tab.wait_idle(taken + 1, "the keypad's ⌫ to be taken")
+    at_scale_one(tab)
+    got = page_shot(tab)
+    check_close("12 typed and erased", got, ctx.replays.png("pelimar", "5\n12\b"))
+    check_far("12 typed and erased against 1 typed", got, ctx.replays.png("pelimar", "5\n1"))
+    tab.close()
 
 
 def case_offline(ctx):
@@ -348,7 +560,8 @@ def case_exit_goes_to_index(ctx):
     tab.close()
 
 
-CASES = [case_screens, case_tap_goes_on_at_key_wait, case_keypad_types, case_viewports, case_offline,
+CASES = [case_screens, case_tap_goes_on_at_key_wait, case_keypad_types, case_keypad_erase, case_viewports,
+         case_upright_phone, case_first_frame_at_size, case_fullscreen_turns_sideways, case_offline,
          case_console_clean, case_exit_goes_to_index]
 
 
