@@ -9,7 +9,7 @@ import tempfile
 import numpy as np
 from PIL import Image
 
-from cdp import Failure
+from page_driving import Failure
 
 PAGE_W, PAGE_H = 1366, 720
 
