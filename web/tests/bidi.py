@@ -113,6 +113,8 @@ class Browser:
 
 
 class Tab(PageTab):
+    TAP_POINTER = "touch"  # what the page's pointer events say a tap() is
+
     def __init__(self, browser, context):
         self.browser = browser
         self.context = context

@@ -107,6 +107,7 @@ class Browser:
 
 
 class Tab(PageTab):
+    TAP_POINTER = "touch"  # what the page's pointer events say a tap() is
     # Key names and DOM codes for the keys the lessons read.
     KEYS = {"\r": ("Enter", "Enter", 13), "\n": ("Enter", "Enter", 13), "\b": ("Backspace", "Backspace", 8),
             "\f": ("Delete", "Delete", 46), " ": (" ", "Space", 32), "-": ("-", "Minus", 189),

@@ -65,12 +65,18 @@ def case_key_walks(ctx):
 
 
 def case_tap(ctx):
-    """A touch tap on the page at a key wait goes on as a space does."""
+    """A tap on the page at a key wait goes on as a space does: a touch where the driver has
+    touches (TAP_POINTER), a mouse's press in WebKitGTK."""
     open_at_scale_one(ctx, ctx.url + "pelimar.html")
     before = ctx.tab.type_keys("1\n1\n")
+    ctx.tab.evaluate("(() => { document.getElementById('page').addEventListener('pointerup', "
+                     "(e) => { window.tapPointer = e.pointerType; }); })()")
     r = ctx.tab.page_rect()
     ctx.tab.tap(r["x"] + 600, r["y"] + 400)
     ctx.tab.wait_idle(before["keysTaken"] + 1, "the tap to be taken")
+    pointer = ctx.tab.evaluate("window.tapPointer")
+    if pointer != ctx.tab.TAP_POINTER:
+        raise Failure(f"{ctx.engine}: the tap came as a {pointer} pointer, not {ctx.tab.TAP_POINTER}")
     got = page_shot(ctx.tab)
     check_close(f"{ctx.engine}: the page after a tap", got, ctx.replays.png("pelimar", "1\n1\n "))
     check_far(f"{ctx.engine}: the page after a tap against the one before it", got, ctx.replays.png("pelimar", "1\n1\n"))

@@ -119,6 +119,10 @@ class Browser:
 
 
 class Tab(PageTab):
+    # WebKitGTK's driver takes pointer actions of type touch but gives the page a mouse's
+    # pointer events for them (pointerType "mouse", no touch events): its taps are clicks.
+    TAP_POINTER = "mouse"
+
     def __init__(self, browser):
         self.browser = browser
 
@@ -175,7 +179,11 @@ class Tab(PageTab):
 
     # ---- pictures ----
     def screenshot(self, x, y, width, height, scale=1):
-        """The PNG of the viewport's area (CSS pixels; the pixel ratio is 1)."""
+        """The PNG of the viewport's area (CSS pixels; the pixel ratio is 1), once the page's
+        last painting has reached the screen: WebKit's snapshot may otherwise show the frame
+        before (seen after a reload), so it waits for the page's next two animation frames,
+        the first of which carries the canvas's new content to the screen."""
+        self.evaluate("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(true))))")
         whole = Image.open(io.BytesIO(base64.b64decode(self.call("GET", "/screenshot"))))
         out = io.BytesIO()
         whole.crop((round(x), round(y), round(x + width), round(y + height))).save(out, "PNG")
