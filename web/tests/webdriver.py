@@ -85,7 +85,7 @@ class Browser:
             try:
                 self.call("GET", "/status", seconds=10)
                 return True
-            except OSError:
+            except Failure:
                 try:
                     self.driver.wait(timeout=0.1)  # ends at once if the driver ends
                 except subprocess.TimeoutExpired:
@@ -97,11 +97,15 @@ class Browser:
         request = urllib.request.Request(f"http://127.0.0.1:{self.port}{path}", data=data, method=method,
                                          headers={"Content-Type": "application/json"})
         try:
-            with urllib.request.urlopen(request, timeout=seconds) as reply:
+            # The driver's own bound on a script (HANG_SECONDS) answers first; this one is for a
+            # driver that says nothing.
+            with urllib.request.urlopen(request, timeout=seconds + 30) as reply:
                 return json.load(reply)["value"]
         except urllib.error.HTTPError as e:
             value = json.load(e).get("value", {})
             raise Failure(f"{method} {path}: {value.get('error')}: {value.get('message')}") from None
+        except OSError as e:  # refused, or no answer within the bound
+            raise Failure(f"{method} {path}: {e}") from None
 
     def open_tab(self):
         """The session's one window: WebKit's tests use it for all their cases."""
