@@ -42,8 +42,7 @@ class Browser:
         with open(os.path.join(self.profile, "user.js"), "w") as f:
             for name, value in PREFS.items():
                 f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
-        # The lessons' seeded pages read the local time: UTC, as browser_test.py holds Chromium's.
-        env = dict(os.environ, TZ="UTC", MOZ_CRASHREPORTER_DISABLE="1")
+        env = dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1")
         firefox = shutil.which("firefox-esr") or "firefox-esr"
         self.proc = subprocess.Popen([firefox, "--headless", "--remote-debugging-port=0", "--no-remote",
                                       "--profile", self.profile], env=env, stdout=subprocess.DEVNULL,

@@ -55,8 +55,9 @@ class Browser:
         self.display = Display()
         self.driver = None
         try:
-            # The lessons' seeded pages read the local time: UTC, as browser_test.py holds Chromium's.
-            env = dict(os.environ, DISPLAY=self.display.name, TZ="UTC")
+            # WebKit's sandbox (bubblewrap) needs user namespaces, which a CI container may not
+            # give; the tests load only the site, and Chromium's run without its sandbox too.
+            env = dict(os.environ, DISPLAY=self.display.name, WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS="1")
             env.pop("WAYLAND_DISPLAY", None)
             for _ in range(5):
                 self.port = free_port()
