@@ -11,12 +11,9 @@ import os
 import shutil
 import subprocess
 import tempfile
-import threading
-import time
 
-import websocket
-
-from page_driving import HANG_SECONDS, Failure, Navigated, PageTab, read_line_within, stop_process
+from page_driving import (HANG_SECONDS, Channel, Failure, Navigated, PageTab, key_actions, press_actions,
+                          read_line_within, stop_process)
 
 # A profile of its own: no first-run pages, no update or telemetry traffic, and touch events on,
 # which Linux's Firefox leaves off without a touch screen.
@@ -27,13 +24,6 @@ PREFS = {
     "app.update.disabledForTesting": True,
     "dom.w3c_touch_events.enabled": 1,
 }
-
-# WebDriver's codes for the keys the lessons read that are no characters.
-KEYS = {"\r": "\ue007", "\n": "\ue007", "\b": "\ue003", "\f": "\ue017"}
-
-
-def key_value(ch):
-    return KEYS.get(ch, ch)
 
 
 class Browser:
@@ -47,52 +37,17 @@ class Browser:
         self.proc = subprocess.Popen([firefox, "--headless", "--remote-debugging-port=0", "--no-remote",
                                       "--profile", self.profile], env=env, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.PIPE, start_new_session=True)
-        self.next_id = 0
-        self.replies = {}
-        self.events = []
-        self.lock = threading.Condition()
-        self.closed = False
         try:
             m = read_line_within(self.proc.stderr, r"WebDriver BiDi listening on (ws://\S+)", 60, "Firefox")
-            self.ws = websocket.create_connection(m.group(1) + "/session", timeout=HANG_SECONDS,
-                                                  suppress_origin=True)
-            self.ws.settimeout(None)  # the reader waits for as long as the browser says nothing
-            threading.Thread(target=self._read, daemon=True).start()
+            self.channel = Channel(m.group(1) + "/session")
             self.send("session.new", {"capabilities": {}})
             self.send("session.subscribe", {"events": ["log.entryAdded"]})
         except Exception:
             self.close()
             raise
 
-    def _read(self):
-        while True:
-            try:
-                message = json.loads(self.ws.recv())
-            except Exception:
-                with self.lock:
-                    self.closed = True
-                    self.lock.notify_all()
-                return
-            with self.lock:
-                if message.get("type") == "event":
-                    self.events.append(message)
-                elif "id" in message:
-                    self.replies[message["id"]] = message
-                self.lock.notify_all()
-
     def send(self, method, params=None, seconds=HANG_SECONDS):
-        with self.lock:
-            self.next_id += 1
-            mid = self.next_id
-        self.ws.send(json.dumps({"id": mid, "method": method, "params": params or {}}))
-        deadline = time.monotonic() + seconds
-        with self.lock:
-            while mid not in self.replies:
-                left = deadline - time.monotonic()
-                if self.closed or left <= 0:
-                    raise Failure(f"no answer to {method}")
-                self.lock.wait(left)
-            reply = self.replies.pop(mid)
+        reply = self.channel.request({"method": method, "params": params or {}}, seconds)
         if reply.get("type") == "error":
             raise Failure(f"{method}: {reply.get('error')}: {reply.get('message')}")
         return reply.get("result", {})
@@ -102,11 +57,8 @@ class Browser:
         return Tab(self, context)
 
     def close(self):
-        try:
-            if getattr(self, "ws", None):
-                self.ws.close()
-        except Exception:
-            pass
+        if getattr(self, "channel", None):
+            self.channel.close()
         stop_process(self.proc)
         shutil.rmtree(self.profile, ignore_errors=True)
 
@@ -152,15 +104,10 @@ class Tab(PageTab):
 
     # ---- keys, taps ----
     def key(self, ch):
-        value = key_value(ch)
-        self.send("input.performActions", {"actions": [{"type": "key", "id": "keyboard", "actions": [
-            {"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]}]})
+        self.send("input.performActions", {"actions": key_actions(ch)})
 
     def _pointer(self, kind, x, y):
-        self.send("input.performActions", {"actions": [{
-            "type": "pointer", "id": kind, "parameters": {"pointerType": kind}, "actions": [
-                {"type": "pointerMove", "x": round(x), "y": round(y)},
-                {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]}]})
+        self.send("input.performActions", {"actions": press_actions(kind, x, y)})
         self.send("input.releaseActions", {})
 
     def tap(self, x, y):
@@ -180,8 +127,8 @@ class Tab(PageTab):
     # ---- the console ----
     def console_problems(self):
         """The errors and warnings the page's console showed since the last call."""
-        with self.browser.lock:
-            events = [e for e in self.browser.events
+        with self.browser.channel.lock:
+            events = [e for e in self.browser.channel.events
                       if e.get("params", {}).get("source", {}).get("context") == self.context]
         fresh, self.seen = events[self.seen:], len(events)
         return [f"{e['params'].get('level')}: {e['params'].get('text')}" for e in fresh

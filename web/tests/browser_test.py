@@ -10,16 +10,13 @@ and Chromium, runs each case (or those named), prints a line for each failure an
 """
 import os
 import sys
-import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cases  # noqa: E402
 import cdp  # noqa: E402
-import pictures  # noqa: E402
 from pictures import PAGE_H, PAGE_W, RESAMPLED, Replays, check_close, check_far, pixels, resampled  # noqa: E402
 
 ANY_KEY_BANNER = "何かキーを押して下さい。"
-VERBOSE = False
 
 # ---- the page at scale 1 ----
 def toggle_keypad(tab, shown):
@@ -259,46 +256,21 @@ class Context:
 
 
 def main():
-    global VERBOSE
-    args = [a for a in sys.argv[1:] if a != "-v"]
-    pictures.VERBOSE = VERBOSE = len(args) != len(sys.argv) - 1
-    if len(args) < 2:
-        print(__doc__.strip(), file=sys.stderr)
-        return 2
-    build, native, chosen = args[0], args[1], args[2:]
-    site = os.path.join(build, "site")
-    if not os.path.isfile(os.path.join(site, "index.html")):
-        print(f"browser_test: no site in {site}; build the web build first", file=sys.stderr)
-        return 2
-    cases = [c for c in CASES if not chosen or any(n in c.__name__ for n in chosen)]
-    replays = Replays(native)
-    passed = failed = 0
-    started = time.monotonic()
-    server = cdp.Server(site)
+    run = cases.Run(__doc__, "browser_test")
+    chosen = [c for c in CASES if not run.chosen or any(n in c.__name__ for n in run.chosen)]
+    replays = Replays(run.native)
+    server = cdp.Server(run.site)
     browser = None
     try:
         browser = cdp.Browser()
-        ctx = Context(site, replays, server, browser)
-        for case in cases:
-            name = case.__name__[len("case_"):]
-            t0 = time.monotonic()
-            try:
-                case(ctx)
-                passed += 1
-                if VERBOSE:
-                    print(f"ok {name} ({time.monotonic() - t0:.1f} s)")
-            except cdp.Failure as e:
-                failed += 1
-                print(f"FAIL {name}: {e}")
-            except Exception:
-                failed += 1
-                print(f"FAIL {name}: " + traceback.format_exc().strip().replace("\n", " | "))
+        ctx = Context(run.site, replays, server, browser)
+        for case in chosen:
+            run.case(case.__name__[len("case_"):], case, ctx)
     finally:
         if browser:
             browser.close()
         server.stop()
-    print(f"{passed} passed, {failed} failed ({time.monotonic() - started:.0f} s)")
-    return 1 if failed else 0
+    return run.end()
 
 
 if __name__ == "__main__":

@@ -6,18 +6,14 @@ in page.js) and its canvas to capture.
 Run with Debian's Python (/usr/bin/python3), which has python3-websocket.
 """
 import base64
-import json
-import os
 import shutil
-import signal
 import subprocess
 import tempfile
-import threading
-import time
 
-import websocket
+# Server and the others are here for browser_test.py and bench.py too.
+from page_driving import (HANG_SECONDS, Channel, Failure, Navigated, PageTab, Server,  # noqa: F401
+                          read_line_within, stop_process)
 
-from page_driving import HANG_SECONDS, Failure, Navigated, PageTab, Server, read_line_within  # noqa: F401
 
 class Browser:
     """Headless Chromium with a profile of its own (so no service worker of an old build
@@ -34,50 +30,16 @@ class Browser:
         self.proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, start_new_session=True)
         try:
             m = read_line_within(self.proc.stderr, r"DevTools listening on (ws://\S+)", 60, "Chromium")
-            self.ws = websocket.create_connection(m.group(1), timeout=HANG_SECONDS, suppress_origin=True)
-            self.ws.settimeout(None)  # the reader waits for as long as the browser says nothing
+            self.channel = Channel(m.group(1))
         except Exception:
             self.close()
             raise
-        self.next_id = 0
-        self.replies = {}
-        self.events = []
-        self.lock = threading.Condition()
-        self.closed = False
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        while True:
-            try:
-                message = json.loads(self.ws.recv())
-            except Exception:
-                with self.lock:
-                    self.closed = True
-                    self.lock.notify_all()
-                return
-            with self.lock:
-                if "id" in message:
-                    self.replies[message["id"]] = message
-                else:
-                    self.events.append(message)
-                self.lock.notify_all()
 
     def send(self, method, params=None, session=None, seconds=HANG_SECONDS):
-        with self.lock:
-            self.next_id += 1
-            mid = self.next_id
-        message = {"id": mid, "method": method, "params": params or {}}
+        message = {"method": method, "params": params or {}}
         if session:
             message["sessionId"] = session
-        self.ws.send(json.dumps(message))
-        deadline = time.monotonic() + seconds
-        with self.lock:
-            while mid not in self.replies:
-                left = deadline - time.monotonic()
-                if self.closed or left <= 0:
-                    raise Failure(f"no answer to {method}")
-                self.lock.wait(left)
-            reply = self.replies.pop(mid)
+        reply = self.channel.request(message, seconds)
         if "error" in reply:
             raise Failure(f"{method}: {reply['error'].get('message')}")
         return reply.get("result", {})
@@ -88,21 +50,9 @@ class Browser:
         return Tab(self, target, session)
 
     def close(self):
-        try:
-            if getattr(self, "ws", None):
-                self.ws.close()
-        except Exception:
-            pass
-        if self.proc.poll() is None:
-            try:
-                os.killpg(self.proc.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            try:
-                self.proc.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(self.proc.pid, signal.SIGKILL)
-                self.proc.wait()
+        if getattr(self, "channel", None):
+            self.channel.close()
+        stop_process(self.proc)
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
@@ -191,8 +141,8 @@ class Tab(PageTab):
     def console_problems(self):
         """The errors the page's console showed, and the exceptions it did not catch, since the
         last call."""
-        with self.browser.lock:
-            events = [e for e in self.browser.events if e.get("sessionId") == self.session]
+        with self.browser.channel.lock:
+            events = [e for e in self.browser.channel.events if e.get("sessionId") == self.session]
         fresh, self.seen = events[self.seen:], len(events)
         problems = []
         for e in fresh:

@@ -14,16 +14,15 @@ against lesson-replay's pictures at scale 1. Prints a line for each failure and 
 import os
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bidi  # noqa: E402
+import cases  # noqa: E402
 import cdp  # noqa: E402
-import pictures  # noqa: E402
 import webdriver  # noqa: E402
 from browser_test import at_scale_one, page_shot  # noqa: E402
 from page_driving import Failure, Server  # noqa: E402
-from pictures import Replays, check_close, check_far  # noqa: E402
+from pictures import PAGE_H, PAGE_W, Replays, check_close, check_far  # noqa: E402
 
 ENGINES = {"firefox": bidi.Browser, "webkit": webdriver.Browser, "chromium": cdp.Browser}
 DEFAULT_ENGINES = ("firefox", "webkit")
@@ -40,7 +39,7 @@ WALKS = [
 
 
 def open_at_scale_one(ctx, url):
-    ctx.tab.viewport(pictures.PAGE_W, pictures.PAGE_H + 40)
+    ctx.tab.viewport(PAGE_W, PAGE_H + 40)
     ctx.tab.open_program(url)
     at_scale_one(ctx.tab)
 
@@ -87,7 +86,7 @@ def case_offline(ctx):
     of its own (another origin, so no other case's visit counts)."""
     server = Server(ctx.site)
     try:
-        ctx.tab.viewport(pictures.PAGE_W, pictures.PAGE_H + 40)
+        ctx.tab.viewport(PAGE_W, PAGE_H + 40)
         ctx.tab.open_program(server.url + "pelimar.html")
         ctx.tab.wait_for("navigator.serviceWorker.controller !== null", "the service worker to control the page")
         server.stop()
@@ -115,58 +114,33 @@ class Context:
 
 
 def main():
-    args = [a for a in sys.argv[1:] if a != "-v"]
-    pictures.VERBOSE = verbose = len(args) != len(sys.argv) - 1
-    if len(args) < 2:
-        print(__doc__.strip(), file=sys.stderr)
-        return 2
-    build, native, chosen = args[0], args[1], args[2:]
-    site = os.path.join(build, "site")
-    if not os.path.isfile(os.path.join(site, "index.html")):
-        print(f"engines_test: no site in {site}; build the web build first", file=sys.stderr)
-        return 2
-    engines = [e for e in ENGINES if e in chosen] or list(DEFAULT_ENGINES)
-    named = [n for n in chosen if n not in ENGINES]
-    cases = [c for c in CASES if not named or any(n in c.__name__ for n in named)]
-    replays = Replays(native)
-    passed = failed = 0
-    started = time.monotonic()
-    server = Server(site)
+    run = cases.Run(__doc__, "engines_test")
+    engines = [e for e in ENGINES if e in run.chosen] or list(DEFAULT_ENGINES)
+    named = [n for n in run.chosen if n not in ENGINES]
+    chosen = [c for c in CASES if not named or any(n in c.__name__ for n in named)]
+    replays = Replays(run.native)
+    server = Server(run.site)
     try:
         for engine in engines:
             t0 = time.monotonic()
             browser = None
             try:
                 browser = ENGINES[engine]()
-                if verbose:
+                if run.verbose:
                     print(f"{engine} started ({time.monotonic() - t0:.1f} s)")
-                ctx = Context(engine, site, server.url, replays, browser.open_tab())
-                for case in cases:
-                    name = f"{engine} {case.__name__[len('case_'):]}"
-                    t1 = time.monotonic()
-                    try:
-                        case(ctx)
-                        passed += 1
-                        if verbose:
-                            print(f"ok {name} ({time.monotonic() - t1:.1f} s)")
-                    except Failure as e:
-                        failed += 1
-                        print(f"FAIL {name}: {e}")
-                    except Exception:
-                        failed += 1
-                        print(f"FAIL {name}: " + traceback.format_exc().strip().replace("\n", " | "))
+                ctx = Context(engine, run.site, server.url, replays, browser.open_tab())
+                for case in chosen:
+                    run.case(f"{engine} {case.__name__[len('case_'):]}", case, ctx)
             except Failure as e:
-                failed += 1
-                print(f"FAIL {engine}: {e}")
+                run.fail(engine, e)
             finally:
                 if browser:
                     browser.close()
-            if verbose:
+            if run.verbose:
                 print(f"{engine}: {time.monotonic() - t0:.1f} s")
     finally:
         server.stop()
-    print(f"{passed} passed, {failed} failed ({time.monotonic() - started:.0f} s)")
-    return 1 if failed else 0
+    return run.end()
 
 
 if __name__ == "__main__":

@@ -17,6 +17,8 @@ import sys
 import threading
 import time
 
+import websocket
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVE = os.path.join(HERE, "..", "serve.py")
 with open(os.path.join(HERE, "page_hook.js"), encoding="utf-8") as f:
@@ -107,6 +109,78 @@ class Server:
             except subprocess.TimeoutExpired:
                 self.proc.kill()
                 self.proc.wait()
+
+
+# WebDriver's codes for the keys the lessons read that are no characters.
+WEBDRIVER_KEYS = {"\r": "\ue007", "\n": "\ue007", "\b": "\ue003", "\f": "\ue017"}
+
+
+def key_actions(ch):
+    """The W3C WebDriver actions (BiDi's and HTTP's alike) of a press of the key typing `ch`."""
+    value = WEBDRIVER_KEYS.get(ch, ch)
+    return [{"type": "key", "id": "keyboard", "actions": [
+        {"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]}]
+
+
+def press_actions(kind, x, y):
+    """The W3C WebDriver actions of a press and release at (x, y), CSS pixels of the viewport,
+    by a pointer of `kind` (mouse, touch)."""
+    return [{"type": "pointer", "id": kind, "parameters": {"pointerType": kind}, "actions": [
+        {"type": "pointerMove", "x": round(x), "y": round(y)},
+        {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]}]
+
+
+class Channel:
+    """A browser's JSON websocket (DevTools, WebDriver BiDi): each request numbered, its answer
+    matched by its number on a reader thread; every message without a number kept in `events`
+    (read under `lock`)."""
+
+    def __init__(self, url):
+        self.ws = websocket.create_connection(url, timeout=HANG_SECONDS, suppress_origin=True)
+        self.ws.settimeout(None)  # the reader waits for as long as the browser says nothing
+        self.next_id = 0
+        self.replies = {}
+        self.events = []
+        self.lock = threading.Condition()
+        self.closed = False
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        while True:
+            try:
+                message = json.loads(self.ws.recv())
+            except Exception:
+                with self.lock:
+                    self.closed = True
+                    self.lock.notify_all()
+                return
+            with self.lock:
+                if "id" in message:
+                    self.replies[message["id"]] = message
+                else:
+                    self.events.append(message)
+                self.lock.notify_all()
+
+    def request(self, message, seconds=HANG_SECONDS):
+        """Sends `message` (a dict with its method) numbered; the browser's answer."""
+        with self.lock:
+            self.next_id += 1
+            mid = self.next_id
+        self.ws.send(json.dumps({"id": mid, **message}))
+        deadline = time.monotonic() + seconds
+        with self.lock:
+            while mid not in self.replies:
+                left = deadline - time.monotonic()
+                if self.closed or left <= 0:
+                    raise Failure(f"no answer to {message.get('method')}")
+                self.lock.wait(left)
+            return self.replies.pop(mid)
+
+    def close(self):
+        try:
+            self.ws.close()
+        except Exception:
+            pass
 
 
 class PageTab:

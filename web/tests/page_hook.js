@@ -4,13 +4,21 @@
 // The predicate is tried now and again after each thing that can change what the tests read:
 // a call of the program into lessonPage (page.js: a frame painted, a key taken, a key wait
 // begun), a change of the document (the failure line shown, the keypad hidden, the canvas
-// resized), the document's load, a resize and a service worker taking control. Nothing is
-// tried on a clock: a wait that never comes true is ended by the driver's bound.
+// resized), the document's load, a resize, the full screen's change and a service worker taking
+// control. Nothing is tried on a clock: a wait that never comes true is ended by the driver's
+// bound.
 (() => {
   if (window.lessonTestWait) return;
   const checks = new Set();
-  const recheck = () => {
+  const checkNow = () => {
     for (const check of [...checks]) check();
+  };
+  // Now, and once more when the task is over, for what the change's promise reactions do
+  // (requestFullscreen's, say, which settles beside its fullscreenchange event).
+  const recheck = () => {
+    if (!checks.size) return;
+    checkNow();
+    setTimeout(checkNow, 0);
   };
 
   function until(predicate) {
@@ -69,6 +77,7 @@
   document.addEventListener('readystatechange', recheck);
   window.addEventListener('load', recheck);
   window.addEventListener('resize', recheck);
+  document.addEventListener('fullscreenchange', recheck);
   if (navigator.serviceWorker) navigator.serviceWorker.addEventListener('controllerchange', recheck);
 
   Object.defineProperty(window, 'lessonTestWait', { value: { until } });

@@ -19,13 +19,10 @@ import urllib.request
 
 from PIL import Image
 
-from page_driving import HANG_SECONDS, Failure, Navigated, PageTab, free_port, stop_process
+from page_driving import (HANG_SECONDS, Failure, Navigated, PageTab, free_port, key_actions, press_actions,
+                          stop_process)
 
 MINIBROWSERS = "/usr/lib/*/webkit2gtk-4.*/MiniBrowser"
-
-# WebDriver's codes for the keys the lessons read that are no characters.
-KEYS = {"\r": "\ue007", "\n": "\ue007", "\b": "\ue003", "\f": "\ue017"}
-
 
 class Display:
     """Xvfb on the first free display, which it names itself once it takes clients."""
@@ -165,15 +162,10 @@ class Tab(PageTab):
 
     # ---- keys, taps ----
     def key(self, ch):
-        value = KEYS.get(ch, ch)
-        self.call("POST", "/actions", {"actions": [{"type": "key", "id": "keyboard", "actions": [
-            {"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]}]})
+        self.call("POST", "/actions", {"actions": key_actions(ch)})
 
     def _pointer(self, kind, x, y):
-        self.call("POST", "/actions", {"actions": [{
-            "type": "pointer", "id": kind, "parameters": {"pointerType": kind}, "actions": [
-                {"type": "pointerMove", "x": round(x), "y": round(y)},
-                {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]}]})
+        self.call("POST", "/actions", {"actions": press_actions(kind, x, y)})
         self.call("DELETE", "/actions")
 
     def tap(self, x, y):
