@@ -12,8 +12,8 @@ import shutil
 import subprocess
 import tempfile
 
-from page_driving import (HANG_SECONDS, Channel, Failure, Navigated, PageTab, key_actions, press_actions,
-                          read_line_within, stop_process)
+from page_driving import (HANG_SECONDS, Channel, ChannelBrowser, Failure, Navigated, PageTab, key_actions, press_actions,
+                          read_line_within)
 
 # A profile of its own: no first-run pages, no update or telemetry traffic, and touch events on,
 # which Linux's Firefox leaves off without a touch screen.
@@ -26,7 +26,7 @@ PREFS = {
 }
 
 
-class Browser:
+class Browser(ChannelBrowser):
     def __init__(self):
         self.profile = tempfile.mkdtemp(prefix="lessons-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w") as f:
@@ -56,11 +56,6 @@ class Browser:
         context = self.send("browsingContext.create", {"type": "tab"})["context"]
         return Tab(self, context)
 
-    def close(self):
-        if getattr(self, "channel", None):
-            self.channel.close()
-        stop_process(self.proc)
-        shutil.rmtree(self.profile, ignore_errors=True)
 
 
 class Tab(PageTab):

@@ -10,12 +10,12 @@ import shutil
 import subprocess
 import tempfile
 
-# Server and the others are here for browser_test.py and bench.py too.
-from page_driving import (HANG_SECONDS, Channel, Failure, Navigated, PageTab, Server,  # noqa: F401
-                          read_line_within, stop_process)
+# Server and Failure are here for browser_test.py and bench.py too.
+from page_driving import (HANG_SECONDS, Channel, ChannelBrowser, Failure, Navigated, PageTab, Server,  # noqa: F401
+                          read_line_within)
 
 
-class Browser:
+class Browser(ChannelBrowser):
     """Headless Chromium with a profile of its own (so no service worker of an old build
     answers), and one page (a tab) attached over the browser's DevTools socket."""
 
@@ -49,11 +49,6 @@ class Browser:
         session = self.send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
         return Tab(self, target, session)
 
-    def close(self):
-        if getattr(self, "channel", None):
-            self.channel.close()
-        stop_process(self.proc)
-        shutil.rmtree(self.profile, ignore_errors=True)
 
 
 class Tab(PageTab):

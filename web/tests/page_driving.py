@@ -11,6 +11,7 @@ import json
 import os
 import queue
 import re
+import shutil
 import socket
 import subprocess
 import sys
@@ -181,6 +182,17 @@ class Channel:
             self.ws.close()
         except Exception:
             pass
+
+
+class ChannelBrowser:
+    """A browser started here (`proc`, in a session of its own) with a profile folder of its own
+    (`profile`), driven over a Channel (`channel`)."""
+
+    def close(self):
+        if getattr(self, "channel", None):
+            self.channel.close()
+        stop_process(self.proc)
+        shutil.rmtree(self.profile, ignore_errors=True)
 
 
 class PageTab:
