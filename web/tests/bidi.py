@@ -41,13 +41,14 @@ class Browser(ChannelBrowser):
             m = read_line_within(self.proc.stderr, r"WebDriver BiDi listening on (ws://\S+)", 60, "Firefox")
             self.channel = Channel(m.group(1) + "/session")
             self.send("session.new", {"capabilities": {}})
-            self.send("session.subscribe", {"events": ["log.entryAdded"]})
+            self.send("session.subscribe", {"events": ["log.entryAdded", "script.realmCreated",
+                                                       "script.realmDestroyed"]})
         except Exception:
             self.close()
             raise
 
-    def send(self, method, params=None, seconds=HANG_SECONDS):
-        reply = self.channel.request({"method": method, "params": params or {}}, seconds)
+    def send(self, method, params=None, seconds=HANG_SECONDS, gone=None):
+        reply = self.channel.request({"method": method, "params": params or {}}, seconds, gone)
         if reply.get("type") == "error":
             raise Failure(f"{method}: {reply.get('error')}: {reply.get('message')}")
         return reply.get("result", {})
@@ -83,13 +84,26 @@ class Tab(PageTab):
         self.send("browsingContext.reload", {"wait": "complete"})
 
     def evaluate(self, expression, seconds=HANG_SECONDS):
+        """Runs in the document's realm, so that its end (script.realmDestroyed: a navigation)
+        ends the wait for the answer, which Firefox then never gives."""
+        channel = self.browser.channel
+        start = channel.mark()
+        realms = self.browser.send("script.getRealms", {"context": self.context, "type": "window"})["realms"]
+        if not realms:  # between two documents
+            channel.wait_event(lambda e: e.get("method") == "script.realmCreated"
+                               and e["params"].get("context") == self.context, start, "the next document", seconds)
+            raise Navigated("the document went away")
+        realm = realms[-1]["realm"]
         # The value comes back as JSON, not as BiDi's description of a remote object.
         wrapped = f"Promise.resolve(({expression})).then(v => JSON.stringify(v === undefined ? null : v))"
         try:
-            reply = self.browser.send("script.evaluate", {"expression": wrapped, "awaitPromise": True,
-                                                          "target": {"context": self.context}}, seconds)
+            reply = self.browser.send(
+                "script.evaluate", {"expression": wrapped, "awaitPromise": True, "target": {"realm": realm}}, seconds,
+                gone=lambda e: e.get("method") == "script.realmDestroyed" and e["params"].get("realm") == realm)
+        except Navigated:
+            raise
         except Failure as e:
-            if "no such frame" in str(e) or "discarded" in str(e) or "realm" in str(e):
+            if "no such" in str(e):  # the realm or the frame gone before the request came
                 raise Navigated(str(e)) from None
             raise
         if reply.get("type") == "exception":

@@ -87,13 +87,19 @@ class Tab(PageTab):
         self.send("Page.reload", {"ignoreCache": False})
 
     def evaluate(self, expression, seconds=HANG_SECONDS):
+        start = self.browser.channel.mark()
         try:
             reply = self.send("Runtime.evaluate", {"expression": expression, "returnByValue": True,
                                                     "awaitPromise": True}, seconds)
         except Failure as e:
-            if "context was destroyed" in str(e) or "Cannot find default execution context" in str(e):
-                raise Navigated(f"{e}") from None
-            raise
+            if not any(gone in str(e) for gone in ("context was destroyed", "Cannot find default execution context",
+                                                   "Inspected target navigated")):
+                raise
+            # The document went away: Navigated once the next one's scripts can run.
+            self.browser.channel.wait_event(
+                lambda ev: ev.get("sessionId") == self.session and ev.get("method") == "Runtime.executionContextCreated"
+                and ev["params"]["context"].get("auxData", {}).get("isDefault"), start, "the next document", seconds)
+            raise Navigated(f"{e}") from None
         if "exceptionDetails" in reply:
             raise Failure(f"{expression}: {reply['exceptionDetails'].get('text')} "
                           f"{reply['exceptionDetails'].get('exception', {}).get('description', '')}")

@@ -162,20 +162,45 @@ class Channel:
                     self.events.append(message)
                 self.lock.notify_all()
 
-    def request(self, message, seconds=HANG_SECONDS):
-        """Sends `message` (a dict with its method) numbered; the browser's answer."""
+    def mark(self):
+        """Where the events stand: what comes later has an index from this on."""
+        with self.lock:
+            return len(self.events)
+
+    def request(self, message, seconds=HANG_SECONDS, gone=None):
+        """Sends `message` (a dict with its method) numbered; the browser's answer. An event
+        come after the sending for which `gone(event)` says that no answer will come (the
+        document the request runs in went away) ends the wait as Navigated."""
         with self.lock:
             self.next_id += 1
             mid = self.next_id
+            seen = len(self.events)
         self.ws.send(json.dumps({"id": mid, **message}))
         deadline = time.monotonic() + seconds
         with self.lock:
             while mid not in self.replies:
+                if gone and any(gone(e) for e in self.events[seen:]):
+                    raise Navigated(f"{message.get('method')}: the document went away")
+                seen = len(self.events)
                 left = deadline - time.monotonic()
                 if self.closed or left <= 0:
                     raise Failure(f"no answer to {message.get('method')}")
                 self.lock.wait(left)
             return self.replies.pop(mid)
+
+    def wait_event(self, wanted, start, what, seconds=HANG_SECONDS):
+        """The first event from index `start` (mark()) on for which `wanted(event)`."""
+        deadline = time.monotonic() + seconds
+        with self.lock:
+            while True:
+                for e in self.events[start:]:
+                    if wanted(e):
+                        return e
+                start = len(self.events)
+                left = deadline - time.monotonic()
+                if self.closed or left <= 0:
+                    raise Failure(f"waited {seconds} s for {what}")
+                self.lock.wait(left)
 
     def close(self):
         try:
