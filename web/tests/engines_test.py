@@ -24,6 +24,11 @@ from browser_test import at_scale_one, page_shot  # noqa: E402
 from page_driving import Failure, Server  # noqa: E402
 from pictures import PAGE_H, PAGE_W, Replays, check_close, check_far  # noqa: E402
 
+# Their text and lines lie as close to lesson-replay's as Chromium's do, so browser_test.py's
+# bounds (pictures.SCALE1) hold unchanged. Measured over these cases, with this build: Firefox
+# 153 0.23 to 0.73 % / 0.41 to 1.19 / 0.14 to 0.31, WebKitGTK 2.50 0.23 to 0.71 % / 0.45 to
+# 1.12 / 0.23 to 0.27 (Chromium 156 on the same pages 0.26 to 0.82 % / 0.42 to 1.21 / 0.14 to
+# 0.25); the page a key before, the closest wrong page, 0.28 to 0.38 % / 0.54 to 0.62 / 0.98.
 ENGINES = {"firefox": bidi.Browser, "webkit": webdriver.Browser, "chromium": cdp.Browser}
 DEFAULT_ENGINES = ("firefox", "webkit")
 
