@@ -8,10 +8,11 @@ LESSON_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libx11-dev libxcb1
 libfreetype-dev libgtest-dev libbenchmark-dev fonts-ipafont-gothic fonts-liberation xvfb xauth python3"
 LESSON_TEST_PACKAGES="clang clang-14 libclang-rt-14-dev desktop-file-utils x11-utils exfatprogs exfat-fuse"
 # The web build's (`ensure_packages web`, and the tests'): the compiler for WebAssembly, node for
-# lesson-replay.js, fontTools to cut the fonts, Chromium driven over its DevTools protocol, and
-# numpy and PIL to hold its screenshots against lesson-replay's pictures.
-LESSON_WEB_PACKAGES="emscripten nodejs python3-fonttools python3-brotli chromium python3-websocket python3-numpy
-python3-pil"
+# lesson-replay.js, fontTools to cut the fonts, the browsers of the tests (Chromium over its DevTools
+# protocol, Firefox ESR over WebDriver BiDi, WebKitGTK's MiniBrowser under WebKitWebDriver, on
+# xvfb), and numpy and PIL to hold their screenshots against lesson-replay's pictures.
+LESSON_WEB_PACKAGES="emscripten nodejs python3-fonttools python3-brotli chromium firefox-esr webkit2gtk-driver
+python3-websocket python3-numpy python3-pil"
 
 ensure_packages() {
   local missing="" wanted="$LESSON_PACKAGES" group
