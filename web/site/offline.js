@@ -4,6 +4,15 @@
 // so that a new build's worker is found at the next visit.
 'use strict';
 
+// The manifest, that makes the site an app, where it can be one: a page opened from a folder
+// (file://) would only be refused it.
+if (/^https?:$/.test(location.protocol)) {
+  const manifest = document.createElement('link');
+  manifest.rel = 'manifest';
+  manifest.href = 'manifest.webmanifest';
+  document.head.appendChild(manifest);
+}
+
 if ('serviceWorker' in navigator && window.isSecureContext && /^https?:$/.test(location.protocol)) {
   window.addEventListener('load', () => {
     navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
