@@ -295,15 +295,21 @@ def case_viewports(ctx):
         tab.close()
 
 
+def open_kept(browser, url):
+    """pelimar's page in a tab of `browser`, loaded from `url` and under the site's service worker."""
+    tab = browser.open_tab()
+    tab.viewport(PAGE_W, PAGE_H + 40)
+    tab.open_program(url + "pelimar.html")
+    tab.wait_for("navigator.serviceWorker.controller !== null", "the service worker to control the page")
+    return tab
+
+
 def case_offline(ctx):
     """Once loaded, a program's page works with the network cut and its server stopped."""
     server = cdp.Server(ctx.site)
     browser = cdp.Browser()
     try:
-        tab = browser.open_tab()
-        tab.viewport(PAGE_W, PAGE_H + 40)
-        tab.open_program(server.url + "pelimar.html")
-        tab.wait_for("navigator.serviceWorker.controller !== null", "the service worker to control the page")
+        tab = open_kept(browser, server.url)
         tab.send("Network.emulateNetworkConditions", {"offline": True, "latency": 0,
                                                       "downloadThroughput": -1, "uploadThroughput": -1})
         server.stop()
@@ -501,10 +507,7 @@ def case_updates_whole(ctx):
         server = cdp.Server(site)
         browser = cdp.Browser()
         try:
-            tab = browser.open_tab()
-            tab.viewport(PAGE_W, PAGE_H + 40)
-            tab.open_program(server.url + "pelimar.html")
-            tab.wait_for("navigator.serviceWorker.controller !== null", "the first build's worker")
+            tab = open_kept(browser, server.url)
             for mark in (2, 3):
                 kept = build(mark)
                 tab.reload()
