@@ -421,7 +421,11 @@ def case_fetched_side_by_side(ctx):
         tab.wait_for("document.readyState === 'complete' && window.lessonPage && lessonPage.state.frames > 0",
                      "the page again")
         tab.wait_idle(0, "the menu again")
-        tab.evaluate("new Promise((done) => setTimeout(done, 3500))")  # a preload unused is said after 3 s
+        # Chromium says a preload is unused only seconds later; Firefox, that the fonts came
+        # from its own cache: a page that preloads nothing gives neither.
+        preloads = tab.evaluate("[...document.querySelectorAll('link[rel=preload]')].map((l) => l.href)")
+        if preloads:
+            raise cdp.Failure(f"the page preloads {preloads}")
         warnings = console_warnings(tab)
         if warnings:
             raise cdp.Failure("the console shows: " + "; ".join(warnings))
@@ -452,7 +456,9 @@ def case_from_folder(ctx):
             if program == "pelimar":
                 tab.type_keys("1\n")
                 check_close("unit 1 from the folder", page_shot(tab), ctx.replays.png(program, "1\n"))
-        tab.evaluate("new Promise((done) => setTimeout(done, 500))")  # a refusal said after the load
+        # The manifest, which Chromium refuses from a folder only after the load.
+        if tab.evaluate("document.querySelector('link[rel=manifest]') !== null"):
+            raise cdp.Failure(f"{page} from the folder names a manifest")
         warnings = console_warnings(tab)
         if warnings:
             raise cdp.Failure(f"{page} from the folder: the console shows: " + "; ".join(warnings))
