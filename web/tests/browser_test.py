@@ -161,205 +161,6 @@ def check_far(what, got, other, bounds=SCALE1):
         raise cdp.Failure(f"{what}: the measures do not tell them apart ({describe(measures)})")
 
 
-# ---- the cases ----
-# Pages held against lesson-replay's at scale 1: program, keys, seed, what the page shows.
-# Seed None: a page that draws nothing random, seed 0 given to lesson-replay.
-SCREENS = [
-    ("pelimar", "", None, "the main menu"),
-    ("pelimar", "5\n6\nk", None, "unit 5's worked answers: fractions and square roots"),
-    ("pelimar", "5\n3\nkkk25", 7, "a drill's next-step field with 25 typed"),
-    ("pelimar", "5\n3\nkkk2\n", 7, "a drill after 2 typed and judged: the next problem"),
-    ("dunsetra", "4\n1\nkkkkk", None, "the moving points stepped five times"),
-    ("dunsetra", "4\n1\nkkkkk1kkkkkkkk", None, "the moving points in their second run"),
-    ("pelimar", "5\n14\n", None, "unit 5's sub-menu refusing 14"),
-    ("halvoric", "1\n0\n", None, "unit 1's sub-menu refusing 0"),
-]
-
-# The seeded pages read the clock for their seed (hours + minutes + seconds of the local time):
-# the page's clock is held at 00:00:SS UTC, so that the seed is SS.
-FROZEN_CLOCK = "Date.now = () => Date.UTC(2026, 0, 1, 0, 0, {seconds});"
-
-
-def open_at_scale_one(ctx, program, seed=None, touch=False):
-    tab = ctx.tab()
-    if seed is not None:
-        tab.send("Emulation.setTimezoneOverride", {"timezoneId": "UTC"})
-        tab.before_load(FROZEN_CLOCK.format(seconds=seed))
-    tab.viewport(PAGE_W, PAGE_H + 40, touch=touch)
-    tab.open_program(ctx.url + f"{program}.html")
-    at_scale_one(tab, touch)
-    return tab
-
-
-def case_screens(ctx):
-    """Each page of SCREENS typed in the browser, held against lesson-replay's picture."""
-    failures = []
-    for program, keys, seed, what in SCREENS:
-        tab = open_at_scale_one(ctx, program, seed)
-        tab.type_keys(keys)
-        got = page_shot(tab)
-        try:
-            check_close(f"{program}: {what}", got, ctx.replays.png(program, keys, seed or 0))
-        except cdp.Failure as e:
-            failures.append(str(e))
-            tab.close()
-            continue
-        if keys == "":
-            # The measure fails a wrong page: the menu against unit 1's first screen.
-            check_far("the menu against unit 1's first screen", got, ctx.replays.png(program, "1\n"))
-        if keys:
-            # ... and the page a key before, one digit or one step short of this one.
-            check_far(f"{what} against the page a key before", got, ctx.replays.png(program, keys[:-1], seed or 0))
-        if seed is not None:
-            # ... and a drill with another seed: the same layout, other numbers.
-            check_far(f"{what} against seed {seed + 1}'s", got, ctx.replays.png(program, keys, seed + 1))
-        tab.close()
-    if failures:
-        raise cdp.Failure("; ".join(failures))
-
-
-def case_tap_goes_on_at_key_wait(ctx):
-    """A touch tap on the page at a key wait goes on as a key does."""
-    tab = open_at_scale_one(ctx, "pelimar", touch=True)
-    before = tab.type_keys("1\n1\n")
-    check_close("unit 1's first key wait", page_shot(tab), ctx.replays.png("pelimar", "1\n1\n"))
-    r = tab.page_rect()
-    tab.tap(r["x"] + 600, r["y"] + 400)
-    after = tab.wait_idle(before["keysTaken"] + 1, "the tap to be taken")
-    if after["frames"] <= before["frames"]:
-        raise cdp.Failure(f"no frame painted after the tap: {before} -> {after}")
-    got = page_shot(tab)
-    check_close("the page after a tap", got, ctx.replays.png("pelimar", "1\n1\n "))
-    check_far("the page after a tap against the one before it", got, ctx.replays.png("pelimar", "1\n1\n"))
-    tab.close()
-
-
-def case_keypad_types(ctx):
-    """The keypad's 1 and Enter choose the menu's first item."""
-    tab = ctx.tab()
-    tab.viewport(PAGE_W, PAGE_H + 40)
-    tab.open_program(ctx.url + "pelimar.html")
-    toggle_keypad(tab, True)
-    for label in ("1", "Enter"):
-        r = tab.rect(f'#keypad button[data-key="{label}"]')
-        if r is None:
-            raise cdp.Failure(f"no keypad button {label}")
-        taken = tab.evaluate("lessonPage.state.keysTaken")
-        tab.click(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
-        tab.wait_idle(taken + 1, f"the keypad's {label} to be taken")
-    # The page as typed, laid out again at scale 1 without the keypad.
-    at_scale_one(tab)
-    check_close("unit 1 chosen on the keypad", page_shot(tab), ctx.replays.png("pelimar", "1\n"))
-    tab.close()
-
-
-# Viewports: CSS width, height, device pixel ratio, a phone's or tablet's (touch) or not.
-VIEWPORTS = [(390, 844, 3, True), (820, 1180, 2, True), (1366, 768, 1, False), (3840, 2160, 1, False)]
-
-
-def case_viewports(ctx):
-    """At each viewport the whole page shows, beside or below the keypad and the toolbar, sharp
-    at the device's pixel ratio, and reads as the menu."""
-    menu = ctx.replays.png("pelimar", "")
-    for width, height, ratio, touch in VIEWPORTS:
-        name = f"{width}x{height}@{ratio}"
-        tab = ctx.tab()
-        tab.viewport(width, height, ratio, mobile=touch, touch=touch)
-        tab.open_program(ctx.url + "pelimar.html")
-        r = tab.page_rect()
-        if abs(r["dpr"] - ratio) > 1e-9:
-            raise cdp.Failure(f"{name}: devicePixelRatio is {r['dpr']}")
-        if r["canvasWidth"] != round(r["cssWidth"] * ratio) or r["canvasHeight"] != round(r["cssHeight"] * ratio):
-            raise cdp.Failure(f"{name}: canvas {r['canvasWidth']}x{r['canvasHeight']} for "
-                              f"{r['cssWidth']}x{r['cssHeight']} CSS pixels at {ratio}")
-        eps = 1.0 / ratio + 1e-6  # a device pixel of rounding
-        if r["x"] < -eps or r["y"] < -eps or r["x"] + r["width"] > width + eps or r["y"] + r["height"] > height + eps:
-            raise cdp.Failure(f"{name}: the page {r} lies outside the viewport")
-        if abs(r["width"] / r["height"] - PAGE_W / PAGE_H) > 2 * PAGE_W / PAGE_H / min(r["height"] * ratio, 720):
-            raise cdp.Failure(f"{name}: the page is {r['width']}x{r['height']}, not 1366:720")
-        if r["width"] < min(width, height * PAGE_W / PAGE_H) * 0.4:
-            raise cdp.Failure(f"{name}: the page is only {r['width']} CSS pixels wide")
-        for other in (".toolbar", "#keypad"):
-            o = tab.rect(other)
-            if o is None:
-                continue
-            if (r["x"] < o["x"] + o["width"] - eps and o["x"] < r["x"] + r["width"] - eps and
-                    r["y"] < o["y"] + o["height"] - eps and o["y"] < r["y"] + r["height"] - eps):
-                raise cdp.Failure(f"{name}: the page {r} overlaps {other} {o}")
-        if touch and tab.rect("#keypad") is None:
-            raise cdp.Failure(f"{name}: no keypad on a touch screen")
-        shot = tab.screenshot(r["x"], r["y"], r["width"], r["height"], scale=ratio)
-        check_close(f"{name}: the menu resampled", resampled(shot), menu, RESAMPLED)
-        check_far(f"{name}: the menu resampled against unit 1's first screen", resampled(shot),
-                  ctx.replays.png("pelimar", "1\n"), RESAMPLED)
-        tab.close()
-
-
-def open_kept(browser, url):
-    """pelimar's page in a tab of `browser`, loaded from `url` and under the site's service worker."""
-    tab = browser.open_tab()
-    tab.viewport(PAGE_W, PAGE_H + 40)
-    tab.open_program(url + "pelimar.html")
-    tab.wait_for("navigator.serviceWorker.controller !== null", "the service worker to control the page")
-    return tab
-
-
-def case_offline(ctx):
-    """Once loaded, a program's page works with the network cut and its server stopped."""
-    server = cdp.Server(ctx.site)
-    browser = cdp.Browser()
-    try:
-        tab = open_kept(browser, server.url)
-        tab.send("Network.emulateNetworkConditions", {"offline": True, "latency": 0,
-                                                      "downloadThroughput": -1, "uploadThroughput": -1})
-        server.stop()
-        tab.send("Runtime.evaluate", {"expression": "window.beforeReload = true"})
-        tab.reload()
-        tab.wait_for("document.readyState === 'complete' && window.beforeReload === undefined", "the reload")
-        state = tab.wait_idle(0, "the menu offline")
-        if state["frames"] < 1:
-            raise cdp.Failure("no frame painted offline")
-        at_scale_one(tab)
-        check_close("the menu offline", page_shot(tab), ctx.replays.png("pelimar", ""))
-    finally:
-        browser.close()
-        server.stop()
-
-
-def case_console_clean(ctx):
-    """A normal run (the menu, a unit's page to its end, back to the menu) shows no error in the
-    console and throws nothing uncaught."""
-    tab = ctx.tab()
-    tab.viewport(PAGE_W, PAGE_H + 40)
-    tab.open_program(ctx.url + "pelimar.html")
-    keys = "1\n1\n" + "k" * 15 + "8\n"
-    tab.type_keys(keys)
-    problems = tab.console_problems()
-    line = tab.failure_line()
-    if line:
-        problems.append(f"the page shows: {line}")
-    if problems:
-        raise cdp.Failure("; ".join(problems))
-    # The run went where it should: back at the menu.
-    at_scale_one(tab)
-    check_close("back at the menu", page_shot(tab), ctx.replays.png("pelimar", keys))
-    tab.close()
-
-
-def case_exit_goes_to_index(ctx):
-    """The main menu's last item (終了) goes back to the index page."""
-    tab = ctx.tab()
-    tab.viewport(PAGE_W, PAGE_H + 40)
-    tab.open_program(ctx.url + "pelimar.html")
-    tab.key("8")
-    tab.key("\r")
-    tab.wait_for("/\\/(index\\.html)?$/.test(location.pathname) && document.readyState === 'complete'",
-                 "the index page")
-    if not tab.evaluate("document.body.classList.contains('index')"):
-        raise cdp.Failure(f"not the index page: {tab.evaluate('location.href')}")
-    tab.close()
-
-
 # ---- loading: side by side, from a folder, whole builds ----
 def console_warnings(tab):
     """The warnings and errors the page's console showed since the tab opened (console_problems
@@ -513,7 +314,9 @@ def case_updates_whole(ctx):
         server = cdp.Server(site)
         browser = cdp.Browser()
         try:
-            tab = open_kept(browser, server.url)
+            tab = browser.open_tab()  # at_scale_one below sizes it
+            tab.open_program(server.url + "pelimar.html")
+            tab.wait_for("navigator.serviceWorker.controller !== null", "the first build's worker")
             for mark in (2, 3):
                 kept = build(mark)
                 tab.reload()
@@ -536,9 +339,201 @@ def case_updates_whole(ctx):
             server.stop()
 
 
+# ---- the cases ----
+# Pages held against lesson-replay's at scale 1: program, keys, seed, what the page shows.
+# Seed None: a page that draws nothing random, seed 0 given to lesson-replay.
+SCREENS = [
+    ("pelimar", "", None, "the main menu"),
+    ("pelimar", "5\n6\nk", None, "unit 5's worked answers: fractions and square roots"),
+    ("pelimar", "5\n3\nkkk25", 7, "a drill's next-step field with 25 typed"),
+    ("pelimar", "5\n3\nkkk2\n", 7, "a drill after 2 typed and judged: the next problem"),
+    ("dunsetra", "4\n1\nkkkkk", None, "the moving points stepped five times"),
+    ("dunsetra", "4\n1\nkkkkk1kkkkkkkk", None, "the moving points in their second run"),
+    ("pelimar", "5\n14\n", None, "unit 5's sub-menu refusing 14"),
+    ("halvoric", "1\n0\n", None, "unit 1's sub-menu refusing 0"),
+]
+
+# The seeded pages read the clock for their seed (hours + minutes + seconds of the local time):
+# the page's clock is held at 00:00:SS UTC, so that the seed is SS.
+FROZEN_CLOCK = "Date.now = () => Date.UTC(2026, 0, 1, 0, 0, {seconds});"
+
+
+def open_at_scale_one(ctx, program, seed=None, touch=False):
+    tab = ctx.tab()
+    if seed is not None:
+        tab.send("Emulation.setTimezoneOverride", {"timezoneId": "UTC"})
+        tab.before_load(FROZEN_CLOCK.format(seconds=seed))
+    tab.viewport(PAGE_W, PAGE_H + 40, touch=touch)
+    tab.open_program(ctx.url + f"{program}.html")
+    at_scale_one(tab, touch)
+    return tab
+
+
+def case_screens(ctx):
+    """Each page of SCREENS typed in the browser, held against lesson-replay's picture."""
+    failures = []
+    for program, keys, seed, what in SCREENS:
+        tab = open_at_scale_one(ctx, program, seed)
+        tab.type_keys(keys)
+        got = page_shot(tab)
+        try:
+            check_close(f"{program}: {what}", got, ctx.replays.png(program, keys, seed or 0))
+        except cdp.Failure as e:
+            failures.append(str(e))
+            tab.close()
+            continue
+        if keys == "":
+            # The measure fails a wrong page: the menu against unit 1's first screen.
+            check_far("the menu against unit 1's first screen", got, ctx.replays.png(program, "1\n"))
+        if keys:
+            # ... and the page a key before, one digit or one step short of this one.
+            check_far(f"{what} against the page a key before", got, ctx.replays.png(program, keys[:-1], seed or 0))
+        if seed is not None:
+            # ... and a drill with another seed: the same layout, other numbers.
+            check_far(f"{what} against seed {seed + 1}'s", got, ctx.replays.png(program, keys, seed + 1))
+        tab.close()
+    if failures:
+        raise cdp.Failure("; ".join(failures))
+
+
+def case_tap_goes_on_at_key_wait(ctx):
+    """A touch tap on the page at a key wait goes on as a key does."""
+    tab = open_at_scale_one(ctx, "pelimar", touch=True)
+    before = tab.type_keys("1\n1\n")
+    check_close("unit 1's first key wait", page_shot(tab), ctx.replays.png("pelimar", "1\n1\n"))
+    r = tab.page_rect()
+    tab.tap(r["x"] + 600, r["y"] + 400)
+    after = tab.wait_idle(before["keysTaken"] + 1, "the tap to be taken")
+    if after["frames"] <= before["frames"]:
+        raise cdp.Failure(f"no frame painted after the tap: {before} -> {after}")
+    got = page_shot(tab)
+    check_close("the page after a tap", got, ctx.replays.png("pelimar", "1\n1\n "))
+    check_far("the page after a tap against the one before it", got, ctx.replays.png("pelimar", "1\n1\n"))
+    tab.close()
+
+
+def case_keypad_types(ctx):
+    """The keypad's 1 and Enter choose the menu's first item."""
+    tab = ctx.tab()
+    tab.viewport(PAGE_W, PAGE_H + 40)
+    tab.open_program(ctx.url + "pelimar.html")
+    toggle_keypad(tab, True)
+    for label in ("1", "Enter"):
+        r = tab.rect(f'#keypad button[data-key="{label}"]')
+        if r is None:
+            raise cdp.Failure(f"no keypad button {label}")
+        taken = tab.evaluate("lessonPage.state.keysTaken")
+        tab.click(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
+        tab.wait_idle(taken + 1, f"the keypad's {label} to be taken")
+    # The page as typed, laid out again at scale 1 without the keypad.
+    at_scale_one(tab)
+    check_close("unit 1 chosen on the keypad", page_shot(tab), ctx.replays.png("pelimar", "1\n"))
+    tab.close()
+
+
+# Viewports: CSS width, height, device pixel ratio, a phone's or tablet's (touch) or not.
+VIEWPORTS = [(390, 844, 3, True), (820, 1180, 2, True), (1366, 768, 1, False), (3840, 2160, 1, False)]
+
+
+def case_viewports(ctx):
+    """At each viewport the whole page shows, beside or below the keypad and the toolbar, sharp
+    at the device's pixel ratio, and reads as the menu."""
+    menu = ctx.replays.png("pelimar", "")
+    for width, height, ratio, touch in VIEWPORTS:
+        name = f"{width}x{height}@{ratio}"
+        tab = ctx.tab()
+        tab.viewport(width, height, ratio, mobile=touch, touch=touch)
+        tab.open_program(ctx.url + "pelimar.html")
+        r = tab.page_rect()
+        if abs(r["dpr"] - ratio) > 1e-9:
+            raise cdp.Failure(f"{name}: devicePixelRatio is {r['dpr']}")
+        if r["canvasWidth"] != round(r["cssWidth"] * ratio) or r["canvasHeight"] != round(r["cssHeight"] * ratio):
+            raise cdp.Failure(f"{name}: canvas {r['canvasWidth']}x{r['canvasHeight']} for "
+                              f"{r['cssWidth']}x{r['cssHeight']} CSS pixels at {ratio}")
+        eps = 1.0 / ratio + 1e-6  # a device pixel of rounding
+        if r["x"] < -eps or r["y"] < -eps or r["x"] + r["width"] > width + eps or r["y"] + r["height"] > height + eps:
+            raise cdp.Failure(f"{name}: the page {r} lies outside the viewport")
+        if abs(r["width"] / r["height"] - PAGE_W / PAGE_H) > 2 * PAGE_W / PAGE_H / min(r["height"] * ratio, 720):
+            raise cdp.Failure(f"{name}: the page is {r['width']}x{r['height']}, not 1366:720")
+        if r["width"] < min(width, height * PAGE_W / PAGE_H) * 0.4:
+            raise cdp.Failure(f"{name}: the page is only {r['width']} CSS pixels wide")
+        for other in (".toolbar", "#keypad"):
+            o = tab.rect(other)
+            if o is None:
+                continue
+            if (r["x"] < o["x"] + o["width"] - eps and o["x"] < r["x"] + r["width"] - eps and
+                    r["y"] < o["y"] + o["height"] - eps and o["y"] < r["y"] + r["height"] - eps):
+                raise cdp.Failure(f"{name}: the page {r} overlaps {other} {o}")
+        if touch and tab.rect("#keypad") is None:
+            raise cdp.Failure(f"{name}: no keypad on a touch screen")
+        shot = tab.screenshot(r["x"], r["y"], r["width"], r["height"], scale=ratio)
+        check_close(f"{name}: the menu resampled", resampled(shot), menu, RESAMPLED)
+        check_far(f"{name}: the menu resampled against unit 1's first screen", resampled(shot),
+                  ctx.replays.png("pelimar", "1\n"), RESAMPLED)
+        tab.close()
+
+
+def case_offline(ctx):
+    """Once loaded, a program's page works with the network cut and its server stopped."""
+    server = cdp.Server(ctx.site)
+    browser = cdp.Browser()
+    try:
+        tab = browser.open_tab()
+        tab.viewport(PAGE_W, PAGE_H + 40)
+        tab.open_program(server.url + "pelimar.html")
+        tab.wait_for("navigator.serviceWorker.controller !== null", "the service worker to control the page")
+        tab.send("Network.emulateNetworkConditions", {"offline": True, "latency": 0,
+                                                      "downloadThroughput": -1, "uploadThroughput": -1})
+        server.stop()
+        tab.send("Runtime.evaluate", {"expression": "window.beforeReload = true"})
+        tab.reload()
+        tab.wait_for("document.readyState === 'complete' && window.beforeReload === undefined", "the reload")
+        state = tab.wait_idle(0, "the menu offline")
+        if state["frames"] < 1:
+            raise cdp.Failure("no frame painted offline")
+        at_scale_one(tab)
+        check_close("the menu offline", page_shot(tab), ctx.replays.png("pelimar", ""))
+    finally:
+        browser.close()
+        server.stop()
+
+
+def case_console_clean(ctx):
+    """A normal run (the menu, a unit's page to its end, back to the menu) shows no error in the
+    console and throws nothing uncaught."""
+    tab = ctx.tab()
+    tab.viewport(PAGE_W, PAGE_H + 40)
+    tab.open_program(ctx.url + "pelimar.html")
+    keys = "1\n1\n" + "k" * 15 + "8\n"
+    tab.type_keys(keys)
+    problems = tab.console_problems()
+    line = tab.failure_line()
+    if line:
+        problems.append(f"the page shows: {line}")
+    if problems:
+        raise cdp.Failure("; ".join(problems))
+    # The run went where it should: back at the menu.
+    at_scale_one(tab)
+    check_close("back at the menu", page_shot(tab), ctx.replays.png("pelimar", keys))
+    tab.close()
+
+
+def case_exit_goes_to_index(ctx):
+    """The main menu's last item (終了) goes back to the index page."""
+    tab = ctx.tab()
+    tab.viewport(PAGE_W, PAGE_H + 40)
+    tab.open_program(ctx.url + "pelimar.html")
+    tab.key("8")
+    tab.key("\r")
+    tab.wait_for("/\\/(index\\.html)?$/.test(location.pathname) && document.readyState === 'complete'",
+                 "the index page")
+    if not tab.evaluate("document.body.classList.contains('index')"):
+        raise cdp.Failure(f"not the index page: {tab.evaluate('location.href')}")
+    tab.close()
+
+
 CASES = [case_screens, case_tap_goes_on_at_key_wait, case_keypad_types, case_viewports, case_offline,
-         case_console_clean, case_exit_goes_to_index, case_fetched_side_by_side, case_from_folder,
-         case_from_folder_missing_file, case_updates_whole]
+         case_console_clean, case_exit_goes_to_index]
 
 
 class Context:
@@ -555,6 +550,10 @@ class Context:
 
     def tab(self):
         return self.browser.open_tab()
+
+
+# The loading cases, above with their helpers.
+CASES += [case_fetched_side_by_side, case_from_folder, case_from_folder_missing_file, case_updates_whole]
 
 
 def main():
