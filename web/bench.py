@@ -9,7 +9,11 @@ not judge):
 - a key's step on the moving points (dunsetra unit 4, page 1): from the key event to the end
   of the painting of the frame that follows it, over 60 steps;
 - the processor time the page takes while it waits 20 s: at the menu's prompt, and at a key
-  wait.
+  wait;
+- a first visit on a school line: what a served visit may fetch (the service worker's files,
+  not the copies for a page opened from a folder), compressed as ./run web sends it, and the
+  time from opening each program's page to its menu painted at 150 ms latency and 1.6 Mbit/s
+  down, in a browser that holds nothing of the site yet (median over 3 visits).
 
 Exit 0 once measured, 1 when something could not be measured.
 """
@@ -144,6 +148,52 @@ def idle_cost(browser, url, keys):
         tab.close()
 
 
+SCHOOL_LINE_VISITS = 3
+SCHOOL_LINE = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 0.75e6 / 8}
+
+
+def served_sizes(site):
+    """Bytes of the files a served visit may fetch (sw.js and the files it keeps), raw and as
+    ./run web sends them (gzip -9 but the fonts and pictures)."""
+    import json
+    import re
+    text = open(os.path.join(site, "sw.js"), encoding="utf-8").read()
+    files = ["sw.js"] + [f for f in json.loads(re.search(r"const FILES = (\[.*?\]);", text, re.S).group(1)) if f != "./"]
+    raw = sent = 0
+    for name in files:
+        data = open(os.path.join(site, name), "rb").read()
+        raw += len(data)
+        sent += len(data) if name.endswith((".woff2", ".png")) else len(gzip.compress(data, 9))
+    return raw, sent
+
+
+def school_line_visit(url, program):
+    """Milliseconds from navigation start to the menu painted, on a school line, a first visit
+    (a browser of its own, nothing kept, the HTTP cache off)."""
+    browser = cdp.Browser()
+    try:
+        tab = browser.open_tab()
+        tab.viewport(1366, 768)
+        tab.send("Network.setCacheDisabled", {"cacheDisabled": True})
+        tab.send("Network.emulateNetworkConditions", SCHOOL_LINE)
+        tab.open_program(url + f"{program}.html")
+        return tab.evaluate("performance.getEntriesByName('first-frame')[0].startTime")
+    finally:
+        browser.close()
+
+
+def school_line_figures(site, url):
+    raw, sent = served_sizes(site)
+    print("\nA first visit on a school line (150 ms latency, 1.6 Mbit/s down):")
+    line("what a served visit may fetch, raw", f"{raw / MB:.2f} MB", "-")
+    line("  as ./run web sends it (gzip -9)", f"{sent / MB:.2f} MB", "within 0.55 MB")
+    for program in PROGRAMS:
+        times = [school_line_visit(url, program) for _ in range(SCHOOL_LINE_VISITS)]
+        line(f"{program}: page opened to menu painted, median", f"{statistics.median(times):.0f} ms",
+             f"within 3000 ms ({', '.join(f'{t:.0f}' for t in times)})")
+    sys.stdout.flush()
+
+
 def percentile(values, p):
     ordered = sorted(values)
     return ordered[min(len(ordered) - 1, max(0, round(p / 100 * (len(ordered) - 1))))]
@@ -181,6 +231,8 @@ def main():
             line(f"{program}: page opened to menu painted, median", f"{statistics.median(times):.0f} ms",
                  f"within 1000 ms ({', '.join(f'{t:.0f}' for t in times)})")
         sys.stdout.flush()
+
+        school_line_figures(site, server.url)
 
         steps = key_steps(browser, server.url)
         line(f"key to frame painted, moving points, {len(steps)} steps: median", f"{statistics.median(steps):.1f} ms",

@@ -1,40 +1,74 @@
 #!/usr/bin/python3
 """Assembles the lessons' static site in one folder:
 
-    python3 web/build_site.py --programs DIR --icons DIR --out DIR [--fonts DIR]
+    python3 web/build_site.py --names NAME... --programs DIR --icons DIR --out DIR [--fonts DIR]
 
---programs holds each program's NAME.js and NAME.wasm (the web build's), --icons its
-NAME.svg, NAME-48.png and NAME-256.png. The fonts are cut from the system's
-(subset_fonts.py) unless --fonts names a folder where they were cut before. Writes, into
---out only: index.html, NAME.html for each program, the pages' scripts and style, the
-programs, fonts/, icons/, manifest.webmanifest and sw.js, the service worker that keeps
-every one of those files for use offline.
+--names are the build's programs, in the order of its program list (CMake's
+LESSON_PROGRAM_NAMES): each gets its page, and each must have its words for the index in
+DESCRIPTIONS below, or nothing is built. --programs holds each program's NAME.js and NAME.wasm
+(the web build's), --icons its NAME.svg, NAME-48.png and NAME-256.png. The fonts are cut from
+the system's (subset_fonts.py) unless --fonts names a folder where they were cut before.
+
+Writes, into --out only: index.html, NAME.html for each program, the pages' scripts and style,
+the programs, fonts/, icons/, manifest.webmanifest and sw.js, the service worker that keeps
+the site for use offline. The files a page loads (scripts, style, programs, fonts) carry a hash
+of their contents in their names, as page.3f2a9c01be.js, so that a page only ever loads the
+files of its own build, and a host may let browsers keep them for good. Beside each program and
+font is the same file as a script (NAME.HASH.wasm.js), which a page opened from a folder
+(file://) loads instead, as a browser fetches no file there; the served site never loads them.
 """
 import argparse
+import base64
 import hashlib
 import html
 import json
 import shutil
 import sys
+import tempfile
 from pathlib import Path
 
 import subset_fonts
 
 SITE = Path(__file__).resolve().parent / "site"
 
-# name, title, volume, what it teaches: in the order of the index.
-PROGRAMS = [
-    ("pelimar", "Pelimar", "第1巻", "方程式の意味、平方根、(x+m)²=n、平方完成、解の公式、練習問題"),
-    ("halvoric", "Halvoric", "第2巻", "因数分解と解き方の選び方"),
-    ("dunsetra", "Dunsetra", "応用", "文章題と2つの復習単元"),
-]
+# Each program's volume and what it teaches, for the index and the installed app's shortcuts.
+DESCRIPTIONS = {
+    "pelimar": ("第1巻", "方程式の意味、平方根、(x+m)²=n、平方完成、解の公式、練習問題"),
+    "halvoric": ("第2巻", "因数分解と解き方の選び方"),
+    "dunsetra": ("応用", "文章題と2つの復習単元"),
+}
 SITE_NAME = "二次方程式の教材"
 SHORT_NAME = "二次方程式"
 THEME_COLOUR = "#1d5e4a"
 BACKGROUND_COLOUR = "#3c4043"
-# The page's files, copied as they are.
+# The page's files, copied as they are (under names with their hash).
 STATIC_FILES = ["page.js", "painter.js", "offline.js", "site.css"]
 FONT_FILES = [f[0] for f in subset_fonts.FONTS] + list(subset_fonts.LICENCES)
+# The fonts as page.js adds them: file, family, FontFace descriptors.
+FACES = [(f[0], f[2], {**({"weight": "bold"} if f[4] == 700 else {}), **({"style": "italic"} if f[5] else {})})
+         for f in subset_fonts.FONTS]
+HASH_DIGITS = 10
+
+
+def programs_of(names):
+    """name, title, volume, what it teaches, for each of the build's programs in its order.
+    The title is the name with a capital, as the build spells it (cmake/lesson_program.cmake)."""
+    missing = [n for n in names if n not in DESCRIPTIONS]
+    if missing:
+        sys.exit(f"build_site: no words for the index of {', '.join(missing)}: add them to DESCRIPTIONS "
+                 "in web/build_site.py")
+    unknown = [n for n in DESCRIPTIONS if n not in names]
+    if unknown:
+        sys.exit(f"build_site: DESCRIPTIONS names {', '.join(unknown)}, which the build has no program of")
+    return [(n, n[:1].upper() + n[1:], *DESCRIPTIONS[n]) for n in names]
+
+
+def hashed_name(path, data):
+    """dir/stem.HASH.ext for dir/stem.ext and its contents."""
+    folder, _, base = path.rpartition("/")
+    stem, dot, ext = base.partition(".")
+    digest = hashlib.sha256(data).hexdigest()[:HASH_DIGITS]
+    return f"{folder + '/' if folder else ''}{stem}.{digest}{dot}{ext}"
 
 
 def fill(template, values):
@@ -62,7 +96,7 @@ def icons_of(name):
     ]
 
 
-def manifest(first):
+def manifest(programs):
     """The installed site: the first program's icon is the app's; each program is a shortcut
     with its own."""
     return json.dumps({
@@ -74,69 +108,97 @@ def manifest(first):
         "display": "standalone",
         "background_color": BACKGROUND_COLOUR,
         "theme_color": THEME_COLOUR,
-        "icons": icons_of(first),
+        "icons": icons_of(programs[0][0]),
         "shortcuts": [{"name": f"{title} {volume}", "short_name": title, "description": teaches,
                        "url": f"{name}.html", "icons": icons_of(name)}
-                      for name, title, volume, teaches in PROGRAMS],
+                      for name, title, volume, teaches in programs],
     }, ensure_ascii=False, indent=2) + "\n"
 
 
-def service_worker(out, files):
-    """sw.js for the files written (paths under out): its cache named after their contents."""
+def service_worker(out, kept, lasting):
+    """sw.js for the files `kept` (paths under out), those of `lasting` named by their
+    contents: its cache named after all of them."""
     digest = hashlib.sha256()
-    for path in sorted(files):
+    for path in sorted(kept):
         digest.update(path.encode() + b"\0" + (out / path).read_bytes() + b"\0")
     # "./" is index.html as the server gives it, where the installed site starts.
     return fill("sw.js.in", {
         "CACHE": f"lessons-{digest.hexdigest()[:16]}",
-        "FILES": json.dumps(["./"] + sorted(files), indent=2),
+        "FILES": json.dumps(["./"] + sorted(kept), indent=2),
+        "LASTING": json.dumps(sorted(lasting), indent=2),
     })
 
 
-def build(programs_dir, icons_dir, out, fonts_dir=None):
-    names = [p[0] for p in PROGRAMS]
+def embedded_script(name, data):
+    """The file as a script that hands its bytes to the page (program.html.in's loader)."""
+    return f"lessonEmbedded({json.dumps(name)}, '{base64.b64encode(data).decode()}');\n"
+
+
+def build(names, programs_dir, icons_dir, out, fonts_dir=None):
+    programs = programs_of(names)
     needed(programs_dir, [f"{n}.{ext}" for n in names for ext in ("js", "wasm")], "the programs' folder")
     needed(icons_dir, [f"{n}{end}" for n in names for end in (".svg", "-48.png", "-256.png")], "the icons' folder")
     if fonts_dir:
         needed(fonts_dir, FONT_FILES, "the fonts' folder")
     out.mkdir(parents=True, exist_ok=True)
-    written = []
+    kept = []     # what the service worker keeps: every file a served page may load
+    lasting = []  # of those, the files named by their contents
+    named = {}    # a page's file as it is in the sources -> its name on the site
 
     def write(path, text):
         (out / path).write_text(text, encoding="utf-8")
-        written.append(path)
+        kept.append(path)
 
     def copy(source, path):
         (out / path).parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(source, out / path)
-        written.append(path)
+        kept.append(path)
+
+    def copy_hashed(source, path, embed=False):
+        data = Path(source).read_bytes()
+        name = named[path] = hashed_name(path, data)
+        (out / name).parent.mkdir(parents=True, exist_ok=True)
+        (out / name).write_bytes(data)
+        kept.append(name)
+        lasting.append(name)
+        if embed:  # for a page opened from a folder; never kept by the worker
+            (out / f"{name}.js").write_text(embedded_script(name, data), encoding="utf-8")
 
     for name in STATIC_FILES:
-        copy(SITE / name, name)
+        copy_hashed(SITE / name, name)
+    with tempfile.TemporaryDirectory() as cut:
+        fonts = Path(fonts_dir) if fonts_dir else Path(cut)
+        if not fonts_dir:
+            subset_fonts.write_fonts(fonts)
+        for name in FONT_FILES:
+            if name.endswith(".woff2"):
+                copy_hashed(fonts / name, f"fonts/{name}", embed=True)
+            else:
+                copy(fonts / name, f"fonts/{name}")
+    common = {"SITE_CSS": named["site.css"], "OFFLINE_JS": named["offline.js"], "PAGE_JS": named["page.js"],
+              "PAINTER_JS": named["painter.js"]}
     entries = []
-    for entry in PROGRAMS:
+    for entry in programs:
         values = program_values(*entry)
         name = entry[0]
-        write(f"{name}.html", fill("program.html.in", values))
-        entries.append(fill("program_entry.html.in", values).rstrip("\n"))
         for ext in ("js", "wasm"):
-            copy(programs_dir / f"{name}.{ext}", f"{name}.{ext}")
+            copy_hashed(programs_dir / f"{name}.{ext}", f"{name}.{ext}", embed=ext == "wasm")
+        files = {"program": name, "script": named[f"{name}.js"], "wasm": named[f"{name}.wasm"],
+                 "fonts": [[family, named[f"fonts/{file}"], descriptors] for file, family, descriptors in FACES]}
+        write(f"{name}.html", fill("program.html.in", {**values, **common, "SCRIPT": files["script"],
+                                                       "FILES": json.dumps(files, ensure_ascii=False)}))
+        entries.append(fill("program_entry.html.in", values).rstrip("\n"))
         for end in (".svg", "-48.png", "-256.png"):
             copy(icons_dir / f"{name}{end}", f"icons/{name}{end}")
-    write("index.html", fill("index.html.in", {"FIRST_NAME": names[0], "PROGRAMS": "\n".join(entries)}))
-    write("manifest.webmanifest", manifest(names[0]))
-    if fonts_dir:
-        for name in FONT_FILES:
-            copy(fonts_dir / name, f"fonts/{name}")
-    else:
-        for path in subset_fonts.write_fonts(out / "fonts"):
-            written.append(f"fonts/{path.name}")
-    write("sw.js", service_worker(out, written))
-    return written
+    write("index.html", fill("index.html.in", {**common, "FIRST_NAME": names[0], "PROGRAMS": "\n".join(entries)}))
+    write("manifest.webmanifest", manifest(programs))
+    (out / "sw.js").write_text(service_worker(out, kept, lasting), encoding="utf-8")
+    return kept + ["sw.js"]
 
 
 def main():
     parser = argparse.ArgumentParser(description="Assembles the lessons' static site.")
+    parser.add_argument("--names", nargs="+", required=True, help="the build's programs, in its order")
     parser.add_argument("--programs", type=Path, required=True, help="folder of NAME.js and NAME.wasm")
     parser.add_argument("--icons", type=Path, required=True, help="folder of NAME.svg, NAME-48.png, NAME-256.png")
     parser.add_argument("--out", type=Path, required=True, help="the site's folder, written")
@@ -144,7 +206,7 @@ def main():
     args = parser.parse_args()
     if not args.fonts:
         subset_fonts.need_fonttools()
-    build(args.programs, args.icons, args.out, args.fonts)
+    build(args.names, args.programs, args.icons, args.out, args.fonts)
 
 
 if __name__ == "__main__":

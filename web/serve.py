@@ -1,18 +1,30 @@
 #!/usr/bin/env python3
-"""Serves the built site on this machine alone, every answer marked to be checked again (so
-that a new build is seen at once):
+"""Serves the built site on this machine alone, as a host should serve it:
 
     python3 web/serve.py DIR [--port N]
+
+- each file with its type (.wasm as application/wasm, so that a browser compiles it as it
+  comes);
+- compressed with gzip for a browser that takes it (Content-Encoding), where the type is one
+  that compresses (not the fonts and pictures, compressed already): a NAME.gz beside a file is
+  sent as it is, else the file is compressed once and kept while it is unchanged;
+- a file whose name carries its contents' hash (page.3f2a9c01be.js, build_site.py) marked to
+  be kept for good, every other answer to be checked again, so that a new build is seen at
+  once.
 
 Ctrl-C stops it.
 """
 import argparse
 import errno
 import functools
+import gzip
 import http.server
+import io
 import os
+import re
 import signal
 import sys
+import threading
 
 TYPES = {
     ".html": "text/html; charset=utf-8",
@@ -28,12 +40,55 @@ TYPES = {
 }
 
 
+COMPRESSED = (".html", ".js", ".css", ".wasm", ".webmanifest", ".json", ".svg", ".txt")
+LASTING = re.compile(r"\.[0-9a-f]{10}\.[^/]+$")
+# path -> (mtime, size, gzip bytes), for the files compressed here.
+_gzipped = {}
+_gzipped_lock = threading.Lock()
+
+
+def gzipped(path):
+    """The file's bytes compressed, from NAME.gz beside it or compressed once here."""
+    if os.path.isfile(path + ".gz"):
+        with open(path + ".gz", "rb") as f:
+            return f.read()
+    st = os.stat(path)
+    with _gzipped_lock:
+        kept = _gzipped.get(path)
+        if kept and kept[:2] == (st.st_mtime_ns, st.st_size):
+            return kept[2]
+    with open(path, "rb") as f:
+        data = gzip.compress(f.read(), 9, mtime=0)
+    with _gzipped_lock:
+        _gzipped[path] = (st.st_mtime_ns, st.st_size, data)
+    return data
+
+
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
 
     def end_headers(self):
-        self.send_header("Cache-Control", "no-cache")
+        lasting = LASTING.search(self.path.split("?", 1)[0])
+        self.send_header("Cache-Control", "public, max-age=31536000, immutable" if lasting else "no-cache")
         super().end_headers()
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        takes_gzip = any(part.split(";")[0].strip() == "gzip"
+                         for part in self.headers.get("Accept-Encoding", "").split(","))
+        if not (takes_gzip and path.endswith(COMPRESSED) and os.path.isfile(path)):
+            return super().send_head()
+        try:
+            data = gzipped(path)
+        except OSError:
+            return super().send_head()
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        return io.BytesIO(data)
 
     def log_message(self, format, *args):
         pass  # one line when it starts, nothing for each request

@@ -3,9 +3,12 @@ build_site.py's site and serve.py's answers.
 
     python3 -m unittest discover -s web -p '*_test.py'
 """
+import gzip
+import itertools
 import json
 import os
 import re
+import shutil
 import signal
 import socket
 import subprocess
@@ -88,6 +91,9 @@ class SubsetFontsTest(unittest.TestCase):
             self.assertIn("IPA", (Path(tmp) / "LICENSE-IPA.txt").read_text(encoding="utf-8"))
 
 
+NAMES = list(build_site.DESCRIPTIONS)
+
+
 class BuildSiteTest(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
@@ -95,9 +101,9 @@ class BuildSiteTest(unittest.TestCase):
         self.programs, self.icons, self.fonts, self.out = (root / n for n in ("programs", "icons", "fonts", "site"))
         for folder in (self.programs, self.icons, self.fonts):
             folder.mkdir()
-        for name, *_ in build_site.PROGRAMS:
+        for name in NAMES + ["newprogram"]:
             (self.programs / f"{name}.js").write_text(f"// {name}\n")
-            (self.programs / f"{name}.wasm").write_bytes(b"\0asm\1\0\0\0")
+            (self.programs / f"{name}.wasm").write_bytes(b"\0asm\1\0\0\0" + name.encode())
             for end in (".svg", "-48.png", "-256.png"):
                 (self.icons / f"{name}{end}").write_bytes(name.encode())
         for name in build_site.FONT_FILES:
@@ -106,39 +112,80 @@ class BuildSiteTest(unittest.TestCase):
     def tearDown(self):
         self.tmp.cleanup()
 
-    def build(self):
-        return build_site.build(self.programs, self.icons, self.out, self.fonts)
+    def build(self, names=NAMES):
+        return build_site.build(names, self.programs, self.icons, self.out, self.fonts)
 
-    def cache_name(self):
-        return re.search(r"const CACHE = '([^']+)'", (self.out / "sw.js").read_text()).group(1)
+    def worker(self):
+        sw = (self.out / "sw.js").read_text()
+        lists = [json.loads(re.search(rf"const {name} = (?:new Set\()?(\[.*?\]);?", sw, re.S).group(1))
+                 for name in ("FILES", "LASTING")]
+        return re.search(r"const CACHE = '([^']+)'", sw).group(1), *lists
 
-    def test_site_has_every_page_and_the_worker_keeps_every_file(self):
+    def names_in(self, page):
+        """The files a page names: its links and scripts, and the loader's list."""
+        text = (self.out / page).read_text(encoding="utf-8")
+        found = set(re.findall(r'(?:href|src)="([^"#:]+)"', text))
+        files = re.search(r"\}\)\((\{.*\})\);\n</script>", text)
+        if files:
+            files = json.loads(files.group(1))
+            found |= {files["script"], files["wasm"]} | {f[1] for f in files["fonts"]}
+        return found
+
+    def test_site_has_every_page_and_the_worker_keeps_every_file_a_page_loads(self):
         self.build()
         on_disk = sorted(str(p.relative_to(self.out)) for p in self.out.rglob("*") if p.is_file())
-        sw = (self.out / "sw.js").read_text()
-        kept = json.loads(re.search(r"const FILES = (\[.*?\]);", sw, re.S).group(1))
-        self.assertEqual(sorted(kept), sorted(["./"] + [f for f in on_disk if f != "sw.js"]))
+        _, kept, lasting = self.worker()
+        # Every file but the worker itself and the scripts only a page opened from a folder loads.
+        self.assertEqual(sorted(kept), sorted(["./"] + [f for f in on_disk if f != "sw.js" and not f.endswith(".wasm.js")
+                                                       and not f.endswith(".woff2.js")]))
         index = (self.out / "index.html").read_text(encoding="utf-8")
-        for name, title, volume, teaches in build_site.PROGRAMS:
+        for name, (volume, teaches) in build_site.DESCRIPTIONS.items():
             page = (self.out / f"{name}.html").read_text(encoding="utf-8")
             self.assertIn(f'data-program="{name}"', page)
             self.assertIn(f'href="{name}.html"', index)
             self.assertIn(teaches.replace("&", "&amp;"), index)
         for page in self.out.glob("*.html"):
             self.assertNotRegex(page.read_text(encoding="utf-8"), r"@[A-Z_]+@")
+            for file in self.names_in(page.name):
+                with self.subTest(page=page.name, file=file):
+                    self.assertTrue((self.out / file).is_file())
+                    if not file.startswith("icons/") and file not in ("manifest.webmanifest", "index.html") \
+                            and not file.endswith(".html"):
+                        self.assertIn(file, lasting)
+                        if file.endswith((".wasm", ".woff2")):  # and its copy for a page from a folder
+                            self.assertIn(json.dumps(file),
+                                          (self.out / f"{file}.js").read_text())
         manifest = json.loads((self.out / "manifest.webmanifest").read_text(encoding="utf-8"))
         self.assertEqual(manifest["start_url"], "./")
         for icon in manifest["icons"]:
             self.assertTrue((self.out / icon["src"]).is_file(), icon["src"])
 
-    def test_cache_name_follows_the_contents(self):
+    def test_a_changed_file_gets_a_new_name_and_cache_the_rest_keep_theirs(self):
         self.build()
-        first = self.cache_name()
+        first_cache, first, _ = self.worker()
         self.build()
-        self.assertEqual(self.cache_name(), first)
+        self.assertEqual(self.worker()[:2], (first_cache, first))
         (self.programs / "halvoric.wasm").write_bytes(b"\0asm\1\0\0\0\1")
+        shutil.rmtree(self.out)
         self.build()
-        self.assertNotEqual(self.cache_name(), first)
+        cache, kept, _ = self.worker()
+        self.assertNotEqual(cache, first_cache)
+        self.assertEqual(sorted(set(first) ^ set(kept)),
+                         sorted([f for f in first if f.startswith("halvoric.") and f.endswith(".wasm")] +
+                                [f for f in kept if f.startswith("halvoric.") and f.endswith(".wasm")]))
+        self.assertIn(next(f for f in kept if f.startswith("halvoric.") and f.endswith(".wasm")),
+                      self.names_in("halvoric.html"))
+
+    def test_the_pages_are_the_builds_programs_each_described(self):
+        self.build(["halvoric", "pelimar", "dunsetra"])
+        index = (self.out / "index.html").read_text(encoding="utf-8")
+        self.assertLess(index.index("halvoric.html"), index.index("pelimar.html"))
+        shutil.rmtree(self.out)
+        for names, named in ((NAMES + ["newprogram"], "newprogram"), (NAMES[1:], NAMES[0])):
+            with self.subTest(names=names), self.assertRaises(SystemExit) as stop:
+                self.build(names)
+            self.assertIn(named, str(stop.exception.code))
+            self.assertFalse(self.out.exists())
 
     def test_missing_input_is_named_and_nothing_is_written(self):
         (self.programs / "dunsetra.wasm").unlink()
@@ -159,20 +206,39 @@ class ServeTest(unittest.TestCase):
         return subprocess.Popen([sys.executable, str(WEB / "serve.py"), folder, "--port", str(port)],
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
-    def test_serves_with_types_and_no_caching_then_stops_quietly(self):
+    def test_serves_compressed_with_types_and_caching_then_stops_quietly(self):
+        # name, type, sent compressed to a browser that takes gzip, kept for good
+        files = [("p.wasm", "application/wasm", True, False), ("p.0123456789.js", "text/javascript", True, True),
+                 ("manifest.webmanifest", "application/manifest+json", True, False),
+                 ("f.abcdef0123.woff2", "font/woff2", False, True), ("i.svg", "image/svg+xml", True, False),
+                 ("index.html", "text/html", True, False)]
         with tempfile.TemporaryDirectory() as tmp:
-            files = {"p.wasm": "application/wasm", "p.js": "text/javascript", "manifest.webmanifest": "application/manifest+json",
-                     "f.woff2": "font/woff2", "i.svg": "image/svg+xml", "index.html": "text/html"}
-            for name in files:
-                (Path(tmp) / name).write_bytes(b"x")
+            for name, *_ in files:
+                (Path(tmp) / name).write_bytes(name.encode() * 500)
             port = free_port()
             server = self.start(tmp, port)
             try:
                 self.assertEqual(server.stdout.readline(), f"Serving {tmp} at http://localhost:{port}/ (Ctrl-C stops)\n")
-                for name, mime in files.items():
-                    with urllib.request.urlopen(f"http://127.0.0.1:{port}/{name}") as answer:
-                        self.assertEqual(answer.headers.get_content_type(), mime, name)
-                        self.assertEqual(answer.headers["Cache-Control"], "no-cache")
+                for (name, mime, compressed, lasting), gzip_taken in itertools.product(files, (True, False)):
+                    with self.subTest(name=name, gzip_taken=gzip_taken):
+                        request = urllib.request.Request(f"http://127.0.0.1:{port}/{name}",
+                                                         headers={"Accept-Encoding": "br, gzip;q=0.9"} if gzip_taken else {})
+                        with urllib.request.urlopen(request) as answer:
+                            self.assertEqual(answer.headers.get_content_type(), mime)
+                            self.assertEqual(answer.headers["Cache-Control"],
+                                             "public, max-age=31536000, immutable" if lasting else "no-cache")
+                            body = answer.read()
+                            sent_gzip = compressed and gzip_taken
+                            self.assertEqual(answer.headers["Content-Encoding"], "gzip" if sent_gzip else None)
+                            self.assertEqual(int(answer.headers["Content-Length"]), len(body))
+                            self.assertEqual(gzip.decompress(body) if sent_gzip else body, name.encode() * 500)
+                            if sent_gzip:
+                                self.assertLess(len(body), 200)
+                # A changed file is compressed again.
+                (Path(tmp) / "p.wasm").write_bytes(b"changed")
+                request = urllib.request.Request(f"http://127.0.0.1:{port}/p.wasm", headers={"Accept-Encoding": "gzip"})
+                with urllib.request.urlopen(request) as answer:
+                    self.assertEqual(gzip.decompress(answer.read()), b"changed")
                 taken = self.start(tmp, port)
                 _, err = taken.communicate(timeout=10)
                 self.assertEqual((taken.returncode, err), (2, f"serve: port {port} is in use; choose another with --port\n"))

@@ -1,43 +1,86 @@
 #include "platform/core/text.h"
 
-#include <iconv.h>
+#include <algorithm>
+#include <iterator>
 
-#include <cstdint>
+#include "platform/core/code_page_table.h"
 
 namespace text {
 namespace {
 
-// Opens the conversion between UTF-8 and the lessons' code page, `to_code_page` saying which
-// way. The code page is CP932; a C library without that name (the web build's) has Shift_JIS,
-// whose codes are the same but for the rows CP932 adds (the circled numbers, NEC's and IBM's
-// signs), which it has none for: no comparison or label of the lessons turns on those (a
-// double-byte key compares outside '-' to '9' either way).
-iconv_t open_code_page(bool to_code_page) {
-  for (const char* name : {"CP932", "SHIFT_JIS"}) {
-    iconv_t cd = to_code_page ? iconv_open(name, "UTF-8") : iconv_open("UTF-8", name);
-    if (cd != reinterpret_cast<iconv_t>(-1)) return cd;
-  }
-  return reinterpret_cast<iconv_t>(-1);
+namespace cp = code_page;
+
+// The lessons' code page is CP932, from the table make_code_page.py generates (the same in
+// every build, no C library's converter needed). Shift_JIS, which some C libraries have
+// instead, has the same codes but for the rows CP932 adds (the circled numbers, NEC's and
+// IBM's signs): the lessons draw ① to ⑳, so CP932 it is.
+
+// The row of kDoubleByte for a lead byte, or -1 when it leads no double-byte code.
+int lead_row(unsigned char lead) {
+  for (int row = 0; row < static_cast<int>(std::size(cp::kLeads)); ++row)
+    if (cp::kLeads[row] == lead) return row;
+  return -1;
 }
 
-// Converts between UTF-8 and the code page with iconv; "" when the text has no form in the
-// target.
-std::string convert(bool to_code_page, std::string_view in_text) {
-  iconv_t cd = open_code_page(to_code_page);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return {};
-  std::string in(in_text), out(8, '\0');
-  char* ip = in.data();
-  char* op = out.data();
-  std::size_t il = in.size(), ol = out.size();
-  std::size_t r = iconv(cd, &ip, &il, &op, &ol);
-  iconv_close(cd);
-  if (r == static_cast<std::size_t>(-1)) return {};
-  out.resize(out.size() - ol);
+// The character of a double-byte code, or 0 when it has none.
+char32_t double_byte_char(unsigned char lead, unsigned char trail) {
+  int row = lead_row(lead);
+  if (row < 0 || trail < 0x40 || trail > 0xFC || trail == 0x7F) return 0;
+  return cp::kDoubleByte[row * cp::kTrailCount + trail - 0x40 - (trail > 0x7F ? 1 : 0)];
+}
+
+constexpr char32_t kFirstHalfWidthKana = 0xFF61, kLastHalfWidthKana = 0xFF9F;
+constexpr unsigned char kFirstKanaByte = 0xA1;
+
+void append_utf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {  // the code page's characters are all in the BMP
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// The code of one character (a double-byte one as lead*256+trail), or -1 when the code page
+// has none for it.
+int cp932_code(char32_t ch) {
+  if (ch < 0x80) return static_cast<int>(ch);
+  if (ch >= kFirstHalfWidthKana && ch <= kLastHalfWidthKana)
+    return static_cast<int>(ch - kFirstHalfWidthKana) + kFirstKanaByte;
+  const unsigned short* first = std::begin(cp::kByCharacter);
+  const unsigned short* last = std::end(cp::kByCharacter);
+  const unsigned short* at = std::lower_bound(
+      first, last, ch, [](unsigned short index, char32_t c) { return cp::kDoubleByte[index] < c; });
+  if (at == last || cp::kDoubleByte[*at] != ch) return -1;
+  return cp::kLeads[*at / cp::kTrailCount] * 256 + 0x40 + *at % cp::kTrailCount +
+         (*at % cp::kTrailCount >= 0x7F - 0x40 ? 1 : 0);
+}
+
+// The UTF-8 of code-page bytes, one or more characters; "" when any byte sequence is no
+// character.
+std::string from_cp932(std::string_view bytes) {
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    auto b = static_cast<unsigned char>(bytes[i]);
+    char32_t ch = 0;
+    if (b < 0x80) {
+      ch = b;
+    } else if (b >= kFirstKanaByte && b <= kFirstKanaByte + (kLastHalfWidthKana - kFirstHalfWidthKana)) {
+      ch = kFirstHalfWidthKana + (b - kFirstKanaByte);
+    } else if (i + 1 < bytes.size()) {
+      ch = double_byte_char(b, static_cast<unsigned char>(bytes[++i]));
+      if (ch == 0) return {};
+    } else {
+      return {};
+    }
+    append_utf8(out, ch);
+  }
   return out;
 }
-
-std::string cp932(std::string_view utf8) { return convert(true, utf8); }
-std::string from_cp932(std::string_view bytes) { return convert(false, bytes); }
 
 }  // namespace
 
@@ -140,10 +183,10 @@ int asc(std::string_view s) {
   if (s.empty()) return 0;
   std::size_t n = char_size(s, 0);
   if (n == 1) return static_cast<unsigned char>(s[0]);
-  std::string b = cp932(s.substr(0, n));
-  if (b.size() == 1) return static_cast<unsigned char>(b[0]);
-  if (b.size() == 2) return static_cast<unsigned char>(b[0]) * 256 + static_cast<unsigned char>(b[1]);
-  return 0;
+  char32_t ch;
+  decode(s, 0, ch);
+  int code = cp932_code(ch);
+  return code < 0 ? 0 : code;
 }
 
 std::string chr(int code) {

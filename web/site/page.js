@@ -1,5 +1,6 @@
-// A lesson program's page: loads the fonts, then the program (NAME.js and NAME.wasm), and is
-// the program's side of the page as `lessonPage`: it paints the frames the program hands over
+// A lesson program's page: starts the program (NAME.js, with the WebAssembly and the fonts the
+// page's head fetches side by side, lessonLoading), and is the program's side of the page as
+// `lessonPage`: it paints the frames the program hands over
 // (painter.js), queues the keys typed, tapped or pressed on the keypad, and wakes the
 // program's waits for them. The page is shown as large as fits the area left beside the
 // toolbar and the keypad, sharp at the device's pixel ratio.
@@ -14,14 +15,9 @@
   const keypadToggle = document.getElementById('keypad-toggle');
   const fullscreenButton = document.getElementById('fullscreen');
 
-  const FONTS = [
-    { family: 'Lessons Gothic', file: 'fonts/LessonsGothic.woff2', descriptors: {} },
-    { family: 'Lessons Serif', file: 'fonts/LessonsSerif-Regular.woff2', descriptors: {} },
-    { family: 'Lessons Serif', file: 'fonts/LessonsSerif-Italic.woff2', descriptors: { style: 'italic' } },
-    { family: 'Lessons Serif', file: 'fonts/LessonsSerif-Bold.woff2', descriptors: { weight: 'bold' } },
-    { family: 'Lessons Serif', file: 'fonts/LessonsSerif-BoldItalic.woff2', descriptors: { weight: 'bold', style: 'italic' } },
-  ];
-  const RELOAD = '接続を確かめて、ページを再読み込みしてください。';
+  const RELOAD = location.protocol === 'file:'
+    ? 'フォルダの中のファイルがすべてそろっているか確かめてください。'
+    : '接続を確かめて、ページを再読み込みしてください。';
   // Keys by their names, as the program reads them; any other key of one character is itself.
   const NAMED_KEYS = { Enter: '\r', Backspace: '\b', Delete: '\f' };
   // Keys typed ahead of the program beyond these are dropped.
@@ -241,18 +237,16 @@
     },
   };
 
-  // ---- start: the fonts, then the program ----
-  function loadFonts() {
-    return Promise.all(FONTS.map(({ family, file, descriptors }) =>
-      new FontFace(family, `url(${file})`, descriptors).load().then(
-        (face) => document.fonts.add(face),
-        () => {
-          throw new Error(`文字の形（フォント「${family}」、${file}）を読み込めませんでした。${RELOAD}`);
-        })));
-  }
-
-  function loadProgram() {
+  // ---- start: the program, once it is compiled and the fonts are in (lessonLoading) ----
+  function startProgram(loading) {
     let running = false;
+    const compiled = loading.module.catch(() => {
+      throw new Error(`教材のプログラム（${program}.wasm）を読み込めませんでした。${RELOAD}`);
+    });
+    const fonts = loading.fonts.catch((e) => {
+      throw new Error(`文字の形（フォント、${e.message}）を読み込めませんでした。${RELOAD}`);
+    });
+    // NAME.js, the page's next script, reads this as it runs.
     window.Module = {
       print: (line) => console.log(line),
       // The program's own messages name it ("pelimar: out of memory"); the rest is the
@@ -260,6 +254,12 @@
       printErr(line) {
         if (line.startsWith(`${program}:`)) showFailure(line);
         else console.warn(line);
+      },
+      instantiateWasm(imports, receive) {
+        Promise.all([compiled, fonts])
+          .then(([module]) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+          .catch((e) => showFailure(e.message));
+        return {};  // instantiated later, as the runtime allows
       },
       onRuntimeInitialized() {
         running = true;
@@ -269,15 +269,11 @@
         else showFailure(`教材のプログラム（${program}.wasm）を読み込めませんでした。${RELOAD}`);
       },
     };
-    const script = document.createElement('script');
-    script.src = `${program}.js`;
-    script.onerror = () => showFailure(`教材のプログラム（${program}.js）を読み込めませんでした。${RELOAD}`);
-    document.body.appendChild(script);
   }
 
-  if (typeof WebAssembly !== 'object') {
+  if (!window.lessonLoading) {
     showFailure('このブラウザは WebAssembly に対応していないため、教材を動かせません。Chrome, Edge, Safari, Firefox の新しい版で開いてください。');
   } else {
-    loadFonts().then(loadProgram, (e) => showFailure(e.message));
+    startProgram(window.lessonLoading);
   }
 })();
