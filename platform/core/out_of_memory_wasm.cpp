@@ -5,8 +5,6 @@
 // allocates there too (the stack a key wait puts aside, 64 KiB at each wait), and would take
 // a null for a place to write. The line goes to stderr, which the browser's page shows in its
 // own words (web/site/page.js).
-#include <cerrno>
-#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -33,44 +31,4 @@ void out_of_memory() {
 
 }  // namespace platform
 
-// The allocator, dlmalloc's own (whose names these replace: they are weak there), with a
-// failure ending the process. realloc(p, 0) frees p and gives null, and the aligned ones refuse
-// a bad alignment with EINVAL: neither is running out.
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* p, std::size_t size);
-void* emscripten_builtin_memalign(std::size_t alignment, std::size_t size);
-
-void* malloc(std::size_t size) {
-  void* p = __libc_malloc(size);
-  if (!p) platform::out_of_memory();
-  return p;
-}
-
-void* calloc(std::size_t count, std::size_t size) {
-  void* p = __libc_calloc(count, size);
-  if (!p) platform::out_of_memory();
-  return p;
-}
-
-void* realloc(void* old, std::size_t size) {
-  void* p = __libc_realloc(old, size);
-  if (!p && (size != 0 || !old)) platform::out_of_memory();
-  return p;
-}
-
-void* memalign(std::size_t alignment, std::size_t size) {
-  void* p = emscripten_builtin_memalign(alignment, size);
-  if (!p && errno == ENOMEM) platform::out_of_memory();
-  return p;
-}
-
-void* aligned_alloc(std::size_t alignment, std::size_t size) { return memalign(alignment, size); }
-
-int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
-  if (alignment == 0 || alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0) return EINVAL;
-  *out = memalign(alignment, size);
-  return 0;
-}
-}
+#include "platform/core/ending_allocator.inc"

@@ -32,6 +32,15 @@ class Failure(Exception):
     pass
 
 
+def site_of(build, tool):
+    """The site of the web build BUILD (its site/ folder); None, said on stderr, where it has none."""
+    site = os.path.join(build, "site")
+    if os.path.isfile(os.path.join(site, "index.html")):
+        return site
+    print(f"{tool}: no site in {site}; build the web build first", file=sys.stderr)
+    return None
+
+
 def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))

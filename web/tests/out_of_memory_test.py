@@ -54,9 +54,8 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    site = os.path.join(sys.argv[1], "site")
-    if not os.path.isfile(os.path.join(site, "index.html")):
-        print(f"out_of_memory_test: no site in {site}; build the web build first", file=sys.stderr)
+    site = cdp.site_of(sys.argv[1], "out_of_memory_test")
+    if not site:
         return 2
     server = cdp.Server(site)
     browser = None
