@@ -2,10 +2,9 @@
 // reached directly, NODERAWFS): what output_file.h, same_file.h, where_names_lead.h and
 // signal_take_back.h promise, as far as node lets a program see. Node gives no leases, no
 // signals to a WebAssembly program and no /proc, so:
-// - a file is written as `>` writes it; a failed write takes back the file it created or
-//   emptied (emptied, then removed where it made it), there being no lease to show another
-//   writer;
-// - a failed write takes back only a regular file (a device such as /dev/full is left alone);
+// - a file is written as `>` writes it; a failed write takes back the regular file it created
+//   or emptied (emptied, then removed where it made it), there being no lease to show another
+//   writer, and leaves a device (/dev/full) as it is;
 // - the standard streams are node's own: /dev/stdout and /dev/stderr (and /dev/fd/1, /dev/fd/2)
 //   are written to them; a failed write there is counted as the desktop's line counts it;
 // - any other name of the regular file a standard stream goes to (`--log x > x`, a link to x,
