@@ -203,9 +203,8 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    site = os.path.join(sys.argv[1], "site")
-    if not os.path.isfile(os.path.join(site, "index.html")):
-        print(f"bench: no site in {site}; build the web build first", file=sys.stderr)
+    site = cdp.site_of(sys.argv[1], "bench")
+    if not site:
         return 1
 
     s = sizes(site)

@@ -15,6 +15,10 @@
 // library that recurses deep) ends the process the same way, its handler running on a stack of
 // its own (sigaltstack; handlers set later for SIGSEGV take SA_ONSTACK to run there too).
 // Left out under AddressSanitizer, which handles faults itself.
+//
+// The web build's is out_of_memory_wasm.cpp: the same end, over emscripten's allocator, without
+// first_when_out_of_memory and end_if_memory_short, which only the desktop's file writes and
+// window call (node_files.cpp allocates nothing while a failed write is not yet taken back).
 #pragma once
 
 #include <cstddef>

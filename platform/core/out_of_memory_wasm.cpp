@@ -1,10 +1,13 @@
-// The web build's end when memory runs out (out_of_memory.h): there is one allocator, the C
-// library's, whose failure reaches operator new's handler; the memory grows until the browser
-// or node refuses it. The line goes to stderr, which the browser's page shows.
+// The web build's end when memory runs out (out_of_memory.h): the memory grows until the
+// browser or node refuses it, and then the allocation that fails, anywhere, ends the process.
+// As on the desktop, the process's allocator is the C library's (emscripten's dlmalloc) under
+// definitions of its own that end the process instead of giving null: the runtime's JavaScript
+// allocates there too (the stack a key wait puts aside, 64 KiB at each wait), and would take
+// a null for a place to write. The line goes to stderr, which the browser's page shows in its
+// own words (web/site/page.js).
 #include <cstdio>
 #include <cstdlib>
 #include <new>
-#include <string>
 
 #include "platform/core/out_of_memory.h"
 
@@ -12,7 +15,6 @@ namespace platform {
 namespace {
 
 char line[128] = "out of memory\n";  // made when the name is given: none may be left when needed
-void (*first_step)() = nullptr;
 
 }  // namespace
 
@@ -21,18 +23,12 @@ void out_of_memory_ends(const char* name) {
   std::set_new_handler([] { out_of_memory(); });
 }
 
-void first_when_out_of_memory(void (*step)()) { first_step = step; }
-
 void out_of_memory() {
-  if (void (*step)() = first_step) {
-    first_step = nullptr;
-    step();
-  }
   std::fflush(stdout);
   std::fputs(line, stderr);
   std::_Exit(1);
 }
 
-void end_if_memory_short(std::size_t) {}
-
 }  // namespace platform
+
+#include "platform/core/ending_allocator.inc"

@@ -36,14 +36,15 @@ float mod(float a, float b, SourceLocation where) {
 }
 
 float floor(float v) { return std::floor(v); }
-float atn(float v) { return std::atan(v); }
-float sin(float v) { return std::sin(v); }
-float cos(float v) { return std::cos(v); }
+// In double, rounded once: see the header.
+float atn(float v) { return static_cast<float>(std::atan(static_cast<double>(v))); }
+float sin(float v) { return static_cast<float>(std::sin(static_cast<double>(v))); }
+float cos(float v) { return static_cast<float>(std::cos(static_cast<double>(v))); }
 
 float power(float x, float y, SourceLocation where) {
   if (x == 0.0f && y < 0.0f) fail(kDivisionByZero, where);
   if (x < 0.0f && std::floor(y) != y) fail(kIllegalCall, where);
-  return checked(std::pow(x, y), where);
+  return checked(static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(y))), where);
 }
 
 float sqrt(float v, SourceLocation where) {

@@ -32,9 +32,12 @@ float checked(float v, SourceLocation where = SourceLocation::current());
 float mod(float a, float b, SourceLocation where = SourceLocation::current());
 
 float floor(float v);                 // the largest whole number not above v
-// The float maths functions, each computed in double and rounded once to float, so that every
-// C library gives the same float (their float functions, sinf and the others, round some
-// arguments otherwise from one library to the next). Radians.
+// The float maths functions, each computed in double and rounded once to float: the exact
+// value rounded once but in vanishingly rare arguments, so that every C library gives the same
+// float (their float functions, sinf and the others, round some arguments otherwise, each
+// library its own: glibc's sinf one in a thousand, its atanf up to one in a hundred;
+// float_maths_test.cpp holds these to the exact value).
+// sqrt is exact on every library. Radians.
 float atn(float v);                   // arctangent
 float sin(float v);
 float cos(float v);

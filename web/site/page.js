@@ -249,11 +249,17 @@
     // NAME.js, the page's next script, reads this as it runs.
     window.Module = {
       print: (line) => console.log(line),
-      // The program's own messages name it ("pelimar: out of memory"); the rest is the
-      // runtime's talk.
+      // The program's own messages name it; in a browser the one it gives is that memory ran
+      // out ("pelimar: out of memory", platform/core/out_of_memory.h), said in the page's words.
+      // The rest is the runtime's talk.
       printErr(line) {
-        if (line.startsWith(`${program}:`)) showFailure(line);
-        else console.warn(line);
+        if (line === `${program}: out of memory`) {
+          showFailure('メモリが足りなくなったため、教材のプログラムが止まりました。ほかのタブやアプリを閉じてから、ページを再読み込みしてください。');
+        } else if (line.startsWith(`${program}:`)) {
+          showFailure(line);
+        } else {
+          console.warn(line);
+        }
       },
       instantiateWasm(imports, receive) {
         Promise.all([compiled, fonts])

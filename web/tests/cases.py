@@ -1,12 +1,11 @@
 """The browser tests' command line and the run of each case, shared by browser_test.py and
 engines_test.py: BUILD_DIR NATIVE_BUILD_DIR [-v] [NAME...]."""
-import os
 import sys
 import time
 import traceback
 
 import pictures
-from page_driving import Failure
+from page_driving import Failure, site_of
 
 
 class Run:
@@ -20,9 +19,8 @@ class Run:
             print(doc.strip(), file=sys.stderr)
             sys.exit(2)
         self.build, self.native, self.chosen = args[0], args[1], args[2:]
-        self.site = os.path.join(self.build, "site")
-        if not os.path.isfile(os.path.join(self.site, "index.html")):
-            print(f"{program}: no site in {self.site}; build the web build first", file=sys.stderr)
+        self.site = site_of(self.build, program)
+        if self.site is None:
             sys.exit(2)
         self.passed = self.failed = 0
         self.started = time.monotonic()

@@ -10,9 +10,9 @@ import shutil
 import subprocess
 import tempfile
 
-# Server and Failure are here for browser_test.py and bench.py too.
+# Server, Failure and site_of are here for browser_test.py and bench.py too.
 from page_driving import (HANG_SECONDS, Channel, ChannelBrowser, Failure, Navigated, PageTab, Server,  # noqa: F401
-                          read_line_within)
+                          read_line_within, site_of)  # noqa: F401
 
 
 class Browser(ChannelBrowser):

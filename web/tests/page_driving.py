@@ -33,6 +33,15 @@ class Failure(Exception):
     pass
 
 
+def site_of(build, tool):
+    """The site of the web build BUILD (its site/ folder); None, said on stderr, where it has none."""
+    site = os.path.join(build, "site")
+    if os.path.isfile(os.path.join(site, "index.html")):
+        return site
+    print(f"{tool}: no site in {site}; build the web build first", file=sys.stderr)
+    return None
+
+
 class Navigated(Failure):
     """The document an evaluation ran in went away (a navigation, a reload) before it answered."""
 

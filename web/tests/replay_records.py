@@ -4,27 +4,15 @@ each drawing log against its record: the WebAssembly build draws what the deskto
 
     web/tests/replay_records.py BUILD_WEB [RECORDS_DIR]
 
-A log passes when it equals its record byte for byte, or when every line is the record's but
-for numbers that lie within LAST_PLACES units in the last place of a float of the record's: the
-C libraries' float sin, cos and atan (glibc's on the desktop, musl's in WebAssembly) round
-about one argument in a hundred otherwise, by one unit, and a figure's point computed from
-such an angle carries it a few units further. Every key, text, colour, call and every other
-number must be the record's. Prints one line per run that fails (with its first difference),
-a line naming the runs that differ only so, and last "N passed, N failed"; exits 1 when any
-failed.
+A log passes when it equals its record byte for byte: the float maths of the lessons gives the
+same float on every C library (platform/core/runtime.h). Prints one line per run that fails
+(with its first difference) and last "N passed, N failed"; exits 1 when any failed.
 """
 import concurrent.futures
 import os
-import re
-import struct
 import subprocess
 import sys
 import tempfile
-
-# The most units in the last place a number may lie from the record's (see above): measured
-# 4 over every run, on the moving points' path.
-LAST_PLACES = 4
-NUMBER = re.compile(rb"-?\d+(?:\.\d+)?(?:e[-+]\d+)?|-?inf|-?nan")
 
 
 def runs(records_dir):
@@ -44,27 +32,6 @@ def first_difference(got, want):
     return f"{len(got_lines)} lines, recorded {len(want_lines)}"
 
 
-def float_units(text):
-    """A float's place in the order of all floats, so that neighbours are one apart."""
-    bits = struct.unpack("<i", struct.pack("<f", float(text)))[0]
-    return bits if bits >= 0 else -(bits & 0x7FFFFFFF)
-
-
-def within_last_places(got, want):
-    got_lines, want_lines = got.split(b"\n"), want.split(b"\n")
-    if len(got_lines) != len(want_lines):
-        return False
-    for g, w in zip(got_lines, want_lines):
-        if g == w:
-            continue
-        if NUMBER.sub(b"#", g) != NUMBER.sub(b"#", w):
-            return False
-        for a, b in zip(NUMBER.findall(g), NUMBER.findall(w)):
-            if a != b and (b"n" in a + b or abs(float_units(a) - float_units(b)) > LAST_PLACES):
-                return False
-    return True
-
-
 def play(replay, records_dir, out_dir, run):
     name, program, seed, keys = run
     log = os.path.join(out_dir, name.replace("/", "_") + ".log")
@@ -78,8 +45,6 @@ def play(replay, records_dir, out_dir, run):
         want = f.read()
     if got == want:
         return None
-    if within_last_places(got, want):
-        return "last places"
     return f"{name}: the log differs from its record at {first_difference(got, want)}"
 
 
@@ -91,12 +56,9 @@ def main():
     with tempfile.TemporaryDirectory() as out_dir, \
             concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
         outcomes = list(pool.map(lambda r: play(replay, records_dir, out_dir, r), all_runs))
-    failures = [o for o in outcomes if o and o != "last places"]
-    near = [run[0] for run, o in zip(all_runs, outcomes) if o == "last places"]
+    failures = [o for o in outcomes if o]
     for f in failures:
         print(f)
-    if near:
-        print(f"{len(near)} runs equal their records but for a float's last places (sin, cos, atan): {', '.join(near)}")
     print(f"{len(all_runs) - len(failures)} passed, {len(failures)} failed")
     return 1 if failures or not all_runs else 0
 
