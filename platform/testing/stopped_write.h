@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +95,32 @@ inline bool write_as_another_process(pid_t pid, const std::string& path, const s
   }
   int status = 0;
   return ::waitpid(other, &status, 0) == other && WIFEXITED(status) && WEXITSTATUS(status) == 0 && released;
+}
+
+// While the child is stopped at the start of a call (stop_at_call), puts the call off and sends
+// `sig` to that thread, then lets the child go on, no longer traced: the signal comes at the
+// very instant before the call, which is made once its handler returns (where the process goes
+// on). False where the call could not be put off (not x86-64, or the child ended).
+inline bool signal_before_call(pid_t pid, int sig) {
+#if defined(__x86_64__)
+  user_regs_struct regs{};
+  if (::ptrace(PTRACE_GETREGS, pid, nullptr, &regs) != 0) return false;
+  const user_regs_struct call = regs;
+  regs.orig_rax = ~0ULL;  // no call: the kernel makes none and returns to the child
+  int status = 0;
+  if (::ptrace(PTRACE_SETREGS, pid, nullptr, &regs) != 0 || ::ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr) != 0 ||
+      ::waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status) || WSTOPSIG(status) != (SIGTRAP | 0x80))
+    return false;
+  regs = call;
+  regs.rax = call.orig_rax;  // the call's number again, at its `syscall` instruction (2 bytes)
+  regs.rip -= 2;
+  if (::ptrace(PTRACE_SETREGS, pid, nullptr, &regs) != 0 || ::syscall(SYS_tgkill, pid, pid, sig) != 0) return false;
+  return ::ptrace(PTRACE_DETACH, pid, nullptr, nullptr) == 0;
+#else
+  (void)pid;
+  (void)sig;
+  return false;
+#endif
 }
 
 // Lets the stopped child go on, no longer traced: the write it was starting is made, and a
