@@ -149,7 +149,9 @@ inline LookWhileStopped look_while_stopped(pid_t pid, const std::string& path) {
 
 // In the child: starts a thread that takes `sig` when it is sent to that thread alone (tgkill)
 // and says so on `out`: first its thread id, then a byte each time a handler has run on it.
-// `sig` is held on it but while it waits, so that none comes before it waits.
+// `sig` is held on it but while it waits, so that none comes before it waits, and let in once
+// more before the byte, so that a signal the handler raised again (to end the process by its
+// default action) comes there, as on a thread that blocks no signal.
 inline void start_thread_taking(int sig, int out) {
   std::thread([sig, out] {
     sigset_t held, none;
@@ -160,7 +162,9 @@ inline void start_thread_taking(int sig, int out) {
     const pid_t self = static_cast<pid_t>(::syscall(SYS_gettid));
     if (::write(out, &self, sizeof self) != sizeof self) return;
     for (;;) {
-      ::sigsuspend(&none);
+      ::sigsuspend(&none);  // back to `held` after the handler: what it raised waits
+      ::pthread_sigmask(SIG_SETMASK, &none, nullptr);
+      ::pthread_sigmask(SIG_BLOCK, &held, nullptr);
       if (::write(out, "h", 1) != 1) return;
     }
   }).detach();
