@@ -38,6 +38,9 @@ bool lease_call(const Call& c, unsigned long long how) {
 // past the size limit is taken back, or left as it is where the stop came while the lease still
 // stood.
 TEST(WriteOutput, AStopAtAnyCallOfItsLeaseHoldsNoOtherOpenBack) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "a call is put off only on x86-64 (signal_before_call)";
+#endif
   const platform::testing::HangGuard guard("writes stopped at each of their calls");
   constexpr rlim_t kLimit = 64;
   const std::string bytes(4096, 'x');
@@ -82,7 +85,7 @@ TEST(WriteOutput, AStopAtAnyCallOfItsLeaseHoldsNoOtherOpenBack) {
       if (!sent) platform::testing::let_go(child.pid);
       const auto look = sent ? platform::testing::look_while_stopped(child.pid, f) : platform::testing::LookWhileStopped{};
       const platform::testing::ChildRun r = platform::testing::finish_child(child);
-      ASSERT_TRUE(sent) << "no signal just before the call (not x86-64?): " << r.output;
+      ASSERT_TRUE(sent) << "no signal just before the call: " << r.output;
       EXPECT_TRUE(look.stopped);
       EXPECT_EQ(look.open_error, 0) << "an open of the file waits for a lease: " << std::strerror(look.open_error);
       EXPECT_EQ(r.code, 0) << r.output;
