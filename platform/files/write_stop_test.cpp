@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -101,6 +102,50 @@ TEST(WriteOutput, AStopAtAnyCallOfItsLeaseHoldsNoOtherOpenBack) {
     }
     EXPECT_TRUE(released) << "no stop came just before the lease's release";
   }
+}
+
+// A stop that comes as the lease's break is being answered, its handler about to release the
+// lease, releases it itself before the process stops: the break, noted already, does not keep
+// it. The child is held at its first piece, the lease held, while another open begins its
+// break; then at the release the break's handler makes, where the stop comes.
+TEST(WriteOutput, AStopAsTheLeasesBreakIsAnsweredHoldsNoOtherOpenBack) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "a call is put off only on x86-64 (signal_before_call)";
+#endif
+  const platform::testing::HangGuard guard("a write stopped as its lease's break is answered");
+  const platform::testing::TempFolder folder("write-stop");
+  const fs::path f = folder.write("f", "old\n");
+  const std::string bytes(4096, 'x');
+  const platform::testing::Child child = platform::testing::start_in_child([&] {
+    const int result_fd = dup(1);
+    signal(SIGTSTP, SIG_DFL);
+    if (setpgid(0, 0) != 0) return 125;
+    platform::keep_started_descriptors();
+    if (!platform::testing::let_parent_trace()) return 125;
+    const std::string why = platform::write_output(f.string(), bytes);
+    return platform::write_all(result_fd, why) ? 0 : 1;
+  });
+  ASSERT_TRUE(platform::testing::take_child(child.pid));
+  const bool at_piece = platform::testing::stop_at_write(
+      child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); });
+  // An open that would wait for the lease fails at once instead, its break begun.
+  const int probe = at_piece ? open(f.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+  const int probe_error = errno;
+  if (probe >= 0) close(probe);
+  const bool at_release = probe < 0 && probe_error == EWOULDBLOCK &&
+                          platform::testing::stop_at_call(child.pid, [](const Call& c) { return lease_call(c, F_UNLCK); });
+  const bool sent = at_release && platform::testing::signal_before_call(child.pid, SIGTSTP);
+  if (!sent) platform::testing::let_go(child.pid);
+  const auto look = sent ? platform::testing::look_while_stopped(child.pid, f) : platform::testing::LookWhileStopped{};
+  const platform::testing::ChildRun r = platform::testing::finish_child(child);
+  ASSERT_TRUE(at_piece) << r.output;
+  ASSERT_EQ(probe, -1) << "no lease on the file";
+  ASSERT_TRUE(at_release) << "no release for the break: " << r.output;
+  ASSERT_TRUE(sent);
+  EXPECT_TRUE(look.stopped);
+  EXPECT_EQ(look.open_error, 0) << "an open of the file waits for a lease: " << std::strerror(look.open_error);
+  EXPECT_EQ(r.out, "") << r.output;
+  EXPECT_EQ(contents(f), bytes);
 }
 
 }  // namespace
