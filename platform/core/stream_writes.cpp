@@ -1,5 +1,6 @@
 #include "platform/core/stream_writes.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -7,6 +8,7 @@
 #include <cstddef>
 #include <csignal>
 #include <cstring>
+#include <mutex>
 
 #include "platform/core/write_all.h"
 
@@ -14,20 +16,33 @@ namespace platform {
 
 namespace {
 
-// One stream's count: its descriptor (-1 for a slot not taken yet), the bytes that reached it,
-// and the errno of its first failed write (0 while none failed).
+// One stream's count: the file it leads to (taken: false for a slot not taken yet), the bytes
+// that reached it, and the errno of its first failed write (0 while none failed).
 struct Count {
-  std::atomic<int> fd{-1};
+  bool taken = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
   std::atomic<std::size_t> reached{0};
   std::atomic<int> failure{0};
 };
 Count counts[64];
+std::mutex counts_taken;  // guards taking a slot, for a program that writes from several threads
 
-// The count of stream `fd`, taken the first time it is asked for; null when all are taken.
+// The count of the stream `fd` leads to, taken the first time it is asked for: one for every
+// descriptor onto the same file (a copy made with `3>&1`, another open with `3>>out`). Null when
+// `fd` is no open descriptor, or all are taken.
 Count* count_of(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return nullptr;
+  const std::lock_guard lock(counts_taken);
   for (Count& c : counts) {
-    int free = -1;
-    if (c.fd == fd || c.fd.compare_exchange_strong(free, fd) || free == fd) return &c;
+    if (c.taken && c.dev == st.st_dev && c.ino == st.st_ino) return &c;
+    if (!c.taken) {
+      c.taken = true;
+      c.dev = st.st_dev;
+      c.ino = st.st_ino;
+      return &c;
+    }
   }
   return nullptr;
 }

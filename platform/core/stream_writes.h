@@ -28,9 +28,12 @@ std::string write_failure(std::FILE* stream);
 std::FILE* counted_standard_output();
 
 // Writes every byte of `bytes` to the stream `fd` as write_all does, counting those that reach
-// it. False, with errno set, when a write failed, or when one to `fd` failed before (nothing is
-// tried then, errno that write's). Makes no allocation, for a process that runs out of memory
-// as it flushes. Counts up to 64 streams a run, each one the first time it is written to.
+// it. A stream is the file its descriptor leads to: every descriptor onto it (a copy made with
+// `3>&1`, another open of it with `3>>out`) counts with the others, so that each line about it
+// counts all the run's bytes that reached it. False, with errno set, when a write failed, or
+// when one to that stream failed before (nothing is tried then, errno that write's). Makes no
+// allocation, for a process that runs out of memory as it flushes. Counts up to 64 streams a
+// run, each one the first time it is written to.
 bool write_counted(int fd, std::string_view bytes);
 
 // What a failure's line adds about the stream `fd`: " (none of it reached the stream)", or

@@ -3,6 +3,7 @@
 // a file whole; and a failed write of either leaving no half file behind. Each write runs in a
 // child process, where it may run as another user than root, under a file size limit, or with
 // a stream of its own as stdout.
+#include "platform/core/stream_writes.h"
 #include "platform/files/ending_signals.h"
 #include "platform/files/signal_take_back.h"
 #include "platform/files/output_file.h"
@@ -509,6 +510,63 @@ TEST(Files, AFailedWriteLeavesNoHalfFile) {
       }
     }
     EXPECT_EQ(folder.names(), c.after ? std::vector<std::string>{"f"} : std::vector<std::string>{});
+  }
+}
+
+// A stream is counted as one, whatever descriptor or name reaches it: a log written to
+// /dev/fd/3 or /proc/self/fd/3 where descriptor 3 is a copy of the standard output (`3>&1`) or
+// another open of its file (`3>>out`), then a report printed to the standard output, both
+// failing past the size limit: each line counts all the run's bytes that reached the file,
+// what was printed before the log included, and once one failed, nothing more is written there.
+// Onto another file, descriptor 3 is a stream of its own, counted apart.
+TEST(WriteOutput, AStreamIsCountedAsOneWhateverReachesIt) {
+  constexpr rlim_t kLimit = 1024;
+  const std::string before = "EARLIER\n", printed(100, 'p'), report(2000, 'r');
+  const struct {
+    const char* what;
+    const char* name;
+    bool copy;        // descriptor 3 a copy of the standard output, else an open of `other` or the file
+    bool other;       // descriptor 3 onto another file
+    std::string why;  // the log's reason and the report's
+  } cases[] = {
+      {"a copy of the standard output, by /dev/fd", "/dev/fd/3", true, false,
+       "File too large" + reached_the_stream(kLimit - 8) + " | File too large" + reached_the_stream(kLimit - 8)},
+      {"another open of its file, by /proc/self/fd", "/proc/self/fd/3", false, false,
+       "File too large" + reached_the_stream(kLimit - 8) + " | File too large" + reached_the_stream(kLimit - 8)},
+      {"the standard output by its name", "/dev/stdout", true, false,
+       "File too large" + reached_the_stream(kLimit - 8) + " | File too large" + reached_the_stream(kLimit - 8)},
+      {"another file", "/dev/fd/3", false, true,
+       "File too large" + reached_the_stream(kLimit) + " | File too large" + reached_the_stream(kLimit - 8)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Folder folder;
+    const fs::path out = folder.path() / "out", other = folder.path() / "other";
+    make(out, before);
+    const platform::testing::ChildRun r = platform::testing::finish_child(platform::testing::start_in_child([&] {
+      const int result_fd = fcntl(1, F_DUPFD, 10);  // clear of descriptor 3
+      const int fd = open(out.c_str(), O_WRONLY | O_APPEND);
+      const int three = c.copy ? dup(fd) : open((c.other ? other : out).c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+      const rlimit limit{kLimit, kLimit};
+      if (fd < 0 || three < 0 || dup2(fd, 1) != 1 || dup2(three, 3) != 3 || setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return 125;
+      platform::keep_started_descriptors();
+      std::FILE* stdout_counted = platform::counted_standard_output();
+      std::fputs(printed.c_str(), stdout_counted);
+      if (std::fflush(stdout_counted) != 0) return 126;
+      std::string result = platform::write_output(c.name, std::string(64 * 1024, 'x')) + " | ";
+      std::fputs(report.c_str(), stdout_counted);
+      result += platform::write_failure(stdout_counted);
+      return platform::write_all(result_fd, result) ? 0 : 1;
+    }));
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(r.out, c.why);
+    // The log's bytes up to the limit; nothing of the report once a write there failed.
+    const std::string rest(kLimit - before.size() - printed.size(), c.other ? 'r' : 'x');
+    EXPECT_EQ(contents(out), before + printed + rest);
+    if (c.other) {
+      EXPECT_EQ(contents(other), std::string(kLimit, 'x'));
+    }
   }
 }
 

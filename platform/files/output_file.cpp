@@ -47,33 +47,41 @@ std::string write_to_stream(int fd, std::string_view bytes) {
 }
 
 // Writes a file the program opens by its name, as `>` does: made where the links lead when
-// nothing is there, else emptied. A regular file is written as the write under way, taken back
-// when the write fails (write_under_way.h); a device or a pipe is written as it is.
+// nothing is there, else emptied. The write is begun before the open, whose making or emptying
+// the file is its first effect, so that a failure or a signal from then on takes it back
+// (write_under_way.h). A regular file is written as the write under way; a device or a pipe is
+// written as it is, the write begun ended before.
 std::string write_named_file(const std::string& path, const std::string& target, std::string_view bytes) {
-  // What is there is opened as the system finds it (not with the ending signals held: a pipe's
-  // open waits for its reader); what is not is made where the links lead, its write begun in
-  // the same hold, so that a failure or a signal can take it away again.
-  bool begun = false;
+  {
+    const EndingSignalsHeld held;
+    begin_write(Proof::lease);
+  }
+  // What is there is opened as the system finds it, not with the ending signals held: a pipe's
+  // open waits for its reader, and a signal that comes meanwhile ends the write as anywhere
+  // else. What is not is made where the links lead, named as the write's file in the same hold.
+  bool named = false;
   int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT) {
     const EndingSignalsHeld held;
+    if (!still_under_way()) return end_write({});  // a signal took it back: nothing is made
     fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     const int error = errno;
-    begun = fd >= 0;
-    if (begun) begin_write(fd, target, Proof::lease);
+    named = fd >= 0;
+    if (named) write_opened(fd, target);
     errno = error;
   }
   if (fd < 0 && errno == EEXIST) fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);  // made meanwhile
-  if (fd < 0) return last_reason();
-  if (!begun) {
+  if (fd < 0) return end_write(last_reason());
+  if (!named) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      std::string why = write_all(fd, bytes) ? "" : last_reason();
+      std::string why = end_write({});  // nothing of its own to take back; a signal in the open ended it
+      if (why.empty() && !write_all(fd, bytes)) why = last_reason();
       if (::close(fd) != 0 && why.empty()) why = last_reason();
       return why;
     }
     const EndingSignalsHeld held;
-    begin_write(fd, {}, Proof::lease);
+    write_opened(fd, {});
   }
   if (!write_pieces(bytes)) return end_failed_write(fd, last_reason());
   return end_write(close_under_way(fd));

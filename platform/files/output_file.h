@@ -26,10 +26,10 @@ namespace platform {
 // them off.
 //
 // A file it opened by its name is taken back when the write fails, or when an ending signal
-// comes meanwhile (signal_take_back.h), as write_under_way.h says: emptied, then removed where
-// the write created it, left empty where it was there (its old content went when it was
-// opened, as with `>`). It takes back only what
-// it can prove its own: no other process has opened the file since before its first byte,
+// comes from the open that makes or empties it on (signal_take_back.h), as write_under_way.h
+// says: emptied, then removed where the write created it, left empty where it was there (its
+// old content went when it was opened, as with `>`). It takes back only what it can prove its
+// own: no other process has opened the file since before its first byte,
 // shown by a write lease held unbroken from then through the cut (write_lease.h), and no byte
 // was there when the lease began. Where the lease was refused (another open of the file was
 // there before), broken (another process opened or truncated it meanwhile), given up (the

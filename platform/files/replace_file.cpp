@@ -37,7 +37,7 @@ std::string temporary_name(const std::string& path) {
   return dir + "/" + temporary_prefix(name) + std::string(kPicked);
 }
 
-std::string make_folders(const std::string& path, MadeFolders& made);
+std::string make_folders(const std::string& path);
 
 }  // namespace
 
@@ -53,19 +53,14 @@ std::string write_file(const std::string& path, std::string_view bytes) {
   std::string temp = temporary_name(place.path);
   int fd = -1;
   {
+    // Begun before the first folder is made: a failure or a signal from then on takes back
+    // what was made.
     const EndingSignalsHeld held;
-    MadeFolders folders;
-    if (std::string why = make_folders(place.path, folders); !why.empty()) {
-      folders.remove();
-      return why;
-    }
+    begin_write(Proof::own_file);
+    if (std::string why = make_folders(place.path); !why.empty()) return end_write(why);
     fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-      const std::string why = last_reason();
-      folders.remove();
-      return why;
-    }
-    begin_write(fd, temp, Proof::own_file, folders);
+    if (fd < 0) return end_write(last_reason());
+    write_opened(fd, temp);
   }
   mode_t mode = 0;
   if (exists) {
@@ -115,9 +110,10 @@ bool is_temporary_name_of(std::string_view name, const std::string& path) {
 
 namespace {
 
-// Makes the folders of `path` that are not there yet, noting those it made in `made`; the
-// reason one could not be made, empty when all are there. The ending signals must be held.
-std::string make_folders(const std::string& path, MadeFolders& made) {
+// Makes the folders of `path` that are not there yet, noting each as made for the write begun
+// (folder_made); the reason one could not be made, empty when all are there. The ending
+// signals must be held.
+std::string make_folders(const std::string& path) {
   const std::string dir = split(path).first;
   for (std::size_t at = dir.find_first_not_of('/'); at != std::string::npos; at = dir.find_first_not_of('/', at)) {
     at = std::min(dir.find('/', at), dir.size());
@@ -129,7 +125,7 @@ std::string make_folders(const std::string& path, MadeFolders& made) {
       errno = error;
       return last_reason();
     }
-    made.note(folder);
+    folder_made(folder);
   }
   return {};
 }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/core/write_all.h"
+#include "platform/files/ending_signals.h"
 #include "platform/files/output_file.h"
 #include "platform/files/replace_file.h"
 #include "platform/files/signal_take_back.h"
@@ -31,6 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::testing::contents;
 using Call = __ptrace_syscall_info;
+using platform::signal_name;
 
 // Whether `path` is a file in `folder`, as a descriptor's path reads (" (deleted)" after it
 // once its name is gone).
@@ -148,6 +150,102 @@ TEST(TakeBack, ASignalWhoseHandlerReturnsEndsTheWriteWhereverItLands) {
       EXPECT_FALSE(wrote_after) << "a write after the signal";
       EXPECT_EQ(r.out, "a signal (SIGUSR1) ended the write") << r.err;
       EXPECT_EQ(listing(folder.path()), taken_back(t));
+    }
+  }
+}
+
+// Whether a call has an effect on the file system: the open that makes or empties a file, a
+// folder made.
+bool effect(const Call& c) {
+  return (c.entry.nr == SYS_openat && (c.entry.args[2] & (O_CREAT | O_TRUNC)) != 0) || c.entry.nr == SYS_mkdir ||
+         c.entry.nr == SYS_mkdirat;
+}
+
+// An ending signal from the write's first effect on the file system on takes the write back,
+// wherever it lands and on whichever thread: the write is registered before it makes or
+// empties its file or makes a folder. The child is held at each of its calls in turn, from the
+// write's start to its first piece, while the signal comes: on the writer's own thread as the
+// call returns, or on another thread of the process, which blocks no signal, before the call is
+// made. With the default action, the process ends by the signal, leaving what a failed write
+// leaves (or all as it was, where the signal came before any effect); with a handler of the
+// caller's that returns, the write says a signal ended it, or, where the signal came before any
+// effect, is written whole.
+TEST(TakeBack, ASignalFromTheWritesFirstEffectOnTakesItBack) {
+  const platform::testing::HangGuard guard("writes held at each call while a signal comes");
+  const std::string bytes(4096, 'x');
+  for (const Target& t : kTargets) {
+    const std::string before = t.before ? std::string(t.name) + "=" + t.before : "";
+    const std::string written = std::string(t.name) + "=" + bytes;
+    for (const bool other_thread : {false, true}) {
+      for (const int sig : {SIGTERM, SIGUSR1}) {  // the default action, a handler that returns
+        bool reached_piece = false;
+        for (int n = 1; !reached_piece; ++n) {
+          ASSERT_LT(n, 400) << "no piece written";
+          SCOPED_TRACE(std::string(t.what) + (other_thread ? ", on another thread" : ", on the writer's") + ", " +
+                       signal_name(sig) + ", at call " + std::to_string(n));
+          const platform::testing::TempFolder folder("take-back");
+          if (t.before) folder.write(t.name, t.before);
+          int said[2];
+          ASSERT_EQ(pipe(said), 0);
+          const std::string path = (folder.path() / t.name).string();
+          const platform::testing::Child child = platform::testing::start_in_child([&] {
+            const int result_fd = dup(1);
+            signal(SIGUSR1, [](int) {});
+            platform::keep_started_descriptors();
+            platform::take_back_writes_on_signals();
+            if (other_thread) platform::testing::start_thread_taking(sig, said[1]);
+            if (!platform::testing::let_parent_trace()) return 125;
+            const std::string why = t.record ? platform::write_file(path, bytes) : platform::write_output(path, bytes);
+            return platform::write_all(result_fd, why) ? 0 : 1;
+          });
+          close(said[1]);
+          pid_t other = 0;
+          const bool started = !other_thread || read(said[0], &other, sizeof other) == sizeof other;
+          ASSERT_TRUE(platform::testing::take_child(child.pid));
+          int calls = 0;
+          bool affected = false;  // a call that may make or empty something made before the signal comes
+          // Held at its n-th call or at its first piece, whichever comes first (a call's count may
+          // vary from run to run: mkstemp may ask for random bytes).
+          const bool held = platform::testing::stop_at_call(child.pid, [&](const Call& c) {
+            reached_piece = c.entry.nr == SYS_write &&
+                            in_folder(platform::testing::descriptor_path(child.pid, c.entry.args[0]), folder.path());
+            if (++calls < n && !reached_piece) {
+              affected = affected || effect(c);
+              return false;
+            }
+            // On the writer's thread, the signal comes as the call returns: after its effect.
+            affected = affected || (!other_thread && effect(c));
+            return true;
+          });
+          char h = 0;
+          if (held && other_thread) {
+            // Its handler returns, or the process ends by the signal.
+            if (syscall(SYS_tgkill, child.pid, other, sig) == 0) (void)read(said[0], &h, 1);
+          } else if (held) {
+            syscall(SYS_tgkill, child.pid, child.pid, sig);
+          }
+          platform::testing::let_go(child.pid);
+          const platform::testing::ChildRun r = platform::testing::finish_child(child);
+          close(said[0]);
+          ASSERT_TRUE(started);
+          ASSERT_TRUE(held) << "ended before its first piece: " << r.output;
+          const std::string now = listing(folder.path());
+          if (sig == SIGTERM) {
+            EXPECT_EQ(r.signal, SIGTERM) << r.output;
+            if (affected) {
+              EXPECT_EQ(now, taken_back(t));
+            } else {
+              EXPECT_TRUE(now == taken_back(t) || now == before) << now;
+            }
+          } else if (r.out == "") {
+            EXPECT_FALSE(affected) << "written whole, though the signal came after its first effect";
+            EXPECT_EQ(now, written);
+          } else {
+            EXPECT_EQ(r.out, "a signal (SIGUSR1) ended the write") << r.err;
+            EXPECT_EQ(now, taken_back(t));
+          }
+        }
+      }
     }
   }
 }

@@ -74,9 +74,11 @@ Lease WriteLease::now() {
 bool WriteLease::release() {
   const int fd = fd_;
   if (fd < 0) return true;
-  fd_ = -1;
-  // Released already, by a break or a stop, when the kernel finds none.
+  // Released already, by a break or a stop, when the kernel finds none. The descriptor is let
+  // go of only after: a stop that comes before then, on any thread, finds it and releases the
+  // lease itself before the process stops.
   const bool released = ::fcntl(fd, F_SETLEASE, F_UNLCK) == 0 || errno == EAGAIN;
+  fd_ = -1;
   const bool all = put_back(fd) && released;
   current_ = nullptr;
   return all;
@@ -136,7 +138,8 @@ void WriteLease::on_stop(int sig, siginfo_t*, void*) {
   }
   Lease held = Lease::held;
   lease->state_.compare_exchange_strong(held, Lease::given_up);
-  if (const int fd = lease->fd_; fd >= 0 && lease->state_ == Lease::given_up) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+  // Released whatever the state: a break noted on another thread may not have released it yet.
+  if (const int fd = lease->fd_; fd >= 0) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
   struct sigaction mine {};
   (void)::sigaction(sig, &lease->stop_before_[i], &mine);
   (void)::raise(sig);  // blocked in its own handler: delivered as it returns, or as it is let in below

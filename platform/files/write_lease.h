@@ -15,7 +15,8 @@
 //   - a break is answered at once: the handler releases the lease and notes it broken;
 //   - a stop by Ctrl-Z (SIGTSTP), SIGTTIN or SIGTTOU gives the lease up before the process
 //     stops, so that a stopped write holds no other process back: from the lease's first
-//     instant (the stops are handled before it is asked for) to its release, and on whichever
+//     instant (the stops are handled before it is asked for) to its release (its descriptor,
+//     which a stop's handler releases it on, let go of only once it is released), and on whichever
 //     thread the stop comes (one that comes while a take-back keeps the lease waits for it on
 //     the thread keeping it, the lease then released).
 // Left: a process stopped by SIGSTOP, which no handler sees, while it holds a lease keeps

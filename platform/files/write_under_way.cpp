@@ -19,6 +19,21 @@ namespace platform {
 
 namespace {
 
+// The folders made for a record's file, which a take-back removes while they are empty: the
+// path of the deepest, and the lengths of it and of the first made (each one made a folder of
+// the next). Signal-safe to remove.
+struct MadeFolders {
+  char deepest[PATH_MAX] = {};
+  std::size_t deepest_size = 0, first_size = 0;
+  bool any = false;
+
+  // Notes `folder` as made, below those made before it.
+  void note(const std::string& folder);
+  // Removes them, deepest first, while they are empty (another run may have put its record in
+  // one meanwhile); only rmdir(2).
+  void remove();
+};
+
 // What a write's state reads as: none under way, under way, being taken back, or (above 0)
 // taken back by that signal.
 constexpr int kNone = 0;
@@ -32,6 +47,7 @@ struct WriteUnderWay {
   std::atomic<int> copy{-1};           // that copy, closed at the end; -1 if none
   std::atomic<pid_t> writer{0};        // the thread writing it
   std::atomic<const char*> left{nullptr};  // why its take-back left the file, if it did
+  std::atomic<bool> opened{false};     // its file opened (write_opened): the fields below it set
   char made[PATH_MAX] = {};            // the name the write made the file under; "" if it was there
   Proof proof = Proof::lease;
   bool bytes_before = false;           // bytes were in it when the lease began: another's
@@ -67,7 +83,9 @@ bool take_back() {
   int under_way = kUnderWay;
   if (!w.state.compare_exchange_strong(under_way, kTaking)) return false;
   const char* left = nullptr;
-  if (w.proof == Proof::own_file) {
+  if (!w.opened) {
+    // No file yet: only the folders made for it.
+  } else if (w.proof == Proof::own_file) {
     left = empty_and_remove();
   } else {
     const WriteLease::Kept kept(w.lease);
@@ -105,8 +123,6 @@ std::string take_back_failed(std::string why) {
   return with_left(std::move(why), w.left);
 }
 
-}  // namespace
-
 void MadeFolders::note(const std::string& folder) {
   if (folder.size() >= sizeof deepest) return;  // unreachable: the system takes no such path
   std::memcpy(deepest, folder.c_str(), folder.size() + 1);
@@ -125,25 +141,38 @@ void MadeFolders::remove() {
   any = false;
 }
 
-void begin_write(int fd, const std::string& made, Proof proof, const MadeFolders& folders) {
-  w.fd = fd;
+}  // namespace
+
+void begin_write(Proof proof) {
+  w.opened = false;
+  w.fd = -1;
   w.copy = -1;
   w.writer = this_thread();
   w.left = nullptr;
   w.made[0] = '\0';
-  if (!made.empty() && made.size() < sizeof w.made) std::copy_n(made.c_str(), made.size() + 1, w.made);
   w.proof = proof;
-  w.folders = folders;
+  w.folders = {};
   w.bytes_before = false;
-  if (proof == Proof::lease) {
+  first_when_out_of_memory(take_back_when_memory_runs_out);  // not left behind when memory runs out
+  w.state = kUnderWay;
+}
+
+void folder_made(const std::string& folder) { w.folders.note(folder); }
+
+void write_opened(int fd, const std::string& made) {
+  if (w.state != kUnderWay) return;  // taken back as it was opened
+  w.fd = fd;
+  if (!made.empty() && made.size() < sizeof w.made) std::copy_n(made.c_str(), made.size() + 1, w.made);
+  if (w.proof == Proof::lease) {
     w.lease.take(fd);
     // Made or emptied by the open: a byte found there under the lease is another's.
     struct stat st {};
     w.bytes_before = ::fstat(fd, &st) != 0 || st.st_size != 0;
   }
-  first_when_out_of_memory(take_back_when_memory_runs_out);  // not left behind when memory runs out
-  w.state = kUnderWay;
+  w.opened = true;
 }
+
+bool still_under_way() { return w.state == kUnderWay; }
 
 bool write_pieces(std::string_view bytes) {
   constexpr std::size_t kPiece = std::size_t{1} << 20;

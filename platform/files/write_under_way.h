@@ -1,7 +1,9 @@
 // The one write of a file under way in the process, and what taking it back means: the file
 // write_output opened by its name, or the temporary file of a record write_file is writing,
-// with the folders it made for it. The writer registers it here as it begins and ends it here;
-// a failure, an ending signal's handler (signal_take_back.h) or memory running out
+// with the folders it made for it. The writer registers it here before its first effect on the
+// file system (the open that makes or empties the file, the first folder made), notes each
+// folder and the file as it makes or opens them, and ends it here; from its registration, a
+// failure, an ending signal's handler on any thread (signal_take_back.h) or memory running out
 // (platform/core/out_of_memory.h) takes it back from here, whichever comes first, the others
 // then finding nothing to take.
 //
@@ -9,40 +11,25 @@
 // folders it made, while they are empty), so that no other name linked to the file meanwhile
 // (link(2) opens nothing, so it breaks no lease) keeps the bytes of a failed write. A file
 // opened by its name is taken back only where its write lease (write_lease.h) proves its bytes
-// the write's own; a temporary file, made under a name of the writer's own, always is.
+// the write's own; a temporary file, made under a name of the writer's own, always is. A write
+// taken back before its file was opened has only its folders to take back: a file that was
+// there, emptied by an open the signal came in, is left empty by the open itself.
 //
 // A write taken back by a signal is over: no byte more is written, whatever the signal's
 // handler did after (a handler of the caller's that returns lets the process go on), and the
 // writer returns "a signal (SIGTERM) ended the write". Its state is one lock-free atomic value,
-// so that a handler on any thread reads it whole; the rest is set only while it reads as no
-// write, and the descriptor is atomic too.
+// so that a handler on any thread reads it whole. The rest is set on the writing thread, with
+// the ending signals held from the write's registration to its file's opening (a handler on
+// another thread then only sends the signal on to it), and the descriptor is atomic too.
 //
 // Each call below but the handler's own is made by the writing thread.
 #pragma once
 
-#include <limits.h>
-
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace platform {
-
-// The folders made for a record's file, which a take-back removes while they are empty: the
-// path of the deepest, and the lengths of it and of the first made (each one made a folder of
-// the next). Signal-safe to remove.
-struct MadeFolders {
-  char deepest[PATH_MAX] = {};
-  std::size_t deepest_size = 0, first_size = 0;
-  bool any = false;
-
-  // Notes `folder` as made, below those made before it.
-  void note(const std::string& folder);
-  // Removes them, deepest first, while they are empty (another run may have put its record in
-  // one meanwhile); only rmdir(2).
-  void remove();
-};
 
 // Whose a write's bytes can be shown to be.
 enum class Proof {
@@ -50,10 +37,25 @@ enum class Proof {
   own_file,   // always: a temporary file the writer made under a name of its own
 };
 
-// Begins the write of `fd` as the one under way. `made` is the name the write made the file
-// under, removed when it is taken back, or empty for a file that was there (left empty then).
-// The ending signals must be held (EndingSignalsHeld).
-void begin_write(int fd, const std::string& made, Proof proof, const MadeFolders& folders = {});
+// Registers the write about to be made as the one under way, before its first effect on the
+// file system. Its file is named by write_opened once it is opened; a write that ends before
+// (the open failed) ends with end_write. The ending signals must be held (EndingSignalsHeld).
+void begin_write(Proof proof);
+
+// Notes `folder` as made for the write begun, at once, so that a take-back removes it, below
+// those made before it, while it is empty. The ending signals must be held.
+void folder_made(const std::string& folder);
+
+// Names the file of the write begun: `fd`, made under the name `made`, which a take-back
+// removes, or opened where it was, `made` empty (left empty then). A file opened by its name
+// (Proof::lease) takes its write lease here. A write a signal took back meanwhile (in an open
+// made without the ending signals held) stays taken back: its pieces write nothing. The ending
+// signals must be held.
+void write_opened(int fd, const std::string& made);
+
+// Whether the write begun is still under way, no signal having taken it back: with the ending
+// signals held, so that none comes before the effect it allows is made.
+bool still_under_way();
 
 // Writes every byte of `bytes` to the write under way, a MiB at most at a time with the ending
 // signals held, so that a take-back never cuts the file under a write that goes on past the

@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -96,6 +97,32 @@ inline bool write_as_another_process(pid_t pid, const std::string& path, const s
   return ::waitpid(other, &status, 0) == other && WIFEXITED(status) && WEXITSTATUS(status) == 0 && released;
 }
 
+// While the child is stopped at the start of a call (stop_at_call), puts the call off and sends
+// `sig` to that thread, then lets the child go on, no longer traced: the signal comes at the
+// very instant before the call, which is made once its handler returns (where the process goes
+// on). False where the call could not be put off (not x86-64, or the child ended).
+inline bool signal_before_call(pid_t pid, int sig) {
+#if defined(__x86_64__)
+  user_regs_struct regs{};
+  if (::ptrace(PTRACE_GETREGS, pid, nullptr, &regs) != 0) return false;
+  const user_regs_struct call = regs;
+  regs.orig_rax = ~0ULL;  // no call: the kernel makes none and returns to the child
+  int status = 0;
+  if (::ptrace(PTRACE_SETREGS, pid, nullptr, &regs) != 0 || ::ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr) != 0 ||
+      ::waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status) || WSTOPSIG(status) != (SIGTRAP | 0x80))
+    return false;
+  regs = call;
+  regs.rax = call.orig_rax;  // the call's number again, at its `syscall` instruction (2 bytes)
+  regs.rip -= 2;
+  if (::ptrace(PTRACE_SETREGS, pid, nullptr, &regs) != 0 || ::syscall(SYS_tgkill, pid, pid, sig) != 0) return false;
+  return ::ptrace(PTRACE_DETACH, pid, nullptr, nullptr) == 0;
+#else
+  (void)pid;
+  (void)sig;
+  return false;
+#endif
+}
+
 // Lets the stopped child go on, no longer traced: the write it was starting is made, and a
 // signal sent to it meanwhile is delivered as usual once the write returns.
 inline void let_go(pid_t pid) { ::ptrace(PTRACE_DETACH, pid, nullptr, nullptr); }
@@ -122,7 +149,9 @@ inline LookWhileStopped look_while_stopped(pid_t pid, const std::string& path) {
 
 // In the child: starts a thread that takes `sig` when it is sent to that thread alone (tgkill)
 // and says so on `out`: first its thread id, then a byte each time a handler has run on it.
-// `sig` is held on it but while it waits, so that none comes before it waits.
+// `sig` is held on it but while it waits, so that none comes before it waits, and let in once
+// more before the byte, so that a signal the handler raised again (to end the process by its
+// default action) comes there, as on a thread that blocks no signal.
 inline void start_thread_taking(int sig, int out) {
   std::thread([sig, out] {
     sigset_t held, none;
@@ -133,7 +162,9 @@ inline void start_thread_taking(int sig, int out) {
     const pid_t self = static_cast<pid_t>(::syscall(SYS_gettid));
     if (::write(out, &self, sizeof self) != sizeof self) return;
     for (;;) {
-      ::sigsuspend(&none);
+      ::sigsuspend(&none);  // back to `held` after the handler: what it raised waits
+      ::pthread_sigmask(SIG_SETMASK, &none, nullptr);
+      ::pthread_sigmask(SIG_BLOCK, &held, nullptr);
       if (::write(out, "h", 1) != 1) return;
     }
   }).detach();
