@@ -29,11 +29,15 @@ Count counts[64];
 std::mutex counts_taken;  // guards taking a slot, for a program that writes from several threads
 
 // The count of the stream `fd` leads to, taken the first time it is asked for: one for every
-// descriptor onto the same file (a copy made with `3>&1`, another open with `3>>out`). Null when
-// `fd` is no open descriptor, or all are taken.
+// descriptor onto the same file (a copy made with `3>&1`, another open with `3>>out`). A
+// descriptor whose file the system does not tell (node's own streams under WebAssembly, whose
+// fstat fails) is a stream of its own. Null when all are taken.
 Count* count_of(int fd) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return nullptr;
+  if (::fstat(fd, &st) != 0) {
+    st.st_dev = static_cast<dev_t>(-1);
+    st.st_ino = static_cast<ino_t>(fd);
+  }
   const std::lock_guard lock(counts_taken);
   for (Count& c : counts) {
     if (c.taken && c.dev == st.st_dev && c.ino == st.st_ino) return &c;
