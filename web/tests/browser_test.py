@@ -237,6 +237,47 @@ def case_updates_whole(ctx):
             server.stop()
 
 
+# ---- memory running out ----
+REFUSE_GROWTH = """WebAssembly.Memory.prototype.grow = function () {
+  throw new RangeError('WebAssembly.Memory.grow(): Maximum memory size exceeded');
+};"""
+# Takes the heap in ever smaller blocks until an allocation fails, which ends the program (its
+# ExitStatus thrown here); what was taken.
+TAKE_THE_HEAP = """(() => {
+  let taken = 0;
+  try {
+    for (const size of [1 << 20, 1 << 14, 1 << 8, 1]) {
+      while (Module._malloc(size)) taken += size;
+    }
+  } catch (ended) {
+    return taken;
+  }
+  return -taken;  // an allocation gave null: the program goes on without it
+})()"""
+SAID = "メモリが足りなくなったため、教材のプログラムが止まりました。ほかのタブやアプリを閉じてから、ページを再読み込みしてください。"
+
+
+def case_out_of_memory(ctx):
+    """Memory running out in a browser: the browser refuses the program's memory any more room
+    (WebAssembly.Memory's grow fails, as when it has none to give), and the heap is taken from
+    the page's side, through the program's allocator as the runtime takes the stack a key wait
+    puts aside, until an allocation fails. The page must then show the out-of-memory line in its
+    own words."""
+    tab = ctx.tab()
+    try:
+        tab.before_load(REFUSE_GROWTH)
+        tab.open_program(ctx.url + "pelimar.html")
+        taken = tab.evaluate(TAKE_THE_HEAP)
+        if taken < 0:
+            raise cdp.Failure(f"an allocation gave null after {-taken} bytes, and the program went on")
+        line = tab.wait_for("document.getElementById('failure').hidden ? '' : "
+                            "document.getElementById('failure').textContent", "the page's failure line")
+        if line != SAID:
+            raise cdp.Failure(f"the page says {line!r}, not {SAID!r}")
+    finally:
+        tab.close()
+
+
 # ---- the cases ----
 # Pages held against lesson-replay's at scale 1: program, keys, seed, what the page shows.
 # Seed None: a page that draws nothing random, seed 0 given to lesson-replay.
@@ -663,7 +704,8 @@ class Context:
 
 
 # The loading cases, above with their helpers.
-CASES += [case_fetched_side_by_side, case_from_folder, case_from_folder_missing_file, case_updates_whole]
+CASES += [case_fetched_side_by_side, case_from_folder, case_from_folder_missing_file, case_updates_whole,
+          case_out_of_memory]
 
 
 def main():
