@@ -26,6 +26,15 @@ double baseline_share(Face face);
 // The em's width as a share of a double-byte cell's width.
 double em_width_share(Face face);
 
+// A box, in ems, that holds the outline of every glyph of the face in each of its styles: x
+// from the glyph's origin rightwards, y from the baseline upwards, as the fonts' own bounding
+// boxes (the em's width and height as fonts.h's cells scale them). TextInkBound's test
+// checks it against every glyph the faces hold.
+struct EmBox {
+  double left, bottom, right, top;
+};
+EmBox glyph_bounds(Face face);
+
 // "" when both faces resolve to their fonts and hold every glyph the lessons draw;
 // otherwise a message that names the package to install, for a line after "NAME: ".
 std::string check_fonts();

@@ -43,6 +43,15 @@
   window.addEventListener('error', (e) => showFailure(`ページの処理で問題が起きました（${e.message}）。ページを再読み込みしてください。`));
   window.addEventListener('unhandledrejection', (e) => showFailure(`ページの処理で問題が起きました（${e.reason}）。ページを再読み込みしてください。`));
 
+  // What the page is doing, read by the browser tests and the benchmark (web/tests, web/bench.py):
+  // `waiting` is true while the program sleeps in a wait with no key queued (it has painted
+  // all it drew); `frames` counts the frames painted and `keysTaken` the keys the program has
+  // read; `keyAt` is when the last key came and `paintedAt` when the last frame's painting
+  // ended, both on performance.now()'s clock; `repaints` counts the page's paintings anew
+  // (a resize) and `repaintMs` is how long the last took. The first frame painted is marked
+  // 'first-frame'.
+  const state = { waiting: false, frames: 0, keysTaken: 0, keyAt: NaN, paintedAt: NaN, repaints: 0, repaintMs: NaN };
+
   // ---- the canvas, its size and scale ----
   const ctx = canvas.getContext('2d', { alpha: false });
   const painter = new PagePainter(ctx);
@@ -55,7 +64,10 @@
     height = Math.max(1, Math.round(height));
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
+    const start = performance.now();
     painter.repaint(PageTransform.fitting(width, height), margin);
+    state.repaints++;
+    state.repaintMs = performance.now() - start;
   }
   function layoutFromCss() {
     if (cssSize) layout(cssSize.width * devicePixelRatio, cssSize.height * devicePixelRatio);
@@ -104,13 +116,6 @@
   watchPixelRatio();
 
   // ---- keys ----
-  // What the page is doing, read by the browser tests and the benchmark (web/tests, web/bench.py):
-  // `waiting` is true while the program sleeps in a wait with no key queued (it has painted
-  // all it drew); `frames` counts the frames painted and `keysTaken` the keys the program has
-  // read; `keyAt` is when the last key came and `paintedAt` when the last frame's painting
-  // ended, both on performance.now()'s clock. The first frame painted is marked 'first-frame'.
-  const state = { waiting: false, frames: 0, keysTaken: 0, keyAt: NaN, paintedAt: NaN };
-
   const keys = [];
   const waiters = new Set();
   let halted = false;
@@ -181,6 +186,10 @@
   // ---- the program's side ----
   window.lessonPage = {
     state,
+    // `keptWords()`: the frame of the calls the page shows, for painting it anew.
+    started(keptWords) {
+      painter.keptWords = keptWords;
+    },
     paint(words) {
       try {
         painter.paintFrame(words);

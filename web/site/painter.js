@@ -1,7 +1,7 @@
 // Paints the program's frames of drawing calls (platform/web/frame.h) on a 2D canvas, each
-// call as the desktop's Cairo painter paints it, in the page's logical coordinates; and keeps
-// the calls since the last one that covers the whole page, to paint the page again at another
-// scale.
+// call as the desktop's Cairo painter paints it, in the page's logical coordinates. It keeps
+// no calls: to paint the page again at another scale it asks the program for the calls the
+// page shows (platform/web/page_calls.h), one frame.
 'use strict';
 
 (function () {
@@ -63,33 +63,6 @@
     }
   }
 
-  // A growing store of words: the calls kept for a repaint.
-  class Words {
-    constructor() {
-      this.u32 = new Uint32Array(4096);
-      this.length = 0;
-    }
-
-    // Keeps words[from, to) after those kept (or instead of them, with `replace`).
-    keep(words, from, to, replace) {
-      if (replace) this.length = 0;
-      const need = this.length + (to - from);
-      if (need > this.u32.length) {
-        let capacity = this.u32.length;
-        while (capacity < need) capacity *= 2;
-        const grown = new Uint32Array(capacity);
-        grown.set(this.u32.subarray(0, this.length));
-        this.u32 = grown;
-      }
-      this.u32.set(words.subarray(from, to), this.length);
-      this.length = need;
-    }
-
-    view() {
-      return this.u32.subarray(0, this.length);
-    }
-  }
-
   // The words a call takes, its head included; 0 when the frame is cut short.
   function callLength(u32, at, end) {
     const op = u32[at] & OP_MASK;
@@ -106,7 +79,9 @@
     constructor(ctx) {
       this.ctx = ctx;
       this.transform = null;
-      this.kept = new Words();
+      // A function that gives the frame of the calls the page shows (the program's, once it
+      // has started), or null.
+      this.keptWords = null;
       // The font last set, as its size and face flags (a context's font string reads back
       // normalized, so it is not compared).
       this.fontSize = NaN;
@@ -114,17 +89,16 @@
     }
 
     // Paints one frame's words (a view that may be reused once this returns) over what the
-    // canvas shows, and keeps them.
+    // canvas shows.
     paintFrame(words) {
+      if (!this.transform) return;  // no size yet: repaint() will paint the page whole
       const end = words.length;
       let lastCover = -1;
       for (let at = 0; at < end; at += callLength(words, at, end)) {
         if (words[at] & COVERS_PAGE) lastCover = at;
       }
-      // Nothing before a covering call can show: paint and keep from the last one.
-      const from = Math.max(lastCover, 0);
-      this.kept.keep(words, from, end, lastCover >= 0);
-      if (this.transform) this.paintWords(words, from, end);
+      // Nothing before a covering call can show: paint from the last one.
+      this.paintWords(words, Math.max(lastCover, 0), end);
     }
 
     // Paints the page anew on the canvas (all of it) at `transform` (a PageTransform), the
@@ -137,8 +111,8 @@
       ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
       ctx.fillStyle = BLANK_PAGE;
       ctx.fillRect(transform.x, transform.y, transform.right - transform.x, transform.bottom - transform.y);
-      const kept = this.kept.view();
-      this.paintWords(kept, 0, kept.length);
+      const kept = this.keptWords ? this.keptWords() : null;
+      if (kept) this.paintWords(kept, 0, kept.length);
     }
 
     paintWords(u32, from, to) {

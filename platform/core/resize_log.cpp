@@ -1,4 +1,4 @@
-#include "platform/window/resize_log.h"
+#include "platform/core/resize_log.h"
 
 #include <algorithm>
 
