@@ -82,7 +82,7 @@ Ink text_ink_bound(const DrawCall& c) {
   return ink;
 }
 
-PastEdges past_edges(const LogicalBox& b, double beyond) {
+PastEdges past_edges(const LogicalBox& b, double beyond) noexcept {
   return {b.l <= -beyond, b.t <= -beyond, b.r >= kLogicalWidth + beyond, b.b >= kLogicalHeight + beyond};
 }
 

@@ -85,7 +85,7 @@ Ink text_ink_bound(const DrawCall& text);
 struct PastEdges {
   bool left, top, right, bottom;
 };
-PastEdges past_edges(const LogicalBox& b, double beyond);
+PastEdges past_edges(const LogicalBox& b, double beyond) noexcept;
 
 // Whether a call paints opaque over every pixel of a page whose pixels reach `beyond` past
 // its edge (a clear, or a fill within reach whose box reaches past every edge), so that
