@@ -41,20 +41,27 @@ Ink shape_ink(const DrawCall& c) {
     case DrawCall::Op::Text: return kAnywhere;
     case DrawCall::Op::Line:
     case DrawCall::Op::Box:
-      return {.box = around(c.x1 + 0.5, c.y1 + 0.5, c.x2 + 0.5, c.y2 + 0.5, half), .reach = kShapeReach};
+      return {.box = around(c.x1 + kPixelCentre, c.y1 + kPixelCentre, c.x2 + kPixelCentre, c.y2 + kPixelCentre, half),
+              .reach = kShapeReach};
     case DrawCall::Op::Fill: {
       const LogicalBox border =
-          c.colour == c.fill ? LogicalBox{} : around(c.x1 + 0.5, c.y1 + 0.5, c.x2 + 0.5, c.y2 + 0.5, half);
+          c.colour == c.fill
+              ? LogicalBox{}
+              : around(c.x1 + kPixelCentre, c.y1 + kPixelCentre, c.x2 + kPixelCentre, c.y2 + kPixelCentre, half);
       return {.box = unite(fill_box(c), border), .reach = kShapeReach};
     }
     case DrawCall::Op::Disc: {
       const double radius = disc_radius(c);
-      return {.box = around(c.x1 + 0.5, c.y1 + 0.5, c.x1 + 0.5, c.y1 + 0.5, radius), .reach = kShapeReach};
+      const double x = c.x1 + kPixelCentre, y = c.y1 + kPixelCentre;
+      return {.box = around(x, y, x, y, radius), .reach = kShapeReach};
     }
     case DrawCall::Op::Poly:
     case DrawCall::Op::Polygon: {
       LogicalBox box;
-      for (const Point& p : c.pts) box = unite(box, around(p.x + 0.5, p.y + 0.5, p.x + 0.5, p.y + 0.5, half));
+      for (const Point& p : c.pts) {
+        const double x = p.x + kPixelCentre, y = p.y + kPixelCentre;
+        box = unite(box, around(x, y, x, y, half));
+      }
       return {.box = box, .reach = kShapeReach};
     }
   }
@@ -64,7 +71,7 @@ Ink shape_ink(const DrawCall& c) {
 double bold_growth(const DrawCall& c) {
   if (!c.bold) return 0;
   const double h = std::fabs(c.x2), v = std::fabs(c.y2);
-  return c.size * std::max(h, v) / (h == v ? 24.0 : 12.0);
+  return c.size * std::max(h, v) * kSyntheticBoldShare * (h == v ? 1 : 2);
 }
 
 Ink text_ink_bound(const DrawCall& c) {

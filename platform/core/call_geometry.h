@@ -7,6 +7,16 @@
 
 namespace platform {
 
+// Where a stroke runs, and a disc is centred, from a call's coordinates: through the pixel
+// centres, so that a 1-pixel line covers exactly one row or column (pixel (x, y) covers the
+// square from (x, y) to (x + 1, y + 1)).
+inline constexpr double kPixelCentre = 0.5;
+// A dashed stroke's pattern: on, off, in logical pixels.
+inline constexpr double kDashes[] = {6.0, 4.0};
+// How far a synthetic bold grows a glyph's outline, rightwards and upwards, as a share of the
+// em's height (FreeType's emboldening, which Cairo applies to the Gothic face's bold).
+inline constexpr double kSyntheticBoldShare = 1.0 / 24;
+
 // A box in logical coordinates, l <= x <= r, t <= y <= b; empty when l > r.
 struct LogicalBox {
   double l = 0, t = 0, r = -1, b = -1;

@@ -125,30 +125,29 @@ void Painter::clear() {
   cairo_paint(cr_);
 }
 
-// Pixel (x, y) covers the square from (x, y) to (x + 1, y + 1); strokes run through pixel
-// centres so that a 1-pixel line covers exactly one row or column.
+// Strokes run through pixel centres (kPixelCentre).
 void Painter::line(float x1, float y1, float x2, float y2, int colour, int pen, LineStyle style) {
   if (x1 == x2 && y1 == y2) {
     set_colour(colour);
-    cairo_rectangle(cr_, x1 + 0.5 - pen / 2.0, y1 + 0.5 - pen / 2.0, pen, pen);
+    cairo_rectangle(cr_, x1 + kPixelCentre - pen / 2.0, y1 + kPixelCentre - pen / 2.0, pen, pen);
     cairo_fill(cr_);
   } else {
-    cairo_move_to(cr_, x1 + 0.5, y1 + 0.5);
-    cairo_line_to(cr_, x2 + 0.5, y2 + 0.5);
+    cairo_move_to(cr_, x1 + kPixelCentre, y1 + kPixelCentre);
+    cairo_line_to(cr_, x2 + kPixelCentre, y2 + kPixelCentre);
     stroke(colour, pen, style);
   }
 }
 
 void Painter::box(float x1, float y1, float x2, float y2, int colour, int pen, LineStyle style) {
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-  cairo_rectangle(cr_, std::min(x1, x2) + 0.5, std::min(y1, y2) + 0.5, std::fabs(x2 - x1), std::fabs(y2 - y1));
+  cairo_rectangle(cr_, std::min(x1, x2) + kPixelCentre, std::min(y1, y2) + kPixelCentre, std::fabs(x2 - x1),
+                  std::fabs(y2 - y1));
   stroke(colour, pen, style);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
 }
 
-// Strokes the path built at the pen's width, dashed 6 on 4 off for a dashed style.
+// Strokes the path built at the pen's width, dashed (kDashes) for a dashed style.
 void Painter::stroke(int colour, int pen, LineStyle style) {
-  static constexpr double kDashes[] = {6.0, 4.0};
   set_colour(colour);
   cairo_set_line_width(cr_, pen);
   if (style == LineStyle::Dash) cairo_set_dash(cr_, kDashes, 2, 0);
@@ -169,7 +168,7 @@ void Painter::fill(float x1, float y1, float x2, float y2, int border, int fill,
     set_colour(border);
     cairo_set_line_width(cr_, pen);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-    rectangle(f.box, 0.5);
+    rectangle(f.box, kPixelCentre);
     cairo_stroke(cr_);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   } else if (f.painted.l < f.box.l) {
@@ -182,14 +181,14 @@ void Painter::disc(float x, float y, float r, int colour, int pen) {
   set_colour(colour);
   const double radius = disc_radius({.op = DrawCall::Op::Disc, .x2 = r, .pen = pen});
   cairo_new_sub_path(cr_);
-  cairo_arc(cr_, x + 0.5, y + 0.5, radius, 0, 2 * M_PI);
+  cairo_arc(cr_, x + kPixelCentre, y + kPixelCentre, radius, 0, 2 * M_PI);
   cairo_fill(cr_);
 }
 
 void Painter::poly(std::span<const Point> pts, int colour, int pen, bool closed, int fill) {
   if (pts.empty()) return;
   cairo_new_path(cr_);
-  for (const Point& p : pts) cairo_line_to(cr_, p.x + 0.5, p.y + 0.5);
+  for (const Point& p : pts) cairo_line_to(cr_, p.x + kPixelCentre, p.y + kPixelCentre);
   if (closed) {
     cairo_close_path(cr_);
     set_colour(fill);

@@ -27,11 +27,11 @@ EM_ASYNC_JS(void, page_halted, (), {
   await new Promise(() => {});
 });
 EM_JS(void, page_ended, (), { lessonPage.ended(); });
-// Hands the page the way to the calls it shows (kept_words below), to paint itself anew at
-// another size: a call into the program that never waits, so it may come while the program
-// sleeps in a wait.
-EM_JS(void, page_started, (), {
-  lessonPage.started(() => {
+// Hands the page the frames' header (frame_header) and the way to the calls it shows
+// (kept_words below), to paint itself anew at another size: a call into the program that
+// never waits, so it may come while the program sleeps in a wait.
+EM_JS(void, page_started, (const char* header), {
+  lessonPage.started(JSON.parse(UTF8ToString(header)), () => {
     const words = _kept_words(), count = _kept_count();
     return HEAPU32.subarray(words >> 2, (words >> 2) + count);
   });
@@ -101,7 +101,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kept_count() { return kept_words_count; }
 int run_web(const std::function<void(Surface&)>& program) {
   WebPage page;
   running = &page;
-  page_started();
+  page_started(frame_header().c_str());
   try {
     program(page);
   } catch (const Stop&) {

@@ -65,7 +65,7 @@
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
     const start = performance.now();
-    painter.repaint(PageTransform.fitting(width, height), margin);
+    painter.resize(width, height, margin);
     state.repaints++;
     state.repaintMs = performance.now() - start;
   }
@@ -186,9 +186,10 @@
   // ---- the program's side ----
   window.lessonPage = {
     state,
-    // `keptWords()`: the frame of the calls the page shows, for painting it anew.
-    started(keptWords) {
-      painter.keptWords = keptWords;
+    // The program has started: the frames' header (platform/web/frame.h) and `keptWords()`,
+    // the frame of the calls the page shows, for painting it anew.
+    started(header, keptWords) {
+      painter.start(header, keptWords);
     },
     paint(words) {
       try {
