@@ -115,18 +115,20 @@ std::string ink_outside(const std::vector<char32_t>& chars, Face face, bool bold
   return "";
 }
 
+// Every style the pages draw text in.
+const struct Style {
+  Face face;
+  bool bold, italic;
+} kStyles[] = {{Face::Gothic, false, false}, {Face::Gothic, true, false}, {Face::Serif, false, false},
+               {Face::Serif, true, false},   {Face::Serif, false, true},  {Face::Serif, true, true}};
+
 TEST(TextInk, HoldsEveryPixelOfEveryGlyphOfEveryFace) {
   const platform::FontScope fonts;
-  const struct {
-    Face face;
-    bool bold, italic;
-  } styles[] = {{Face::Gothic, false, false}, {Face::Gothic, true, false}, {Face::Serif, false, false},
-                {Face::Serif, true, false},   {Face::Serif, false, true},  {Face::Serif, true, true}};
   // The sizes pages draw text at: body text at the smallest scale, on a fractional one and on
   // a 4K screen, and the serif formula letters (a cell of 8, ten wide and seven high).
   const Shown shown[] = {
       {683, 360, 16, 1, 1}, {1921, 1003, 16, 1, 1}, {3840, 2160, 12, 1, 1}, {1921, 1003, 8, 10, 7}};
-  for (const auto& st : styles) {
+  for (const Style& st : kStyles) {
     const std::vector<char32_t> chars = charmap(st.face, st.bold, st.italic);
     ASSERT_GT(chars.size(), 100u);
     for (const Shown& at : shown) {
@@ -146,14 +148,9 @@ TEST(TextInk, HoldsEveryPixelOfEveryGlyphOfEveryFace) {
 TEST(TextInkBound, HoldsTheFontsInkOfEveryGlyphOfEveryFace) {
   const platform::FontScope fonts;
   const struct {
-    Face face;
-    bool bold, italic;
-  } styles[] = {{Face::Gothic, false, false}, {Face::Gothic, true, false}, {Face::Serif, false, false},
-                {Face::Serif, true, false},   {Face::Serif, false, true},  {Face::Serif, true, true}};
-  const struct {
     float size, h, v;
   } sizes[] = {{16, 1, 1}, {8, 10, 7}, {16, -2, 3}};
-  for (const auto& st : styles) {
+  for (const Style& st : kStyles) {
     const std::vector<char32_t> chars = charmap(st.face, st.bold, st.italic);
     ASSERT_GT(chars.size(), 100u);
     for (const auto& at : sizes) {
