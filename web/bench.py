@@ -172,10 +172,13 @@ IDLE_HOOK = """(() => {
 
 
 def page_memory(tab):
-    """Bytes of the page's JavaScript heap after a collection, and of the program's memory."""
+    """Bytes the page's scripts hold after a collection (the JavaScript heap and the array
+    buffers' stores, the program's memory left out), and of the program's memory (which grows
+    only)."""
     tab.send("HeapProfiler.enable")
     tab.send("HeapProfiler.collectGarbage")
-    return tab.send("Runtime.getHeapUsage")["usedSize"], tab.evaluate("HEAPU8.length")
+    usage = tab.send("Runtime.getHeapUsage")
+    return usage["usedSize"] + usage.get("backingStorageSize", 0), tab.evaluate("HEAPU8.length")
 
 
 def memory_and_resize(browser, url):
@@ -235,7 +238,7 @@ def painting_figures(browser, url):
     first, after, resizes = memory_and_resize(browser, url)
     print("The painting:")
     line("memory after 1 step of the moving points", f"{first[0] / MB:.2f} + {first[1] / MB:.1f} MB",
-         "JS heap + program's memory")
+         "page's scripts + program's memory")
     line(f"  after {MEMORY_STEPS} steps", f"{after[0] / MB:.2f} + {after[1] / MB:.1f} MB", "as after 1 step")
     line("a resize after them, the page painted anew", ", ".join(f"{r:.1f}" for r in resizes) + " ms",
          "within a frame or two (16.7-33 ms)")
