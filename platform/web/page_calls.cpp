@@ -9,10 +9,24 @@ Ink browser_ink(const DrawCall& c) { return c.op == DrawCall::Op::Text ? text_in
 void PageCalls::draw(const DrawCall& call) {
   if (!paintable(call)) return;
   frame_.add(call);
-  log_.take(call, browser_ink(call));
+  drawn_.emplace_back(call);
+}
+
+void PageCalls::settle() {
+  for (const KeptCall& k : drawn_) {
+    const DrawCall c = k.call();
+    log_.take(c, browser_ink(c));
+  }
+  drawn_.clear();
+}
+
+std::size_t PageCalls::kept_calls() {
+  settle();
+  return log_.size();
 }
 
 const Frame& PageCalls::kept() {
+  settle();
   kept_.clear();
   for (const ResizeLog::Kept& k : log_.calls()) kept_.add(k.call.call());
   return kept_;

@@ -18,17 +18,22 @@ Ink browser_ink(const DrawCall& call);
 
 class PageCalls {
  public:
-  // Takes a call: into the next frame and the log (nothing for one that is not paintable).
+  // Takes a call into the next frame, and keeps it for the log (nothing for one that is not
+  // paintable).
   void draw(const DrawCall& call);
-  // The calls drawn since the last take_frame(), emptied for the next.
+  // The calls drawn since the frame was last emptied.
   Frame& frame() { return frame_; }
+  // Hands the calls drawn since the last settle() to the log: done once their frame is painted,
+  // while the page waits for a key, so that a key's step reaches the canvas without it.
+  void settle();
   // The whole page: every call kept, in order, as one frame (valid until the next call).
   const Frame& kept();
-  std::size_t kept_calls() const { return log_.size(); }
+  std::size_t kept_calls();
 
  private:
   Frame frame_;
   Frame kept_;
+  std::vector<KeptCall> drawn_;  // since the last settle()
   ResizeLog log_;
 };
 

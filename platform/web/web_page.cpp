@@ -64,6 +64,7 @@ class WebPage final : public Surface {
     if (frame.empty()) return;
     page_paint(frame.words().data(), static_cast<int>(frame.words().size()));
     frame.clear();
+    calls_.settle();
   }
 
   PageCalls& calls() { return calls_; }
