@@ -70,7 +70,7 @@ inline constexpr double kShapeReach = 0.5;
 inline constexpr double kTextReach = 2.5;
 
 // The ink of a call that is not a text, from how Painter paints each operation: a stroke
-// runs through pixel centres (+0.5) and reaches half the pen to each side (butt caps, round
+// runs through pixel centres (kPixelCentre) and reaches half the pen to each side (butt caps, round
 // joins, a box's square corners), a disc's radius grows by half the pen less one
 // (disc_radius). A text's is kAnywhere here: ink_of (painter.h) has the glyphs' own,
 // text_ink_bound one that holds them.

@@ -6,6 +6,9 @@
 //
 // The browser has no fonts on this side: a text's ink is taken as text_ink_bound
 // (call_geometry.h), a box that holds it, so a text is dropped only by what hides that box.
+// The log reckons with every scale from kSmallestScale up, as the window's does; a canvas
+// shown smaller than that (a page under 683 device pixels wide) may show a device pixel's
+// trace of a dropped call's edge after a resize.
 #pragma once
 
 #include "platform/core/resize_log.h"
