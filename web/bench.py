@@ -14,6 +14,10 @@ not judge):
   not the copies for a page opened from a folder), compressed as ./run web sends it, and the
   time from opening each program's page to its menu painted at 150 ms latency and 1.6 Mbit/s
   down, in a browser that holds nothing of the site yet (median over 3 visits).
+- the painting (painting_figures): the memory the page holds after 5,000 steps of the moving
+  points, a resize after them, and the key steps with the processor throttled 4x and 6x (a
+  low-end Chromebook) on the moving points and on a drill, from the key event to the last
+  canvas call it causes.
 
 Exit 0 once measured, 1 when something could not be measured.
 """
@@ -194,6 +198,113 @@ def school_line_figures(site, url):
     sys.stdout.flush()
 
 
+# ---- the painting: memory over many steps, a resize, key steps on a slow processor ----
+MEMORY_STEPS = 5000
+THROTTLED_STEPS = 300
+FRAME_MS = 1000 / 60
+# Resolves `__idle(n)` once the program has read n keys and sleeps in a wait with no key queued:
+# the page's own waitForKey wrapped, so that no one polls while a step is timed.
+IDLE_HOOK = """(() => {
+  let wake = [];
+  const wait = lessonPage.waitForKey.bind(lessonPage);
+  lessonPage.waitForKey = () => {
+    const sleeping = wait();
+    const woken = wake;
+    wake = [];
+    for (const f of woken) f();
+    return sleeping;
+  };
+  window.__idle = async (n) => {
+    while (!(lessonPage.state.waiting && lessonPage.state.keysTaken >= n)) await new Promise((r) => wake.push(r));
+    return lessonPage.state;
+  };
+})()"""
+
+
+def page_memory(tab):
+    """Bytes the page's scripts hold after a collection (the JavaScript heap and the array
+    buffers' stores, the program's memory left out), and of the program's memory (which grows
+    only)."""
+    tab.send("HeapProfiler.enable")
+    tab.send("HeapProfiler.collectGarbage")
+    usage = tab.send("Runtime.getHeapUsage")
+    return usage["usedSize"] + usage.get("backingStorageSize", 0), tab.evaluate("HEAPU8.length")
+
+
+def memory_and_resize(browser, url):
+    """The page's memory after one step of the moving points and after MEMORY_STEPS (typed by
+    the page's own key events, as fast as it takes them), then the milliseconds its repaint
+    takes at another size."""
+    tab = browser.open_tab()
+    tab.viewport(1366, 768)
+    try:
+        tab.open_program(url + "dunsetra.html")
+        tab.type_keys("4\n1\nk")
+        tab.evaluate(IDLE_HOOK)
+        first = page_memory(tab)
+        taken = tab.evaluate("lessonPage.state.keysTaken")
+        tab.evaluate(f"""(async () => {{
+          for (let i = 1; i <= {MEMORY_STEPS}; i++) {{
+            window.dispatchEvent(new KeyboardEvent('keydown', {{ key: 'k' }}));
+            await __idle({taken} + i);
+          }}
+        }})()""", seconds=600)
+        after = page_memory(tab)
+        resizes = []
+        for width, height in ((1024, 600), (1366, 768), (800, 1280)):
+            before = tab.evaluate("lessonPage.state.repaints")
+            tab.viewport(width, height)
+            resizes.append(tab.wait_for(f"lessonPage.state.repaints > {before} && lessonPage.state.repaintMs",
+                                        "the page painted anew at its new size"))
+        return first, after, resizes
+    finally:
+        tab.close()
+
+
+def throttled_steps(browser, url, rate, program, opening, keys):
+    """Milliseconds from each key's event to the end of the painting it causes, the processor
+    throttled `rate` times: THROTTLED_STEPS keys cycling through `keys` after `opening`."""
+    tab = browser.open_tab()
+    tab.viewport(1366, 768)
+    try:
+        tab.open_program(url + f"{program}.html")
+        state = tab.type_keys(opening)
+        tab.evaluate(IDLE_HOOK)
+        tab.send("Emulation.setCPUThrottlingRate", {"rate": rate})
+        steps = []
+        for i in range(THROTTLED_STEPS):
+            frames = state["frames"]
+            tab.key(keys[i % len(keys)])
+            state = tab.evaluate(f"__idle({state['keysTaken'] + 1})")
+            if state["frames"] > frames:
+                steps.append(state["paintedAt"] - state["keyAt"])
+        tab.send("Emulation.setCPUThrottlingRate", {"rate": 1})
+        return steps
+    finally:
+        tab.close()
+
+
+def painting_figures(browser, url):
+    first, after, resizes = memory_and_resize(browser, url)
+    print("The painting:")
+    line("memory after 1 step of the moving points", f"{first[0] / MB:.2f} + {first[1] / MB:.1f} MB",
+         "page's scripts + program's memory")
+    line(f"  after {MEMORY_STEPS} steps", f"{after[0] / MB:.2f} + {after[1] / MB:.1f} MB", "as after 1 step")
+    line("a resize after them, the page painted anew", ", ".join(f"{r:.1f}" for r in resizes) + " ms",
+         "within a frame or two (16.7-33 ms)")
+    sys.stdout.flush()
+    for rate in (4, 6):
+        for what, program, opening, keys in (("moving points", "dunsetra", "4\n1\n", "k"),
+                                             ("a drill (pelimar 5-3)", "pelimar", "5\n3\nkkk", "2\n")):
+            steps = throttled_steps(browser, url, rate, program, opening, keys)
+            within = sum(1 for s in steps if s <= FRAME_MS) / len(steps) * 100
+            line(f"throttled {rate}x, {what}, {len(steps)} steps: within 16.7 ms", f"{within:.0f} %",
+                 "at least 90 % (at 4x)")
+            line("  90th percentile, maximum", f"{percentile(steps, 90):.1f}, {max(steps):.1f} ms",
+                 "none over 100 ms (at 4x)")
+            sys.stdout.flush()
+
+
 def percentile(values, p):
     ordered = sorted(values)
     return ordered[min(len(ordered) - 1, max(0, round(p / 100 * (len(ordered) - 1))))]
@@ -239,6 +350,8 @@ def main():
         line("  90th percentile", f"{percentile(steps, 90):.1f} ms", "-")
         line("  maximum", f"{max(steps):.1f} ms", "-")
         sys.stdout.flush()
+
+        painting_figures(browser, server.url)
 
         # The renderer processes' time counts every page of the browser and its service
         # worker: a blank page's is the floor to read the others against.

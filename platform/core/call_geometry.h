@@ -7,11 +7,23 @@
 
 namespace platform {
 
+// Where a stroke runs, and a disc is centred, from a call's coordinates: through the pixel
+// centres, so that a 1-pixel line covers exactly one row or column (pixel (x, y) covers the
+// square from (x, y) to (x + 1, y + 1)).
+inline constexpr double kPixelCentre = 0.5;
+// A dashed stroke's pattern: on, off, in logical pixels.
+inline constexpr double kDashes[] = {6.0, 4.0};
+// How far a synthetic bold grows a glyph's outline, rightwards and upwards, as a share of the
+// em's height (FreeType's emboldening, which Cairo applies to the Gothic face's bold).
+inline constexpr double kSyntheticBoldShare = 1.0 / 24;
+
 // A box in logical coordinates, l <= x <= r, t <= y <= b; empty when l > r.
 struct LogicalBox {
   double l = 0, t = 0, r = -1, b = -1;
   bool empty() const { return l > r || t > b; }
 };
+// The smallest box holding both.
+LogicalBox unite(const LogicalBox& a, const LogicalBox& b);
 
 // The rectangles a fill is painted with (Painter::fill): `box`, both corners included, in the
 // fill colour; then a border of another colour stroked around it at the pen's width, or, for
@@ -38,12 +50,52 @@ inline constexpr double kSmallestScale = 0.5;
 inline constexpr double kHeadlessBeyond = 0;
 inline constexpr double kWindowBeyond = 0.5 / kSmallestScale;
 
+// Where painting a call may leave ink, at every scale s and shift d the page is shown at:
+// only on device pixels that meet `box` scaled and shifted (x * s + d), widened by `reach`
+// device pixels on every side (Cairo's curves, a glyph's place on whole pixels and the
+// fonts' hinting stray that far). An empty box: the call paints nothing.
+struct Ink {
+  LogicalBox box;
+  double reach = 0;
+};
+// Ink that may be anywhere: a call nothing hides but a wipe of the whole page.
+inline constexpr Ink kAnywhere{.box = {-1e30, -1e30, 1e30, 1e30}, .reach = 0};
+// How far beyond its box a shape's painting may reach, in device pixels: Cairo flattens
+// curves to within a tenth of a pixel and holds coordinates in 1/256 of one.
+inline constexpr double kShapeReach = 0.5;
+// The same for text, whose glyphs' outlines are taken unhinted: a glyph is placed at whole
+// device pixels (half a pixel off at most), and the fonts' light hinting moves an outline's
+// edge up or down by up to two pixels at any size (it fits the x-height to the pixel grid,
+// scaling the glyph, and snaps edges to the rows of the blue zones).
+inline constexpr double kTextReach = 2.5;
+
+// The ink of a call that is not a text, from how Painter paints each operation: a stroke
+// runs through pixel centres (kPixelCentre) and reaches half the pen to each side (butt caps, round
+// joins, a box's square corners), a disc's radius grows by half the pen less one
+// (disc_radius). A text's is kAnywhere here: ink_of (painter.h) has the glyphs' own,
+// text_ink_bound one that holds them.
+Ink shape_ink(const DrawCall& call);
+
+// A disc's radius as painted: the radius given, grown by half the pen less one.
+double disc_radius(const DrawCall& disc);
+
+// How far a bold text's glyphs may grow past their outlines, in logical pixels, on every
+// side: the desktop's synthetic bold grows the Gothic face's by a 24th of the em's height,
+// which the outlines' extents follow only in part, and a 12th when the glyphs are stretched.
+double bold_growth(const DrawCall& text);
+
+// A box that holds a text's ink without its fonts (the browser's back-end has none): each
+// shown character's cell widened to the extents every glyph of its face keeps within
+// (glyph_bounds, fonts.h), grown twice as bold_growth says (once for the synthetic bold's own
+// growth), with kTextReach.
+Ink text_ink_bound(const DrawCall& text);
+
 // Whether a box reaches past the page's edge on each side, the page's pixels reaching
 // `beyond` past it.
 struct PastEdges {
   bool left, top, right, bottom;
 };
-PastEdges past_edges(const LogicalBox& b, double beyond);
+PastEdges past_edges(const LogicalBox& b, double beyond) noexcept;
 
 // Whether a call paints opaque over every pixel of a page whose pixels reach `beyond` past
 // its edge (a clear, or a fill within reach whose box reaches past every edge), so that

@@ -41,7 +41,7 @@ struct DrawCall {
 const char* op_name(DrawCall::Op op);
 
 // Whether two calls paint exactly the same: every field, and the points and text they view.
-inline bool same_call(const DrawCall& a, const DrawCall& b) {
+inline bool same_call(const DrawCall& a, const DrawCall& b) noexcept {
   return a.op == b.op && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.colour == b.colour &&
          a.fill == b.fill && a.pen == b.pen && a.style == b.style && a.face == b.face && a.size == b.size &&
          a.bold == b.bold && a.italic == b.italic && a.text == b.text &&
@@ -51,9 +51,9 @@ inline bool same_call(const DrawCall& a, const DrawCall& b) {
 
 // Whether two calls paint the same shape, whatever its colours: the same call but for the
 // colour and the fill, a fill's border being of the fill's colour in both or in neither
-// (which changes its shape, see fill_rects in painter.h). The later one paints opaque over
+// (which changes its shape, see fill_rects in call_geometry.h). The later one paints opaque over
 // every point the earlier one painted.
-inline bool same_shape(const DrawCall& a, const DrawCall& b) {
+inline bool same_shape(const DrawCall& a, const DrawCall& b) noexcept {
   DrawCall recoloured = b;
   recoloured.colour = a.colour;
   recoloured.fill = a.fill;
@@ -64,6 +64,11 @@ inline bool same_shape(const DrawCall& a, const DrawCall& b) {
 class KeptCall {
  public:
   explicit KeptCall(const DrawCall& c) : call_(c), pts_(c.pts.begin(), c.pts.end()), text_(c.text) {}
+  // Whether the call may have the same shape as `c` (same_shape): the same operation at the
+  // same corners, asked before the whole call is made again for the full comparison.
+  bool may_share_shape(const DrawCall& c) const {
+    return call_.op == c.op && call_.x1 == c.x1 && call_.y1 == c.y1 && call_.x2 == c.x2 && call_.y2 == c.y2;
+  }
   // The call, its views into this copy (valid while it lives unchanged).
   DrawCall call() const {
     DrawCall c = call_;

@@ -48,13 +48,13 @@ void need(FcBool made) {
   if (!made) out_of_memory();
 }
 
-Loaded load(const char* family, bool bold, bool italic, bool synthetic_bold) {
+Loaded load(const char* family, FontStyle style) {
   Loaded out;
   std::unique_ptr<FcPattern, PatternRelease> want(FcPatternCreate());
   if (!want) out_of_memory();
   need(FcPatternAddString(want.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family)));
-  need(FcPatternAddInteger(want.get(), FC_WEIGHT, bold && !synthetic_bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR));
-  need(FcPatternAddInteger(want.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN));
+  need(FcPatternAddInteger(want.get(), FC_WEIGHT, style.bold_font ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR));
+  need(FcPatternAddInteger(want.get(), FC_SLANT, style.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN));
   need(FcConfigSubstitute(nullptr, want.get(), FcMatchPattern));
   FcDefaultSubstitute(want.get());
   FcResult result = FcResultNoMatch;
@@ -65,7 +65,7 @@ Loaded load(const char* family, bool bold, bool italic, bool synthetic_bold) {
   const FcResult named = FcPatternGetString(match.get(), FC_FAMILY, 0, &got);
   if (named == FcResultOutOfMemory) out_of_memory();
   if (named == FcResultMatch && got) out.family = reinterpret_cast<const char*>(got);
-  if (bold && synthetic_bold) {
+  if (style.synthetic_bold) {
     FcPatternDel(match.get(), FC_EMBOLDEN);  // false when there was none: nothing to read
     need(FcPatternAddBool(match.get(), FC_EMBOLDEN, FcTrue));
   }
@@ -95,8 +95,7 @@ const Loaded& get(Face face, bool bold, bool italic) {
   if (!all.started) all.started = FcInit() == FcTrue;
   const int f = face == Face::Serif;
   std::optional<Loaded>& slot = all.loaded[f][bold][italic];
-  // The Gothic face has no bold or italic of its own: bold is synthetic, italic unused.
-  if (!slot) slot = f == 0 ? load(kGothicFamily, bold, false, true) : load(kSerifFamily, bold, italic, false);
+  if (!slot) slot = load(f == 0 ? kGothicFamily : kSerifFamily, font_style(face, bold, italic));
   return *slot;
 }
 

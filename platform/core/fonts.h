@@ -26,6 +26,26 @@ double baseline_share(Face face);
 // The em's width as a share of a double-byte cell's width.
 double em_width_share(Face face);
 
+// The font a text is drawn with: the Gothic face has no bold or italic of its own, so its bold
+// is its regular font grown (synthetic, kSyntheticBoldShare in call_geometry.h) and its
+// italic is upright; the serif face has a font for each.
+struct FontStyle {
+  bool bold_font, italic, synthetic_bold;
+};
+FontStyle font_style(Face face, bool bold, bool italic);
+
+// The faces' families on the site, whose fonts are cut from the desktop's (web/subset_fonts.py).
+const char* site_family(Face face);
+
+// A box, in ems, that holds the outline of every glyph of the face in each of its styles: x
+// from the glyph's origin rightwards, y from the baseline upwards, as the fonts' own bounding
+// boxes (the em's width and height as fonts.h's cells scale them). TextInkBound's test
+// checks it against every glyph the faces hold.
+struct EmBox {
+  double left, bottom, right, top;
+};
+EmBox glyph_bounds(Face face);
+
 // "" when both faces resolve to their fonts and hold every glyph the lessons draw;
 // otherwise a message that names the package to install, for a line after "NAME: ".
 std::string check_fonts();

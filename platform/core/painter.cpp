@@ -13,32 +13,9 @@ namespace platform {
 
 namespace {
 
-// How far beyond the box ink_of gives a shape's painting may reach, in device pixels: Cairo
-// flattens curves to within a tenth of a pixel and holds coordinates in 1/256 of one.
-constexpr double kShapeReach = 0.5;
-// The same for text, whose glyphs' outlines it takes unhinted: a glyph is placed at whole
-// device pixels (half a pixel off at most), and the fonts' light hinting moves an outline's
-// edge up or down by up to two pixels at any size (it fits the x-height to the pixel grid,
-// scaling the glyph, and snaps edges to the rows of the blue zones).
-constexpr double kTextReach = 2.5;
-
-// Ink that may be anywhere: a call nothing hides but a wipe of the whole page.
-constexpr Ink kAnywhere{.box = {-1e30, -1e30, 1e30, 1e30}, .reach = 0};
-
-LogicalBox unite(const LogicalBox& a, const LogicalBox& b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
-  return {std::min(a.l, b.l), std::min(a.t, b.t), std::max(a.r, b.r), std::max(a.b, b.b)};
-}
-
-LogicalBox around(double x0, double y0, double x1, double y1, double margin) {
-  return {std::min(x0, x1) - margin, std::min(y0, y1) - margin, std::max(x0, x1) + margin, std::max(y0, y1) + margin};
-}
-
 // The glyphs' outlines as Cairo gives them unhinted, as Painter::text places them; a
 // synthetic bold face grows its outlines at the size a glyph is rendered at, which the
-// extents taken here follow only in part: by up to a 24th of the em, a 12th when the
-// glyphs are stretched.
+// extents taken here follow only in part (bold_growth).
 Ink text_ink(const DrawCall& c) {
   Ink ink{.box = {}, .reach = kTextReach};
   if (c.text.empty() || c.size * c.x2 == 0 || c.size * c.y2 == 0) return ink;  // Painter::text paints nothing
@@ -55,8 +32,7 @@ Ink text_ink(const DrawCall& c) {
   if (cairo_scaled_font_status(font_at) != CAIRO_STATUS_SUCCESS) {
     ink = kAnywhere;
   } else {
-    const double h = std::fabs(c.x2), v = std::fabs(c.y2);
-    const double grow = c.bold ? c.size * std::max(h, v) / (h == v ? 24.0 : 12.0) : 0;
+    const double grow = bold_growth(c);
     const double baseline = c.y1 + baseline_share(c.face) * c.size * c.y2;
     for_each_shown(c.text, c.x1, c.size * c.x2, [&](const std::string& ch, double left) {
       cairo_text_extents_t e;
@@ -149,30 +125,29 @@ void Painter::clear() {
   cairo_paint(cr_);
 }
 
-// Pixel (x, y) covers the square from (x, y) to (x + 1, y + 1); strokes run through pixel
-// centres so that a 1-pixel line covers exactly one row or column.
+// Strokes run through pixel centres (kPixelCentre).
 void Painter::line(float x1, float y1, float x2, float y2, int colour, int pen, LineStyle style) {
   if (x1 == x2 && y1 == y2) {
     set_colour(colour);
-    cairo_rectangle(cr_, x1 + 0.5 - pen / 2.0, y1 + 0.5 - pen / 2.0, pen, pen);
+    cairo_rectangle(cr_, x1 + kPixelCentre - pen / 2.0, y1 + kPixelCentre - pen / 2.0, pen, pen);
     cairo_fill(cr_);
   } else {
-    cairo_move_to(cr_, x1 + 0.5, y1 + 0.5);
-    cairo_line_to(cr_, x2 + 0.5, y2 + 0.5);
+    cairo_move_to(cr_, x1 + kPixelCentre, y1 + kPixelCentre);
+    cairo_line_to(cr_, x2 + kPixelCentre, y2 + kPixelCentre);
     stroke(colour, pen, style);
   }
 }
 
 void Painter::box(float x1, float y1, float x2, float y2, int colour, int pen, LineStyle style) {
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-  cairo_rectangle(cr_, std::min(x1, x2) + 0.5, std::min(y1, y2) + 0.5, std::fabs(x2 - x1), std::fabs(y2 - y1));
+  cairo_rectangle(cr_, std::min(x1, x2) + kPixelCentre, std::min(y1, y2) + kPixelCentre, std::fabs(x2 - x1),
+                  std::fabs(y2 - y1));
   stroke(colour, pen, style);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
 }
 
-// Strokes the path built at the pen's width, dashed 6 on 4 off for a dashed style.
+// Strokes the path built at the pen's width, dashed (kDashes) for a dashed style.
 void Painter::stroke(int colour, int pen, LineStyle style) {
-  static constexpr double kDashes[] = {6.0, 4.0};
   set_colour(colour);
   cairo_set_line_width(cr_, pen);
   if (style == LineStyle::Dash) cairo_set_dash(cr_, kDashes, 2, 0);
@@ -193,7 +168,7 @@ void Painter::fill(float x1, float y1, float x2, float y2, int border, int fill,
     set_colour(border);
     cairo_set_line_width(cr_, pen);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-    rectangle(f.box, 0.5);
+    rectangle(f.box, kPixelCentre);
     cairo_stroke(cr_);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   } else if (f.painted.l < f.box.l) {
@@ -204,16 +179,16 @@ void Painter::fill(float x1, float y1, float x2, float y2, int border, int fill,
 
 void Painter::disc(float x, float y, float r, int colour, int pen) {
   set_colour(colour);
-  double radius = std::fabs(r) + (pen - 1) / 2.0;
+  const double radius = disc_radius({.op = DrawCall::Op::Disc, .x2 = r, .pen = pen});
   cairo_new_sub_path(cr_);
-  cairo_arc(cr_, x + 0.5, y + 0.5, radius, 0, 2 * M_PI);
+  cairo_arc(cr_, x + kPixelCentre, y + kPixelCentre, radius, 0, 2 * M_PI);
   cairo_fill(cr_);
 }
 
 void Painter::poly(std::span<const Point> pts, int colour, int pen, bool closed, int fill) {
   if (pts.empty()) return;
   cairo_new_path(cr_);
-  for (const Point& p : pts) cairo_line_to(cr_, p.x + 0.5, p.y + 0.5);
+  for (const Point& p : pts) cairo_line_to(cr_, p.x + kPixelCentre, p.y + kPixelCentre);
   if (closed) {
     cairo_close_path(cr_);
     set_colour(fill);
@@ -263,35 +238,7 @@ void paint_call(Painter& p, const DrawCall& c) {
   }
 }
 
-// From how Painter paints each operation: a stroke runs through pixel centres (+0.5) and
-// reaches half the pen to each side (butt caps, round joins, a box's square corners), a
-// disc's radius grows by half the pen less one.
-Ink ink_of(const DrawCall& c) {
-  const double half = c.pen / 2.0;
-  switch (c.op) {
-    case DrawCall::Op::Clear: return kAnywhere;
-    case DrawCall::Op::Line:
-    case DrawCall::Op::Box:
-      return {.box = around(c.x1 + 0.5, c.y1 + 0.5, c.x2 + 0.5, c.y2 + 0.5, half), .reach = kShapeReach};
-    case DrawCall::Op::Fill: {
-      const LogicalBox border =
-          c.colour == c.fill ? LogicalBox{} : around(c.x1 + 0.5, c.y1 + 0.5, c.x2 + 0.5, c.y2 + 0.5, half);
-      return {.box = unite(fill_box(c), border), .reach = kShapeReach};
-    }
-    case DrawCall::Op::Disc: {
-      const double radius = std::fabs(c.x2) + (c.pen - 1) / 2.0;
-      return {.box = around(c.x1 + 0.5, c.y1 + 0.5, c.x1 + 0.5, c.y1 + 0.5, radius), .reach = kShapeReach};
-    }
-    case DrawCall::Op::Poly:
-    case DrawCall::Op::Polygon: {
-      LogicalBox box;
-      for (const Point& p : c.pts) box = unite(box, around(p.x + 0.5, p.y + 0.5, p.x + 0.5, p.y + 0.5, half));
-      return {.box = box, .reach = kShapeReach};
-    }
-    case DrawCall::Op::Text: return text_ink(c);
-  }
-  return kAnywhere;
-}
+Ink ink_of(const DrawCall& c) { return c.op == DrawCall::Op::Text ? text_ink(c) : shape_ink(c); }
 
 std::string png_bytes(cairo_surface_t* image, std::string& why) {
   std::string out;

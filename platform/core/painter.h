@@ -86,15 +86,9 @@ std::string png_bytes(cairo_surface_t* image, std::string& why);
 // Paints one call as it is, onto any painter; a call that is not paintable() paints nothing.
 void paint_call(Painter& painter, const DrawCall& call);
 
-// Where painting a call may leave ink, at every scale s and shift d the page is shown at:
-// only on device pixels that meet `box` scaled and shifted (x * s + d), widened by `reach`
-// device pixels on every side (Cairo's curves, a glyph's place on whole pixels and the
-// fonts' hinting stray that far). A text call's box is its glyphs' unhinted outlines, from
-// the fonts at its size (synthetic bold included). An empty box: the call paints nothing.
-struct Ink {
-  LogicalBox box;
-  double reach = 0;
-};
+// Where painting a call may leave ink (Ink, call_geometry.h): a text's box is its glyphs'
+// unhinted outlines, from the fonts at its size (synthetic bold included); any other call's is
+// shape_ink's.
 Ink ink_of(const DrawCall& call);
 
 }  // namespace platform

@@ -26,7 +26,10 @@ void for_each_shown(std::string_view s, double x, double cell, F f) {
     const std::size_t n = text::decode(s, i, cp);
     const std::string ch(s.substr(i, n));
     const bool invalid = (n == 1 && cp >= 0x80) || noncharacter(cp);
-    if (!invalid && ch != " " && ch != "　") f(ch, left);
+    // (Compared as a view: a string's compare may throw, which costs the web build a call
+    // through JavaScript for each character.)
+    const std::string_view seen(ch);
+    if (!invalid && seen != " " && seen != "　") f(ch, left);
     left += text::sjis_width(s, i) == 2 ? cell : cell / 2;
     i += n;
   }

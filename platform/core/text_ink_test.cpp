@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/font_face.h"
+#include "platform/core/call_geometry.h"
 #include "platform/core/painter.h"
 #include "platform/core/text.h"
 
@@ -114,18 +115,20 @@ std::string ink_outside(const std::vector<char32_t>& chars, Face face, bool bold
   return "";
 }
 
+// Every style the pages draw text in.
+const struct Style {
+  Face face;
+  bool bold, italic;
+} kStyles[] = {{Face::Gothic, false, false}, {Face::Gothic, true, false}, {Face::Serif, false, false},
+               {Face::Serif, true, false},   {Face::Serif, false, true},  {Face::Serif, true, true}};
+
 TEST(TextInk, HoldsEveryPixelOfEveryGlyphOfEveryFace) {
   const platform::FontScope fonts;
-  const struct {
-    Face face;
-    bool bold, italic;
-  } styles[] = {{Face::Gothic, false, false}, {Face::Gothic, true, false}, {Face::Serif, false, false},
-                {Face::Serif, true, false},   {Face::Serif, false, true},  {Face::Serif, true, true}};
   // The sizes pages draw text at: body text at the smallest scale, on a fractional one and on
   // a 4K screen, and the serif formula letters (a cell of 8, ten wide and seven high).
   const Shown shown[] = {
       {683, 360, 16, 1, 1}, {1921, 1003, 16, 1, 1}, {3840, 2160, 12, 1, 1}, {1921, 1003, 8, 10, 7}};
-  for (const auto& st : styles) {
+  for (const Style& st : kStyles) {
     const std::vector<char32_t> chars = charmap(st.face, st.bold, st.italic);
     ASSERT_GT(chars.size(), 100u);
     for (const Shown& at : shown) {
@@ -138,3 +141,36 @@ TEST(TextInk, HoldsEveryPixelOfEveryGlyphOfEveryFace) {
 }
 
 }  // namespace
+
+// The browser's box for a text's ink, taken without its fonts, holds the ink the fonts give,
+// glyph by glyph: each face's glyph_bounds hold every glyph it has, in every style, stretched
+// as the formula letters are and turned over.
+TEST(TextInkBound, HoldsTheFontsInkOfEveryGlyphOfEveryFace) {
+  const platform::FontScope fonts;
+  const struct {
+    float size, h, v;
+  } sizes[] = {{16, 1, 1}, {8, 10, 7}, {16, -2, 3}};
+  for (const Style& st : kStyles) {
+    const std::vector<char32_t> chars = charmap(st.face, st.bold, st.italic);
+    ASSERT_GT(chars.size(), 100u);
+    for (const auto& at : sizes) {
+      for (char32_t ch : chars) {
+        const std::string s = utf8(ch);
+        const DrawCall c{.op = DrawCall::Op::Text, .x1 = 300, .y1 = 200, .x2 = at.h, .y2 = at.v, .colour = 0,
+                         .face = st.face, .size = at.size, .bold = st.bold, .italic = st.italic, .text = s};
+        const platform::Ink ink = platform::ink_of(c), bound = platform::text_ink_bound(c);
+        if (ink.box.empty()) continue;
+        const bool held = bound.box.l <= ink.box.l && bound.box.t <= ink.box.t && ink.box.r <= bound.box.r &&
+                          ink.box.b <= bound.box.b && bound.reach >= ink.reach;
+        if (!held) {
+          ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(ch) << std::dec << (st.face == Face::Serif ? " serif" : " Gothic")
+                        << (st.bold ? " bold" : "") << (st.italic ? " italic" : "") << " size " << at.size << " x" << at.h
+                        << " x" << at.v << ": ink " << ink.box.l << "," << ink.box.t << " to " << ink.box.r << ","
+                        << ink.box.b << " outside " << bound.box.l << "," << bound.box.t << " to " << bound.box.r << ","
+                        << bound.box.b;
+          return;
+        }
+      }
+    }
+  }
+}

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/local_clock.h"
-#include "platform/web/frame.h"
+#include "platform/web/page_calls.h"
 
 namespace platform {
 namespace {
@@ -27,10 +27,19 @@ EM_ASYNC_JS(void, page_halted, (), {
   await new Promise(() => {});
 });
 EM_JS(void, page_ended, (), { lessonPage.ended(); });
+// Hands the page the frames' header (frame_header) and the way to the calls it shows
+// (kept_words below), to paint itself anew at another size: a call into the program that
+// never waits, so it may come while the program sleeps in a wait.
+EM_JS(void, page_started, (const char* header), {
+  lessonPage.started(JSON.parse(UTF8ToString(header)), () => {
+    const words = _kept_words(), count = _kept_count();
+    return HEAPU32.subarray(words >> 2, (words >> 2) + count);
+  });
+});
 
 class WebPage final : public Surface {
  public:
-  void draw(const DrawCall& call) override { frame_.add(call); }
+  void draw(const DrawCall& call) override { calls_.draw(call); }
 
   // With no key queued, sleeps until one comes: nothing a page shows changes without a key.
   // (The answer field's dot is drawn again after a wait with no key, to blink; on the page it
@@ -51,10 +60,14 @@ class WebPage final : public Surface {
   }
 
   void present() {
-    if (frame_.empty()) return;
-    page_paint(frame_.words().data(), static_cast<int>(frame_.words().size()));
-    frame_.clear();
+    Frame& frame = calls_.frame();
+    if (frame.empty()) return;
+    page_paint(frame.words().data(), static_cast<int>(frame.words().size()));
+    frame.clear();
+    calls_.settle();
   }
+
+  PageCalls& calls() { return calls_; }
 
  private:
   static std::string take_key() {
@@ -63,18 +76,39 @@ class WebPage final : public Surface {
     return std::string(key, static_cast<std::size_t>(n));
   }
 
-  Frame frame_;
+  PageCalls calls_;
 };
+
+// The page being run, for the page's calls back in (kept_words).
+WebPage* running = nullptr;
+// How many words kept_words() gave last.
+int kept_words_count = 0;
 
 }  // namespace
 
+// The words of one frame that paints the whole page as it is (none before the first call or
+// after the run); kept_count() says how many. They last until the program draws again.
+extern "C" EMSCRIPTEN_KEEPALIVE const std::uint32_t* kept_words() {
+  if (!running) {
+    kept_words_count = 0;
+    return nullptr;
+  }
+  const Frame& kept = running->calls().kept();
+  kept_words_count = static_cast<int>(kept.words().size());
+  return kept.words().data();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE int kept_count() { return kept_words_count; }
+
 int run_web(const std::function<void(Surface&)>& program) {
   WebPage page;
+  running = &page;
+  page_started(frame_header().c_str());
   try {
     program(page);
   } catch (const Stop&) {
   }
   page.present();
+  running = nullptr;
   page_ended();
   return 0;
 }

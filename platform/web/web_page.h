@@ -2,8 +2,10 @@
 // events. The lesson code runs as it does in the window; each wait for a key presents what was
 // drawn since the last (one Frame, frame.h, one crossing into JavaScript) and then sleeps on
 // the browser's next key event, the program's stack put aside meanwhile (Asyncify), so that a
-// waiting page takes no processor time. The page's side is the site's `lessonPage` object
-// (web/site/page.js): paint(words), takeKey(), waitForKey(ms), halted() and ended().
+// waiting page takes no processor time. The program keeps the calls the page shows
+// (page_calls.h) and hands them over when the page must paint itself anew, as its canvas
+// changes size. The page's side is the site's `lessonPage` object (web/site/page.js):
+// started(keptWords), paint(words), takeKey(), waitForKey(), halted() and ended().
 #pragma once
 
 #include <functional>

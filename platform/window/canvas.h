@@ -43,7 +43,7 @@
 #include "platform/core/draw_call.h"
 #include "platform/window/ink_tiles.h"
 #include "platform/core/painter.h"
-#include "platform/window/resize_log.h"
+#include "platform/core/resize_log.h"
 #include "platform/core/surface.h"
 
 namespace platform {

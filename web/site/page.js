@@ -39,6 +39,15 @@
   window.addEventListener('error', (e) => showFailure(`ページの処理で問題が起きました（${e.message}）。ページを再読み込みしてください。`));
   window.addEventListener('unhandledrejection', (e) => showFailure(`ページの処理で問題が起きました（${e.reason}）。ページを再読み込みしてください。`));
 
+  // What the page is doing, read by the browser tests and the benchmark (web/tests, web/bench.py):
+  // `waiting` is true while the program sleeps in a wait with no key queued (it has painted
+  // all it drew); `frames` counts the frames painted and `keysTaken` the keys the program has
+  // read; `keyAt` is when the last key came and `paintedAt` when the last frame's painting
+  // ended, both on performance.now()'s clock; `repaints` counts the page's paintings anew
+  // (a resize) and `repaintMs` is how long the last took. The first frame painted is marked
+  // 'first-frame'.
+  const state = { waiting: false, frames: 0, keysTaken: 0, keyAt: NaN, paintedAt: NaN, repaints: 0, repaintMs: NaN };
+
   // ---- the canvas, its size and scale ----
   const ctx = canvas.getContext('2d', { alpha: false });
   const painter = new PagePainter(ctx);
@@ -51,7 +60,10 @@
     height = Math.max(1, Math.round(height));
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
-    painter.repaint(PageTransform.fitting(width, height), margin);
+    const start = performance.now();
+    painter.resize(width, height, margin);
+    state.repaints++;
+    state.repaintMs = performance.now() - start;
   }
   function layoutFromCss() {
     if (cssSize) layout(cssSize.width * devicePixelRatio, cssSize.height * devicePixelRatio);
@@ -111,13 +123,6 @@
   }
 
   // ---- keys ----
-  // What the page is doing, read by the browser tests and the benchmark (web/tests, web/bench.py):
-  // `waiting` is true while the program sleeps in a wait with no key queued (it has painted
-  // all it drew); `frames` counts the frames painted and `keysTaken` the keys the program has
-  // read; `keyAt` is when the last key came and `paintedAt` when the last frame's painting
-  // ended, both on performance.now()'s clock. The first frame painted is marked 'first-frame'.
-  const state = { waiting: false, frames: 0, keysTaken: 0, keyAt: NaN, paintedAt: NaN };
-
   const keys = [];
   const waiters = new Set();
   let halted = false;
@@ -201,6 +206,11 @@
   // ---- the program's side ----
   window.lessonPage = {
     state,
+    // The program has started: the frames' header (platform/web/frame.h) and `keptWords()`,
+    // the frame of the calls the page shows, for painting it anew.
+    started(header, keptWords) {
+      painter.start(header, keptWords);
+    },
     paint(words) {
       try {
         painter.paintFrame(words);

@@ -1,27 +1,17 @@
-// Paints the program's frames of drawing calls (platform/web/frame.h) on a 2D canvas, each
-// call as the desktop's Cairo painter paints it, in the page's logical coordinates; and keeps
-// the calls since the last one that covers the whole page, to paint the page again at another
-// scale.
+// Paints the program's frames (platform/web/frame.h) on a 2D canvas, in the page's logical
+// coordinates: each shape as the frame gives it, worked out by the program as the desktop's
+// Cairo painter paints it, so that no painting rule is said here; what holds for every frame
+// (the page's size and blank colour, the dashes, the shapes' names, the faces' families)
+// comes once, in the frame's header. It keeps no calls: to paint the page again at another
+// scale it asks the program for the calls the page shows (platform/web/page_calls.h), one
+// frame.
 'use strict';
 
 (function () {
   const COVERS_PAGE = 0x100;
-  const OP_MASK = 0xff;
-  const PAGE_WIDTH = 1366;
-  const PAGE_HEIGHT = 720;
-  const OP = { clear: 0, line: 1, box: 2, fill: 3, disc: 4, poly: 5, polygon: 6, text: 7 };
-  // The fields after the head word of each fixed-size call.
-  const FIELDS = [1, 7, 7, 7, 5];
-  // A page before its first call is blank, white as the desktop's.
-  const BLANK_PAGE = '#ffffff';
-  const DASHES = [6, 4];
+  const SHAPE_MASK = 0xff;
+  const LENGTH_SHIFT = 16;
   const NO_DASHES = [];
-
-  const GOTHIC_FAMILY = '"Lessons Gothic"';
-  const SERIF_FAMILY = '"Lessons Serif"';
-  // The Gothic face has no bold of its own: its bold grows each glyph by a 24th of the em's
-  // height, rightwards and upwards, as the desktop's synthetic bold does.
-  const SYNTHETIC_BOLD_SHARE = 1 / 24;
 
   // A colour's CSS text from its 0xRRGGBB, made once each.
   const colours = new Map();
@@ -46,59 +36,30 @@
   }
 
   // Where the page lies on the canvas, in device pixels: its origin on whole pixels, `scale`
-  // device pixels a logical one.
+  // device pixels a logical one. The page's size is the header's (PageTransform.page).
   class PageTransform {
     constructor(scale, x, y) {
+      const page = PageTransform.page;
       this.scale = scale;
       this.x = x;
       this.y = y;
-      this.right = Math.round(x + PAGE_WIDTH * scale);
-      this.bottom = Math.round(y + PAGE_HEIGHT * scale);
+      this.right = Math.round(x + page.width * scale);
+      this.bottom = Math.round(y + page.height * scale);
     }
 
     // The largest page that fits a canvas of width x height device pixels, centred.
     static fitting(width, height) {
-      const scale = Math.max(Math.min(width / PAGE_WIDTH, height / PAGE_HEIGHT), 1e-3);
-      return new PageTransform(scale, Math.floor((width - PAGE_WIDTH * scale) / 2), Math.floor((height - PAGE_HEIGHT * scale) / 2));
+      const page = PageTransform.page;
+      const scale = Math.max(Math.min(width / page.width, height / page.height), 1e-3);
+      return new PageTransform(scale, Math.floor((width - page.width * scale) / 2), Math.floor((height - page.height * scale) / 2));
     }
   }
+  PageTransform.page = null;  // {width, height} once the header has come
 
-  // A growing store of words: the calls kept for a repaint.
-  class Words {
-    constructor() {
-      this.u32 = new Uint32Array(4096);
-      this.length = 0;
-    }
-
-    // Keeps words[from, to) after those kept (or instead of them, with `replace`).
-    keep(words, from, to, replace) {
-      if (replace) this.length = 0;
-      const need = this.length + (to - from);
-      if (need > this.u32.length) {
-        let capacity = this.u32.length;
-        while (capacity < need) capacity *= 2;
-        const grown = new Uint32Array(capacity);
-        grown.set(this.u32.subarray(0, this.length));
-        this.u32 = grown;
-      }
-      this.u32.set(words.subarray(from, to), this.length);
-      this.length = need;
-    }
-
-    view() {
-      return this.u32.subarray(0, this.length);
-    }
-  }
-
-  // The words a call takes, its head included; 0 when the frame is cut short.
-  function callLength(u32, at, end) {
-    const op = u32[at] & OP_MASK;
-    let length;
-    if (op < FIELDS.length) length = 1 + FIELDS[op];
-    else if (op === OP.poly || op === OP.polygon) length = at + 4 < end ? 5 + 2 * u32[at + 4] : Infinity;
-    else if (op === OP.text) length = at + 8 < end ? 9 + 2 * u32[at + 8] : Infinity;
-    else throw new Error(`unknown drawing call ${op} in the frame`);
-    if (at + length > end) throw new Error('a drawing call cut short in the frame');
+  // The words a shape takes, its head included, checked against the frame's end.
+  function shapeLength(u32, at, end) {
+    const length = u32[at] >>> LENGTH_SHIFT;
+    if (length === 0 || at + length > end) throw new Error('a drawing call cut short in the frame');
     return length;
   }
 
@@ -106,39 +67,74 @@
     constructor(ctx) {
       this.ctx = ctx;
       this.transform = null;
-      this.kept = new Words();
+      this.width = 0;
+      this.height = 0;
+      this.margin = '#000000';
+      // The frame's header (frame.h), once the program has started, and what it gives.
+      this.header = null;
+      this.blank = null;
+      this.shapes = [];
+      this.gothic = '';
+      this.serif = '';
+      // A function that gives the frame of the calls the page shows, or null.
+      this.keptWords = null;
       // The font last set, as its size and face flags (a context's font string reads back
       // normalized, so it is not compared).
       this.fontSize = NaN;
       this.fontFlags = -1;
     }
 
-    // Paints one frame's words (a view that may be reused once this returns) over what the
-    // canvas shows, and keeps them.
-    paintFrame(words) {
-      const end = words.length;
-      let lastCover = -1;
-      for (let at = 0; at < end; at += callLength(words, at, end)) {
-        if (words[at] & COVERS_PAGE) lastCover = at;
-      }
-      // Nothing before a covering call can show: paint and keep from the last one.
-      const from = Math.max(lastCover, 0);
-      this.kept.keep(words, from, end, lastCover >= 0);
-      if (this.transform) this.paintWords(words, from, end);
+    // The program has started: its header (parsed) and the way to the calls the page shows.
+    start(header, keptWords) {
+      this.header = header;
+      this.keptWords = keptWords;
+      PageTransform.page = { width: header.width, height: header.height };
+      this.blank = colour(header.blank);
+      this.shapes = header.shapes.map((name) => {
+        const paint = this[`${name}Shape`];
+        if (typeof paint !== 'function') throw new Error(`no painter for the frame's shape ${name}`);
+        return paint;
+      });
+      this.gothic = `"${header.gothic}"`;
+      this.serif = `"${header.serif}"`;
+      this.repaint();
     }
 
-    // Paints the page anew on the canvas (all of it) at `transform` (a PageTransform), the
-    // margins around it in `margin` (a CSS colour).
-    repaint(transform, margin) {
+    // Paints one frame's words (a view that may be reused once this returns) over what the
+    // canvas shows.
+    paintFrame(words) {
+      if (!this.transform) return;  // no size yet: repaint() will paint the page whole
+      const end = words.length;
+      let lastCover = -1;
+      for (let at = 0; at < end; at += shapeLength(words, at, end)) {
+        if (words[at] & COVERS_PAGE) lastCover = at;
+      }
+      // Nothing before a covering call can show: paint from the last one.
+      this.paintWords(words, Math.max(lastCover, 0), end);
+    }
+
+    // The canvas is width x height device pixels, its margins around the page in `margin` (a
+    // CSS colour): paints it whole.
+    resize(width, height, margin) {
+      this.width = width;
+      this.height = height;
+      this.margin = margin;
+      this.repaint();
+    }
+
+    // Paints the canvas anew: the margins, the page blank, then the calls it shows.
+    repaint() {
       const ctx = this.ctx;
-      this.transform = transform;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.fillStyle = margin;
+      ctx.fillStyle = this.margin;
       ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
-      ctx.fillStyle = BLANK_PAGE;
-      ctx.fillRect(transform.x, transform.y, transform.right - transform.x, transform.bottom - transform.y);
-      const kept = this.kept.view();
-      this.paintWords(kept, 0, kept.length);
+      if (!this.header || !this.width) return;  // the program has not started, or no size yet
+      const t = PageTransform.fitting(this.width, this.height);
+      this.transform = t;
+      ctx.fillStyle = this.blank;
+      ctx.fillRect(t.x, t.y, t.right - t.x, t.bottom - t.y);
+      const kept = this.keptWords();
+      if (kept.length) this.paintWords(kept, 0, kept.length);
     }
 
     paintWords(u32, from, to) {
@@ -158,136 +154,101 @@
       ctx.textBaseline = 'alphabetic';
       this.fontSize = NaN;  // restore() below takes back the font set meanwhile
       try {
-        for (let at = from; at < to; at += callLength(u32, at, to)) this.paintCall(u32, f32, at);
+        for (let at = from; at < to; at += shapeLength(u32, at, to)) {
+          const paint = this.shapes[u32[at] & SHAPE_MASK];
+          if (!paint) throw new Error(`unknown shape ${u32[at] & SHAPE_MASK} in the frame`);
+          paint.call(this, u32, f32, at);
+        }
       } finally {
         ctx.restore();
       }
     }
 
-    paintCall(u32, f32, at) {
-      const ctx = this.ctx;
-      switch (u32[at] & OP_MASK) {
-        case OP.clear:
-          ctx.fillStyle = colour(u32[at + 1]);
-          ctx.fillRect(-1, -1, PAGE_WIDTH + 2, PAGE_HEIGHT + 2);
-          break;
-        case OP.line: {
-          const pen = u32[at + 2] | 0, x1 = f32[at + 4], y1 = f32[at + 5], x2 = f32[at + 6], y2 = f32[at + 7];
-          if (x1 === x2 && y1 === y2) {
-            ctx.fillStyle = colour(u32[at + 1] | 0);
-            ctx.fillRect(x1 + 0.5 - pen / 2, y1 + 0.5 - pen / 2, pen, pen);
-          } else {
-            ctx.beginPath();
-            ctx.moveTo(x1 + 0.5, y1 + 0.5);
-            ctx.lineTo(x2 + 0.5, y2 + 0.5);
-            this.stroke(u32[at + 1] | 0, pen, u32[at + 3] | 0);
-          }
-          break;
-        }
-        case OP.box: {
-          const x1 = f32[at + 4], y1 = f32[at + 5], x2 = f32[at + 6], y2 = f32[at + 7];
-          ctx.beginPath();
-          ctx.rect(Math.min(x1, x2) + 0.5, Math.min(y1, y2) + 0.5, Math.abs(x2 - x1), Math.abs(y2 - y1));
-          ctx.lineJoin = 'miter';
-          this.stroke(u32[at + 1] | 0, u32[at + 2] | 0, u32[at + 3] | 0);
-          ctx.lineJoin = 'round';
-          break;
-        }
-        case OP.fill:
-          this.fill(u32[at + 1] | 0, u32[at + 2] | 0, u32[at + 3] | 0, f32[at + 4], f32[at + 5], f32[at + 6], f32[at + 7]);
-          break;
-        case OP.disc: {
-          const radius = Math.abs(f32[at + 5]) + ((u32[at + 2] | 0) - 1) / 2;
-          if (!(radius > 0)) break;
-          ctx.beginPath();
-          ctx.arc(f32[at + 3] + 0.5, f32[at + 4] + 0.5, radius, 0, 2 * Math.PI);
-          ctx.fillStyle = colour(u32[at + 1] | 0);
-          ctx.fill();
-          break;
-        }
-        case OP.poly:
-        case OP.polygon:
-          this.poly(u32, f32, at);
-          break;
-        case OP.text:
-          this.text(u32, f32, at);
-          break;
-      }
+    clearShape(u32, f32, at) {
+      const page = PageTransform.page;
+      this.ctx.fillStyle = colour(u32[at + 1]);
+      this.ctx.fillRect(-1, -1, page.width + 2, page.height + 2);
     }
 
-    // Strokes the path built at the pen's width, dashed 6 on 4 off when asked.
+    lineShape(u32, f32, at) {
+      const ctx = this.ctx;
+      ctx.beginPath();
+      ctx.moveTo(f32[at + 4], f32[at + 5]);
+      ctx.lineTo(f32[at + 6], f32[at + 7]);
+      this.stroke(u32[at + 1], f32[at + 2], u32[at + 3]);
+    }
+
+    boxShape(u32, f32, at) {
+      const ctx = this.ctx;
+      ctx.beginPath();
+      ctx.rect(f32[at + 4], f32[at + 5], f32[at + 6], f32[at + 7]);
+      ctx.lineJoin = 'miter';
+      this.stroke(u32[at + 1], f32[at + 2], u32[at + 3]);
+      ctx.lineJoin = 'round';
+    }
+
+    rectShape(u32, f32, at) {
+      this.ctx.fillStyle = colour(u32[at + 1]);
+      this.ctx.fillRect(f32[at + 2], f32[at + 3], f32[at + 4], f32[at + 5]);
+    }
+
+    discShape(u32, f32, at) {
+      const radius = f32[at + 4];
+      if (!(radius > 0)) return;  // nothing to paint (and the canvas refuses a negative radius)
+      const ctx = this.ctx;
+      ctx.beginPath();
+      ctx.arc(f32[at + 2], f32[at + 3], radius, 0, 2 * Math.PI);
+      ctx.fillStyle = colour(u32[at + 1]);
+      ctx.fill();
+    }
+
+    polyShape(u32, f32, at) {
+      const ctx = this.ctx;
+      const n = u32[at + 5];
+      if (n === 0) return;
+      ctx.beginPath();
+      ctx.moveTo(f32[at + 6], f32[at + 7]);
+      for (let k = 1; k < n; k++) ctx.lineTo(f32[at + 6 + 2 * k], f32[at + 7 + 2 * k]);
+      if (u32[at + 4]) {
+        ctx.closePath();
+        ctx.fillStyle = colour(u32[at + 2]);
+        ctx.fill();
+      }
+      this.stroke(u32[at + 1], f32[at + 3], 0);
+    }
+
+    // Strokes the path built at the pen's width, dashed as the header says when asked.
     stroke(rgb, pen, dashed) {
-      if (!(pen > 0)) return;  // a pen of no width draws nothing
+      if (!(pen > 0)) return;  // a pen of no width strokes nothing (the canvas would keep its last width)
       const ctx = this.ctx;
       ctx.strokeStyle = colour(rgb);
       ctx.lineWidth = pen;
-      if (dashed) ctx.setLineDash(DASHES);
+      if (dashed) ctx.setLineDash(this.header.dashes);
       ctx.stroke();
       if (dashed) ctx.setLineDash(NO_DASHES);
     }
 
-    // The box with both corners included in the fill colour; a border of another colour
-    // stroked through its outermost pixels, or one of the fill's colour painted around it
-    // half the pen wide in whole pixels.
-    fill(border, fillRgb, pen, x1, y1, x2, y2) {
-      const ctx = this.ctx;
-      const l = Math.min(x1, x2), t = Math.min(y1, y2);
-      const w = Math.abs(x2 - x1) + 1, h = Math.abs(y2 - y1) + 1;
-      ctx.fillStyle = colour(fillRgb);
-      ctx.fillRect(l, t, w, h);
-      if (border !== fillRgb) {  // the palette's colours are all apart: one colour, one index
-        ctx.beginPath();
-        ctx.rect(l + 0.5, t + 0.5, w - 1, h - 1);
-        ctx.lineJoin = 'miter';
-        this.stroke(border, pen, 0);
-        ctx.lineJoin = 'round';
-      } else if (pen > 1) {
-        const e = Math.ceil(pen / 2);
-        ctx.fillRect(l - e, t - e, w + 2 * e, h + 2 * e);
-      }
-    }
-
-    poly(u32, f32, at) {
-      const ctx = this.ctx;
-      const n = u32[at + 4];
-      if (n === 0) return;
-      ctx.beginPath();
-      ctx.moveTo(f32[at + 5] + 0.5, f32[at + 6] + 0.5);
-      for (let k = 1; k < n; k++) ctx.lineTo(f32[at + 5 + 2 * k] + 0.5, f32[at + 6 + 2 * k] + 0.5);
-      if ((u32[at] & OP_MASK) === OP.polygon) {
-        ctx.closePath();
-        ctx.fillStyle = colour(u32[at + 2] | 0);
-        ctx.fill();
-      }
-      this.stroke(u32[at + 1] | 0, u32[at + 3] | 0, 0);
-    }
-
     // Each character at its cell's left on the baseline, the face's em stretched to the
-    // width and height given.
-    text(u32, f32, at) {
-      const n = u32[at + 8];
-      const emWidth = f32[at + 5], emHeight = f32[at + 6];
+    // width and height given; a synthetic bold drawn again `growth` logical pixels to the
+    // right, above, and both, whatever the stretch.
+    textShape(u32, f32, at) {
+      const n = u32[at + 9];
+      const emWidth = f32[at + 6], emHeight = f32[at + 7];
       if (n === 0 || emWidth === 0 || emHeight === 0) return;
       const ctx = this.ctx, t = this.transform;
-      const serif = u32[at + 2] === 1, bold = u32[at + 3] !== 0, italic = serif && u32[at + 4] !== 0;
       const size = Math.abs(emHeight);
-      this.setFont(serif, bold, italic, size);
+      this.setFont(u32[at + 2] !== 0, u32[at + 3] !== 0, u32[at + 4] !== 0, size);
       // Font units of `size` pixels, stretched (or turned over) to the em's width and height.
       const sx = emWidth / size, sy = emHeight / size;
-      ctx.setTransform(t.scale * sx, 0, 0, t.scale * sy, t.x, t.y + t.scale * f32[at + 7]);
-      ctx.fillStyle = colour(u32[at + 1] | 0);
-      const grow = !serif && bold ? size * SYNTHETIC_BOLD_SHARE : 0;
+      ctx.setTransform(t.scale * sx, 0, 0, t.scale * sy, t.x, t.y + t.scale * f32[at + 8]);
+      ctx.fillStyle = colour(u32[at + 1]);
+      const growth = f32[at + 5];
+      const gx = growth / Math.abs(sx), gy = growth / Math.abs(sy);
       for (let k = 0; k < n; k++) {
-        const ch = charString(u32[at + 10 + 2 * k]);
-        const x = f32[at + 9 + 2 * k] / sx;
-        if (grow === 0) {
-          ctx.fillText(ch, x, 0);
-        } else {
-          // Grown as the desktop's emboldened outline grows: by `grow` logical pixels to the
-          // right and upwards, whatever the stretch (the glyph drawn at the corners of a
-          // square that wide).
-          const gx = grow / Math.abs(sx), gy = grow / Math.abs(sy);
-          ctx.fillText(ch, x, 0);
+        const ch = charString(u32[at + 11 + 2 * k]);
+        const x = f32[at + 10 + 2 * k] / sx;
+        ctx.fillText(ch, x, 0);
+        if (growth !== 0) {
           ctx.fillText(ch, x + gx, 0);
           ctx.fillText(ch, x, -gy);
           ctx.fillText(ch, x + gx, -gy);
@@ -301,9 +262,7 @@
       if (size === this.fontSize && flags === this.fontFlags) return;
       this.fontSize = size;
       this.fontFlags = flags;
-      // The Gothic face's bold is drawn by text(), from its regular glyphs.
-      const style = (italic ? 'italic ' : '') + (serif && bold ? 'bold ' : '');
-      this.ctx.font = `${style}${size}px ${serif ? SERIF_FAMILY : GOTHIC_FAMILY}`;
+      this.ctx.font = `${italic ? 'italic ' : ''}${bold ? 'bold ' : ''}${size}px ${serif ? this.serif : this.gothic}`;
     }
   }
 

@@ -288,8 +288,18 @@ SCREENS = [
     ("pelimar", "5\n3\nkkk2\n", 7, "a drill after 2 typed and judged: the next problem"),
     ("dunsetra", "4\n1\nkkkkk", None, "the moving points stepped five times"),
     ("dunsetra", "4\n1\nkkkkk1kkkkkkkk", None, "the moving points in their second run"),
+    ("dunsetra", "3\n1\n" + "k" * 24, None,
+     "every kind of call: a dashed box, fills with and without a border, polygons, open strokes, discs, lines, text"),
     ("pelimar", "5\n14\n", None, "unit 5's sub-menu refusing 14"),
     ("halvoric", "1\n0\n", None, "unit 1's sub-menu refusing 0"),
+]
+
+# Parts of SCREENS' pages held on their own, where a fault would be too small a share of the
+# whole page to see: program, keys, what, and the part (x, y, width, height) in page pixels.
+# The dashed box of dunsetra's unit 3 page 1: 0.55 % / 0.79 / 0.06 as painted, 4.9 % / 5.5 / 0.16
+# with its dashes painted solid.
+PARTS = [
+    ("dunsetra", "3\n1\n" + "k" * 24, "the dashed box", (876, 104, 222, 132)),
 ]
 
 # The seeded pages read the clock for their seed (hours + minutes + seconds of the local time):
@@ -321,6 +331,12 @@ def case_screens(ctx):
             failures.append(str(e))
             tab.close()
             continue
+        for _, _, part, (x, y, w, h) in (p for p in PARTS if p[:2] == (program, keys)):
+            try:
+                check_close(f"{program}: {what}: {part}", got[y:y + h, x:x + w],
+                            ctx.replays.png(program, keys, seed or 0)[y:y + h, x:x + w])
+            except cdp.Failure as e:
+                failures.append(str(e))
         if keys == "":
             # The measure fails a wrong page: the menu against unit 1's first screen.
             check_far("the menu against unit 1's first screen", got, ctx.replays.png(program, "1\n"))
@@ -333,6 +349,22 @@ def case_screens(ctx):
         tab.close()
     if failures:
         raise cdp.Failure("; ".join(failures))
+
+
+def case_resize_paints_what_the_page_shows(ctx):
+    """A page resized after many steps (the moving points, whose steps never cover the whole
+    page) is painted anew from the calls the program keeps, as lesson-replay draws it."""
+    keys = "4\n1\n" + "k" * 40
+    tab = ctx.tab()
+    tab.viewport(1024, 600)
+    tab.open_program(ctx.url + "dunsetra.html")
+    before = tab.type_keys(keys)["repaints"]
+    at_scale_one(tab)
+    tab.wait_for(f"lessonPage.state.repaints > {before}", "the page painted anew at its new size")
+    got = page_shot(tab)
+    check_close("the moving points after 40 steps, resized", got, ctx.replays.png("dunsetra", keys))
+    check_far("the moving points resized against the step before", got, ctx.replays.png("dunsetra", keys[:-1]))
+    tab.close()
 
 
 def case_tap_goes_on_at_key_wait(ctx):
@@ -682,7 +714,7 @@ def case_exit_goes_to_index(ctx):
     tab.close()
 
 
-CASES = [case_screens, case_tap_goes_on_at_key_wait, case_keypad_types, case_keypad_erase, case_viewports,
+CASES = [case_screens, case_resize_paints_what_the_page_shows, case_tap_goes_on_at_key_wait, case_keypad_types, case_keypad_erase, case_viewports,
          case_upright_phone, case_first_frame_at_size, case_fullscreen_turns_sideways, case_offline,
          case_console_clean, case_exit_goes_to_index]
 

@@ -1,11 +1,14 @@
-// The calls the window's page is made of, kept so that the page can be painted anew at
-// another size: painting them in order onto a blank page shows the page (see Canvas). What
+// The calls a page is made of, kept so that the page can be painted anew at another size:
+// painting them in order onto a blank page shows the page. The window's Canvas
+// (platform/window/canvas.h) keeps one, as does the browser's back-end
+// (platform/web/web_page.h), which hands the page its calls when the canvas is resized. What
 // is kept is a function of the calls alone, whatever the scale: a later call drops a call it
 // makes unseen on the page taken as infinitely fine, so that what is kept stays in
 // proportion to what the page shows however long a prompt takes keys:
 //
 //   - a clear drops everything;
-//   - a fill within reach drops a call whose ink (ink_of, painter.h) its opaque box holds,
+//   - a fill within reach drops a call whose ink (Ink, call_geometry.h: the window's from
+//     ink_of, painter.h; the browser's from shape_ink and text_ink_bound) its opaque box holds,
 //     edges shared or not: the ink's reach in device pixels is taken at kSmallestScale, and
 //     what lies past the page's edge is no ink;
 //   - a call of the same shape (same_shape, draw_call.h), whatever its colours and whatever
@@ -19,7 +22,7 @@
 #include <vector>
 
 #include "platform/core/draw_call.h"
-#include "platform/core/painter.h"
+#include "platform/core/call_geometry.h"
 #include "platform/core/surface.h"
 
 namespace platform {
@@ -37,7 +40,7 @@ class ResizeLog {
     bool kept = false;
   };
 
-  // Takes call `c`, whose ink is `ink` (ink_of(c)).
+  // Takes call `c`, whose ink is `ink` (ink_of(c), or a box that holds it).
   Change take(const DrawCall& c, const Ink& ink);
   bool empty() const { return calls_.empty(); }
   std::size_t size() const { return calls_.size(); }
