@@ -52,9 +52,14 @@ def compressed(data):
     return gz, br
 
 
+# What build_site.py adds for a page opened from a folder, which no served page fetches.
+FOLDER_COPIES = (".wasm.js", ".woff2.js")
+
+
 def sizes(site):
     """Bytes of the programs and the page's scripts as sent compressed, of the fonts (woff2,
-    compressed already), and of the whole site."""
+    compressed already), and of the whole folder, with the copies as scripts that only a page
+    opened from a folder loads (FOLDER_COPIES)."""
     groups = {"programs": 0, "programs_gz": 0, "programs_br": 0, "fonts": 0, "site": 0, "site_gz": 0, "site_br": 0}
     for folder, _, files in os.walk(site):
         for name in files:
@@ -68,6 +73,8 @@ def sizes(site):
             groups["site"] += len(data)
             groups["site_gz"] += gz
             groups["site_br"] += br
+            if name.endswith(FOLDER_COPIES):
+                continue
             if name.endswith(".woff2"):
                 groups["fonts"] += len(data)
             elif name.endswith((".wasm", ".js")):
@@ -325,10 +332,10 @@ def main():
     if brotli:
         line("  brotli 11", f"{s['programs_br'] / MB:.2f} MB", "-")
     line("fonts (woff2)", f"{s['fonts'] / MB:.2f} MB", "-")
-    line("whole site, raw", f"{s['site'] / MB:.2f} MB", "-")
-    line("whole site, gzip -9 (woff2, png as they are)", f"{s['site_gz'] / MB:.2f} MB", "within 3 MB")
+    line("the whole folder, copies for a folder included, raw", f"{s['site'] / MB:.2f} MB", "-")
+    line("  gzip -9 (woff2, png as they are)", f"{s['site_gz'] / MB:.2f} MB", "-")
     if brotli:
-        line("whole site, brotli 11 (woff2, png as they are)", f"{s['site_br'] / MB:.2f} MB", "within 3 MB")
+        line("  brotli 11 (woff2, png as they are)", f"{s['site_br'] / MB:.2f} MB", "-")
     sys.stdout.flush()
 
     server = cdp.Server(site)

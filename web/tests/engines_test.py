@@ -20,7 +20,7 @@ import bidi  # noqa: E402
 import cases  # noqa: E402
 import cdp  # noqa: E402
 import webdriver  # noqa: E402
-from browser_test import at_scale_one, page_shot  # noqa: E402
+from scale_one import at_scale_one, page_shot  # noqa: E402
 from page_driving import Failure, Server  # noqa: E402
 from pictures import PAGE_H, PAGE_W, Replays, check_close, check_far  # noqa: E402
 
