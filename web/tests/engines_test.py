@@ -8,7 +8,7 @@ BUILD_DIR and NATIVE_BUILD_DIR as for browser_test.py, whose cases run in Chromi
 measures and bounds (pictures.py) these share. ENGINE is firefox, webkit or chromium (the same
 cases through cdp.py); without one, firefox and webkit. One browser per engine runs all its
 cases, in one page: the main menu, key walks, a tap and offline after one visit, each held
-against lesson-replay's pictures at scale 1. Prints a line for each failure and last
+against lesson-replay's pictures at scale 1, and a console left clean where the driver reads it. Prints a line for each failure and last
 "N passed, N failed"; exit 1 on any failure. -v prints the measures and each engine's times.
 """
 import os
@@ -106,7 +106,15 @@ def case_offline(ctx):
         server.stop()
 
 
-CASES = [case_menu, case_key_walks, case_tap, case_offline]
+def case_console_clean(ctx):
+    """Nothing the cases before it did left an error or a warning in the page's console, where
+    the driver reads it (Firefox's log events; WebKitGTK's driver gives the console to no one)."""
+    problems = ctx.tab.console_problems()
+    if problems:
+        raise Failure(f"{ctx.engine}: the console shows: " + "; ".join(problems))
+
+
+CASES = [case_menu, case_key_walks, case_tap, case_offline, case_console_clean]
 
 
 class Context:
@@ -135,6 +143,8 @@ def main():
                     print(f"{engine} started ({time.monotonic() - t0:.1f} s)")
                 ctx = Context(engine, run.site, server.url, replays, browser.open_tab())
                 for case in chosen:
+                    if case is case_console_clean and not hasattr(ctx.tab, "console_problems"):
+                        continue
                     run.case(f"{engine} {case.__name__[len('case_'):]}", case, ctx)
             except Failure as e:
                 run.fail(engine, e)
