@@ -72,9 +72,9 @@ inline unsigned long count_allocations(const std::function<std::string(const Env
   env["LESSONS_COUNT_ALLOCATIONS"] = file;
   const std::string wrong = run(env);
   EXPECT_EQ(wrong, "") << "the run with memory to spare";
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   unsigned long n = 0;
-  in >> n;
+  in.read(reinterpret_cast<char*>(&n), sizeof n);
   EXPECT_GT(n, 0UL) << "no allocation went through the program's own malloc (platform/core/out_of_memory.h)";
   return n;
 }

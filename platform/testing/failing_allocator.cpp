@@ -5,14 +5,17 @@
 //
 //   LESSONS_FAIL_ALLOCATION=K     the K-th allocation (counted from 1) fails, the rest succeed
 //   LESSONS_FAIL_ALLOCATION=K+    the K-th and every later one fail
-//   LESSONS_COUNT_ALLOCATIONS=F   when the process exits, the number of allocations it made is
-//                                 written to the file F (a run that makes none has no malloc
-//                                 of its own in front of glibc's)
+//   LESSONS_COUNT_ALLOCATIONS=F   the file F holds the number of allocations the process has
+//                                 made so far, an unsigned long in the machine's order, kept in
+//                                 a shared mapping of F at each allocation, so that it is there
+//                                 however the process ends (_Exit, a signal) (a run that makes
+//                                 none has no malloc of its own in front of glibc's)
 //
 // A failed allocation returns null with errno ENOMEM, as glibc's does when memory runs out.
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -20,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -41,6 +45,21 @@ Real real;
 std::atomic<unsigned long> calls{0};
 unsigned long fail_at = 0;  // 0: none
 bool fail_after = false;
+// The count in LESSONS_COUNT_ALLOCATIONS's file, where asked for.
+std::atomic<unsigned long>* counted = nullptr;
+static_assert(std::atomic<unsigned long>::is_always_lock_free);
+
+// Maps the count's file, emptied, where the environment names one. Nothing here allocates.
+void map_count() {
+  const char* path = std::getenv("LESSONS_COUNT_ALLOCATIONS");
+  if (!path || counted) return;  // asked for, and not mapped yet: start() may run twice
+  const int fd = open(path, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0 || ftruncate(fd, sizeof(unsigned long)) != 0) std::abort();
+  void* at = mmap(nullptr, sizeof(unsigned long), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (at == MAP_FAILED) std::abort();
+  close(fd);
+  counted = new (at) std::atomic<unsigned long>(0);
+}
 
 template <class F>
 F next(const char* name) {
@@ -60,23 +79,14 @@ __attribute__((constructor(101))) void start() {
     fail_at = std::strtoul(at, &end, 10);
     fail_after = end && *end == '+';
   }
-}
-
-__attribute__((destructor)) void count() {
-  const char* path = std::getenv("LESSONS_COUNT_ALLOCATIONS");
-  if (!path) return;
-  char text[32];
-  const int n = std::snprintf(text, sizeof text, "%lu\n", calls.load());
-  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return;
-  if (write(fd, text, static_cast<std::size_t>(n)) != n) std::abort();
-  close(fd);
+  map_count();
 }
 
 // Whether this allocation is to fail.
 bool failing() {
   if (!real.malloc) start();  // an allocation before the constructor ran
   const unsigned long k = ++calls;
+  if (counted) ++*counted;
   if (fail_at == 0 || k < fail_at || (k > fail_at && !fail_after)) return false;
   errno = ENOMEM;
   return true;
