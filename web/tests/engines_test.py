@@ -7,9 +7,10 @@
 BUILD_DIR and NATIVE_BUILD_DIR as for browser_test.py, whose cases run in Chromium and whose
 measures and bounds (pictures.py) these share. ENGINE is firefox, webkit or chromium (the same
 cases through cdp.py); without one, firefox and webkit. One browser per engine runs all its
-cases, in one page: the main menu, key walks, a tap and offline after one visit, each held
-against lesson-replay's pictures at scale 1, and a console left clean where the driver reads it. Prints a line for each failure and last
-"N passed, N failed"; exit 1 on any failure. -v prints the measures and each engine's times.
+cases, in one page: the main menu, key walks, a tap, offline after one visit and a page opened
+from the folder, each held against lesson-replay's pictures at scale 1, and a console left
+clean where the driver reads it. Prints a line for each failure and last "N passed, N failed";
+exit 1 on any failure. -v prints the measures and each engine's times.
 """
 import os
 import sys
@@ -106,6 +107,15 @@ def case_offline(ctx):
         server.stop()
 
 
+def case_from_folder(ctx):
+    """A program's page opened from the site's folder (file://), with no server: its menu, and
+    a key taken, as served."""
+    open_at_scale_one(ctx, "file://" + os.path.abspath(os.path.join(ctx.site, "pelimar.html")))
+    check_close(f"{ctx.engine}: the menu from the folder", page_shot(ctx.tab), ctx.replays.png("pelimar", ""))
+    ctx.tab.type_keys("1\n")
+    check_close(f"{ctx.engine}: unit 1 from the folder", page_shot(ctx.tab), ctx.replays.png("pelimar", "1\n"))
+
+
 def case_console_clean(ctx):
     """Nothing the cases before it did left an error or a warning in the page's console, where
     the driver reads it (Firefox's log events; WebKitGTK's driver gives the console to no one)."""
@@ -114,7 +124,7 @@ def case_console_clean(ctx):
         raise Failure(f"{ctx.engine}: the console shows: " + "; ".join(problems))
 
 
-CASES = [case_menu, case_key_walks, case_tap, case_offline, case_console_clean]
+CASES = [case_menu, case_key_walks, case_tap, case_offline, case_from_folder, case_console_clean]
 
 
 class Context:
