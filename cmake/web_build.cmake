@@ -7,8 +7,11 @@
 #   - site/, the static site that serves them (web/CMakeLists.txt).
 # Everything is compiled with exceptions (a run-time error and the end of a run are thrown)
 # and nothing comes from emscripten's ports.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+# Optimised as a whole at the link (-flto), which leaves out more of what no program reaches:
+# about a twentieth of each .wasm, which a first visit over a slow line fetches. (-Os would
+# save as much again, but slows a key's step by about a fifth on a slow processor.)
+add_compile_options(-fexceptions -flto)
+add_link_options(-fexceptions -flto -sALLOW_MEMORY_GROWTH=1)
 
 # A lesson's run-time error or end unwinds through the stack a wait has put aside.
 set(LESSONS_WEB_PROGRAM_LINK_OPTIONS -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web)
