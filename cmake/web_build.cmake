@@ -1,4 +1,4 @@
-# The web build, configured with emcmake (tools/scripts/web_build.sh does): the same lesson
+# The web build, configured with emcmake (tools/scripts/web_site.sh does): the same lesson
 # code compiled to WebAssembly, with no test of its own (the native build's tests and
 # web/tests/ run it).
 #   - each program, NAME.js for its page on the site (platform/web/web_page.h), whose waits
