@@ -26,6 +26,7 @@ from scale_one import at_scale_one, page_shot, toggle_keypad  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import build_site  # noqa: E402
+import site_facts  # noqa: E402
 
 ANY_KEY_BANNER = "何かキーを押して下さい。"
 
@@ -475,6 +476,7 @@ class Context:
         self.site = site
         self.programs_dir = build_site.Path(build) / "programs"
         self.icons_dir = build_site.Path(native) / "desktop" / "icons"
+        self.facts = site_facts.read(build)
         # The build's programs, as its site lists them.
         with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
             self.programs = re.findall(r'<li><a href="([a-z]+)\.html"', f.read())

@@ -146,7 +146,7 @@ def case_updates_whole(ctx):
         fonts_path = build_site.Path(fonts)
         shutil.copytree(build_site.SITE, sources)
         os.mkdir(fonts)
-        for name in build_site.FONT_FILES:
+        for name in build_site.font_files(ctx.facts):
             stem, _, ext = name.partition(".")
             found = glob.glob(os.path.join(ctx.site, "fonts", f"{stem}.{ext}")) or \
                 glob.glob(os.path.join(ctx.site, "fonts", f"{stem}.{'[0-9a-f]' * build_site.HASH_DIGITS}.{ext}"))
@@ -158,7 +158,7 @@ def case_updates_whole(ctx):
             shutil.rmtree(site, ignore_errors=True)
             build_site.SITE = build_site.Path(sources)
             try:
-                kept = build_site.build(ctx.programs, ctx.programs_dir, ctx.icons_dir, build_site.Path(site), fonts_path)
+                kept = build_site.build(ctx.facts, ctx.programs_dir, ctx.icons_dir, build_site.Path(site), fonts_path)
             finally:
                 build_site.SITE = build_site.Path(build_site.__file__).resolve().parent / "site"
             return set(kept)
