@@ -120,20 +120,24 @@ def case_from_folder(ctx):
 
 
 def case_from_folder_missing_file(ctx):
-    """From a folder that lacks the program (its copy as a script, or the program's script):
-    one line on the page says to check the folder's files."""
+    """From a folder that lacks the program (its copy as a script, or the program's script) or
+    a font's copy: one line on the page names the file missing and says to check the folder's
+    files."""
     for missing in ("pelimar.*.wasm.js", "pelimar.*[0-9a-f].js", "fonts/LessonsGothic.*.woff2.js"):
         with tempfile.TemporaryDirectory(prefix="lessons-folder-") as folder:
             site = os.path.join(folder, "site")
             shutil.copytree(ctx.site, site)
-            for path in glob.glob(os.path.join(site, missing)):
-                os.remove(path)
+            removed = glob.glob(os.path.join(site, missing))
+            if len(removed) != 1:
+                raise cdp.Failure(f"the site holds {len(removed)} files {missing}")
+            os.remove(removed[0])
+            file = os.path.relpath(removed[0], site)
             tab = ctx.tab()
             tab.go("file://" + os.path.join(site, "pelimar.html"))
             line = tab.wait_for("(f => f && !f.hidden && f.textContent)(document.getElementById('failure'))",
-                                f"the failure line without {missing}")
-            if "フォルダ" not in line:
-                raise cdp.Failure(f"without {missing} the page says: {line}")
+                                f"the failure line without {file}")
+            if "フォルダ" not in line or file not in line:
+                raise cdp.Failure(f"without {file} the page says: {line}")
             tab.close()
 
 
