@@ -4,7 +4,8 @@
 #   - each program, NAME.js for its page on the site (platform/web/web_page.h), whose waits
 #     for a key sleep on the browser's events through Asyncify;
 #   - tools/lesson-replay.js, lesson-replay for node, its files on node's file system;
-#   - site/, the static site that serves them (web/CMakeLists.txt).
+#   - site/, the static site that serves them, and site_facts.json, what the site's scripts
+#     take from the build (web/CMakeLists.txt).
 # Everything is compiled with exceptions (a run-time error and the end of a run are thrown)
 # and nothing comes from emscripten's ports.
 # Optimised as a whole at the link (-flto), which leaves out more of what no program reaches:
