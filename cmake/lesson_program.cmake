@@ -3,8 +3,8 @@
 # (every .cpp under it but the *_test.cpp) make its library, NAME_lessons; the folder's
 # program.h declares the program's start-up, NAME::run_NAME(platform::Surface&). The program's title, NAME with a capital
 # first letter, is spelled here only: the executable NAME hands the start-up to the window
-# back-end under it, and the library's program.cpp has it as LESSON_PROGRAM_TITLE for the
-# main menu's heading. The *_test.cpp under the folder make NAME_tests. The program is
+# back-end under it, the library's program.cpp has it as LESSON_PROGRAM_TITLE for the main
+# menu's heading, and the web build hands it to the site's scripts (web/CMakeLists.txt). The *_test.cpp under the folder make NAME_tests. The program is
 # installed and added to the program list (the global properties below, read back by the
 # top-level CMakeLists.txt).
 set(LESSON_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})

@@ -1,10 +1,11 @@
-# The web build, configured with emcmake (tools/scripts/web_build.sh does): the same lesson
+# The web build, configured with emcmake (tools/scripts/web_site.sh does): the same lesson
 # code compiled to WebAssembly, with no test of its own (the native build's tests and
 # web/tests/ run it).
 #   - each program, NAME.js for its page on the site (platform/web/web_page.h), whose waits
 #     for a key sleep on the browser's events through Asyncify;
 #   - tools/lesson-replay.js, lesson-replay for node, its files on node's file system;
-#   - site/, the static site that serves them (web/CMakeLists.txt).
+#   - site/, the static site that serves them, and site_facts.json, what the site's scripts
+#     take from the build (web/CMakeLists.txt).
 # Everything is compiled with exceptions (a run-time error and the end of a run are thrown)
 # and nothing comes from emscripten's ports.
 # Optimised as a whole at the link (-flto), which leaves out more of what no program reaches:

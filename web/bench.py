@@ -29,13 +29,13 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "tests"))
 import cdp  # noqa: E402
+import site_facts  # noqa: E402
 
 try:
     import brotli
 except ImportError:  # Debian's python3-brotli
     brotli = None
 
-PROGRAMS = ["pelimar", "halvoric", "dunsetra"]
 LOADS = 5
 STEPS = 60
 IDLE_SECONDS = 20
@@ -193,12 +193,12 @@ def school_line_visit(url, program):
         browser.close()
 
 
-def school_line_figures(site, url):
+def school_line_figures(site, url, programs):
     raw, sent = served_sizes(site)
     print("\nA first visit on a school line (150 ms latency, 1.6 Mbit/s down):")
     line("what a served visit may fetch, raw", f"{raw / MB:.2f} MB", "-")
     line("  as ./run web sends it (gzip -9)", f"{sent / MB:.2f} MB", "within 0.55 MB")
-    for program in PROGRAMS:
+    for program in programs:
         times = [school_line_visit(url, program) for _ in range(SCHOOL_LINE_VISITS)]
         line(f"{program}: page opened to menu painted, median", f"{statistics.median(times):.0f} ms",
              f"within 3000 ms ({', '.join(f'{t:.0f}' for t in times)})")
@@ -324,6 +324,7 @@ def main():
     site = cdp.site_of(sys.argv[1], "bench")
     if not site:
         return 1
+    programs = site_facts.read(sys.argv[1]).names
 
     s = sizes(site)
     print(f"The site ({site}):")
@@ -343,13 +344,13 @@ def main():
     try:
         browser = cdp.Browser()
         print(f"\nIn headless Chromium, the site on {server.url}:")
-        for program in PROGRAMS:
+        for program in programs:
             times = load_times(browser, server.url, program)
             line(f"{program}: page opened to menu painted, median", f"{statistics.median(times):.0f} ms",
                  f"within 1000 ms ({', '.join(f'{t:.0f}' for t in times)})")
         sys.stdout.flush()
 
-        school_line_figures(site, server.url)
+        school_line_figures(site, server.url, programs)
 
         steps = key_steps(browser, server.url)
         line(f"key to frame painted, moving points, {len(steps)} steps: median", f"{statistics.median(steps):.1f} ms",

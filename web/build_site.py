@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """Assembles the lessons' static site in one folder:
 
-    python3 web/build_site.py --names NAME... --programs DIR --icons DIR --out DIR [--fonts DIR]
+    python3 web/build_site.py --facts FILE --programs DIR --icons DIR --out DIR [--fonts DIR]
 
---names are the build's programs, in the order of its program list (CMake's
-LESSON_PROGRAM_NAMES): each gets its page, and each must have its words for the index in
-DESCRIPTIONS below, or nothing is built. --programs holds each program's NAME.js and NAME.wasm
-(the web build's), --icons its NAME.svg, NAME-48.png and NAME-256.png. The fonts are cut from
-the system's (subset_fonts.py) unless --fonts names a folder where they were cut before.
+--facts is the build's site_facts.json (site_facts.py): its programs, in the order of its
+program list, with their titles, and the faces' families. Each program gets its page, and
+each must have its words for the index in DESCRIPTIONS below, or nothing is built. --programs
+holds each program's NAME.js and NAME.wasm (the web build's), --icons its NAME.svg, NAME-48.png
+and NAME-256.png. The fonts are cut from the system's (subset_fonts.py) unless --fonts names a
+folder where they were cut before.
 
 Writes, into --out only: index.html, NAME.html for each program, the pages' scripts and style,
 the programs, fonts/, icons/, manifest.webmanifest and sw.js, the service worker that keeps
@@ -27,6 +28,7 @@ import sys
 import tempfile
 from pathlib import Path
 
+import site_facts
 import subset_fonts
 
 SITE = Path(__file__).resolve().parent / "site"
@@ -43,16 +45,24 @@ THEME_COLOUR = "#1d5e4a"
 BACKGROUND_COLOUR = "#3c4043"
 # The page's files, copied as they are (under names with their hash).
 STATIC_FILES = ["page.js", "painter.js", "offline.js", "site.css"]
-FONT_FILES = [f[0] for f in subset_fonts.FONTS] + list(subset_fonts.LICENCES)
-# The fonts as page.js adds them: file, family, FontFace descriptors.
-FACES = [(f[0], f[2], {**({"weight": "bold"} if f[4] == 700 else {}), **({"style": "italic"} if f[5] else {})})
-         for f in subset_fonts.FONTS]
 HASH_DIGITS = 10
 
 
-def programs_of(names):
-    """name, title, volume, what it teaches, for each of the build's programs in its order.
-    The title is the name with a capital, as the build spells it (cmake/lesson_program.cmake)."""
+def font_files(facts):
+    """The fonts' folder: each font of the build's families, and the licences."""
+    return [f[0] for f in subset_fonts.fonts(facts)] + list(subset_fonts.LICENCES)
+
+
+def faces(facts):
+    """The fonts as page.js adds them: file, family, FontFace descriptors."""
+    return [(f[0], f[2], {**({"weight": "bold"} if f[4] == 700 else {}), **({"style": "italic"} if f[5] else {})})
+            for f in subset_fonts.fonts(facts)]
+
+
+def programs_of(facts):
+    """name, title, volume, what it teaches, for each of the build's programs in its order, its
+    title as the build spells it (cmake/lesson_program.cmake)."""
+    names = facts.names
     missing = [n for n in names if n not in DESCRIPTIONS]
     if missing:
         sys.exit(f"build_site: no words for the index of {', '.join(missing)}: add them to DESCRIPTIONS "
@@ -60,7 +70,7 @@ def programs_of(names):
     unknown = [n for n in DESCRIPTIONS if n not in names]
     if unknown:
         sys.exit(f"build_site: DESCRIPTIONS names {', '.join(unknown)}, which the build has no program of")
-    return [(n, n[:1].upper() + n[1:], *DESCRIPTIONS[n]) for n in names]
+    return [(p.name, p.title, *DESCRIPTIONS[p.name]) for p in facts.programs]
 
 
 def hashed_name(path, data):
@@ -134,12 +144,15 @@ def embedded_script(name, data):
     return f"lessonEmbedded({json.dumps(name)}, '{base64.b64encode(data).decode()}');\n"
 
 
-def build(names, programs_dir, icons_dir, out, fonts_dir=None):
-    programs = programs_of(names)
+def build(facts, programs_dir, icons_dir, out, fonts_dir=None):
+    """The site of the build's `facts` (site_facts.Facts) written into `out`: the files the
+    worker keeps."""
+    programs = programs_of(facts)
+    names = facts.names
     needed(programs_dir, [f"{n}.{ext}" for n in names for ext in ("js", "wasm")], "the programs' folder")
     needed(icons_dir, [f"{n}{end}" for n in names for end in (".svg", "-48.png", "-256.png")], "the icons' folder")
     if fonts_dir:
-        needed(fonts_dir, FONT_FILES, "the fonts' folder")
+        needed(fonts_dir, font_files(facts), "the fonts' folder")
     out.mkdir(parents=True, exist_ok=True)
     kept = []     # what the service worker keeps: every file a served page may load
     lasting = []  # of those, the files named by their contents
@@ -169,8 +182,8 @@ def build(names, programs_dir, icons_dir, out, fonts_dir=None):
     with tempfile.TemporaryDirectory() as cut:
         fonts = Path(fonts_dir) if fonts_dir else Path(cut)
         if not fonts_dir:
-            subset_fonts.write_fonts(fonts)
-        for name in FONT_FILES:
+            subset_fonts.write_fonts(fonts, facts)
+        for name in font_files(facts):
             if name.endswith(".woff2"):
                 copy_hashed(fonts / name, f"fonts/{name}", embed=True)
             else:
@@ -184,7 +197,7 @@ def build(names, programs_dir, icons_dir, out, fonts_dir=None):
         for ext in ("js", "wasm"):
             copy_hashed(programs_dir / f"{name}.{ext}", f"{name}.{ext}", embed=ext == "wasm")
         files = {"program": name, "script": named[f"{name}.js"], "wasm": named[f"{name}.wasm"],
-                 "fonts": [[family, named[f"fonts/{file}"], descriptors] for file, family, descriptors in FACES]}
+                 "fonts": [[family, named[f"fonts/{file}"], descriptors] for file, family, descriptors in faces(facts)]}
         write(f"{name}.html", fill("program.html.in", {**values, **common, "SCRIPT": files["script"],
                                                        "FILES": json.dumps(files, ensure_ascii=False)}))
         entries.append(fill("program_entry.html.in", values).rstrip("\n"))
@@ -198,7 +211,7 @@ def build(names, programs_dir, icons_dir, out, fonts_dir=None):
 
 def main():
     parser = argparse.ArgumentParser(description="Assembles the lessons' static site.")
-    parser.add_argument("--names", nargs="+", required=True, help="the build's programs, in its order")
+    parser.add_argument("--facts", type=Path, required=True, help="the build's site_facts.json")
     parser.add_argument("--programs", type=Path, required=True, help="folder of NAME.js and NAME.wasm")
     parser.add_argument("--icons", type=Path, required=True, help="folder of NAME.svg, NAME-48.png, NAME-256.png")
     parser.add_argument("--out", type=Path, required=True, help="the site's folder, written")
@@ -206,7 +219,7 @@ def main():
     args = parser.parse_args()
     if not args.fonts:
         subset_fonts.need_fonttools()
-    build(args.names, args.programs, args.icons, args.out, args.fonts)
+    build(site_facts.read(args.facts), args.programs, args.icons, args.out, args.fonts)
 
 
 if __name__ == "__main__":

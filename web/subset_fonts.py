@@ -1,19 +1,23 @@
 #!/usr/bin/python3
 """Cuts the site's fonts from the system's: the Gothic face (IPAGothic) and the four serif
-faces (Liberation Serif), each down to the characters the lessons draw, renamed (a derived
-font may not carry the original's name) and written as WOFF2 with the licence texts beside.
+faces (Liberation Serif), each down to the characters the lessons draw, renamed to the build's
+families (a derived font may not carry the original's name) and written as WOFF2 with the
+licence texts beside.
 
-    python3 web/subset_fonts.py OUT_DIR
+    python3 web/subset_fonts.py BUILD_DIR OUT_DIR
 
-The characters: every text the recorded runs in records/ draw, every non-ASCII character of
-the string literals in the lesson and platform code (not their tests), all of printable ASCII, the kana and the
-full-width and half-width forms.
+BUILD_DIR is the web build's, whose site facts (site_facts.py) give the families and the
+programs' folders. The characters: every text the recorded runs in records/ draw, every
+non-ASCII character of the string literals in the lesson and platform code (not their tests),
+all of printable ASCII, the kana and the full-width and half-width forms.
 """
 import os
 import re
 import shutil
 import sys
 from pathlib import Path
+
+import site_facts
 
 REPO = Path(__file__).resolve().parent.parent
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -38,15 +42,30 @@ LICENCES = {
     "LICENSE-IPA.txt": "/usr/share/doc/fonts-ipafont-gothic/copyright",
     "LICENSE-Liberation.txt": "/usr/share/doc/fonts-liberation/copyright",
 }
-# (file written, source, family, style name, weight, italic)
-FONTS = [
-    ("LessonsGothic.woff2", GOTHIC_FONT, "Lessons Gothic", "Regular", 400, False),
-    ("LessonsSerif-Regular.woff2", SERIF_FONTS.format("Regular"), "Lessons Serif", "Regular", 400, False),
-    ("LessonsSerif-Italic.woff2", SERIF_FONTS.format("Italic"), "Lessons Serif", "Italic", 400, True),
-    ("LessonsSerif-Bold.woff2", SERIF_FONTS.format("Bold"), "Lessons Serif", "Bold", 700, False),
-    ("LessonsSerif-BoldItalic.woff2", SERIF_FONTS.format("BoldItalic"), "Lessons Serif", "Bold Italic", 700, True),
-]
-CODE_FOLDERS = ["shell", "typeset", "pelimar", "halvoric", "dunsetra", "platform"]
+# The faces cut: source, style name, weight, italic; the Gothic face has one font, the serif four.
+GOTHIC_FACES = [(GOTHIC_FONT, "Regular", 400, False)]
+SERIF_FACES = [(SERIF_FONTS.format(style.replace(" ", "")), style, weight, italic)
+               for style, weight, italic in (("Regular", 400, False), ("Italic", 400, True),
+                                             ("Bold", 700, False), ("Bold Italic", 700, True))]
+# The engine's folders that draw text, besides the programs' own.
+ENGINE_FOLDERS = ["shell", "typeset", "platform"]
+
+
+def fonts(facts):
+    """(file written, source, family, style name, weight, italic) for each font of the build's
+    families: the Gothic face's as LessonsGothic.woff2, each serif one's as
+    LessonsSerif-BoldItalic.woff2 and so on."""
+    found = []
+    for family, faces in ((facts.gothic, GOTHIC_FACES), (facts.serif, SERIF_FACES)):
+        stem = family.replace(" ", "")
+        for source, style, weight, italic in faces:
+            name = f"{stem}.woff2" if len(faces) == 1 else f"{stem}-{style.replace(' ', '')}.woff2"
+            found.append((name, source, family, style, weight, italic))
+    return found
+
+
+def code_folders(facts):
+    return ENGINE_FOLDERS + facts.folders
 # Whole blocks a lesson's text may draw beyond those found: hiragana, katakana and its
 # long-vowel mark, the full-width forms of ASCII, the half-width katakana.
 BLOCKS = [(0x3041, 0x3096), (0x30A1, 0x30FC), (0xFF01, 0xFF5E), (0xFF61, 0xFF9F)]
@@ -116,17 +135,17 @@ def string_literals(source):
     return out
 
 
-def code_chars(repo):
+def code_chars(repo, folders):
     chars = set()
-    for folder in CODE_FOLDERS:
+    for folder in folders:
         for path in sorted(p for p in (repo / folder).rglob("*") if p.suffix in (".cpp", ".h") and not p.stem.endswith("_test")):
             for literal in string_literals(path.read_text(encoding="utf-8", errors="replace")):
                 chars.update(ch for ch in literal if ord(ch) > 0x7F)
     return chars
 
 
-def lesson_chars(repo=REPO):
-    chars = record_chars(repo / "records") | code_chars(repo)
+def lesson_chars(facts, repo=REPO):
+    chars = record_chars(repo / "records") | code_chars(repo, code_folders(facts))
     chars.update(chr(c) for c in range(0x20, 0x7F))
     for first, last in BLOCKS:
         chars.update(chr(c) for c in range(first, last + 1))
@@ -177,18 +196,19 @@ def subset_one(source, out_path, family, style, weight, italic, chars):
     font.save(out_path)
 
 
-def write_fonts(out_dir, repo=REPO):
-    """Writes every font and its licence into out_dir; returns the files written."""
+def write_fonts(out_dir, facts, repo=REPO):
+    """Writes every font of the build's families and its licence into out_dir; returns the
+    files written."""
     out_dir = Path(out_dir)
     out_dir.mkdir(parents=True, exist_ok=True)
-    for source in [f[1] for f in FONTS] + list(LICENCES.values()):
+    for source in [f[1] for f in fonts(facts)] + list(LICENCES.values()):
         if not os.path.exists(source):
             package = "fonts-ipafont-gothic" if "ipafont" in source else "fonts-liberation"
             sys.exit(f"subset_fonts: {source} is missing; install it with: apt-get install {package}")
-    chars = lesson_chars(repo)
+    chars = lesson_chars(facts, repo)
     quiet_subsetter()
     written = []
-    for file_name, source, family, style, weight, italic in FONTS:
+    for file_name, source, family, style, weight, italic in fonts(facts):
         subset_one(source, out_dir / file_name, family, style, weight, italic, chars)
         written.append(out_dir / file_name)
     for file_name, source in LICENCES.items():
@@ -198,10 +218,10 @@ def write_fonts(out_dir, repo=REPO):
 
 
 def main():
-    if len(sys.argv) != 2 or sys.argv[1].startswith("-"):
-        sys.exit("usage: subset_fonts.py OUT_DIR")
+    if len(sys.argv) != 3 or any(a.startswith("-") for a in sys.argv[1:]):
+        sys.exit("usage: subset_fonts.py BUILD_DIR OUT_DIR")
     need_fonttools()
-    for path in write_fonts(sys.argv[1]):
+    for path in write_fonts(sys.argv[2], site_facts.read(sys.argv[1])):
         print(f"{path} {path.stat().st_size} bytes")
 
 

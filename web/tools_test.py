@@ -18,12 +18,22 @@ import time
 import unittest
 import urllib.request
 from pathlib import Path
+from unittest import mock
 
 WEB = Path(__file__).resolve().parent
 sys.path.insert(0, str(WEB))
 
 import build_site  # noqa: E402
+import site_facts  # noqa: E402
 import subset_fonts  # noqa: E402
+
+
+def facts_of(names, titles=None, gothic="Lessons Gothic", serif="Lessons Serif"):
+    """A build's site facts: each program in its own folder, titled as `titles` says or as the
+    build titles it."""
+    titles = titles or {}
+    return site_facts.Facts(tuple(site_facts.Program(n, n, titles.get(n, n.capitalize())) for n in names),
+                            gothic, serif)
 
 
 class LessonCharsTest(unittest.TestCase):
@@ -59,6 +69,17 @@ class LessonCharsTest(unittest.TestCase):
                            'fill x1=0 y1=0 x2=1 y2=1 border=1 fill=1 pen=1\n', encoding="utf-8")
             self.assertEqual(subset_fonts.record_chars(Path(tmp)), {"平", '"', "方"})
 
+    def test_every_program_folder_of_the_build_is_read_and_no_other(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            repo = Path(tmp)
+            (repo / "records").mkdir()
+            for folder, literal in (("shell", "式"), ("newprogram", "鶴"), ("gone", "亀")):
+                (repo / folder).mkdir()
+                (repo / folder / "page.cpp").write_text(f'f("{literal}");\n', encoding="utf-8")
+            (repo / "newprogram" / "page_test.cpp").write_text('f("鳩");\n', encoding="utf-8")
+            chars = subset_fonts.lesson_chars(facts_of(["newprogram"]), repo)
+            self.assertEqual({c for c in "式鶴亀鳩" if c in chars}, {"式", "鶴"})
+
 
 def have_fonttools():
     try:
@@ -74,15 +95,20 @@ class SubsetFontsTest(unittest.TestCase):
     def test_fonts_hold_every_lesson_character_under_their_own_names(self):
         from fontTools.ttLib import TTFont
 
+        facts = facts_of(build_site.DESCRIPTIONS, gothic="Test Gothic", serif="Test Serif")
         with tempfile.TemporaryDirectory() as tmp:
-            subset_fonts.write_fonts(tmp)
-            chars = subset_fonts.lesson_chars()
-            for file_name, source, *_ in subset_fonts.FONTS:
+            subset_fonts.write_fonts(tmp, facts)
+            chars = subset_fonts.lesson_chars(facts)
+            fonts = subset_fonts.fonts(facts)
+            self.assertEqual([(f[0], f[2]) for f in fonts],
+                             [("TestGothic.woff2", "Test Gothic")] +
+                             [(f"TestSerif-{s}.woff2", "Test Serif") for s in ("Regular", "Italic", "Bold", "BoldItalic")])
+            for file_name, source, *_ in fonts:
                 had, has = TTFont(source).getBestCmap(), TTFont(Path(tmp) / file_name).getBestCmap()
                 self.assertEqual([c for c in chars if ord(c) in had and ord(c) not in has], [], file_name)
                 if source == subset_fonts.GOTHIC_FONT:  # the face of every lesson text
                     self.assertEqual([c for c in chars if ord(c) not in had], [])
-            for file_name, _, family, *_ in subset_fonts.FONTS:
+            for file_name, _, family, *_ in fonts:
                 names = TTFont(Path(tmp) / file_name)["name"]
                 self.assertEqual(names.getDebugName(1), family)
                 for record in names.names:
@@ -106,14 +132,14 @@ class BuildSiteTest(unittest.TestCase):
             (self.programs / f"{name}.wasm").write_bytes(b"\0asm\1\0\0\0" + name.encode())
             for end in (".svg", "-48.png", "-256.png"):
                 (self.icons / f"{name}{end}").write_bytes(name.encode())
-        for name in build_site.FONT_FILES:
+        for name in build_site.font_files(facts_of(NAMES)):
             (self.fonts / name).write_bytes(name.encode())
 
     def tearDown(self):
         self.tmp.cleanup()
 
-    def build(self, names=NAMES):
-        return build_site.build(names, self.programs, self.icons, self.out, self.fonts)
+    def build(self, names=NAMES, titles=None):
+        return build_site.build(facts_of(names, titles), self.programs, self.icons, self.out, self.fonts)
 
     def worker(self):
         sw = (self.out / "sw.js").read_text()
@@ -186,6 +212,16 @@ class BuildSiteTest(unittest.TestCase):
                 self.build(names)
             self.assertIn(named, str(stop.exception.code))
             self.assertFalse(self.out.exists())
+
+    def test_a_program_added_to_the_builds_list_gets_its_page_under_the_builds_title(self):
+        words = {"newprogram": ("第4巻", "新しい単元")}
+        with mock.patch.dict(build_site.DESCRIPTIONS, words):
+            self.build(NAMES + ["newprogram"], {"newprogram": "NewProgram"})
+        page = (self.out / "newprogram.html").read_text(encoding="utf-8")
+        self.assertIn("<title>NewProgram — 第4巻</title>", page)
+        self.assertIn('href="newprogram.html"', (self.out / "index.html").read_text(encoding="utf-8"))
+        manifest = json.loads((self.out / "manifest.webmanifest").read_text(encoding="utf-8"))
+        self.assertIn("NewProgram", [s["short_name"] for s in manifest["shortcuts"]])
 
     def test_missing_input_is_named_and_nothing_is_written(self):
         (self.programs / "dunsetra.wasm").unlink()

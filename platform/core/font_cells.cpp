@@ -13,7 +13,7 @@ FontStyle font_style(Face face, bool bold, bool italic) {
   return {.bold_font = bold, .italic = italic, .synthetic_bold = false};
 }
 
-const char* site_family(Face face) { return face == Face::Serif ? "Lessons Serif" : "Lessons Gothic"; }
+const char* site_family(Face face) { return face == Face::Serif ? LESSONS_SERIF_FAMILY : LESSONS_GOTHIC_FAMILY; }
 
 // The fonts' bounding boxes (IPAGothic's; the union of Liberation Serif's four), rounded out
 // to a hundredth of the em.

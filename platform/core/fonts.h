@@ -34,7 +34,8 @@ struct FontStyle {
 };
 FontStyle font_style(Face face, bool bold, bool italic);
 
-// The faces' families on the site, whose fonts are cut from the desktop's (web/subset_fonts.py).
+// The faces' families on the site, whose fonts are cut from the desktop's (web/subset_fonts.py):
+// named in the root CMakeLists.txt, which hands them to the site's scripts too (web/site_facts.py).
 const char* site_family(Face face);
 
 // A box, in ems, that holds the outline of every glyph of the face in each of its styles: x

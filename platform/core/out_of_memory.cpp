@@ -143,5 +143,25 @@ void end_if_memory_short(std::size_t bytes) {
 }  // namespace platform
 
 #ifndef LESSONS_SANITIZER_OWNS_MALLOC
+extern "C" {
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void* __libc_valloc(std::size_t size);
+void* __libc_pvalloc(std::size_t size);
+}
+#define LESSONS_LIBC_MEMALIGN __libc_memalign
 #include "platform/core/ending_allocator.inc"
+
+extern "C" {
+void* valloc(std::size_t size) {
+  void* p = __libc_valloc(size);
+  if (!p) platform::out_of_memory();
+  return p;
+}
+
+void* pvalloc(std::size_t size) {
+  void* p = __libc_pvalloc(size);
+  if (!p) platform::out_of_memory();
+  return p;
+}
+}
 #endif

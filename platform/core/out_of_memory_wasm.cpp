@@ -31,4 +31,6 @@ void out_of_memory() {
 
 }  // namespace platform
 
+extern "C" void* emscripten_builtin_memalign(std::size_t alignment, std::size_t size);
+#define LESSONS_LIBC_MEMALIGN emscripten_builtin_memalign
 #include "platform/core/ending_allocator.inc"

@@ -1,7 +1,7 @@
 // The calls a page is made of, kept so that the page can be painted anew at another size:
 // painting them in order onto a blank page shows the page. The window's Canvas
-// (platform/window/canvas.h) keeps one, as does the browser's back-end
-// (platform/web/web_page.h), which hands the page its calls when the canvas is resized. What
+// (platform/window/canvas.h) keeps one, as does the browser's PageCalls
+// (platform/web/page_calls.h), whose calls the page is handed when its canvas is resized. What
 // is kept is a function of the calls alone, whatever the scale: a later call drops a call it
 // makes unseen on the page taken as infinitely fine, so that what is kept stays in
 // proportion to what the page shows however long a prompt takes keys:

@@ -26,7 +26,7 @@
 // Every coordinate is the page's, strokes' and discs' through pixel centres already
 // (kPixelCentre). A colour is its 0xRRGGBB (palette.h). What holds for every frame (the page's
 // size and blank colour, the dashes, the shapes' names, the faces' families) is the header
-// (header_words), which the page is handed once. A call that is not paintable() is left out,
+// (frame_header()), which the page is handed once. A call that is not paintable() is left out,
 // as every back-end refuses it.
 #pragma once
 

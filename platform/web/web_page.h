@@ -5,7 +5,7 @@
 // waiting page takes no processor time. The program keeps the calls the page shows
 // (page_calls.h) and hands them over when the page must paint itself anew, as its canvas
 // changes size. The page's side is the site's `lessonPage` object (web/site/page.js):
-// started(keptWords), paint(words), takeKey(), waitForKey(), halted() and ended().
+// started(header, keptWords), paint(words), takeKey(), waitForKey(), halted() and ended().
 #pragma once
 
 #include <functional>

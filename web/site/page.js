@@ -250,8 +250,9 @@
   // ---- start: the program, once it is compiled and the fonts are in (lessonLoading) ----
   function startProgram(loading) {
     let running = false;
-    const compiled = loading.module.catch(() => {
-      throw new Error(`教材のプログラム（${program}.wasm）を読み込めませんでした。${RELOAD}`);
+    // Each names the file that did not come (program.html.in's loader).
+    const compiled = loading.module.catch((e) => {
+      throw new Error(`教材のプログラム（${e.message}）を読み込めませんでした。${RELOAD}`);
     });
     const fonts = loading.fonts.catch((e) => {
       throw new Error(`文字の形（フォント、${e.message}）を読み込めませんでした。${RELOAD}`);
@@ -282,7 +283,7 @@
       },
       onAbort(what) {
         if (running) showFailure(`教材のプログラムが止まりました（${what}）。ページを再読み込みしてください。`);
-        else showFailure(`教材のプログラム（${program}.wasm）を読み込めませんでした。${RELOAD}`);
+        else showFailure(`教材のプログラム（${loading.wasm}）を読み込めませんでした。${RELOAD}`);
       },
     };
   }

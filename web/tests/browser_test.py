@@ -26,6 +26,7 @@ from scale_one import at_scale_one, page_shot, toggle_keypad  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import build_site  # noqa: E402
+import site_facts  # noqa: E402
 
 ANY_KEY_BANNER = "何かキーを押して下さい。"
 
@@ -153,38 +154,46 @@ def case_keypad_types(ctx):
     tab.close()
 
 
-# Viewports: CSS width, height, device pixel ratio, a phone's or tablet's (touch) or not, and the
+# Viewports: CSS width, height, device pixel ratio, a phone's or tablet's (touch) or not, the
 # least share of the widest page the viewport could hold that the page takes (the keypad and the
-# toolbar leave the rest). A phone held upright is case_upright_phone's. A phone's page, beside a
-# keypad as narrow as its buttons allow, takes 0.92; its old layout, the toolbar across the top,
-# took 0.86. A desktop's page beside the keypad takes 0.85.
+# toolbar leave the rest), and the same with the keypad hidden. A phone held upright is
+# case_upright_phone's. A phone's page, beside a keypad as narrow as its buttons allow, takes
+# 0.92; its old layout, the toolbar across the top, took 0.86. A desktop's page beside the
+# keypad takes 0.85. A small phone (568x320) gives the keypad's column more of its width: its
+# page takes 0.72, and 0.91 beside the controls alone.
 PHONE_FILL = 0.9
-# The same with the keypad hidden, on every screen: a phone's controls stacked beside the page
-# leave it the whole height (a row of them, 0.94).
+SMALL_PHONE_FILL = 0.7
+# With the keypad hidden, a phone's controls stacked beside the page leave it the whole height
+# (a row of them, 0.94).
 HIDDEN_FILL = 0.98
-VIEWPORTS = [(844, 390, 3, True, PHONE_FILL), (820, 1180, 2, True, 0.4), (1366, 768, 1, False, 0.4),
-             (3840, 2160, 1, False, 0.4)]
+VIEWPORTS = [(844, 390, 3, True, PHONE_FILL, HIDDEN_FILL), (568, 320, 2, True, SMALL_PHONE_FILL, 0.9),
+             (820, 1180, 2, True, 0.4, HIDDEN_FILL), (1366, 768, 1, False, 0.4, HIDDEN_FILL),
+             (3840, 2160, 1, False, 0.4, HIDDEN_FILL)]
 # The least width and height of a control a finger works, in CSS pixels.
 FINGER = 44
 CONTROLS = ".toolbar a, .toolbar button, .keypad button"
 
 
-def check_finger_sized(tab, name):
-    """Every shown toolbar control and keypad button is at least FINGER CSS pixels each way."""
-    small = tab.evaluate(f"""[...document.querySelectorAll({json.dumps(CONTROLS)})]
+def check_controls(tab, name, finger=True):
+    """Every shown toolbar control and keypad button lies inside the screen (the viewport) and,
+    with `finger`, is at least FINGER CSS pixels each way."""
+    least = FINGER if finger else 0
+    wrong = tab.evaluate(f"""[...document.querySelectorAll({json.dumps(CONTROLS)})]
         .filter(e => !e.hidden && !e.closest('[hidden]'))
         .map(e => [e.id || e.dataset.key || e.textContent.trim(), e.getBoundingClientRect()])
-        .filter(([, r]) => r.width < {FINGER} || r.height < {FINGER})
-        .map(([n, r]) => `${{n}} ${{r.width.toFixed(1)}}x${{r.height.toFixed(1)}}`)""")
-    if small:
-        raise cdp.Failure(f"{name}: controls under {FINGER} CSS px: {', '.join(small)}")
+        .filter(([, r]) => r.width < {least} || r.height < {least} || r.left < -0.01 || r.top < -0.01 ||
+                           r.right > innerWidth + 0.01 || r.bottom > innerHeight + 0.01)
+        .map(([n, r]) => `${{n}} ${{r.width.toFixed(1)}}x${{r.height.toFixed(1)}} at ` +
+                         `(${{r.left.toFixed(1)}}, ${{r.top.toFixed(1)}}) in ${{innerWidth}}x${{innerHeight}}`)""")
+    if wrong:
+        raise cdp.Failure(f"{name}: controls outside the screen or under {least} CSS px: {', '.join(wrong)}")
 
 
 def case_viewports(ctx):
     """At each viewport the whole page shows, beside or below the keypad and the toolbar, sharp
     at the device's pixel ratio, and reads as the menu."""
     menu = ctx.replays.png("pelimar", "")
-    for width, height, ratio, touch, least_fill in VIEWPORTS:
+    for width, height, ratio, touch, least_fill, hidden_fill in VIEWPORTS:
         name = f"{width}x{height}@{ratio}"
         tab = ctx.tab()
         tab.viewport(width, height, ratio, mobile=touch, touch=touch)
@@ -213,8 +222,7 @@ def case_viewports(ctx):
                 raise cdp.Failure(f"{name}: the page {r} overlaps {other} {o}")
         if touch and tab.rect("#keypad") is None:
             raise cdp.Failure(f"{name}: no keypad on a touch screen")
-        if touch:
-            check_finger_sized(tab, name)
+        check_controls(tab, name, finger=touch)
         shot = tab.screenshot(r["x"], r["y"], r["width"], r["height"], scale=ratio)
         check_close(f"{name}: the menu resampled", resampled(shot), menu, RESAMPLED)
         check_far(f"{name}: the menu resampled against unit 1's first screen", resampled(shot),
@@ -224,14 +232,16 @@ def case_viewports(ctx):
         tab.wait_for("(c => c.width === Math.round(parseFloat(getComputedStyle(c).width) * devicePixelRatio))"
                      "(document.getElementById('page'))", "the canvas laid out again")
         r = tab.page_rect()
-        if r["width"] < widest * HIDDEN_FILL:
+        if r["width"] < widest * hidden_fill:
             raise cdp.Failure(f"{name}: the keypad hidden, the page is only {r['width']:.1f} CSS pixels wide, "
                               f"{r['width'] / widest:.2f} of the {widest:.0f} the screen could hold")
         tab.close()
 
 
-# A phone held upright: CSS width, height, device pixel ratio.
+# A phone held upright: CSS width, height, device pixel ratio; and a small one, with the least
+# share of the page's width the screen could hold that the page takes (as VIEWPORTS).
 UPRIGHT = (390, 844, 3)
+UPRIGHTS = [(*UPRIGHT, PHONE_FILL), (320, 568, 2, SMALL_PHONE_FILL)]
 
 
 def turned_page(tab, width, ratio):
@@ -267,42 +277,44 @@ def turned_page(tab, width, ratio):
 
 def case_upright_phone(ctx):
     """A phone held upright shows the sideways layout turned a quarter: the page as large as the
-    screen's height allows, sharp at the device's pixel ratio, its controls finger-sized; the
-    keypad and a tap work on it as on the layout unturned."""
-    width, height, ratio = UPRIGHT
-    tab = ctx.tab()
-    tab.viewport(width, height, ratio, mobile=True, touch=True)
-    tab.open_program(ctx.url + "pelimar.html")
-    got, page = turned_page(tab, width, ratio)
-    if got["transform"] != f"matrix(0, 1, -1, 0, {width}, 0)" or got["body"] != [0, 0, width, height]:
-        raise cdp.Failure(f"the layout is not turned a quarter over the screen: {got['transform']}, {got['body']}")
-    if (got["canvasWidth"] != round(got["cssWidth"] * ratio) or
-            got["canvasHeight"] != round(got["cssHeight"] * ratio)):
-        raise cdp.Failure(f"canvas {got['canvasWidth']}x{got['canvasHeight']} for "
-                          f"{got['cssWidth']}x{got['cssHeight']} CSS pixels at {ratio}")
-    widest = min(height, width * PAGE_W / PAGE_H)
-    if got["pageRect"][2] < widest * PHONE_FILL:
-        raise cdp.Failure(f"the page is only {got['pageRect'][2]:.1f} CSS pixels wide of the {widest:.0f} "
-                          "the screen could hold")
-    check_finger_sized(tab, "upright")
-    check_close("upright: the menu turned back", page, ctx.replays.png("pelimar", ""), RESAMPLED)
-    check_far("upright: the menu against unit 1's first screen", page, ctx.replays.png("pelimar", "1\n"),
-              RESAMPLED)
-    # The keypad's buttons where they are drawn, turned: unit 1, its first page.
-    for label in ("1", "Enter", "1", "Enter"):
-        r = tab.rect(f'#keypad button[data-key="{label}"]')
+    screen's height allows, sharp at the device's pixel ratio, its controls finger-sized and inside
+    the screen; the keypad and a tap work on it as on the layout unturned."""
+    for width, height, ratio, least_fill in UPRIGHTS:
+        name = f"upright {width}x{height}@{ratio}"
+        tab = ctx.tab()
+        tab.viewport(width, height, ratio, mobile=True, touch=True)
+        tab.open_program(ctx.url + "pelimar.html")
+        got, page = turned_page(tab, width, ratio)
+        if got["transform"] != f"matrix(0, 1, -1, 0, {width}, 0)" or got["body"] != [0, 0, width, height]:
+            raise cdp.Failure(f"{name}: the layout is not turned a quarter over the screen: "
+                              f"{got['transform']}, {got['body']}")
+        if (got["canvasWidth"] != round(got["cssWidth"] * ratio) or
+                got["canvasHeight"] != round(got["cssHeight"] * ratio)):
+            raise cdp.Failure(f"{name}: canvas {got['canvasWidth']}x{got['canvasHeight']} for "
+                              f"{got['cssWidth']}x{got['cssHeight']} CSS pixels at {ratio}")
+        widest = min(height, width * PAGE_W / PAGE_H)
+        if got["pageRect"][2] < widest * least_fill:
+            raise cdp.Failure(f"{name}: the page is only {got['pageRect'][2]:.1f} CSS pixels wide of the "
+                              f"{widest:.0f} the screen could hold")
+        check_controls(tab, name)
+        check_close(f"{name}: the menu turned back", page, ctx.replays.png("pelimar", ""), RESAMPLED)
+        check_far(f"{name}: the menu against unit 1's first screen", page, ctx.replays.png("pelimar", "1\n"),
+                  RESAMPLED)
+        # The keypad's buttons where they are drawn, turned: unit 1, its first page.
+        for label in ("1", "Enter", "1", "Enter"):
+            r = tab.rect(f'#keypad button[data-key="{label}"]')
+            taken = tab.evaluate("lessonPage.state.keysTaken")
+            tab.click(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
+            tab.wait_idle(taken + 1, f"the keypad's {label} to be taken")
+        check_close(f"{name}: unit 1's first page from the keypad", turned_page(tab, width, ratio)[1],
+                    ctx.replays.png("pelimar", "1\n1\n"), RESAMPLED)
         taken = tab.evaluate("lessonPage.state.keysTaken")
-        tab.click(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
-        tab.wait_idle(taken + 1, f"the keypad's {label} to be taken")
-    check_close("upright: unit 1's first page from the keypad", turned_page(tab, width, ratio)[1],
-                ctx.replays.png("pelimar", "1\n1\n"), RESAMPLED)
-    taken = tab.evaluate("lessonPage.state.keysTaken")
-    x, y, w, h = got["box"]
-    tab.tap(x + w / 2, y + h / 2)
-    tab.wait_idle(taken + 1, "the tap to be taken")
-    check_close("upright: the page after a tap", turned_page(tab, width, ratio)[1],
-                ctx.replays.png("pelimar", "1\n1\n "), RESAMPLED)
-    tab.close()
+        x, y, w, h = got["box"]
+        tab.tap(x + w / 2, y + h / 2)
+        tab.wait_idle(taken + 1, "the tap to be taken")
+        check_close(f"{name}: the page after a tap", turned_page(tab, width, ratio)[1],
+                    ctx.replays.png("pelimar", "1\n1\n "), RESAMPLED)
+        tab.close()
 
 
 # As WebKit does at times: the page's ResizeObserver hears of the canvas's size only after the
@@ -475,6 +487,7 @@ class Context:
         self.site = site
         self.programs_dir = build_site.Path(build) / "programs"
         self.icons_dir = build_site.Path(native) / "desktop" / "icons"
+        self.facts = site_facts.read(build)
         # The build's programs, as its site lists them.
         with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
             self.programs = re.findall(r'<li><a href="([a-z]+)\.html"', f.read())

@@ -120,21 +120,55 @@ def case_from_folder(ctx):
 
 
 def case_from_folder_missing_file(ctx):
-    """From a folder that lacks the program (its copy as a script, or the program's script):
-    one line on the page says to check the folder's files."""
+    """From a folder that lacks the program (its copy as a script, or the program's script) or
+    a font's copy: one line on the page names the file missing and says to check the folder's
+    files."""
     for missing in ("pelimar.*.wasm.js", "pelimar.*[0-9a-f].js", "fonts/LessonsGothic.*.woff2.js"):
         with tempfile.TemporaryDirectory(prefix="lessons-folder-") as folder:
             site = os.path.join(folder, "site")
             shutil.copytree(ctx.site, site)
-            for path in glob.glob(os.path.join(site, missing)):
-                os.remove(path)
+            removed = glob.glob(os.path.join(site, missing))
+            if len(removed) != 1:
+                raise cdp.Failure(f"the site holds {len(removed)} files {missing}")
+            os.remove(removed[0])
+            file = os.path.relpath(removed[0], site)
             tab = ctx.tab()
             tab.go("file://" + os.path.join(site, "pelimar.html"))
             line = tab.wait_for("(f => f && !f.hidden && f.textContent)(document.getElementById('failure'))",
-                                f"the failure line without {missing}")
-            if "フォルダ" not in line:
-                raise cdp.Failure(f"without {missing} the page says: {line}")
+                                f"the failure line without {file}")
+            if "フォルダ" not in line or file not in line:
+                raise cdp.Failure(f"without {file} the page says: {line}")
             tab.close()
+
+
+class Builds:
+    """Whole builds of the site into `folder`/site, each from the site's sources with page.js
+    marked by the build's number (window.lessonBuild) and the fonts cut once, as a new build of
+    the lessons makes them."""
+
+    def __init__(self, ctx, folder):
+        self.ctx = ctx
+        self.sources, self.site, self.fonts = (os.path.join(folder, n) for n in ("site-sources", "site", "fonts"))
+        shutil.copytree(build_site.SITE, self.sources)
+        os.mkdir(self.fonts)
+        for name in build_site.font_files(ctx.facts):
+            stem, _, ext = name.partition(".")
+            found = glob.glob(os.path.join(ctx.site, "fonts", f"{stem}.{ext}")) or \
+                glob.glob(os.path.join(ctx.site, "fonts", f"{stem}.{'[0-9a-f]' * build_site.HASH_DIGITS}.{ext}"))
+            shutil.copyfile(found[0], os.path.join(self.fonts, name))
+
+    def build(self, mark):
+        """The site built anew as build `mark`: the files its worker keeps."""
+        with open(os.path.join(self.sources, "page.js"), "a", encoding="utf-8") as f:
+            f.write(f"\nwindow.lessonBuild = {mark};\n")
+        shutil.rmtree(self.site, ignore_errors=True)
+        build_site.SITE = build_site.Path(self.sources)
+        try:
+            kept = build_site.build(self.ctx.facts, self.ctx.programs_dir, self.ctx.icons_dir,
+                                    build_site.Path(self.site), build_site.Path(self.fonts))
+        finally:
+            build_site.SITE = build_site.Path(build_site.__file__).resolve().parent / "site"
+        return set(kept)
 
 
 def case_updates_whole(ctx):
@@ -142,36 +176,16 @@ def case_updates_whole(ctx):
     built again with one of its scripts changed, then reloaded, shows the new build whole, at
     once, though the old build's worker still holds the old one."""
     with tempfile.TemporaryDirectory(prefix="lessons-update-") as folder:
-        sources, site, fonts = (os.path.join(folder, n) for n in ("site-sources", "site", "fonts"))
-        fonts_path = build_site.Path(fonts)
-        shutil.copytree(build_site.SITE, sources)
-        os.mkdir(fonts)
-        for name in build_site.FONT_FILES:
-            stem, _, ext = name.partition(".")
-            found = glob.glob(os.path.join(ctx.site, "fonts", f"{stem}.{ext}")) or \
-                glob.glob(os.path.join(ctx.site, "fonts", f"{stem}.{'[0-9a-f]' * build_site.HASH_DIGITS}.{ext}"))
-            shutil.copyfile(found[0], os.path.join(fonts, name))
-
-        def build(mark):
-            with open(os.path.join(sources, "page.js"), "a", encoding="utf-8") as f:
-                f.write(f"\nwindow.lessonBuild = {mark};\n")
-            shutil.rmtree(site, ignore_errors=True)
-            build_site.SITE = build_site.Path(sources)
-            try:
-                kept = build_site.build(ctx.programs, ctx.programs_dir, ctx.icons_dir, build_site.Path(site), fonts_path)
-            finally:
-                build_site.SITE = build_site.Path(build_site.__file__).resolve().parent / "site"
-            return set(kept)
-
-        first = build(1)
-        server = cdp.Server(site)
+        builds = Builds(ctx, folder)
+        first = builds.build(1)
+        server = cdp.Server(builds.site)
         browser = cdp.Browser()
         try:
             tab = browser.open_tab()  # at_scale_one below sizes it
             tab.open_program(server.url + "pelimar.html")
             tab.wait_for("navigator.serviceWorker.controller !== null", "the first build's worker")
             for mark in (2, 3):
-                kept = build(mark)
+                kept = builds.build(mark)
                 tab.reload()
                 tab.wait_for(f"document.readyState === 'complete' && window.lessonBuild === {mark}",
                              f"build {mark} after a reload")
@@ -187,6 +201,54 @@ def case_updates_whole(ctx):
                     raise cdp.Failure(f"build {mark} reloaded loaded the first build's files")
             at_scale_one(tab)
             check_close("the menu after two new builds", page_shot(tab), ctx.replays.png("pelimar", ""))
+        finally:
+            browser.close()
+            server.stop()
+
+
+# Settles once the page's registration has a worker installed and waiting (a new build's, which
+# waits while a page of the old one is open): its script's address.
+NEW_WORKER_WAITING = """navigator.serviceWorker.getRegistration().then((r) => new Promise((resolve) => {
+  const check = () => r.waiting && resolve(r.waiting.scriptURL);
+  const follow = (w) => w && w.addEventListener('statechange', check);
+  follow(r.installing);
+  r.addEventListener('updatefound', () => follow(r.installing));
+  check();
+}))"""
+
+
+def case_offline_after_update(ctx):
+    """A page opened offline is the newest build the device has seen online: a tab of the first
+    build stays open (so the first build's worker still answers), the page is visited online
+    after a second build, and then, the network gone, the page opened in another tab is the
+    second build, its menu painted from that build's files."""
+    with tempfile.TemporaryDirectory(prefix="lessons-update-offline-") as folder:
+        builds = Builds(ctx, folder)
+        builds.build(1)
+        server = cdp.Server(builds.site)
+        browser = cdp.Browser()
+        try:
+            tab = browser.open_tab()
+            tab.open_program(server.url + "pelimar.html")
+            tab.wait_for("navigator.serviceWorker.controller !== null", "the first build's worker")
+            builds.build(2)
+            tab.reload()
+            tab.wait_for("document.readyState === 'complete' && window.lessonBuild === 2", "build 2 online")
+            tab.wait_idle(0, "build 2's menu online")
+            tab.evaluate(NEW_WORKER_WAITING)
+            server.stop()
+            offline = browser.open_tab()
+            offline.viewport(PAGE_W, PAGE_H + 40)
+            offline.send("Network.emulateNetworkConditions", {"offline": True, "latency": 0,
+                                                              "downloadThroughput": -1, "uploadThroughput": -1})
+            offline.go(server.url + "pelimar.html")
+            mark = offline.wait_for("document.readyState === 'complete' && window.lessonBuild",
+                                    "the page opened offline")
+            if mark != 2:
+                raise cdp.Failure(f"offline, the page opened is build {mark}, not build 2, the newest seen online")
+            offline.wait_idle(0, "build 2's menu offline")
+            at_scale_one(offline)
+            check_close("build 2's menu offline", page_shot(offline), ctx.replays.png("pelimar", ""))
         finally:
             browser.close()
             server.stop()
@@ -233,4 +295,4 @@ def case_out_of_memory(ctx):
 
 
 CASES = [case_fetched_side_by_side, case_from_folder, case_from_folder_missing_file, case_updates_whole,
-         case_out_of_memory]
+         case_offline_after_update, case_out_of_memory]
