@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "platform/files/write_under_way.h"
+
 namespace platform {
 
 namespace {
@@ -15,9 +17,8 @@ constexpr int kStopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 
 }  // namespace
 
-std::atomic<WriteLease*> WriteLease::current_{nullptr};
 // What a handler reads on any thread.
-static_assert(std::atomic<WriteLease*>::is_always_lock_free && std::atomic<int>::is_always_lock_free &&
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free &&
               std::atomic<Lease>::is_always_lock_free && std::atomic<pid_t>::is_always_lock_free);
 
 void WriteLease::take(int fd) {
@@ -34,7 +35,7 @@ void WriteLease::take(int fd) {
     return;
   }
   state_ = Lease::held;
-  current_ = this;
+  handling_ = true;
   handle_stops();  // before the lease is had: a stop from its first instant gives it up
   fd_ = fd;
   if (::fcntl(fd, F_SETSIG, kBreakSignal) == 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
@@ -50,7 +51,7 @@ void WriteLease::take(int fd) {
   const int error = errno;
   fd_ = -1;
   (void)put_back(fd);  // no lease, whatever else could not be put back
-  current_ = nullptr;
+  handling_ = false;
   not_had_error_ = error;
   state_ = error == EAGAIN || error == EBUSY ? Lease::refused : Lease::not_had;
 }
@@ -80,7 +81,7 @@ bool WriteLease::release() {
   const bool released = ::fcntl(fd, F_SETLEASE, F_UNLCK) == 0 || errno == EAGAIN;
   fd_ = -1;
   const bool all = put_back(fd) && released;
-  current_ = nullptr;
+  handling_ = false;
   return all;
 }
 
@@ -92,7 +93,8 @@ const char* WriteLease::left_for(Lease why) const {
     case Lease::given_up: return "the write was stopped meanwhile";
     case Lease::not_had: break;
   }
-  if (not_had_error_ == EACCES || not_had_error_ == EPERM) return "another user owns it, so no lease could be had on it";
+  if (not_had_error_ == EACCES || not_had_error_ == EPERM)
+    return "another user owns it, so no lease could be had on it";
   if (not_had_error_ == EINVAL || not_had_error_ == ENOSYS || not_had_error_ == EOPNOTSUPP)
     return "its file system keeps no leases";
   return "no lease could be had on it";
@@ -104,11 +106,11 @@ const char* WriteLease::left_for(Lease why) const {
 // has waited lease-break-time.
 void WriteLease::on_break(int, siginfo_t*, void*) {
   const int error = errno;
-  WriteLease* lease = current_;
-  if (const int fd = lease ? lease->fd_.load() : -1; fd >= 0) {
+  WriteLease& lease = lease_under_way();
+  if (const int fd = lease.fd_; fd >= 0) {
     Lease held = Lease::held;
-    lease->state_.compare_exchange_strong(held, Lease::broken);
-    if (lease->kept_by_ == 0) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+    lease.state_.compare_exchange_strong(held, Lease::broken);
+    if (lease.kept_by_ == 0) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
   }
   errno = error;
 }
@@ -121,8 +123,8 @@ void WriteLease::on_break(int, siginfo_t*, void*) {
 // (one that came as it was being taken) is then given up by the next as well.
 void WriteLease::on_stop(int sig, siginfo_t*, void*) {
   const int error = errno;
-  WriteLease* lease = current_;
-  const pid_t keeper = lease ? lease->kept_by_.load() : 0;
+  WriteLease& lease = lease_under_way();
+  const pid_t keeper = lease.kept_by_;
   if (keeper != 0 && keeper != static_cast<pid_t>(::syscall(SYS_gettid))) {
     (void)::syscall(SYS_tgkill, ::getpid(), keeper, sig);
     errno = error;
@@ -130,25 +132,25 @@ void WriteLease::on_stop(int sig, siginfo_t*, void*) {
   }
   std::size_t i = 0;
   while (i < std::size(kStopSignals) && kStopSignals[i] != sig) ++i;
-  if (!lease || i == std::size(kStopSignals)) {  // unreachable: no lease is current once its actions are back
+  if (!lease.handling_ || i == std::size(kStopSignals)) {  // unreachable: its actions are back before it ends
     (void)::signal(sig, SIG_DFL);
     (void)::raise(sig);
     errno = error;
     return;
   }
   Lease held = Lease::held;
-  lease->state_.compare_exchange_strong(held, Lease::given_up);
+  lease.state_.compare_exchange_strong(held, Lease::given_up);
   // Released whatever the state: a break noted on another thread may not have released it yet.
-  if (const int fd = lease->fd_; fd >= 0) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+  if (const int fd = lease.fd_; fd >= 0) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
   struct sigaction mine {};
-  (void)::sigaction(sig, &lease->stop_before_[i], &mine);
+  (void)::sigaction(sig, &lease.stop_before_[i], &mine);
   (void)::raise(sig);  // blocked in its own handler: delivered as it returns, or as it is let in below
-  if (lease->stop_before_[i].sa_handler == SIG_DFL) {
+  if (lease.stop_before_[i].sa_handler == SIG_DFL) {
     sigset_t set;
     ::sigemptyset(&set);
     ::sigaddset(&set, sig);
     (void)::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);  // stopped here until continued
-    if (current_ == lease) (void)::sigaction(sig, &mine, nullptr);
+    if (lease.handling_) (void)::sigaction(sig, &mine, nullptr);
   }
   errno = error;
 }

@@ -24,8 +24,9 @@
 // lease-break-time (/proc/sys/fs/lease-break-time, 45 s by default), after which the kernel
 // takes the lease back itself.
 //
-// One lease is held at a time in a process. The calls marked so may be made in a signal's
-// handler.
+// One lease is held at a time in a process: the write under way's (write_under_way.h), which
+// its signals' handlers reach through lease_under_way(). The calls marked so may be made in a
+// signal's handler.
 #pragma once
 
 #include <fcntl.h>
@@ -79,14 +80,14 @@ class WriteLease {
   };
 
  private:
+  // Its signals' handlers, on any thread: each reaches the lease as the write under way's.
   static void on_break(int, siginfo_t*, void*);
   static void on_stop(int sig, siginfo_t*, void*);
   void handle_stops();
   bool put_back(int fd);
 
-  // The lease whose signals are handled now: the one taken, until it is released.
-  static std::atomic<WriteLease*> current_;
-
+  // Whether its signals are handled by it now: from its taking until it is released.
+  std::atomic<bool> handling_{false};
   // The descriptor whose open holds the lease, or held it until a break or a stop released it,
   // until release() puts back what was changed; -1 when none.
   std::atomic<int> fd_{-1};
