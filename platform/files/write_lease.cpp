@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/files/where_names_lead.h"
 #include "platform/files/write_under_way.h"
 
 namespace platform {
@@ -14,6 +15,17 @@ namespace {
 
 constexpr int kBreakSignal = SIGURG;
 constexpr int kStopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
+
+// Asks the kernel for a write lease on `fd`, which it refuses while the file has any other
+// open, this process's own included: asked again once the program's own reads of the file, a
+// standard input the caller opened on it (`< f`), are let go of. Whether it was granted.
+bool ask_for_lease(int fd) {
+  if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) return true;
+  const int error = errno;
+  if (error == EAGAIN && let_go_of_started_reads(fd)) return ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
+  errno = error;
+  return false;
+}
 
 }  // namespace
 
@@ -38,7 +50,7 @@ void WriteLease::take(int fd) {
   handling_ = true;
   handle_stops();  // before the lease is had: a stop from its first instant gives it up
   fd_ = fd;
-  if (::fcntl(fd, F_SETSIG, kBreakSignal) == 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+  if (::fcntl(fd, F_SETSIG, kBreakSignal) == 0 && ask_for_lease(fd)) {
     // The kernel sends the break to the whole process: this thread, which holds it off while a
     // take-back looks and cuts, takes it instead. Where it cannot, kept_by_ still defers the
     // release.
