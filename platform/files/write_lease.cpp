@@ -1,6 +1,7 @@
 #include "platform/files/write_lease.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -57,7 +58,7 @@ void WriteLease::take(int fd) {
     const struct f_owner_ex me {F_OWNER_TID, static_cast<pid_t>(::syscall(SYS_gettid))};
     (void)::fcntl(fd, F_SETOWN_EX, &me);
     // A stop that came before the lease was had gave it up already: it is not kept.
-    if (state_ == Lease::given_up) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+    if (state_ != Lease::held) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
     return;
   }
   const int error = errno;
@@ -103,6 +104,7 @@ const char* WriteLease::left_for(Lease why) const {
     case Lease::refused: return "another process had it open when the write began";
     case Lease::broken: return "another process opened it during the write";
     case Lease::given_up: return "the write was stopped meanwhile";
+    case Lease::not_stopped: return "its lease was given up for a stop that never came";
     case Lease::not_had: break;
   }
   if (not_had_error_ == EACCES || not_had_error_ == EPERM)
@@ -132,7 +134,11 @@ void WriteLease::on_break(int, siginfo_t*, void*) {
 // sent on to the thread keeping it, where it waits until the take-back is done and the lease
 // released. Where the stop was the signal's default, it is made here, and this handler is in
 // place again once the process goes on, for the next stop: a lease had after a first stop
-// (one that came as it was being taken) is then given up by the next as well.
+// (one that came as it was being taken) is then given up by the next as well. A stop the
+// system discarded (a process group with no parent in its session to continue it: the kernel
+// stops no such process) leaves the lease given up all the same, for a stop that never came:
+// the thread slept for none (it stops only by a voluntary switch, and none other comes
+// between).
 void WriteLease::on_stop(int sig, siginfo_t*, void*) {
   const int error = errno;
   WriteLease& lease = lease_under_way();
@@ -150,8 +156,10 @@ void WriteLease::on_stop(int sig, siginfo_t*, void*) {
     errno = error;
     return;
   }
-  Lease held = Lease::held;
-  lease.state_.compare_exchange_strong(held, Lease::given_up);
+  // Given up by this stop: held, or given up by one before that never came.
+  Lease was = Lease::held;
+  const bool gave_up = lease.state_.compare_exchange_strong(was, Lease::given_up) ||
+                       (was == Lease::not_stopped && lease.state_.compare_exchange_strong(was, Lease::given_up));
   // Released whatever the state: a break noted on another thread may not have released it yet.
   if (const int fd = lease.fd_; fd >= 0) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
   struct sigaction mine {};
@@ -161,7 +169,13 @@ void WriteLease::on_stop(int sig, siginfo_t*, void*) {
     sigset_t set;
     ::sigemptyset(&set);
     ::sigaddset(&set, sig);
+    struct rusage before {}, after {};
+    const bool counted = ::getrusage(RUSAGE_THREAD, &before) == 0;
     (void)::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);  // stopped here until continued
+    if (gave_up && counted && ::getrusage(RUSAGE_THREAD, &after) == 0 && after.ru_nvcsw == before.ru_nvcsw) {
+      Lease given_up = Lease::given_up;
+      lease.state_.compare_exchange_strong(given_up, Lease::not_stopped);
+    }
     if (lease.handling_) (void)::sigaction(sig, &mine, nullptr);
   }
   errno = error;

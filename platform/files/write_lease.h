@@ -18,7 +18,9 @@
 //     instant (the stops are handled before it is asked for) to its release (its descriptor,
 //     which a stop's handler releases it on, let go of only once it is released), and on whichever
 //     thread the stop comes (one that comes while a take-back keeps the lease waits for it on
-//     the thread keeping it, the lease then released).
+//     the thread keeping it, the lease then released). A stop the system discards (in a process
+//     group that no parent in its session could continue) has given the lease up all the same:
+//     the lease is then said given up for a stop that never came, not stopped.
 // Left: a process stopped by SIGSTOP, which no handler sees, while it holds a lease keeps
 // another open of the file waiting until it goes on or, at most, for the kernel's
 // lease-break-time (/proc/sys/fs/lease-break-time, 45 s by default), after which the kernel
@@ -38,11 +40,12 @@ namespace platform {
 
 // What became of the lease on the file being written.
 enum class Lease {
-  held,      // held unbroken since it was taken
-  refused,   // another open of the file was there when it was asked for
-  not_had,   // the process may not take one (not the owner), or the file system keeps none
-  broken,    // another process opened or truncated the file since it was taken
-  given_up,  // given up when the process was stopped
+  held,         // held unbroken since it was taken
+  refused,      // another open of the file was there when it was asked for
+  not_had,      // the process may not take one (not the owner), or the file system keeps none
+  broken,       // another process opened or truncated the file since it was taken
+  given_up,     // given up when the process was stopped
+  not_stopped,  // given up for a stop that never came (discarded in an orphaned process group)
 };
 
 class WriteLease {
