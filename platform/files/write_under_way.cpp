@@ -58,6 +58,7 @@ WriteUnderWay under_way;  // the one write under way in the process, if any
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<pid_t>::is_always_lock_free &&
               std::atomic<const char*>::is_always_lock_free);
 
+// The steps the public ones take, below them in the order a reader meets them.
 std::string take_back_failed(std::string why);
 bool take_back();
 const char* empty_and_remove();
