@@ -880,6 +880,35 @@ TEST(WriteOutput, AWriteStoppedMeanwhileIsLeftAsItIs) {
   }
 }
 
+// A stop the system discards, in a process group no parent of its session can continue (a
+// session of its own here), stops nothing: the write, its lease given up for it all the same,
+// is left as it is, its line saying so, not that it was stopped. The child, held at its write
+// that fails, is sent the stop; a stop that did stop it would hang the test.
+TEST(WriteOutput, AStopThatNeverCameIsNotSaidAsOne) {
+  const platform::testing::HangGuard guard("a stop the system discards");
+  constexpr rlim_t kLimit = 64;
+  const Folder folder;
+  const fs::path f = folder.path() / "f";
+  const platform::testing::Child child = platform::testing::start_in_child([&] {
+    const int result_fd = dup(1);
+    signal(SIGTSTP, SIG_DFL);
+    const rlimit limit{kLimit, kLimit};
+    if (setsid() < 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0 || !platform::testing::let_parent_trace()) return 125;
+    const std::string why = platform::write_output(f.string(), std::string(4096, 'x'));
+    return platform::write_all(result_fd, why) ? 0 : 1;
+  });
+  ASSERT_TRUE(platform::testing::take_child(child.pid));
+  const bool held = platform::testing::stop_at_write(
+      child.pid, [&](const std::string& path) { return path == fs::weakly_canonical(f).string(); }, 2);
+  if (held) kill(child.pid, SIGTSTP);
+  platform::testing::let_go(child.pid);
+  const platform::testing::ChildRun r = platform::testing::finish_child(child);
+  ASSERT_TRUE(held) << "not held at its write: " << r.output;
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(r.out, "File too large (left as it is: its lease was given up for a stop that never came)");
+  EXPECT_EQ(contents(f), std::string(kLimit, 'x'));
+}
+
 // An ending signal handled on another thread than the one writing (a program's other threads,
 // SDL's, take a signal the writer holds back while it writes a piece) is sent on to the
 // writer, which takes its write back between two of its writes: never under a write that goes

@@ -29,13 +29,14 @@ namespace platform {
 // comes from the open that makes or empties it on (signal_take_back.h), as write_under_way.h
 // says: emptied, then removed where the write created it, left empty where it was there (its
 // old content went when it was opened, as with `>`). It takes back only what it can prove its
-// own: no other process has opened the file since before its first byte,
-// shown by a write lease held unbroken from then through the cut (write_lease.h), and no byte
-// was there when the lease began. Where the lease was refused (another open of the file was
-// there before), broken (another process opened or truncated it meanwhile), given up (the
-// write was stopped), or could not be had (not the file's owner, a file system without
-// leases), or bytes of another's were there, the file is left as it is, and the reason says
-// which after the system's.
+// own: no other process has opened the file since before its first byte, shown by a write
+// lease held unbroken from then through the cut (write_lease.h), and no byte was there when
+// the lease began. Where the lease was refused (another open of the file was there before;
+// the program's own reads of it, `< f`, are let go of first: let_go_of_started_reads), broken
+// (another process opened or truncated it meanwhile), given up (the write was stopped, or a
+// stop came that the system discarded), or could not be had (not the file's owner, a file
+// system without leases), or bytes of another's were there, the file is left as it is, and
+// the reason says which after the system's.
 std::string write_output(const std::string& path, std::string_view bytes);
 
 // Lets a write past the file size limit (ulimit -f) fail with "File too large" instead of the

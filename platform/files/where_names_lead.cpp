@@ -1,6 +1,7 @@
 #include "platform/files/where_names_lead.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,6 +47,25 @@ void keep_started_descriptors() {
 }
 
 bool started(int fd) { return std::find(started_with.begin(), started_with.end(), fd) != started_with.end(); }
+
+bool let_go_of_started_reads(int fd) {
+  struct stat file {};
+  if (::fstat(fd, &file) != 0) return false;
+  bool any = false;
+  for (const int reader : started_with) {
+    struct stat st {};
+    const int flags = ::fcntl(reader, F_GETFL);
+    const int fd_flags = ::fcntl(reader, F_GETFD);
+    if (reader == fd || flags < 0 || fd_flags < 0 || (flags & O_ACCMODE) != O_RDONLY || ::fstat(reader, &st) != 0 ||
+        st.st_dev != file.st_dev || st.st_ino != file.st_ino)
+      continue;
+    const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (nothing < 0) continue;
+    any = ::dup3(nothing, reader, (fd_flags & FD_CLOEXEC) ? O_CLOEXEC : 0) == reader || any;
+    (void)::close(nothing);  // a copy of /dev/null: nothing to lose
+  }
+  return any;
+}
 
 std::pair<std::string, std::string> split(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');

@@ -18,6 +18,14 @@ void keep_started_descriptors();
 // Whether the program started with descriptor `fd`.
 bool started(int fd);
 
+// Points each descriptor the program started with that only reads the file `fd` is open on
+// (the same device and inode: `< f` with `--log f`) at /dev/null instead, its number and
+// close-on-exec flag kept: the kernel grants a write lease only while the file has no other
+// open, counting the program's own reads, and there is nothing left to read there of what the
+// caller's open found, the file emptied by the write's open. Whether any was. Where the caller
+// keeps such an open too (one shared with another process), the file is still open elsewhere.
+bool let_go_of_started_reads(int fd);
+
 // The folder and the last name of `path` ("." for a name alone, "/" for one at the root).
 std::pair<std::string, std::string> split(const std::string& path);
 

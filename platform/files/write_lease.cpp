@@ -1,10 +1,14 @@
 #include "platform/files/write_lease.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "platform/files/where_names_lead.h"
+#include "platform/files/write_under_way.h"
 
 namespace platform {
 
@@ -13,11 +17,21 @@ namespace {
 constexpr int kBreakSignal = SIGURG;
 constexpr int kStopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 
+// Asks the kernel for a write lease on `fd`, which it refuses while the file has any other
+// open, this process's own included: asked again once the program's own reads of the file, a
+// standard input the caller opened on it (`< f`), are let go of. Whether it was granted.
+bool ask_for_lease(int fd) {
+  if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) return true;
+  const int error = errno;
+  if (error == EAGAIN && let_go_of_started_reads(fd)) return ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
+  errno = error;
+  return false;
+}
+
 }  // namespace
 
-std::atomic<WriteLease*> WriteLease::current_{nullptr};
 // What a handler reads on any thread.
-static_assert(std::atomic<WriteLease*>::is_always_lock_free && std::atomic<int>::is_always_lock_free &&
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free &&
               std::atomic<Lease>::is_always_lock_free && std::atomic<pid_t>::is_always_lock_free);
 
 void WriteLease::take(int fd) {
@@ -34,23 +48,23 @@ void WriteLease::take(int fd) {
     return;
   }
   state_ = Lease::held;
-  current_ = this;
+  handling_ = true;
   handle_stops();  // before the lease is had: a stop from its first instant gives it up
   fd_ = fd;
-  if (::fcntl(fd, F_SETSIG, kBreakSignal) == 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+  if (::fcntl(fd, F_SETSIG, kBreakSignal) == 0 && ask_for_lease(fd)) {
     // The kernel sends the break to the whole process: this thread, which holds it off while a
     // take-back looks and cuts, takes it instead. Where it cannot, kept_by_ still defers the
     // release.
     const struct f_owner_ex me {F_OWNER_TID, static_cast<pid_t>(::syscall(SYS_gettid))};
     (void)::fcntl(fd, F_SETOWN_EX, &me);
     // A stop that came before the lease was had gave it up already: it is not kept.
-    if (state_ == Lease::given_up) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+    if (state_ != Lease::held) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
     return;
   }
   const int error = errno;
   fd_ = -1;
   (void)put_back(fd);  // no lease, whatever else could not be put back
-  current_ = nullptr;
+  handling_ = false;
   not_had_error_ = error;
   state_ = error == EAGAIN || error == EBUSY ? Lease::refused : Lease::not_had;
 }
@@ -80,7 +94,7 @@ bool WriteLease::release() {
   const bool released = ::fcntl(fd, F_SETLEASE, F_UNLCK) == 0 || errno == EAGAIN;
   fd_ = -1;
   const bool all = put_back(fd) && released;
-  current_ = nullptr;
+  handling_ = false;
   return all;
 }
 
@@ -90,9 +104,11 @@ const char* WriteLease::left_for(Lease why) const {
     case Lease::refused: return "another process had it open when the write began";
     case Lease::broken: return "another process opened it during the write";
     case Lease::given_up: return "the write was stopped meanwhile";
+    case Lease::not_stopped: return "its lease was given up for a stop that never came";
     case Lease::not_had: break;
   }
-  if (not_had_error_ == EACCES || not_had_error_ == EPERM) return "another user owns it, so no lease could be had on it";
+  if (not_had_error_ == EACCES || not_had_error_ == EPERM)
+    return "another user owns it, so no lease could be had on it";
   if (not_had_error_ == EINVAL || not_had_error_ == ENOSYS || not_had_error_ == EOPNOTSUPP)
     return "its file system keeps no leases";
   return "no lease could be had on it";
@@ -104,11 +120,11 @@ const char* WriteLease::left_for(Lease why) const {
 // has waited lease-break-time.
 void WriteLease::on_break(int, siginfo_t*, void*) {
   const int error = errno;
-  WriteLease* lease = current_;
-  if (const int fd = lease ? lease->fd_.load() : -1; fd >= 0) {
+  WriteLease& lease = lease_under_way();
+  if (const int fd = lease.fd_; fd >= 0) {
     Lease held = Lease::held;
-    lease->state_.compare_exchange_strong(held, Lease::broken);
-    if (lease->kept_by_ == 0) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+    lease.state_.compare_exchange_strong(held, Lease::broken);
+    if (lease.kept_by_ == 0) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
   }
   errno = error;
 }
@@ -118,11 +134,15 @@ void WriteLease::on_break(int, siginfo_t*, void*) {
 // sent on to the thread keeping it, where it waits until the take-back is done and the lease
 // released. Where the stop was the signal's default, it is made here, and this handler is in
 // place again once the process goes on, for the next stop: a lease had after a first stop
-// (one that came as it was being taken) is then given up by the next as well.
+// (one that came as it was being taken) is then given up by the next as well. A stop the
+// system discarded (a process group with no parent in its session to continue it: the kernel
+// stops no such process) leaves the lease given up all the same, for a stop that never came:
+// the thread slept for none (it stops only by a voluntary switch, and none other comes
+// between).
 void WriteLease::on_stop(int sig, siginfo_t*, void*) {
   const int error = errno;
-  WriteLease* lease = current_;
-  const pid_t keeper = lease ? lease->kept_by_.load() : 0;
+  WriteLease& lease = lease_under_way();
+  const pid_t keeper = lease.kept_by_;
   if (keeper != 0 && keeper != static_cast<pid_t>(::syscall(SYS_gettid))) {
     (void)::syscall(SYS_tgkill, ::getpid(), keeper, sig);
     errno = error;
@@ -130,25 +150,33 @@ void WriteLease::on_stop(int sig, siginfo_t*, void*) {
   }
   std::size_t i = 0;
   while (i < std::size(kStopSignals) && kStopSignals[i] != sig) ++i;
-  if (!lease || i == std::size(kStopSignals)) {  // unreachable: no lease is current once its actions are back
+  if (!lease.handling_ || i == std::size(kStopSignals)) {  // unreachable: its actions are back before it ends
     (void)::signal(sig, SIG_DFL);
     (void)::raise(sig);
     errno = error;
     return;
   }
-  Lease held = Lease::held;
-  lease->state_.compare_exchange_strong(held, Lease::given_up);
+  // Given up by this stop: held, or given up by one before that never came.
+  Lease was = Lease::held;
+  const bool gave_up = lease.state_.compare_exchange_strong(was, Lease::given_up) ||
+                       (was == Lease::not_stopped && lease.state_.compare_exchange_strong(was, Lease::given_up));
   // Released whatever the state: a break noted on another thread may not have released it yet.
-  if (const int fd = lease->fd_; fd >= 0) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+  if (const int fd = lease.fd_; fd >= 0) (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
   struct sigaction mine {};
-  (void)::sigaction(sig, &lease->stop_before_[i], &mine);
+  (void)::sigaction(sig, &lease.stop_before_[i], &mine);
   (void)::raise(sig);  // blocked in its own handler: delivered as it returns, or as it is let in below
-  if (lease->stop_before_[i].sa_handler == SIG_DFL) {
+  if (lease.stop_before_[i].sa_handler == SIG_DFL) {
     sigset_t set;
     ::sigemptyset(&set);
     ::sigaddset(&set, sig);
+    struct rusage before {}, after {};
+    const bool counted = ::getrusage(RUSAGE_THREAD, &before) == 0;
     (void)::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);  // stopped here until continued
-    if (current_ == lease) (void)::sigaction(sig, &mine, nullptr);
+    if (gave_up && counted && ::getrusage(RUSAGE_THREAD, &after) == 0 && after.ru_nvcsw == before.ru_nvcsw) {
+      Lease given_up = Lease::given_up;
+      lease.state_.compare_exchange_strong(given_up, Lease::not_stopped);
+    }
+    if (lease.handling_) (void)::sigaction(sig, &mine, nullptr);
   }
   errno = error;
 }

@@ -18,14 +18,17 @@
 //     instant (the stops are handled before it is asked for) to its release (its descriptor,
 //     which a stop's handler releases it on, let go of only once it is released), and on whichever
 //     thread the stop comes (one that comes while a take-back keeps the lease waits for it on
-//     the thread keeping it, the lease then released).
+//     the thread keeping it, the lease then released). A stop the system discards (in a process
+//     group that no parent in its session could continue) has given the lease up all the same:
+//     the lease is then said given up for a stop that never came, not stopped.
 // Left: a process stopped by SIGSTOP, which no handler sees, while it holds a lease keeps
 // another open of the file waiting until it goes on or, at most, for the kernel's
 // lease-break-time (/proc/sys/fs/lease-break-time, 45 s by default), after which the kernel
 // takes the lease back itself.
 //
-// One lease is held at a time in a process. The calls marked so may be made in a signal's
-// handler.
+// One lease is held at a time in a process: the write under way's (write_under_way.h), which
+// its signals' handlers reach through lease_under_way(). The calls marked so may be made in a
+// signal's handler.
 #pragma once
 
 #include <fcntl.h>
@@ -37,11 +40,12 @@ namespace platform {
 
 // What became of the lease on the file being written.
 enum class Lease {
-  held,      // held unbroken since it was taken
-  refused,   // another open of the file was there when it was asked for
-  not_had,   // the process may not take one (not the owner), or the file system keeps none
-  broken,    // another process opened or truncated the file since it was taken
-  given_up,  // given up when the process was stopped
+  held,         // held unbroken since it was taken
+  refused,      // another open of the file was there when it was asked for
+  not_had,      // the process may not take one (not the owner), or the file system keeps none
+  broken,       // another process opened or truncated the file since it was taken
+  given_up,     // given up when the process was stopped
+  not_stopped,  // given up for a stop that never came (discarded in an orphaned process group)
 };
 
 class WriteLease {
@@ -79,14 +83,14 @@ class WriteLease {
   };
 
  private:
+  // Its signals' handlers, on any thread: each reaches the lease as the write under way's.
   static void on_break(int, siginfo_t*, void*);
   static void on_stop(int sig, siginfo_t*, void*);
   void handle_stops();
   bool put_back(int fd);
 
-  // The lease whose signals are handled now: the one taken, until it is released.
-  static std::atomic<WriteLease*> current_;
-
+  // Whether its signals are handled by it now: from its taking until it is released.
+  std::atomic<bool> handling_{false};
   // The descriptor whose open holds the lease, or held it until a break or a stop released it,
   // until release() puts back what was changed; -1 when none.
   std::atomic<int> fd_{-1};

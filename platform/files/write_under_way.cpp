@@ -54,23 +54,134 @@ struct WriteUnderWay {
   MadeFolders folders;
   WriteLease lease;
 };
-WriteUnderWay w;
+WriteUnderWay under_way;  // the one write under way in the process, if any
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<pid_t>::is_always_lock_free &&
               std::atomic<const char*>::is_always_lock_free);
 
-pid_t this_thread() { return static_cast<pid_t>(::syscall(SYS_gettid)); }
+// The steps the public ones take, below them in the order a reader meets them.
+std::string take_back_failed(std::string why);
+bool take_back();
+const char* empty_and_remove();
+std::string with_left(std::string why, const char* left);
+void take_back_when_memory_runs_out();
+pid_t this_thread();
 
-// Empties the file, then removes the name the write made where it still names the file. A
-// temporary file whose descriptor is closed is reached by its name. Null when done, else why
-// the file was left.
-const char* empty_and_remove() {
-  const int fd = w.fd;
-  if ((fd >= 0 ? ::ftruncate(fd, 0) : ::truncate(w.made, 0)) != 0) return "it could not be cut back";
-  struct stat now {}, named {};
-  const bool named_so = fd < 0 || (::fstat(fd, &now) == 0 && ::lstat(w.made, &named) == 0 &&
-                                   named.st_dev == now.st_dev && named.st_ino == now.st_ino);
-  if (w.made[0] != '\0' && named_so && ::unlink(w.made) != 0) return "it could not be removed";
-  return nullptr;
+}  // namespace
+
+void begin_write(Proof proof) {
+  under_way.opened = false;
+  under_way.fd = -1;
+  under_way.copy = -1;
+  under_way.writer = this_thread();
+  under_way.left = nullptr;
+  under_way.made[0] = '\0';
+  under_way.proof = proof;
+  under_way.folders = {};
+  under_way.bytes_before = false;
+  first_when_out_of_memory(take_back_when_memory_runs_out);  // not left behind when memory runs out
+  under_way.state = kUnderWay;
+}
+
+void folder_made(const std::string& folder) { under_way.folders.note(folder); }
+
+void write_opened(int fd, const std::string& made) {
+  if (under_way.state != kUnderWay) return;  // taken back as it was opened
+  under_way.fd = fd;
+  if (!made.empty() && made.size() < sizeof under_way.made) std::copy_n(made.c_str(), made.size() + 1, under_way.made);
+  if (under_way.proof == Proof::lease) {
+    under_way.lease.take(fd);
+    // Made or emptied by the open: a byte found there under the lease is another's.
+    struct stat st {};
+    under_way.bytes_before = ::fstat(fd, &st) != 0 || st.st_size != 0;
+  }
+  under_way.opened = true;
+}
+
+bool still_under_way() { return under_way.state == kUnderWay; }
+
+bool write_pieces(std::string_view bytes) {
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  while (!bytes.empty()) {
+    const EndingSignalsHeld held;
+    if (under_way.state != kUnderWay) {
+      errno = EINTR;
+      return false;
+    }
+    const ssize_t n = ::write(under_way.fd, bytes.data(), std::min(bytes.size(), kPiece));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+std::string end_failed_write(int fd, std::string why) {
+  why = take_back_failed(std::move(why));
+  ::close(fd);
+  return end_write(std::move(why));
+}
+
+std::string close_under_way(int fd) {
+  {
+    const EndingSignalsHeld held;
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy >= 0 && under_way.state == kUnderWay) {
+      under_way.fd = copy;
+      under_way.copy = copy;
+      under_way.lease.move_to(copy);
+    } else if (copy >= 0) {
+      ::close(copy);
+    } else if (under_way.state == kUnderWay && under_way.proof == Proof::own_file) {
+      under_way.fd = -1;  // a temporary file is taken back by its name
+    } else if (under_way.state == kUnderWay) {
+      // The close may end the lease: nothing to take back through after it.
+      under_way.state = kNone;
+      (void)under_way.lease.release();  // the write is done: nothing more to do for what could not be
+    }
+  }
+  if (::close(fd) == 0) return {};
+  std::string why = std::strerror(errno);
+  if (under_way.copy < 0 && under_way.fd >= 0)
+    return why + " (left as it is: it could not be kept open to be taken back)";
+  return take_back_failed(std::move(why));
+}
+
+std::string end_write(std::string why, const std::function<std::string()>& last) {
+  const EndingSignalsHeld held;
+  if (under_way.state == kUnderWay) {
+    if (why.empty() && last) why = last();
+    if (!why.empty() && take_back()) why = with_left(std::move(why), under_way.left);
+  }
+  (void)under_way.lease.release();  // the write is done: nothing more to do for what could not be
+  if (const int copy = under_way.copy.exchange(-1); copy >= 0) ::close(copy);
+  const int state = under_way.state.exchange(kNone);
+  if (state > 0) return with_left("a signal (" + signal_name(state) + ") ended the write", under_way.left);
+  return why;
+}
+
+bool send_on_to_writer(int sig) {
+  const int state = under_way.state;
+  if ((state != kUnderWay && state != kTaking) || under_way.writer == this_thread()) return false;
+  return ::syscall(SYS_tgkill, ::getpid(), under_way.writer.load(), sig) == 0;
+}
+
+void take_back_on_signal(int sig) {
+  if (take_back()) under_way.state = sig;
+}
+
+WriteLease& lease_under_way() { return under_way.lease; }
+
+namespace {
+
+// Takes the write back after it failed with `why`; `why`, with why the file was left as it is
+// where it was.
+std::string take_back_failed(std::string why) {
+  const EndingSignalsHeld held;
+  if (!take_back()) return why;
+  under_way.state = kNone;
+  return with_left(std::move(why), under_way.left);
 }
 
 // Takes the write under way back, where it can prove the bytes its own: for a file opened by
@@ -80,32 +191,40 @@ const char* empty_and_remove() {
 // null where it was taken back. The ending signals must be held; only calls a signal's
 // handler may make.
 bool take_back() {
-  int under_way = kUnderWay;
-  if (!w.state.compare_exchange_strong(under_way, kTaking)) return false;
+  int state = kUnderWay;
+  if (!under_way.state.compare_exchange_strong(state, kTaking)) return false;
   const char* left = nullptr;
-  if (!w.opened) {
+  if (!under_way.opened) {
     // No file yet: only the folders made for it.
-  } else if (w.proof == Proof::own_file) {
+  } else if (under_way.proof == Proof::own_file) {
     left = empty_and_remove();
   } else {
-    const WriteLease::Kept kept(w.lease);
-    if (w.bytes_before) {
+    const WriteLease::Kept kept(under_way.lease);
+    if (under_way.bytes_before) {
       left = "another writer has written to it";
-    } else if (const Lease lease = w.lease.now(); lease != Lease::held) {
-      left = w.lease.left_for(lease);
+    } else if (const Lease lease = under_way.lease.now(); lease != Lease::held) {
+      left = under_way.lease.left_for(lease);
     } else {
       left = empty_and_remove();
     }
-    (void)w.lease.release();  // the cut is done: nothing more to do for what could not be
+    (void)under_way.lease.release();  // the cut is done: nothing more to do for what could not be
   }
-  w.folders.remove();
-  w.left = left;
+  under_way.folders.remove();
+  under_way.left = left;
   return true;
 }
 
-// The step that runs when memory runs out: the write under way taken back, as a failure.
-void take_back_when_memory_runs_out() {
-  if (take_back()) w.state = kNone;
+// Empties the file, then removes the name the write made where it still names the file. A
+// temporary file whose descriptor is closed is reached by its name. Null when done, else why
+// the file was left.
+const char* empty_and_remove() {
+  const int fd = under_way.fd;
+  if ((fd >= 0 ? ::ftruncate(fd, 0) : ::truncate(under_way.made, 0)) != 0) return "it could not be cut back";
+  struct stat now {}, named {};
+  const bool named_so = fd < 0 || (::fstat(fd, &now) == 0 && ::lstat(under_way.made, &named) == 0 &&
+                                   named.st_dev == now.st_dev && named.st_ino == now.st_ino);
+  if (under_way.made[0] != '\0' && named_so && ::unlink(under_way.made) != 0) return "it could not be removed";
+  return nullptr;
 }
 
 // `why`, and why the file was left as it is where it was.
@@ -114,13 +233,9 @@ std::string with_left(std::string why, const char* left) {
   return why;
 }
 
-// Takes the write back after it failed with `why`; `why`, with why the file was left as it is
-// where it was.
-std::string take_back_failed(std::string why) {
-  const EndingSignalsHeld held;
-  if (!take_back()) return why;
-  w.state = kNone;
-  return with_left(std::move(why), w.left);
+// The step that runs when memory runs out: the write under way taken back, as a failure.
+void take_back_when_memory_runs_out() {
+  if (take_back()) under_way.state = kNone;
 }
 
 void MadeFolders::note(const std::string& folder) {
@@ -141,108 +256,8 @@ void MadeFolders::remove() {
   any = false;
 }
 
+pid_t this_thread() { return static_cast<pid_t>(::syscall(SYS_gettid)); }
+
 }  // namespace
-
-void begin_write(Proof proof) {
-  w.opened = false;
-  w.fd = -1;
-  w.copy = -1;
-  w.writer = this_thread();
-  w.left = nullptr;
-  w.made[0] = '\0';
-  w.proof = proof;
-  w.folders = {};
-  w.bytes_before = false;
-  first_when_out_of_memory(take_back_when_memory_runs_out);  // not left behind when memory runs out
-  w.state = kUnderWay;
-}
-
-void folder_made(const std::string& folder) { w.folders.note(folder); }
-
-void write_opened(int fd, const std::string& made) {
-  if (w.state != kUnderWay) return;  // taken back as it was opened
-  w.fd = fd;
-  if (!made.empty() && made.size() < sizeof w.made) std::copy_n(made.c_str(), made.size() + 1, w.made);
-  if (w.proof == Proof::lease) {
-    w.lease.take(fd);
-    // Made or emptied by the open: a byte found there under the lease is another's.
-    struct stat st {};
-    w.bytes_before = ::fstat(fd, &st) != 0 || st.st_size != 0;
-  }
-  w.opened = true;
-}
-
-bool still_under_way() { return w.state == kUnderWay; }
-
-bool write_pieces(std::string_view bytes) {
-  constexpr std::size_t kPiece = std::size_t{1} << 20;
-  while (!bytes.empty()) {
-    const EndingSignalsHeld held;
-    if (w.state != kUnderWay) {
-      errno = EINTR;
-      return false;
-    }
-    const ssize_t n = ::write(w.fd, bytes.data(), std::min(bytes.size(), kPiece));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-std::string end_failed_write(int fd, std::string why) {
-  why = take_back_failed(std::move(why));
-  ::close(fd);
-  return end_write(std::move(why));
-}
-
-std::string close_under_way(int fd) {
-  {
-    const EndingSignalsHeld held;
-    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (copy >= 0 && w.state == kUnderWay) {
-      w.fd = copy;
-      w.copy = copy;
-      w.lease.move_to(copy);
-    } else if (copy >= 0) {
-      ::close(copy);
-    } else if (w.state == kUnderWay && w.proof == Proof::own_file) {
-      w.fd = -1;  // a temporary file is taken back by its name
-    } else if (w.state == kUnderWay) {
-      // The close may end the lease: nothing to take back through after it.
-      w.state = kNone;
-      (void)w.lease.release();  // the write is done: nothing more to do for what could not be
-    }
-  }
-  if (::close(fd) == 0) return {};
-  std::string why = std::strerror(errno);
-  if (w.copy < 0 && w.fd >= 0) return why + " (left as it is: it could not be kept open to be taken back)";
-  return take_back_failed(std::move(why));
-}
-
-std::string end_write(std::string why, const std::function<std::string()>& last) {
-  const EndingSignalsHeld held;
-  if (w.state == kUnderWay) {
-    if (why.empty() && last) why = last();
-    if (!why.empty() && take_back()) why = with_left(std::move(why), w.left);
-  }
-  (void)w.lease.release();  // the write is done: nothing more to do for what could not be
-  if (const int copy = w.copy.exchange(-1); copy >= 0) ::close(copy);
-  const int state = w.state.exchange(kNone);
-  if (state > 0) return with_left("a signal (" + signal_name(state) + ") ended the write", w.left);
-  return why;
-}
-
-bool send_on_to_writer(int sig) {
-  const int state = w.state;
-  if ((state != kUnderWay && state != kTaking) || w.writer == this_thread()) return false;
-  return ::syscall(SYS_tgkill, ::getpid(), w.writer.load(), sig) == 0;
-}
-
-void take_back_on_signal(int sig) {
-  if (take_back()) w.state = sig;
-}
 
 }  // namespace platform

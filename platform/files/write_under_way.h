@@ -17,10 +17,12 @@
 //
 // A write taken back by a signal is over: no byte more is written, whatever the signal's
 // handler did after (a handler of the caller's that returns lets the process go on), and the
-// writer returns "a signal (SIGTERM) ended the write". Its state is one lock-free atomic value,
-// so that a handler on any thread reads it whole. The rest is set on the writing thread, with
-// the ending signals held from the write's registration to its file's opening (a handler on
-// another thread then only sends the signal on to it), and the descriptor is atomic too.
+// writer returns "a signal (SIGTERM) ended the write". What a handler on any thread reads, the
+// write's state, its descriptor and writer, is held in lock-free atomic values, so that each is
+// read whole. The rest is set on the writing thread, with the ending signals held from the
+// write's registration to its file's opening (a handler on another thread then only sends the
+// signal on to it). The write's lease is reached only here, by the writer and by its own
+// signals' handlers (lease_under_way).
 //
 // Each call below but the handler's own is made by the writing thread.
 #pragma once
@@ -30,6 +32,8 @@
 #include <string_view>
 
 namespace platform {
+
+class WriteLease;
 
 // Whose a write's bytes can be shown to be.
 enum class Proof {
@@ -90,5 +94,9 @@ bool send_on_to_writer(int sig);
 
 // Takes back the write under way, if any, and notes that `sig` ended it.
 void take_back_on_signal(int sig);
+
+// For the lease's own handlers (write_lease.cpp): the lease of the write under way, the one
+// a process holds.
+WriteLease& lease_under_way();
 
 }  // namespace platform

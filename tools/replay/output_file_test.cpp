@@ -191,7 +191,8 @@ constexpr std::pair<platform::testing::SmallDisk::Kind, const char*> kImageDisks
 // A disk that fills while the run writes, or was full before: one line naming the system's
 // reason (and no other writer), exit 1, and no half file: no file where there was none, an
 // empty one where one was. A stream the run was handed is left as it is, given nothing more,
-// its line counting the run's bytes that reached it. On a tmpfs and on images of 4 MiB, the
+// its line counting the run's bytes that reached it. A file the run's own standard input reads
+// is taken back as any other: that open is the run's. On a tmpfs and on images of 4 MiB, the
 // picture's left a little room there.
 TEST(OutputFile, ADiskThatFillsIsOneLineAndNoHalfFile) {
   using platform::testing::SmallDisk;
@@ -199,6 +200,7 @@ TEST(OutputFile, ADiskThatFillsIsOneLineAndNoHalfFile) {
   const std::string log = many_keys_log();
   const char* const named = R"(exec "$0" pelimar --keys "$1" "$2" "$3")";
   const char* const appended = R"(exec "$0" pelimar --keys "$1" "$2" /dev/stdout >> "$3")";
+  const char* const read_too = R"(exec "$0" pelimar --keys "$1" "$2" "$3" < "$3")";  // its own open of it
   struct Case {
     std::string what;
     const char* script;  // $1 the keys, $2 the option, $3 the file on the disk
@@ -213,6 +215,7 @@ TEST(OutputFile, ADiskThatFillsIsOneLineAndNoHalfFile) {
   std::vector<Case> cases = {
       {"a log on 1 MiB", named, "--log", 1024, false, std::nullopt, std::nullopt},
       {"a log over a file on 1 MiB", named, "--log", 1024, false, "an earlier file\n", ""},
+      {"a log over the file its standard input reads on 1 MiB", read_too, "--log", 1024, false, "an earlier file\n", ""},
       {"a picture on 32 KiB", named, "--png", 32, false, std::nullopt, std::nullopt},
       {"a log on a full disk", named, "--log", 256, true, std::nullopt, std::nullopt},
       {"a picture over a file on a full disk", named, "--png", 256, true, "an earlier file\n", ""},
