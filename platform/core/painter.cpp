@@ -60,7 +60,7 @@ Painter::Painter(int width, int height, double scale, double dx, double dy, unsi
       height_(height) {
   // The page colour all over, margins included, which nothing paints again.
   cairo_t* whole = cairo_create(surface_);
-  cairo_set_source_rgb(whole, 1, 1, 1);
+  set_source_colour(whole, kPageColour);
   cairo_paint(whole);
   failure_ = cairo_failure(cairo_status(whole));
   cairo_destroy(whole);
@@ -115,10 +115,12 @@ void Painter::clip(int x0, int y0, int x1, int y1) {
 
 void Painter::unclip() { cairo_restore(cr_); }
 
-void Painter::set_colour(int index) {
-  std::uint32_t rgb = palette_rgb(index);
-  cairo_set_source_rgb(cr_, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+void set_source_colour(cairo_t* cr, int index) {
+  const std::uint32_t rgb = palette_rgb(index);
+  cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
 }
+
+void Painter::set_colour(int index) { set_source_colour(cr_, index); }
 
 void Painter::clear() {
   set_colour(kPageColour);

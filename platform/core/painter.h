@@ -75,6 +75,9 @@ class Painter {
   std::string failure_;  // a failure Cairo's status does not hold
 };
 
+// Sets `cr`'s source to palette colour `index`.
+void set_source_colour(cairo_t* cr, int index);
+
 // Ends the process as out of memory when `status` says Cairo ran out; otherwise its reason,
 // empty for success.
 std::string cairo_failure(cairo_status_t status);
