@@ -7,10 +7,12 @@
 namespace {
 
 void fill_page(platform::Painter& p) {
-  p.fill(0, 0, 1366, 720, 15, 15, 3);
-  p.fill(22, 10, 1342, 610, 15, 10, 3);
+  using platform::DrawCall;
+  platform::paint_call(p, {.op = DrawCall::Op::Fill, .x2 = 1366, .y2 = 720, .colour = 15, .fill = 15, .pen = 3});
+  platform::paint_call(p, {.op = DrawCall::Op::Fill, .x1 = 22, .y1 = 10, .x2 = 1342, .y2 = 610, .colour = 15, .fill = 10, .pen = 3});
   for (int row = 0; row < 8; ++row)
-    p.text(44, 120 + 60 * row, 2, 3, 13, platform::Face::Gothic, 16, true, false, "二次方程式と解の公式");
+    platform::paint_call(p, {.op = DrawCall::Op::Text, .x1 = 44, .y1 = 120.0f + 60 * row, .x2 = 2, .y2 = 3, .colour = 13,
+                             .size = 16, .bold = true, .text = "二次方程式と解の公式"});
 }
 
 void BM_PaintPage(benchmark::State& state) {

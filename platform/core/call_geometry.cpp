@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/call_shapes.h"
 #include "platform/core/fonts.h"
-#include "platform/core/shown_glyphs.h"
 #include "platform/core/surface.h"
 
 namespace platform {
@@ -32,40 +32,28 @@ LogicalBox around(double x0, double y0, double x1, double y1, double margin) {
 
 }  // namespace
 
-double disc_radius(const DrawCall& c) { return std::fabs(c.x2) + (c.pen - 1) / 2.0; }
-
 Ink shape_ink(const DrawCall& c) {
-  const double half = c.pen / 2.0;
-  switch (c.op) {
-    case DrawCall::Op::Clear:
-    case DrawCall::Op::Text: return kAnywhere;
-    case DrawCall::Op::Line:
-    case DrawCall::Op::Box:
-      return {.box = around(c.x1 + kPixelCentre, c.y1 + kPixelCentre, c.x2 + kPixelCentre, c.y2 + kPixelCentre, half),
-              .reach = kShapeReach};
-    case DrawCall::Op::Fill: {
-      const LogicalBox border =
-          c.colour == c.fill
-              ? LogicalBox{}
-              : around(c.x1 + kPixelCentre, c.y1 + kPixelCentre, c.x2 + kPixelCentre, c.y2 + kPixelCentre, half);
-      return {.box = unite(fill_box(c), border), .reach = kShapeReach};
+  Ink ink{.box = {}, .reach = kShapeReach};
+  for (const Shape& s : call_shapes(c)) {
+    const double half = s.pen / 2.0;
+    LogicalBox box;
+    switch (s.kind) {
+      case Shape::Kind::Clear:
+      case Shape::Kind::Text: return kAnywhere;
+      case Shape::Kind::Line: box = around(s.from.x, s.from.y, s.to.x, s.to.y, half); break;
+      case Shape::Kind::Box: box = around(s.rect.x, s.rect.y, s.rect.x + s.rect.w, s.rect.y + s.rect.h, half); break;
+      case Shape::Kind::Rect: box = {s.rect.x, s.rect.y, s.rect.x + s.rect.w, s.rect.y + s.rect.h}; break;
+      case Shape::Kind::Disc: box = around(s.centre.x, s.centre.y, s.centre.x, s.centre.y, s.radius); break;
+      case Shape::Kind::Poly:
+        for (std::size_t i = 0; i < s.pts.size(); ++i) {
+          const PagePoint p = s.point(i);
+          box = unite(box, around(p.x, p.y, p.x, p.y, half));
+        }
+        break;
     }
-    case DrawCall::Op::Disc: {
-      const double radius = disc_radius(c);
-      const double x = c.x1 + kPixelCentre, y = c.y1 + kPixelCentre;
-      return {.box = around(x, y, x, y, radius), .reach = kShapeReach};
-    }
-    case DrawCall::Op::Poly:
-    case DrawCall::Op::Polygon: {
-      LogicalBox box;
-      for (const Point& p : c.pts) {
-        const double x = p.x + kPixelCentre, y = p.y + kPixelCentre;
-        box = unite(box, around(x, y, x, y, half));
-      }
-      return {.box = box, .reach = kShapeReach};
-    }
+    ink.box = unite(ink.box, box);
   }
-  return kAnywhere;
+  return ink;
 }
 
 double bold_growth(const DrawCall& c) {
@@ -76,15 +64,16 @@ double bold_growth(const DrawCall& c) {
 
 Ink text_ink_bound(const DrawCall& c) {
   Ink ink{.box = {}, .reach = kTextReach};
-  if (c.text.empty() || c.size * c.x2 == 0 || c.size * c.y2 == 0) return ink;  // Painter::text paints nothing
-  const EmBox g = glyph_bounds(c.face);
-  const double em_w = c.size * c.x2 * em_width_share(c.face), em_h = c.size * c.y2;
+  const CallShapes shapes = call_shapes(c);
+  if (shapes.empty()) return ink;
+  const TextShape& t = shapes.begin()->text;
+  const EmBox g = glyph_bounds(t.face);
   // The fonts' boxes hold the outlines as drawn; the synthetic bold's outlines, whose extents
   // ink_of takes grown already, grow by as much again.
-  const double baseline = c.y1 + baseline_share(c.face) * em_h, grow = 2 * bold_growth(c);
-  for_each_shown(c.text, c.x1, c.size * c.x2, [&](const std::string&, double left) {
-    ink.box = unite(ink.box, around(left + g.left * em_w, baseline - g.top * em_h, left + g.right * em_w,
-                                    baseline - g.bottom * em_h, grow));
+  const double grow = 2 * bold_growth(c);
+  t.for_each_glyph([&](const std::string&, double left) {
+    ink.box = unite(ink.box, around(left + g.left * t.em_width, t.baseline - g.top * t.em_height,
+                                    left + g.right * t.em_width, t.baseline - g.bottom * t.em_height, grow));
   });
   return ink;
 }

@@ -1,18 +1,13 @@
-// Where a call paints opaque, from the calls alone: what every back-end reckons with before it
-// paints (Painter paints by these rectangles; the headless page, the window and the browser's
-// canvas drop what a call covers).
+// Where a call paints opaque and may leave ink, from the calls alone: what every back-end
+// reckons with before it paints (the headless page, the window and the browser's canvas drop
+// what a call covers). The shapes a call is painted with are worked out in call_shapes.h, a
+// fill's from fill_rects here; a call's ink is bounded from them.
 #pragma once
 
 #include "platform/core/draw_call.h"
 
 namespace platform {
 
-// Where a stroke runs, and a disc is centred, from a call's coordinates: through the pixel
-// centres, so that a 1-pixel line covers exactly one row or column (pixel (x, y) covers the
-// square from (x, y) to (x + 1, y + 1)).
-inline constexpr double kPixelCentre = 0.5;
-// A dashed stroke's pattern: on, off, in logical pixels.
-inline constexpr double kDashes[] = {6.0, 4.0};
 // How far a synthetic bold grows a glyph's outline, rightwards and upwards, as a share of the
 // em's height (FreeType's emboldening, which Cairo applies to the Gothic face's bold).
 inline constexpr double kSyntheticBoldShare = 1.0 / 24;
@@ -25,7 +20,7 @@ struct LogicalBox {
 // The smallest box holding both.
 LogicalBox unite(const LogicalBox& a, const LogicalBox& b);
 
-// The rectangles a fill is painted with (Painter::fill): `box`, both corners included, in the
+// The rectangles a fill is painted with (call_shapes.h): `box`, both corners included, in the
 // fill colour; then a border of another colour stroked around it at the pen's width, or, for
 // a border in the fill colour, `painted` wider than `box` by half the pen in whole pixels (so
 // that a wipe leaves no antialiased trace of a border drawn there before). `painted` is the
@@ -69,15 +64,11 @@ inline constexpr double kShapeReach = 0.5;
 // scaling the glyph, and snaps edges to the rows of the blue zones).
 inline constexpr double kTextReach = 2.5;
 
-// The ink of a call that is not a text, from how Painter paints each operation: a stroke
-// runs through pixel centres (kPixelCentre) and reaches half the pen to each side (butt caps, round
-// joins, a box's square corners), a disc's radius grows by half the pen less one
-// (disc_radius). A text's is kAnywhere here: ink_of (painter.h) has the glyphs' own,
-// text_ink_bound one that holds them.
+// The ink of a call that is not a text, from its shapes (call_shapes.h): a stroke reaches half
+// the pen to each side of its path (butt ends, round joins, a box's square corners), a
+// rectangle and a disc fill what they cover. A text's is kAnywhere here: ink_of (painter.h)
+// has the glyphs' own, text_ink_bound one that holds them.
 Ink shape_ink(const DrawCall& call);
-
-// A disc's radius as painted: the radius given, grown by half the pen less one.
-double disc_radius(const DrawCall& disc);
 
 // How far a bold text's glyphs may grow past their outlines, in logical pixels, on every
 // side: the desktop's synthetic bold grows the Gothic face's by a 24th of the em's height,

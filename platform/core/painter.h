@@ -1,15 +1,14 @@
-// Paints the drawing operations with Cairo onto an image of the page, at any scale. Both
-// back-ends draw through it: the headless one at 1:1, the window at its real resolution.
+// Paints the drawing calls with Cairo onto an image of the page, at any scale, as the shapes
+// call_shapes.h works them out. Both back-ends draw through it: the headless one at 1:1, the
+// window at its real resolution.
 #pragma once
 
 #include <cairo.h>
 
-#include <cstdint>
-#include <span>
 #include <string>
-#include <string_view>
 
 #include "platform/core/call_geometry.h"
+#include "platform/core/call_shapes.h"
 #include "platform/core/draw_call.h"
 #include "platform/core/palette.h"
 #include "platform/core/surface.h"
@@ -35,14 +34,8 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  void clear();
-  void line(float x1, float y1, float x2, float y2, int colour, int pen, LineStyle style);
-  void box(float x1, float y1, float x2, float y2, int colour, int pen, LineStyle style);
-  void fill(float x1, float y1, float x2, float y2, int border, int fill, int pen);
-  void disc(float x, float y, float r, int colour, int pen);
-  void poly(std::span<const Point> pts, int colour, int pen, bool closed, int fill);
-  void text(float x, float y, float h, float v, int colour, Face face, float size, bool bold,
-            bool italic, std::string_view s);
+  // Paints one shape of a call.
+  void paint(const Shape& shape);
 
   // Limits what is painted until unclip() to the device pixels x0 <= x < x1, y0 <= y < y1.
   // Only a call made of rectangles (a clear, a fill, a box) comes out inside exactly as
@@ -66,7 +59,8 @@ class Painter {
 
  private:
   void set_colour(int index);
-  void stroke(int colour, int pen, LineStyle style);
+  void stroke(int colour, double pen, bool dashed);
+  void text(int colour, const TextShape& text);
   cairo_surface_t* surface_;  // the whole image
   cairo_surface_t* page_;     // its page area, what is drawn on (see PageArea)
   cairo_t* cr_;
@@ -74,6 +68,9 @@ class Painter {
   int origin_x_ = 0, origin_y_ = 0;  // where the page area begins on the whole image
   std::string failure_;  // a failure Cairo's status does not hold
 };
+
+// Sets `cr`'s source to palette colour `index`.
+void set_source_colour(cairo_t* cr, int index);
 
 // Ends the process as out of memory when `status` says Cairo ran out; otherwise its reason,
 // empty for success.
@@ -83,7 +80,8 @@ std::string cairo_failure(cairo_status_t status);
 // (out of memory ends the process: platform/core/out_of_memory.h).
 std::string png_bytes(cairo_surface_t* image, std::string& why);
 
-// Paints one call as it is, onto any painter; a call that is not paintable() paints nothing.
+// Paints one call as it is, onto any painter: its shapes, none for a call that is not
+// paintable().
 void paint_call(Painter& painter, const DrawCall& call);
 
 // Where painting a call may leave ink (Ink, call_geometry.h): a text's box is its glyphs'

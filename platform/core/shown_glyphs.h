@@ -1,5 +1,5 @@
 // Where each character of a text call that shows ink is drawn: the one walk over a text that
-// every painter follows (Cairo's in painter.cpp, the browser's canvas through web/frame.cpp).
+// every painter and the ink follow, through a text's shape (TextShape, call_shapes.h).
 #pragma once
 
 #include <cstddef>

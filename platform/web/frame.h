@@ -1,8 +1,8 @@
 // A frame of drawing calls for the browser's canvas: what the page drew since it was last
 // shown, packed into one buffer that crosses into JavaScript once (web_page.h), where
 // site/painter.js paints it. Each call comes as the shapes Painter (painter.h) paints it with,
-// worked out here by the rules every back-end shares (call_geometry.h, fonts.h), so that the
-// page keeps no painting rule of its own: it strokes, fills and writes what it is given.
+// their geometry worked out by call_shapes (call_shapes.h), a text's font by fonts.h, so that
+// the page keeps no painting rule of its own: it strokes, fills and writes what it is given.
 //
 // The buffer is 32-bit little-endian words, each a whole number (i) or a float (f). A shape is
 // its head word, the shape in the low byte, kCoversPage set on the first shape of a call that
@@ -23,8 +23,8 @@
 //              width and height given, and where `growth` is not 0 (a synthetic bold) drawn
 //              again that many logical pixels to the right, above, and both
 //
-// Every coordinate is the page's, strokes' and discs' through pixel centres already
-// (kPixelCentre). A colour is its 0xRRGGBB (palette.h). What holds for every frame (the page's
+// Every coordinate is the page's as call_shapes gives it, strokes' and discs' through pixel
+// centres. A colour is its 0xRRGGBB (palette.h). What holds for every frame (the page's
 // size and blank colour, the dashes, the shapes' names, the faces' families) is the header
 // (frame_header()), which the page is handed once. A call that is not paintable() is left out,
 // as every back-end refuses it.
@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/call_shapes.h"
 #include "platform/core/draw_call.h"
 
 namespace platform {
@@ -42,7 +43,7 @@ class Frame {
  public:
   static constexpr std::uint32_t kCoversPage = 0x100;
   static constexpr int kLengthShift = 16;
-  enum class Shape : std::uint32_t { Clear, Line, Box, Rect, Disc, Poly, Text };
+  using Shape = platform::Shape::Kind;  // a shape's number is its kind's
 
   // Adds the call to the frame (nothing for one that is not paintable).
   void add(const DrawCall& call);
@@ -58,6 +59,7 @@ class Frame {
   void put(int v) { words_.push_back(static_cast<std::uint32_t>(v)); }
   void put(float v);
   void put(double v) { put(static_cast<float>(v)); }
+  void put_text(const TextShape& text);
   std::vector<std::uint32_t> words_;
   std::size_t head_ = 0;
 };

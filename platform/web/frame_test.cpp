@@ -86,9 +86,9 @@ TEST(Frame, ATextSaysItsFontAndTheSyntheticBoldsGrowth) {
   }
 }
 
-// A fill comes as the rectangles Painter::fill paints: its box, then a border of another
-// palette index (whatever its colour) stroked through the box's outermost pixels, or, for a
-// border of the fill's index, the box widened by half the pen in whole pixels.
+// A fill comes as the rectangles it is painted with (call_shapes.h): its box, then a border of
+// another palette index (whatever its colour) stroked through the box's outermost pixels, or,
+// for a border of the fill's index, the box widened by half the pen in whole pixels.
 TEST(Frame, AFillComesAsItsRectanglesAndItsBorder) {
   {
     const std::vector<std::uint32_t> w =

@@ -23,7 +23,7 @@ ShrunkPage::ShrunkPage(int width, int height, unsigned char* pixels, int stride)
   failure_ = cairo_failure(cairo_surface_status(surface_));
   if (!failure_.empty()) return;
   cairo_t* cr = cairo_create(surface_);
-  cairo_set_source_rgb(cr, 1, 1, 1);
+  set_source_colour(cr, kPageColour);
   cairo_paint(cr);
   failure_ = cairo_failure(cairo_status(cr));
   cairo_destroy(cr);
