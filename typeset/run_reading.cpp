@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/core/text.h"
 
@@ -39,20 +40,20 @@ bool word(const Node& n) {
 }
 bool letter(const Node& n) { return n.kind == NodeKind::Char && letter(n.ch); }
 // How many letters follow one another from i.
-std::size_t letters_at(const std::vector<Node>& nodes, std::size_t i) {
+std::size_t letters_at(std::span<const Node> nodes, std::size_t i) {
   std::size_t j = i;
   while (j < nodes.size() && letter(nodes[j])) ++j;
   return j - i;
 }
 // A word of letters (three or more, as a name, but a letter before a unit: "xcm") at i: text,
 // as double-byte words are.
-bool letter_word(const std::vector<Node>& nodes, std::size_t i) {
+bool letter_word(std::span<const Node> nodes, std::size_t i) {
   std::size_t a = i;
   while (a > 0 && letter(nodes[a - 1])) --a;
   const std::size_t n = letters_at(nodes, a);
   return n >= 3 && !(n == 3 && nodes[a + 1].ch == "c" && nodes[a + 2].ch == "m");
 }
-bool word_at(const std::vector<Node>& nodes, std::size_t i) { return word(nodes[i]) || letter_word(nodes, i); }
+bool word_at(std::span<const Node> nodes, std::size_t i) { return word(nodes[i]) || letter_word(nodes, i); }
 bool structure(const Node& n) { return n.kind != NodeKind::Char; }
 // A term a sign may stand between.
 bool term(const Node& n) { return structure(n) || digit(n.ch) || letter(n.ch) || n.ch == ")"; }
@@ -69,12 +70,12 @@ std::string escaped(std::string_view s) {
 }
 
 // Whether the letters from i on are a unit ("cm"); their count.
-std::size_t unit_at(const std::vector<Node>& nodes, std::size_t i) {
+std::size_t unit_at(std::span<const Node> nodes, std::size_t i) {
   if (letters_at(nodes, i) == 2 && nodes[i].ch == "c" && nodes[i + 1].ch == "m") return 2;
   return 0;
 }
 
-std::string plain(const std::vector<Node>& nodes);
+std::string plain(std::span<const Node> nodes);
 
 std::string plain(const Node& n) {
   switch (n.kind) {
@@ -86,15 +87,15 @@ std::string plain(const Node& n) {
   return {};
 }
 
-std::string plain(const std::vector<Node>& nodes) {
+std::string plain(std::span<const Node> nodes) {
   std::string out;
   for (const Node& n : nodes) out += plain(n);
   return out;
 }
 
-std::vector<std::string> elements(const std::vector<Node>& nodes);
+std::vector<std::string> elements(std::span<const Node> nodes);
 
-std::string row(const std::vector<Node>& nodes) {
+std::string row(std::span<const Node> nodes) {
   const std::vector<std::string> e = elements(nodes);
   if (e.size() == 1) return e[0];
   std::string out = "<mrow>";
@@ -107,7 +108,7 @@ std::string tagged(std::string_view tag, std::string_view inside) {
 }
 
 // The MathML elements of a formula's nodes.
-std::vector<std::string> elements(const std::vector<Node>& nodes) {
+std::vector<std::string> elements(std::span<const Node> nodes) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < nodes.size();) {
     const Node& n = nodes[i];
@@ -129,9 +130,7 @@ std::vector<std::string> elements(const std::vector<Node>& nodes) {
         number += nodes[i].ch;
       out.push_back(tagged("mn", number));
     } else if (const std::size_t unit = unit_at(nodes, i); unit > 0) {
-      out.push_back("<mi mathvariant=\"normal\">" + escaped(plain({nodes.begin() + static_cast<std::ptrdiff_t>(i),
-                                                                   nodes.begin() + static_cast<std::ptrdiff_t>(i + unit)})) +
-                    "</mi>");
+      out.push_back("<mi mathvariant=\"normal\">" + escaped(plain(nodes.subspan(i, unit))) + "</mi>");
       i += unit;
     } else if (letter(n.ch)) {
       out.push_back(tagged("mi", n.ch));
@@ -152,7 +151,7 @@ std::vector<std::string> elements(const std::vector<Node>& nodes) {
 
 // Whether a stretch of a formula's characters is read as one: a letter but a unit's or one
 // before a number, a structure, or a sign between terms.
-bool formula(const std::vector<Node>& s) {
+bool formula(std::span<const Node> s) {
   bool term_before = false, sign_after_term = false;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const Node& n = s[i];
@@ -172,7 +171,7 @@ bool formula(const std::vector<Node>& s) {
 }
 
 // A run's reading: its words as text, each stretch between them as a formula or as text.
-std::string run_html(const std::vector<Node>& nodes) {
+std::string run_html(std::span<const Node> nodes) {
   std::string out;
   for (std::size_t i = 0; i < nodes.size();) {
     if (word_at(nodes, i)) {
@@ -186,8 +185,7 @@ std::string run_html(const std::vector<Node>& nodes) {
     std::size_t a = i, b = j;
     while (a < b && nodes[a].kind == NodeKind::Char && blank(nodes[a].ch)) ++a;
     while (b > a && nodes[b - 1].kind == NodeKind::Char && blank(nodes[b - 1].ch)) --b;
-    const std::vector<Node> stretch(nodes.begin() + static_cast<std::ptrdiff_t>(a),
-                                    nodes.begin() + static_cast<std::ptrdiff_t>(b));
+    const std::span<const Node> stretch = nodes.subspan(a, b - a);
     out += std::string(a - i, ' ');
     if (formula(stretch)) {
       out += "<math>";

@@ -81,12 +81,11 @@ bool circled_number_at(std::string_view s, std::size_t i) {
          static_cast<unsigned char>(s[i + 2]) <= 0xB3;
 }
 
-// A menu run's items: split before each circled number after the first character, blanks
-// ("　", " ") at an item's ends left out.
-std::vector<std::string> menu_items(std::string_view html) {
-  std::vector<std::string> items;
+// A menu run's items, each an <li> line: split before each circled number after the first
+// character, blanks ("　", " ") at an item's ends left out.
+void add_menu_items(std::string& out, std::string_view html) {
   std::size_t start = 0;
-  auto add = [&](std::size_t end) {
+  const auto add = [&](std::size_t end) {
     std::string_view item = html.substr(start, end - start);
     for (bool trimmed = true; trimmed;) {
       trimmed = false;
@@ -95,7 +94,7 @@ std::vector<std::string> menu_items(std::string_view html) {
         if (item.ends_with(blank)) item.remove_suffix(blank.size()), trimmed = true;
       }
     }
-    if (!item.empty()) items.emplace_back(item);
+    if (!item.empty()) out.append("<li>").append(item).append("</li>\n");
   };
   for (std::size_t i = 1; i < html.size(); ++i) {
     if (circled_number_at(html, i)) {
@@ -104,18 +103,16 @@ std::vector<std::string> menu_items(std::string_view html) {
     }
   }
   add(html.size());
-  return items;
 }
 
+// Sorts runs by an edge of their lines, keeping the order of those at one (a page holds a few
+// dozen: one pass of insertions).
 template <class Run>
-std::string joined(const std::vector<const Run*>& runs, std::string Run::*field, std::string_view between) {
-  std::string out;
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    if (i > 0) out += between;
-    out += runs[i]->*field;
-  }
-  return out;
+void sort_by(std::vector<const Run*>& runs, double LogicalBox::*edge) {
+  for (std::size_t i = 1; i < runs.size(); ++i)
+    for (std::size_t j = i; j > 0 && runs[j]->line.*edge < runs[j - 1]->line.*edge; --j) std::swap(runs[j], runs[j - 1]);
 }
+
 
 // Where a page's text stands in two columns, the left column is read before the right: a cut
 // x that no body text's line crosses, in a block of lines of which three at least hold body text
@@ -210,6 +207,7 @@ void PageReading::drop_all() {
 }
 
 void PageReading::take(const DrawCall& c) {
+  run_ink_ = unite(run_ink_, inked(c));
   if (c.op == DrawCall::Op::Clear) {
     drop_all();
     return;
@@ -265,10 +263,11 @@ std::vector<std::string> PageReading::said() const {
       continue;
     fresh.push_back(&r);
   }
-  std::stable_sort(fresh.begin(), fresh.end(), [](const Run* a, const Run* b) { return a->drawn < b->drawn; });
-  std::stable_partition(fresh.begin(), fresh.end(), [](const Run* r) { return r->role == Role::Heading; });
+  // (runs_ is in the order drawn.)
   std::vector<std::string> out;
-  for (const Run* r : fresh) out.push_back(r->html);
+  for (const bool headings : {true, false})
+    for (const Run* r : fresh)
+      if ((r->role == Role::Heading) == headings) out.push_back(r->html);
   return out;
 }
 
@@ -276,7 +275,7 @@ std::string PageReading::page_html() const {
   // The runs by their lines' tops, then grouped into lines, each line from the left.
   std::vector<const Run*> order;
   for (const Run& r : runs_) order.push_back(&r);
-  std::stable_sort(order.begin(), order.end(), [](const Run* a, const Run* b) { return a->line.t < b->line.t; });
+  sort_by(order, &LogicalBox::t);
   std::vector<std::vector<const Run*>> lines;
   for (const Run* r : order) {
     if (!lines.empty()) {
@@ -289,60 +288,82 @@ std::string PageReading::page_html() const {
     }
     lines.push_back({r});
   }
-  for (auto& line : lines)
-    std::stable_sort(line.begin(), line.end(), [](const Run* a, const Run* b) { return a->line.l < b->line.l; });
+  for (auto& line : lines) sort_by(line, &LogicalBox::l);
   lines = in_columns(lines);
 
   // Each line's runs of one role, in turn: a block; the body that goes on from a title (across
   // kTitleGap at most: a blank to fill) is the title's.
-  std::vector<std::pair<Role, std::vector<const Run*>>> blocks;
+  struct Block {
+    Role role;
+    const Run* const* first;
+    const Run* const* end;
+  };
+  std::vector<Block> blocks;
   for (const auto& line : lines) {
-    std::vector<Role> roles;
     double title_end = -1e30;
-    for (const Run* r : line) {
+    for (const Run* const& r : line) {
       const bool goes_on = r->role == Role::Body && r->line.l - title_end <= kTitleGap;
-      roles.push_back(goes_on ? Role::Heading : r->role);
-      if (roles.back() == Role::Heading) title_end = r->line.r;
-    }
-    for (std::size_t i = 0; i < line.size();) {
-      std::size_t j = i;
-      while (j < line.size() && roles[j] == roles[i]) ++j;
-      blocks.push_back({roles[i], {line.begin() + static_cast<std::ptrdiff_t>(i), line.begin() + static_cast<std::ptrdiff_t>(j)}});
-      i = j;
+      const Role role = goes_on ? Role::Heading : r->role;
+      if (role == Role::Heading) title_end = r->line.r;
+      if (!blocks.empty() && blocks.back().role == role && blocks.back().end == &r) {
+        ++blocks.back().end;
+      } else {
+        blocks.push_back({role, &r, &r + 1});
+      }
     }
   }
+  const auto add = [](std::string& out, const Block& b, std::string Run::*field, std::string_view between) {
+    for (const Run* const* r = b.first; r != b.end; ++r) {
+      if (r != b.first) out.append(between);
+      out.append((*r)->*field);
+    }
+  };
 
   std::size_t last_label = blocks.size();
   for (std::size_t i = 0; i < blocks.size(); ++i)
-    if (blocks[i].first == Role::FigureLabel) last_label = i;
+    if (blocks[i].role == Role::FigureLabel) last_label = i;
 
   std::string out = "<div lang=\"ja\">\n";
   bool in_list = false;
   for (std::size_t i = 0; i < blocks.size(); ++i) {
-    const auto& [role, runs] = blocks[i];
-    if (in_list && role != Role::MenuItem) {
-      out += "</ul>\n";
+    const Block& b = blocks[i];
+    if (in_list && b.role != Role::MenuItem) {
+      out.append("</ul>\n");
       in_list = false;
     }
-    switch (role) {
-      case Role::Heading: out += "<h2>" + joined(runs, &Run::html, " ") + "</h2>\n"; break;
+    switch (b.role) {
+      case Role::Heading:
+        out.append("<h2>");
+        add(out, b, &Run::html, " ");
+        out.append("</h2>\n");
+        break;
       case Role::Body:
-      case Role::Status: out += "<p>" + joined(runs, &Run::html, " ") + "</p>\n"; break;
+      case Role::Status:
+        out.append("<p>");
+        add(out, b, &Run::html, " ");
+        out.append("</p>\n");
+        break;
       case Role::MenuItem:
-        if (!in_list) out += "<ul>\n";
+        if (!in_list) out.append("<ul>\n");
         in_list = true;
-        for (const Run* r : runs)
-          for (const std::string& item : menu_items(r->html)) out += "<li>" + item + "</li>\n";
+        for (const Run* const* r = b.first; r != b.end; ++r) add_menu_items(out, (*r)->html);
         break;
       case Role::FigureLabel: {
         if (i != last_label) break;
-        std::vector<const Run*> labels;
-        for (const auto& [other_role, others] : blocks)
-          if (other_role == Role::FigureLabel) labels.insert(labels.end(), others.begin(), others.end());
-        out += "<figure aria-label=\"" + escaped(joined(labels, &Run::text, " ")) + "\">\n";
-        for (const auto& [other_role, others] : blocks)
-          if (other_role == Role::FigureLabel) out += "<p>" + joined(others, &Run::html, " ") + "</p>\n";
-        out += "</figure>\n";
+        std::string name;
+        for (const Block& other : blocks) {
+          if (other.role != Role::FigureLabel) continue;
+          if (!name.empty()) name.push_back(' ');
+          add(name, other, &Run::text, " ");
+        }
+        out.append("<figure aria-label=\"").append(escaped(name)).append("\">\n");
+        for (const Block& other : blocks) {
+          if (other.role != Role::FigureLabel) continue;
+          out.append("<p>");
+          add(out, other, &Run::html, " ");
+          out.append("</p>\n");
+        }
+        out.append("</figure>\n");
         break;
       }
     }

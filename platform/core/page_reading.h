@@ -36,6 +36,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/call_geometry.h"
@@ -50,6 +51,9 @@ class PageReading {
   void take(const SaidRun& run);
   // A key was waited for: the runs kept from now on are the next step's words.
   void next_step();
+  // The ink (inked, said_run.h) of the calls taken since the last time: a run's, when taken
+  // at its start and its end (Surface::take_run_ink).
+  LogicalBox take_run_ink() { return std::exchange(run_ink_, LogicalBox{}); }
 
   // The page's reading, one block a line, each line ending in '\n'.
   std::string page_html() const;
@@ -80,6 +84,7 @@ class PageReading {
   std::uint64_t drawn_ = 0;
   std::uint64_t step_start_ = 0;
   std::uint64_t revision_ = 0;
+  LogicalBox run_ink_;  // the calls' ink since take_run_ink()
 };
 
 }  // namespace platform

@@ -15,7 +15,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/core/draw_call.h"
 #include "platform/core/said_run.h"
@@ -111,9 +110,10 @@ class Surface {
     if (role_ != Role::Body) run.role = role_;
     say(run);
   }
-  // The ink of the calls since the last take_run_ink(), what a run's drawing covers (inked,
-  // said_run.h); gathered only while the surface keeps words.
-  LogicalBox take_run_ink() { return std::exchange(run_ink_, LogicalBox{}); }
+  // The ink of the calls drawn since the last take_run_ink(), what a run's drawing covers
+  // (inked, said_run.h), from a surface that keeps words (PageReading::take_run_ink); empty
+  // from one that keeps none.
+  virtual LogicalBox take_run_ink() { return {}; }
   // The role of the runs drawn from now on (Role::Body: each run's own); RunRole sets it for
   // a scope.
   Role role() const { return role_; }
@@ -159,7 +159,6 @@ class Surface {
     call.size = size_;
     call.bold = bold_;
     call.italic = italic_;
-    if (keeps_words()) run_ink_ = unite(run_ink_, inked(call));
     draw(call);
   }
 
@@ -170,7 +169,6 @@ class Surface {
   bool italic_ = false;
   int measuring_ = 0;
   Role role_ = Role::Body;
-  LogicalBox run_ink_;
 };
 
 // Sets the surface's role for a scope, and puts back the one it found: a menu's title drawn

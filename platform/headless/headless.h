@@ -52,6 +52,7 @@ class Headless : public Surface {
   void draw(const DrawCall& call) override;
   bool keeps_words() const override { return keep_.reading; }
   void say(const SaidRun& run) override { words_.take(run); }
+  LogicalBox take_run_ink() override { return words_.take_run_ink(); }
   std::string poll_key() override;
   std::string clock() override { return clock_; }
   void halt(int error_number, int line) override;

@@ -50,6 +50,7 @@ class WebPage final : public Surface {
   }
   bool keeps_words() const override { return true; }
   void say(const SaidRun& run) override { words_.take(run); }
+  LogicalBox take_run_ink() override { return words_.take_run_ink(); }
 
   // With no key queued, sleeps until one comes: nothing a page shows changes without a key.
   // (The answer field's dot is drawn again after a wait with no key, to blink; on the page it
