@@ -10,9 +10,12 @@ LESSON_TEST_PACKAGES="clang clang-14 libclang-rt-14-dev desktop-file-utils x11-u
 # The web build's (`ensure_packages web`, and the tests'): the compiler for WebAssembly, node for
 # lesson-replay.js, fontTools to cut the fonts, the browsers of the tests (Chromium over its DevTools
 # protocol, Firefox ESR over WebDriver BiDi, WebKitGTK's MiniBrowser under WebKitWebDriver, on
-# xvfb), and numpy and PIL to hold their screenshots against lesson-replay's pictures.
+# xvfb), and numpy and PIL to hold their screenshots against lesson-replay's pictures; and what
+# reads the pages as a screen reader does (web/tests/a11y_desktop.py): a D-Bus session with the
+# AT-SPI bus, pyatspi, Orca speaking through speech-dispatcher, a window manager and xdotool.
 LESSON_WEB_PACKAGES="emscripten nodejs python3-fonttools python3-brotli chromium firefox-esr webkit2gtk-driver
-python3-websocket python3-numpy python3-pil"
+python3-websocket python3-numpy python3-pil dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca speech-dispatcher
+speech-dispatcher-espeak-ng openbox xdotool"
 
 ensure_packages() {
   local missing="" wanted="$LESSON_PACKAGES" group

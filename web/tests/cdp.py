@@ -19,15 +19,19 @@ class Browser(ChannelBrowser):
     """Headless Chromium with a profile of its own (so no service worker of an old build
     answers), and one page (a tab) attached over the browser's DevTools socket."""
 
-    def __init__(self, extra_args=()):
+    def __init__(self, extra_args=(), desktop=None):
+        """Headless, or in a window on `desktop` (a11y_desktop.Desktop), where it exposes its
+        accessibility tree over AT-SPI."""
         self.profile = tempfile.mkdtemp(prefix="lessons-chromium-")
-        args = [shutil.which("chromium") or "chromium", "--headless=new", "--no-sandbox",
+        shown = ["--force-renderer-accessibility"] if desktop else ["--headless=new"]
+        args = [shutil.which("chromium") or "chromium", *shown, "--no-sandbox",
                 "--remote-debugging-port=0", f"--user-data-dir={self.profile}",
                 "--no-first-run", "--no-default-browser-check", "--disable-extensions",
                 "--disable-background-networking", "--disable-sync", "--disable-gpu",
                 "--mute-audio", "--hide-scrollbars", "--window-size=1366,768", *extra_args,
                 "about:blank"]
-        self.proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, start_new_session=True)
+        self.proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, start_new_session=True,
+                                     env=desktop.env if desktop else None)
         try:
             m = read_line_within(self.proc.stderr, r"DevTools listening on (ws://\S+)", 60, "Chromium")
             self.channel = Channel(m.group(1))

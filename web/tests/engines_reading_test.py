@@ -1,0 +1,168 @@
+#!/usr/bin/python3
+"""The page's words in the other engines, as their own accessibility trees give them to a
+screen reader, and axe-core's check there:
+
+    /usr/bin/python3 web/tests/engines_reading_test.py BUILD_DIR NATIVE_BUILD_DIR [-v] [ENGINE...] [CASE...]
+
+BUILD_DIR and NATIVE_BUILD_DIR as for browser_test.py; ENGINE firefox or webkit (without one,
+both). Each engine's browser runs in a window on a desktop of its own with the AT-SPI bus
+(a11y_desktop.py): Firefox ESR over WebDriver BiDi (bidi.py), WebKitGTK's MiniBrowser under
+WebKitWebDriver (webdriver.py). The cases:
+
+- after each run of reading_cases.READING_RUNS (menus, a worked page with fractions and roots,
+  a drill answered, a figure, the moving points), the reading region's words as the engine's
+  tree gives them over AT-SPI (a11y_tree.py: what Orca reads) are those of lesson-replay's
+  reading of the same keys (its last page), in order, and its headings, menu items and
+  figures are the reading's; WebDriver's computed role and label name the region;
+- axe-core (axe_check.py) finds no violation of the WCAG 2.0-2.2 A and AA rules on the index,
+  every program's page and the text view (reading_cases.axe_case).
+
+WebDriver runs no script before a page's own, so WebKit cannot be given the drill's clock: the
+drill, which draws its numbers from the clock, is Firefox's alone. Prints a line for each
+failure and last "N passed, N failed"; exit 1 on any failure. -v prints each engine's times.
+"""
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bidi  # noqa: E402
+import cases  # noqa: E402
+import reading_cases  # noqa: E402
+import reading_text  # noqa: E402
+import webdriver  # noqa: E402
+from a11y_desktop import Desktop  # noqa: E402
+from a11y_tree import squeezed, text_of  # noqa: E402
+from page_driving import Failure, Server  # noqa: E402
+from pictures import Replays  # noqa: E402
+
+# Each engine: its driver, and a word its application's name on the AT-SPI bus holds.
+ENGINES = {"firefox": (bidi.Browser, "firefox"), "webkit": (webdriver.Browser, "minibrowser")}
+
+
+def tree_marks(node):
+    """The headings (level, words), list items (words) and figures (name) under an AT-SPI
+    node, in order, as reading_text.landmarks gives them."""
+    found = []
+    role = node["role"]
+    if role == "heading":
+        level = node.get("attributes", {}).get("level")
+        found.append(("heading", int(level) if level else None, squeezed(text_of(node))))
+    elif role == "list item":
+        found.append(("listitem", squeezed(text_of(node))))
+    elif role == "figure":
+        found.append(("figure", squeezed(node["name"])))
+    for k in node["children"]:
+        found += tree_marks(k)
+    return found
+
+
+def reading_marks(page):
+    return [(m[0], m[1], squeezed(m[2])) if m[0] == "heading" else (m[0], squeezed(m[1]))
+            for m in reading_text.landmarks(page)]
+
+
+def case_accessible_text(ctx):
+    """After each run's keys, the reading region in the engine's accessibility tree holds the
+    words of the reading's last page in its order, with its headings, items and figures."""
+    failures = []
+    for program, keys, seed, what in reading_cases.READING_RUNS:
+        if seed is not None and not hasattr(ctx.tab, "before_load"):
+            continue  # no clock to give the page before its own scripts (above)
+        page = reading_cases.blocks(ctx.replays.reading(program, keys, seed or 0), "page:")[-1]
+        want = reading_text.text(page)
+        if not want:
+            failures.append(f"{what}: the reading's page has no words")
+            continue
+        if seed is not None:
+            ctx.tab.before_load(reading_cases.FROZEN_CLOCK.format(seconds=seed))
+        ctx.tab.viewport(1366, 768)
+        ctx.tab.open_program(ctx.url + f"{program}.html")
+        ctx.tab.type_keys(keys)
+        got = ctx.desktop.region(ctx.app, reading_cases.REGION, until=want)
+        if got["region"] is None:
+            failures.append(f"{what}: no accessible named {reading_cases.REGION} in the tree")
+            continue
+        if squeezed(got["words"]) != squeezed(want):
+            failures.append(f"{what}: the tree reads\n  {text_of(got['region'])!r}\nnot the reading's\n  {want!r}")
+        marks = tree_marks(got["region"])
+        if marks != reading_marks(page):
+            failures.append(f"{what}: headings, items and figures {marks}, not {reading_marks(page)}")
+    if failures:
+        raise Failure(f"{ctx.engine}: " + "; ".join(failures))
+
+
+def case_computed_role_and_label(ctx):
+    """WebDriver's computed role and label (what the engine's tree says of an element) name
+    the reading region and the page area that takes the keys. WebKit's alone: Firefox's BiDi
+    has no such command."""
+    tab = ctx.tab
+    tab.open_program(ctx.url + "pelimar.html")
+    for selector, role, label in (("#reading", "region", reading_cases.REGION),
+                                  ("#stage", "application", reading_cases.KEYS_NAME)):
+        found = tab.call("POST", "/element", {"using": "css selector", "value": selector})
+        element = next(iter(found.values()))
+        got = (tab.call("GET", f"/element/{element}/computedrole"), tab.call("GET", f"/element/{element}/computedlabel"))
+        if got != (role, label):
+            raise Failure(f"webkit: {selector} is {got}, not {(role, label)}")
+
+
+def case_axe_wcag(ctx):
+    """axe-core finds no violation of the WCAG 2.0-2.2 A and AA rules on the index, each
+    program's page, and the text view."""
+    with reading_cases.text_view_forgotten(ctx.tab):
+        failures = reading_cases.axe_case(ctx, ctx.tab)
+    if failures:
+        raise Failure(f"{ctx.engine}: " + "; ".join(failures))
+
+
+CASES = [case_accessible_text, case_computed_role_and_label, case_axe_wcag]
+
+
+class Context:
+    def __init__(self, engine, app, url, replays, programs, desktop, tab):
+        self.engine, self.app, self.url, self.replays = engine, app, url, replays
+        self.programs, self.desktop, self.tab = programs, desktop, tab
+
+
+def programs_of(native):
+    with open(os.path.join(native, "programs.txt"), encoding="utf-8") as f:
+        return [line.split()[0] for line in f if line.strip()]
+
+
+def main():
+    run = cases.Run(__doc__, "engines_reading_test")
+    engines = [e for e in ENGINES if e in run.chosen] or list(ENGINES)
+    named = [n for n in run.chosen if n not in ENGINES]
+    chosen = [c for c in CASES if not named or any(n in c.__name__ for n in named)]
+    replays = Replays(run.native)
+    server = Server(run.site)
+    try:
+        for engine in engines:
+            t0 = time.monotonic()
+            desktop = browser = None
+            try:
+                desktop = Desktop()
+                driver, app = ENGINES[engine]
+                browser = driver(desktop=desktop)
+                ctx = Context(engine, app, server.url, replays, programs_of(run.native), desktop, browser.open_tab())
+                for case in chosen:
+                    if case is case_computed_role_and_label and not hasattr(ctx.tab, "call"):
+                        continue
+                    run.case(f"{engine} {case.__name__[len('case_'):]}", case, ctx)
+            except Failure as e:
+                run.fail(engine, e)
+            finally:
+                if browser:
+                    browser.close()
+                if desktop:
+                    desktop.close()
+            if run.verbose:
+                print(f"{engine}: {time.monotonic() - t0:.1f} s")
+    finally:
+        server.stop()
+    return run.end()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

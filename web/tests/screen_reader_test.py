@@ -1,0 +1,141 @@
+#!/usr/bin/python3
+"""A real screen reader reads the lessons: Debian's Orca (screen_reader.py), on a desktop of its
+own (a11y_desktop.py), with Chromium and with Firefox ESR in a window:
+
+    /usr/bin/python3 web/tests/screen_reader_test.py BUILD_DIR NATIVE_BUILD_DIR [-v] [ENGINE...]
+
+BUILD_DIR and NATIVE_BUILD_DIR as for browser_test.py; ENGINE chromium or firefox (without one,
+both, side by side). The site is served, a lesson opened, and a unit's keys typed as a student
+types them, real X key events (xdotool) with Orca listening, once the page has taken the one
+before. After each key Orca must say the step's new words as lesson-replay's reading of the
+same keys says them (its `said:` lines): their runs of Japanese and of digits, in order, which
+is what survives of a formula however Orca speaks it ("1 over 2", "square root of 3"). Every
+wait is on the thing itself: the page's state for the key, Orca's words as it says them, each
+within a bound that only turns a hang into a failure. Prints a line for each failure and last
+"N passed, N failed" with the time taken; exit 1 on any failure. -v prints what Orca said.
+"""
+import html
+import os
+import re
+import subprocess
+import sys
+import threading
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bidi  # noqa: E402
+import cases  # noqa: E402
+import cdp  # noqa: E402
+from a11y_desktop import Desktop  # noqa: E402
+from page_driving import Failure, Server  # noqa: E402
+from screen_reader import Orca  # noqa: E402
+
+# A unit's steps: program, keys (lesson-replay's script), what they reach. Nothing random.
+RUNS = [
+    ("pelimar", "5\n6\nk", "unit 5's worked answers: fractions and square roots"),
+]
+# The X key of each character of a script.
+KEYSYMS = {"\n": "Return", " ": "space", "-": "minus", ".": "period", "/": "slash", "\b": "BackSpace"}
+# Runs of Japanese (kana, kanji, the long vowel and iteration marks) and of digits: what Orca
+# says of a step's words whatever it makes of their formulas.
+WORDS = re.compile(r"[\u3041-\u30ff\u3400-\u9fff\uf900-\ufaff\u3005\u30fc]+|[0-9]+")
+ENGINES = {
+    "chromium": lambda desktop: cdp.Browser(("--disable-features=Translate", "--lang=ja"), desktop=desktop),
+    "firefox": lambda desktop: bidi.Browser(desktop=desktop),
+}
+
+
+def reading_steps(native, program, keys, workdir):
+    """lesson-replay's reading of the run: a list of steps, each (the line that opened it,
+    `start` or the key's, and its `said:` lines' HTML)."""
+    out = os.path.join(workdir, f"{program}.reading")
+    script = keys.replace("\\", "\\\\").replace("\n", "\\n")
+    run = subprocess.run([os.path.join(native, "tools", "lesson-replay"), program, "--keys", script,
+                          "--reading", out], capture_output=True, text=True, timeout=120)
+    if run.returncode != 0:
+        raise Failure(f"lesson-replay {program} --reading: {run.stdout.strip()} {run.stderr.strip()}")
+    steps = []
+    with open(out, encoding="utf-8") as f:
+        for line in f.read().split("\n"):
+            if line == "start" or line.startswith("key "):
+                steps.append((line, []))
+            elif line.startswith("said: ") and steps:
+                steps[-1][1].append(line[len("said: "):])
+    return steps
+
+
+def words_of(said_html):
+    """The runs of Japanese and of digits in a step's said lines, in order."""
+    text = html.unescape(re.sub(r"<[^>]*>", " ", " ".join(said_html)))
+    return WORDS.findall(text)
+
+
+def activate_window(desktop, title):
+    """Gives the browser's window (its title holds `title`) the X focus, as a click on it would."""
+    found = desktop.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", re.escape(title)], 60,
+                        f"a window named {title}").split()
+    desktop.run(["xdotool", "windowactivate", "--sync", found[-1]], 60, "the window's activation")
+
+
+def read_run(engine, native, url, program, keys, log):
+    """Orca reads the run's steps in `engine`: raises Failure at the first step not said."""
+    desktop = Desktop()
+    orca = browser = None
+    try:
+        steps = reading_steps(native, program, keys, desktop.home)
+        if len(steps) != len(keys) + 1:
+            raise Failure(f"the reading has {len(steps)} steps for {len(keys)} keys")
+        orca = Orca(desktop)
+        start = orca.mark()
+        browser = ENGINES[engine](desktop)
+        tab = browser.open_tab()
+        tab.open_program(url + f"{program}.html")
+        title = tab.evaluate("document.title")
+        activate_window(desktop, title.split(" ")[0])
+        # The page is the reader's once Orca has said where it is: its title, or the keys'
+        # place the page gives the focus to.
+        orca.wait_said(start, [title.split(" ")[0]], f"{engine}: the page's title")
+        state = tab.wait_idle()
+        for ch, (line, said) in zip(keys, steps[1:]):
+            start = orca.mark()
+            desktop.run(["xdotool", "key", "--clearmodifiers", KEYSYMS.get(ch, ch)], 30, "xdotool")
+            state = tab.wait_idle(state["keysTaken"] + 1, f"{engine}: the page to take {line} from the keyboard")
+            want = words_of(said)
+            if not want:
+                continue
+            spoken = orca.wait_said(start, want, f"{engine}: {program} {line}'s words")
+            log.append(f"{engine} {line}: Orca said {spoken}")
+    finally:
+        if browser:
+            browser.close()
+        if orca:
+            orca.close()
+        desktop.close()
+
+
+def main():
+    run = cases.Run(__doc__, "screen_reader_test")
+    engines = [e for e in ENGINES if e in run.chosen] or list(ENGINES)
+    server = Server(run.site)
+    logs = {e: [] for e in engines}
+
+    def engine_runs(engine):
+        for program, keys, what in RUNS:
+            run.case(f"{engine} {program} {what}", read_run, engine, run.native, server.url, program, keys,
+                     logs[engine])
+    try:
+        # Two sessions at most, side by side: one an engine.
+        threads = [threading.Thread(target=engine_runs, args=(e,)) for e in engines]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+    finally:
+        server.stop()
+    if run.verbose:
+        for e in engines:
+            print("\n".join(logs[e]))
+    return run.end()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
