@@ -34,15 +34,6 @@ class Desktop:
             os.makedirs(runtime, mode=0o700)
             os.makedirs(config)
             address = f"unix:path={os.path.join(runtime, 'bus')}"
-            said, told = os.pipe()
-            self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", f"--address={address}",
-                                         f"--print-address={told}"], pass_fds=(told,),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-            os.close(told)
-            with os.fdopen(said, "rb") as f:
-                if not f.readline().strip():  # the address, once the bus takes clients
-                    raise Failure("the D-Bus session did not start")
-            self.address = address
             self.env = {
                 "PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C.UTF-8", "TZ": "UTC",
                 "HOME": self.home, "XDG_RUNTIME_DIR": runtime, "XDG_CONFIG_HOME": config,
@@ -51,6 +42,17 @@ class Desktop:
                 # settings: GTK's (Firefox, WebKitGTK) and Chromium's.
                 "GNOME_ACCESSIBILITY": "1", "ACCESSIBILITY_ENABLED": "1", "NO_AT_BRIDGE": "0",
             }
+            # The bus starts the services it is asked for (the AT-SPI bus) with its own
+            # environment: this desktop's, so that their sockets are in its runtime folder.
+            said, told = os.pipe()
+            self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", f"--address={address}",
+                                         f"--print-address={told}"], pass_fds=(told,), env=self.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+            os.close(told)
+            with os.fdopen(said, "rb") as f:
+                if not f.readline().strip():  # the address, once the bus takes clients
+                    raise Failure("the D-Bus session did not start")
+            self.address = address
             # The AT-SPI bus, started by the session on this first ask, which answers once it runs.
             self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                       "org.a11y.Bus.GetAddress"], 60, "the AT-SPI bus")

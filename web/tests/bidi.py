@@ -28,9 +28,9 @@ PREFS = {
 
 
 class Browser(ChannelBrowser):
-    def __init__(self, desktop=None):
+    def __init__(self, desktop=None, start_url=None):
         """Headless, or in a window on `desktop` (a11y_desktop.Desktop), where it exposes its
-        accessibility tree over AT-SPI."""
+        accessibility tree over AT-SPI; its first tab opens `start_url` (first_tab())."""
         self.profile = tempfile.mkdtemp(prefix="lessons-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w") as f:
             for name, value in PREFS.items():
@@ -39,7 +39,7 @@ class Browser(ChannelBrowser):
         firefox = shutil.which("firefox-esr") or "firefox-esr"
         shown = ["--width", "1366", "--height", "768"] if desktop else ["--headless"]
         self.proc = subprocess.Popen([firefox, *shown, "--remote-debugging-port=0", "--no-remote",
-                                      "--profile", self.profile], env=env, stdout=subprocess.DEVNULL,
+                                      "--profile", self.profile, *([start_url] if start_url else [])], env=env, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.PIPE, start_new_session=True)
         try:
             m = read_line_within(self.proc.stderr, r"WebDriver BiDi listening on (ws://\S+)", 60, "Firefox")
@@ -61,6 +61,10 @@ class Browser(ChannelBrowser):
         context = self.send("browsingContext.create", {"type": "tab"})["context"]
         return Tab(self, context)
 
+    def first_tab(self):
+        """The tab the browser opened with `start_url`, as one opens a page from the address
+        bar: the page then has the keyboard's focus."""
+        return Tab(self, self.send("browsingContext.getTree", {"maxDepth": 0})["contexts"][0]["context"])
 
 
 class Tab(PageTab):

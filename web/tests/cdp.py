@@ -19,9 +19,9 @@ class Browser(ChannelBrowser):
     """Headless Chromium with a profile of its own (so no service worker of an old build
     answers), and one page (a tab) attached over the browser's DevTools socket."""
 
-    def __init__(self, extra_args=(), desktop=None):
+    def __init__(self, extra_args=(), desktop=None, start_url="about:blank"):
         """Headless, or in a window on `desktop` (a11y_desktop.Desktop), where it exposes its
-        accessibility tree over AT-SPI."""
+        accessibility tree over AT-SPI; its first tab opens `start_url` (first_tab())."""
         self.profile = tempfile.mkdtemp(prefix="lessons-chromium-")
         shown = ["--force-renderer-accessibility"] if desktop else ["--headless=new"]
         args = [shutil.which("chromium") or "chromium", *shown, "--no-sandbox",
@@ -29,7 +29,7 @@ class Browser(ChannelBrowser):
                 "--no-first-run", "--no-default-browser-check", "--disable-extensions",
                 "--disable-background-networking", "--disable-sync", "--disable-gpu",
                 "--mute-audio", "--hide-scrollbars", "--window-size=1366,768", *extra_args,
-                "about:blank"]
+                start_url]
         self.proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, start_new_session=True,
                                      env=desktop.env if desktop else None)
         try:
@@ -53,6 +53,14 @@ class Browser(ChannelBrowser):
         session = self.send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
         return Tab(self, target, session)
 
+    def first_tab(self):
+        """The tab the browser opened with `start_url`, as one opens a page from the address bar:
+        the page, not the address bar, then has the keyboard's focus (a tab made by
+        open_tab() leaves it in the address bar)."""
+        targets = self.send("Target.getTargets")["targetInfos"]
+        target = next(t["targetId"] for t in targets if t["type"] == "page")
+        session = self.send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+        return Tab(self, target, session)
 
 
 class Tab(PageTab):

@@ -12,6 +12,9 @@ What it took to run it here, found making it:
   as it comes, so that a wait for words ends when they are said.
 - In browse mode Orca takes digits and letters for its own moves ("1" is "heading level 1"):
   the lesson gets its keys where the page takes them as an application (Orca's focus mode).
+- Orca reads a page whole as it loads (its "say all"), until the sound of it has been played:
+  with no sound device that is never, and while it reads Orca stays in browse mode whatever
+  has the focus. The copy does not (sayAllOnLoad, a setting of Orca's own).
 - Orca 43 speaks Japanese with the English voice by default; the text it sends is what counts.
 """
 import html
@@ -31,7 +34,8 @@ LAUNCHER_CHANGES = [
      "    setProcessName('orca-solo')\n"
      "    from orca import settings as _settings\n"
      "    _settings.timeoutTime = 0\n"
-     "    _settings.enableKeyEcho = False\n"),  # the key's name is not the page's words
+     "    _settings.enableKeyEcho = False\n"  # the key's name is not the page's words
+     "    _settings.sayAllOnLoad = False\n"),  # below
     ("def otherOrcas():\n", "def otherOrcas():\n    return []\n"),
     ("debug.debugFile = open(args.debug_file, 'w')", "debug.debugFile = open(args.debug_file, 'w', buffering=1)"),
 ]
@@ -87,8 +91,9 @@ class Orca:
         self.wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                    start_new_session=True)
         # Debian's python3, whose modules Orca is made of, whatever python3 comes first on PATH.
+        self.errors = open(os.path.join(desktop.home, "orca.err"), "w+")
         self.proc = subprocess.Popen(["/usr/bin/python3", solo, f"--debug-file={pipe}"], env=env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+                                     stdout=self.errors, stderr=self.errors, start_new_session=True)
         threading.Thread(target=self._read, args=(pipe,), daemon=True).start()
         try:
             self.wait_said(0, ["Screen reader on"], "Orca to start", seconds)
@@ -118,29 +123,52 @@ class Orca:
         with self.lock:
             return list(self.said[start:])
 
-    def wait_said(self, start, parts, what, seconds=HANG_SECONDS, skip=()):
-        """Waits until the utterances from index `start` on, joined, hold each of `parts` in
-        order, an utterance in `skip` left out; those utterances. Orca's end, or `seconds`,
-        ends the wait as a failure saying what was said."""
+    def wait_until(self, start, holds, what, seconds=HANG_SECONDS):
+        """Waits until holds(utterances from index `start` on) is true; those utterances. Orca's
+        end, or `seconds`, ends the wait as a failure saying what was said."""
         deadline = time.monotonic() + seconds
         with self.lock:
             while True:
-                spoken = [u for u in self.said[start:] if u not in skip]
-                if holds_in_order("".join("".join(u.split()) for u in spoken), parts):
-                    return spoken
+                spoken = self.said[start:]
+                if holds(spoken):
+                    return list(spoken)
                 left = deadline - time.monotonic()
                 if self.ended or left <= 0:
-                    why = "Orca ended" if self.ended else f"waited {seconds} s"
-                    raise Failure(f"{why} for {what}: {parts} not all said in order; Orca said {spoken}")
+                    why = f"Orca ended ({self.error_output()})" if self.ended else f"waited {seconds} s"
+                    raise Failure(f"{why} for {what}; Orca said {spoken}")
                 self.lock.wait(left)
 
+    def wait_said(self, start, parts, what, seconds=HANG_SECONDS):
+        """Waits until the utterances from index `start` on, joined, hold each of `parts` in
+        order (spaces aside); those utterances."""
+        return self.wait_until(start, lambda spoken: holds_in_order("".join(spoken), parts),
+                               f"{what}: {parts} said in order", seconds)
+
+    def focus_mode(self):
+        """Puts Orca in focus mode, where the page gets the keys, as a student does: Orca+A, which
+        switches between browse and focus mode and says which, pressed until it says focus."""
+        for _ in range(2):
+            start = self.mark()
+            self.desktop.run(["xdotool", "keydown", "Insert", "key", "a", "keyup", "Insert"], 30, "xdotool")
+            spoken = self.wait_until(start, lambda s: any(u in ("Focus mode", "Browse mode") for u in s),
+                                     "Orca to say its mode after Orca+A")
+            if "Focus mode" in spoken:
+                return
+        raise Failure(f"Orca did not go into focus mode: {spoken}")
+
+    def error_output(self):
+        self.errors.seek(0)
+        return " | ".join(self.errors.read().strip().split("\n")[-5:])
+
     def close(self):
+        self.errors.close()
         stop_process(self.proc)
         stop_process(self.wm)
 
 
 def holds_in_order(text, parts):
     """Whether `text` holds each of `parts` (spaces left out of both), one after the other."""
+    text = "".join(text.split())
     at = 0
     for p in parts:
         i = text.find("".join(p.split()), at)

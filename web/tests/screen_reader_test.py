@@ -19,6 +19,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -38,10 +39,26 @@ KEYSYMS = {"\n": "Return", " ": "space", "-": "minus", ".": "period", "/": "slas
 # Runs of Japanese (kana, kanji, the long vowel and iteration marks) and of digits: what Orca
 # says of a step's words whatever it makes of their formulas.
 WORDS = re.compile(r"[\u3041-\u30ff\u3400-\u9fff\uf900-\ufaff\u3005\u30fc]+|[0-9]+")
-ENGINES = {
-    "chromium": lambda desktop: cdp.Browser(("--disable-features=Translate", "--lang=ja"), desktop=desktop),
-    "firefox": lambda desktop: bidi.Browser(desktop=desktop),
-}
+
+
+def opened_on(desktop, url, engine):
+    """The browser opened on the page, as one opens it from the address bar or a link, so that
+    the page has the keyboard's focus; the page's tab once its program waits for a key."""
+    if engine == "chromium":
+        browser = cdp.Browser(("--disable-features=Translate",), desktop=desktop, start_url=url)
+    else:
+        browser = bidi.Browser(desktop=desktop, start_url=url)
+    try:
+        tab = browser.first_tab()
+        tab.wait_for("document.readyState !== 'loading' && location.href !== 'about:blank'", "the page to load")
+        tab.wait_idle(0, "the program's first screen")
+        return browser, tab
+    except Exception:
+        browser.close()
+        raise
+
+
+ENGINES = ("chromium", "firefox")
 
 
 def reading_steps(native, program, keys, workdir):
@@ -86,24 +103,33 @@ def read_run(engine, native, url, program, keys, log):
             raise Failure(f"the reading has {len(steps)} steps for {len(keys)} keys")
         orca = Orca(desktop)
         start = orca.mark()
-        browser = ENGINES[engine](desktop)
-        tab = browser.open_tab()
-        tab.open_program(url + f"{program}.html")
+        browser, tab = opened_on(desktop, url + f"{program}.html", engine)
         title = tab.evaluate("document.title")
         activate_window(desktop, title.split(" ")[0])
         # The page is the reader's once Orca has said where it is: its title, or the keys'
         # place the page gives the focus to.
-        orca.wait_said(start, [title.split(" ")[0]], f"{engine}: the page's title")
+        orca.wait_said(start, ["Finished loading", title.split(" ")[0]], f"{engine}: the page's load")
+        orca.focus_mode()
         state = tab.wait_idle()
         for ch, (line, said) in zip(keys, steps[1:]):
             start = orca.mark()
             desktop.run(["xdotool", "key", "--clearmodifiers", KEYSYMS.get(ch, ch)], 30, "xdotool")
-            state = tab.wait_idle(state["keysTaken"] + 1, f"{engine}: the page to take {line} from the keyboard")
+            try:
+                state = tab.wait_idle(state["keysTaken"] + 1, f"{engine}: the page to take {line} from the keyboard")
+            except Failure as e:
+                raise Failure(f"{e}; Orca said {orca.since(start)}") from None
             want = words_of(said)
             if not want:
                 continue
             spoken = orca.wait_said(start, want, f"{engine}: {program} {line}'s words")
             log.append(f"{engine} {line}: Orca said {spoken}")
+    except Failure as e:
+        if orca:  # Orca's whole debug output, for what it did with each key and event
+            kept = os.path.join(tempfile.gettempdir(), f"lessons-orca-{engine}.log")
+            with open(kept, "w", encoding="utf-8") as f, orca.lock:
+                f.write("\n".join(orca.log) + "\n")
+            raise Failure(f"{e} (Orca's debug output: {kept})") from None
+        raise
     finally:
         if browser:
             browser.close()
