@@ -211,6 +211,9 @@
     textView = shown;
     document.body.classList.toggle('text-view', shown);
     textViewButton.setAttribute('aria-pressed', String(shown));
+    // Shown, the text can take the focus, to be scrolled with the keys that scroll a page.
+    if (shown) readingRegion.tabIndex = 0;
+    else readingRegion.removeAttribute('tabindex');
   }
   function storedTextView() {
     try {
