@@ -2,7 +2,6 @@
 its Chromium: the accessibility tree held against lesson-replay's reading, the live region's
 words, the keys with the page area focused, the text view at a phone's width and at 200 % zoom,
 and axe-core's WCAG check (axe_check.py)."""
-import json
 import os
 import sys
 import unicodedata
@@ -181,8 +180,8 @@ def case_keys_with_screen_reader(ctx):
     to the lesson once each."""
     tab = open_program(ctx, "pelimar")
     nodes, by_id = ax_nodes(tab)
-    focused = [n for n in nodes if any(p["name"] == "focused" and p["value"]["value"]
-                                       for p in n.get("properties", []))]
+    focused = [n for n in nodes if value(n, "role") != "RootWebArea" and any(
+        p["name"] == "focused" and p["value"]["value"] for p in n.get("properties", []))]
     if [(value(n, "role"), value(n, "name")) for n in focused] != [("application", KEYS_NAME)]:
         raise cdp.Failure(f"focused at the start: {[(value(n, 'role'), value(n, 'name')) for n in focused]}")
     _, above = ax_region(nodes, by_id)
@@ -191,12 +190,16 @@ def case_keys_with_screen_reader(ctx):
     images = [value(n, "name") for n in nodes if value(n, "role") == "image" and not n.get("ignored")]
     if images:
         raise cdp.Failure(f"images in the tree beside the words: {images}")
-    for control in ("#keypad-toggle", "#text-view", "#text-view", "#keypad-toggle"):
-        r = tab.rect(control)
-        tab.click(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
-        tab.wait_for(f"document.activeElement === document.getElementById('stage') && "
-                     f"document.querySelector({json.dumps(control)}).matches(':not(:focus)')",
-                     f"the focus back on the page area after {control}")
+    # Each control reached with the keyboard and worked with Enter, as a screen reader's user does.
+    for control in ("keypad-toggle", "text-view", "text-view", "keypad-toggle"):
+        pressed = tab.evaluate(f"document.getElementById('{control}').getAttribute('aria-pressed')")
+        tab.evaluate(f"document.getElementById('{control}').focus()")
+        tab.key("\r")
+        tab.wait_for(f"document.getElementById('{control}').getAttribute('aria-pressed') !== '{pressed}' && "
+                     "document.activeElement === document.getElementById('stage')",
+                     f"{control} worked and the focus back on the page area")
+    if tab.evaluate("lessonPage.state.keysTaken") != 0:
+        raise cdp.Failure("the Enter that worked a toolbar control went to the lesson too")
     before = tab.evaluate("lessonPage.state.reads")
     state = tab.type_keys("1\n")
     if state["keysTaken"] != 2:
