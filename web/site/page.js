@@ -8,7 +8,9 @@
 //
 // The keys are the window's, wherever the focus is. The page area (#stage) is a focused element
 // of role application, so that a screen reader passes the keys typed there to the lesson (its
-// focus mode) and the student can still leave it for the page's words (#reading, after it).
+// focus mode) and the student can still leave it for the page's words (#reading, after it). It
+// holds a line of words (#keys-hint): Orca takes an application without any for a plain
+// control and stays in browse mode, where it takes a digit for its own move.
 'use strict';
 
 (function () {
