@@ -217,7 +217,8 @@ def scroll_widths(tab):
         return {page: [d.scrollWidth, d.clientWidth], reading: [r.scrollWidth, r.clientWidth],
                 shown: getComputedStyle(r).clip === 'auto' && r.clientWidth > 100,
                 canvas: getComputedStyle(document.getElementById('page')).display,
-                line: r.firstElementChild ? r.firstElementChild.getBoundingClientRect().height * devicePixelRatio : 0};
+                text: (e => e ? parseFloat(getComputedStyle(e).fontSize) * devicePixelRatio : 0)(
+                    r.querySelector('h1, h2, p, li'))};
     })()""")
 
 
@@ -255,7 +256,7 @@ def text_view_case(ctx, tab, keys):
     if pressed != ["true", True]:
         raise cdp.Failure(f"the text view after a reload: aria-pressed, shown: {pressed}")
     tab.type_keys(keys)
-    lines = {}
+    sizes = {}  # the first words' font size in device pixels
     for width, height, ratio, phone, what in TEXT_VIEWPORTS:
         tab.viewport(width, height, ratio, mobile=phone, touch=phone)
         tab.wait_for(f"innerWidth === {width} && document.getElementById('reading').clientWidth > 0", what)
@@ -265,10 +266,10 @@ def text_view_case(ctx, tab, keys):
         for part in ("page", "reading"):
             if got[part][0] > got[part][1]:
                 raise cdp.Failure(f"{what}: the {part} scrolls sideways: {got[part][0]} px in {got[part][1]}")
-        lines[what] = got["line"]
-    if lines["a desktop at 200 % zoom"] < 1.9 * lines["a desktop"]:
-        raise cdp.Failure(f"the title is {lines['a desktop at 200 % zoom']:.0f} device px high at 200 % zoom, "
-                          f"{lines['a desktop']:.0f} at 100 %")
+        sizes[what] = got["text"]
+    if not sizes["a desktop"] or sizes["a desktop at 200 % zoom"] < 1.9 * sizes["a desktop"]:
+        raise cdp.Failure(f"the text is {sizes['a desktop at 200 % zoom']:.0f} device px at 200 % zoom, "
+                          f"{sizes['a desktop']:.0f} at 100 %")
     # On the phone, upright: the keypad's 5, Enter, and a tap on the text.
     tab.viewport(320, 568, 2, mobile=True, touch=True)
     toggle_keypad(tab, True)
