@@ -254,6 +254,7 @@
     fullscreenButton.addEventListener('click', () => {
       if (document.fullscreenElement) document.exitFullscreen();
       else document.documentElement.requestFullscreen().then(turnToLandscape, () => {});
+      stage.focus({ preventScroll: true });
     });
     document.addEventListener('fullscreenchange', () => {
       fullscreenButton.setAttribute('aria-pressed', String(!!document.fullscreenElement));
@@ -262,7 +263,8 @@
 
   // ---- the program's side ----
   // ?no-reading drops the readings handed over: the benchmark's measure of what they cost.
-  const reading = /[?&]no-reading(&|$)/.test(location.search) ? null : new PageReading(readingRegion, document.getElementById('said'));
+  const reading = /[?&]no-reading(&|$)/.test(location.search)
+    ? null : new PageReading(readingRegion, document.getElementById('said'));
   window.lessonPage = {
     state,
     // The program has started: the frames' header (platform/web/frame.h) and `keptWords()`,

@@ -43,7 +43,9 @@ def last_step(reading):
         if line.startswith("key k="):
             break
         page.append(line)
-    return "\n".join(said), "\n".join(page)
+    # As the page is handed them (platform/web/web_page.cpp): a paragraph a run.
+    said_html = "".join(f"<p>{s}</p>\n" for s in said)
+    return f'<div lang="ja">\n{said_html}</div>\n' if said else "", "\n".join(page)
 
 
 class text_view_forgotten:
@@ -165,8 +167,8 @@ def case_reading_in_accessibility_tree(ctx):
         got_said, want_said = said_text(tab), reading_text.spoken(said)
         if got_said != want_said:
             failures.append(f"{what}: the live region says {got_said!r}, not {want_said!r}")
-        title = [m for m in reading_text.landmarks(said)[:1] if m[0] == "heading"]
-        if said.lstrip().startswith("<h") and not (title and got_said.startswith(title[0][2])):
+        title = [m for m in reading_text.landmarks(said) if m[0] == "heading"][:1]
+        if title and not got_said.startswith(title[0][2]):
             failures.append(f"{what}: a new page's words {got_said!r} do not begin with its title {title[0][2]!r}")
         tab.close()
     if failures:
