@@ -42,7 +42,7 @@ SHORT_NAME = "二次方程式"
 THEME_COLOUR = "#1d5e4a"
 BACKGROUND_COLOUR = "#3c4043"
 # The page's files, copied as they are (under names with their hash).
-STATIC_FILES = ["page.js", "painter.js", "offline.js", "site.css"]
+STATIC_FILES = ["page.js", "painter.js", "reading.js", "offline.js", "site.css"]
 FONT_FILES = [f[0] for f in subset_fonts.FONTS] + list(subset_fonts.LICENCES)
 # The fonts as page.js adds them: file, family, FontFace descriptors.
 FACES = [(f[0], f[2], {**({"weight": "bold"} if f[4] == 700 else {}), **({"style": "italic"} if f[5] else {})})
@@ -176,7 +176,7 @@ def build(names, programs_dir, icons_dir, out, fonts_dir=None):
             else:
                 copy(fonts / name, f"fonts/{name}")
     common = {"SITE_CSS": named["site.css"], "OFFLINE_JS": named["offline.js"], "PAGE_JS": named["page.js"],
-              "PAINTER_JS": named["painter.js"]}
+              "PAINTER_JS": named["painter.js"], "READING_JS": named["reading.js"]}
     entries = []
     for entry in programs:
         values = program_values(*entry)

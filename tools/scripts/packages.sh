@@ -23,6 +23,7 @@ ensure_packages() {
     case "$group" in
       test) wanted="$wanted $LESSON_TEST_PACKAGES" ;;
       web) wanted="$wanted $LESSON_WEB_PACKAGES" ;;
+      npm) wanted="$wanted npm" ;;  # Debian's npm, for a node that comes without one
     esac
   done
   for p in $wanted; do
@@ -36,4 +37,17 @@ ensure_packages() {
   fi
   echo "Installing:$missing"
   apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null
+}
+
+# The web tests' npm packages (web/tests/axe/: axe-core at the version its lockfile pins):
+# installed with `npm ci` when that version is not there, and left alone when it is, so that a
+# machine that has them needs no network.
+ensure_npm_packages() {
+  local dir=web/tests/axe want have
+  want=$(node -p "require('./$dir/package-lock.json').packages['node_modules/axe-core'].version")
+  have=$(node -p "require('./$dir/node_modules/axe-core/package.json').version" 2>/dev/null || true)
+  [ "$want" = "$have" ] && return 0
+  # npm comes with some builds of node; Debian's is a package of its own.
+  command -v npm >/dev/null || ensure_packages npm
+  (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
 }
