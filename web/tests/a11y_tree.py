@@ -17,6 +17,8 @@ of its own: libatspi binds to one bus a process. text_of and find are for the te
 import json
 import sys
 
+from reading_cases import plain_letters
+
 MAX_NODES = 20000  # more than any page holds: a walk ends there rather than hang
 EVENTS = ("object:children-changed", "object:text-changed", "object:property-change:accessible-name",
           "object:state-changed", "document:load-complete")
@@ -42,8 +44,9 @@ def text_of(node):
 def squeezed(words):
     """Words with no spaces and no list bullets (U+2022, which the trees give as an item's
     text), the form two readings are held in: where a browser breaks a formula's text into
-    lines or runs, and an item's marker, are not the page's words."""
-    return "".join(words.replace("\u2022", "").split())
+    lines or runs, and an item's marker, are not the page's words, nor the mathematical
+    letters a browser may give for a formula's italic x (plain_letters)."""
+    return "".join(plain_letters(words).replace("\u2022", "").split())
 
 
 def find(node, wanted):

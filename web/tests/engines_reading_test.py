@@ -69,7 +69,7 @@ def case_accessible_text(ctx):
     for program, keys, seed, what in reading_cases.READING_RUNS:
         if seed is not None and not hasattr(ctx.tab, "before_load"):
             continue  # no clock to give the page before its own scripts (above)
-        page = reading_cases.blocks(ctx.replays.reading(program, keys, seed or 0), "page:")[-1]
+        _, page = reading_cases.last_step(ctx.replays.reading(program, keys, seed or 0))
         want = reading_text.text(page)
         if not want:
             failures.append(f"{what}: the reading's page has no words")

@@ -6,18 +6,17 @@ own (a11y_desktop.py), with Chromium and with Firefox ESR in a window:
 
 BUILD_DIR and NATIVE_BUILD_DIR as for browser_test.py; ENGINE chromium or firefox (without one,
 both, side by side). The site is served, a lesson opened, and a unit's keys typed as a student
-types them, real X key events (xdotool) with Orca listening, once the page has taken the one
+types them, real X key events (xdotool) in Orca's focus mode, once the page has taken the one
 before. After each key Orca must say the step's new words as lesson-replay's reading of the
-same keys says them (its `said:` lines): their runs of Japanese and of digits, in order, which
-is what survives of a formula however Orca speaks it ("1 over 2", "square root of 3"). Every
-wait is on the thing itself: the page's state for the key, Orca's words as it says them, each
-within a bound that only turns a hang into a failure. Prints a line for each failure and last
+same keys has them (its `said:` lines, formulas in Japanese words as the page's live region
+says them, reading_text.spoken): their runs of Japanese and of digits, in order, which is what
+Orca's English voice leaves of them in its log. Every wait is on the thing itself: Orca's
+words as it says them, the page's state for each key, each within a bound that only turns a
+hang into a failure. Prints a line for each failure and last
 "N passed, N failed" with the time taken; exit 1 on any failure. -v prints what Orca said.
 """
-import html
 import os
 import re
-import subprocess
 import sys
 import tempfile
 import threading
@@ -28,7 +27,9 @@ import cases  # noqa: E402
 import cdp  # noqa: E402
 from a11y_desktop import Desktop  # noqa: E402
 from page_driving import Failure, Server  # noqa: E402
+from pictures import Replays  # noqa: E402
 from screen_reader import Orca  # noqa: E402
+import reading_text  # noqa: E402
 
 # A unit's steps: program, keys (lesson-replay's script), what they reach. Nothing random.
 RUNS = [
@@ -61,29 +62,22 @@ def opened_on(desktop, url, engine):
 ENGINES = ("chromium", "firefox")
 
 
-def reading_steps(native, program, keys, workdir):
-    """lesson-replay's reading of the run: a list of steps, each (the line that opened it,
-    `start` or the key's, and its `said:` lines' HTML)."""
-    out = os.path.join(workdir, f"{program}.reading")
-    script = keys.replace("\\", "\\\\").replace("\n", "\\n")
-    run = subprocess.run([os.path.join(native, "tools", "lesson-replay"), program, "--keys", script,
-                          "--reading", out], capture_output=True, text=True, timeout=120)
-    if run.returncode != 0:
-        raise Failure(f"lesson-replay {program} --reading: {run.stdout.strip()} {run.stderr.strip()}")
+def reading_steps(reading):
+    """Of lesson-replay's reading of a run: each step's line (`start`, or the key's `key k=...`)
+    and its words as the page is handed them, a paragraph a run (as reading_cases.last_step)."""
     steps = []
-    with open(out, encoding="utf-8") as f:
-        for line in f.read().split("\n"):
-            if line == "start" or line.startswith("key "):
-                steps.append((line, []))
-            elif line.startswith("said: ") and steps:
-                steps[-1][1].append(line[len("said: "):])
-    return steps
+    for line in reading.split("\n"):
+        if line == "start" or line.startswith("key k="):
+            steps.append([line, ""])
+        elif line.startswith("said: ") and steps:
+            steps[-1][1] += f"<p>{line[len('said: '):]}</p>\n"
+    return [(line, f'<div lang="ja">\n{said}</div>\n' if said else "") for line, said in steps]
 
 
 def words_of(said_html):
-    """The runs of Japanese and of digits in a step's said lines, in order."""
-    text = html.unescape(re.sub(r"<[^>]*>", " ", " ".join(said_html)))
-    return WORDS.findall(text)
+    """The runs of Japanese and of digits that a screen reader is to say of a step's words: the
+    live region's words (reading_text.spoken, formulas in Japanese words), in order."""
+    return WORDS.findall(reading_text.spoken(said_html))
 
 
 def activate_window(desktop, title):
@@ -93,12 +87,12 @@ def activate_window(desktop, title):
     desktop.run(["xdotool", "windowactivate", "--sync", found[-1]], 60, "the window's activation")
 
 
-def read_run(engine, native, url, program, keys, log):
+def read_run(engine, replays, url, program, keys, log):
     """Orca reads the run's steps in `engine`: raises Failure at the first step not said."""
     desktop = Desktop()
     orca = browser = None
     try:
-        steps = reading_steps(native, program, keys, desktop.home)
+        steps = reading_steps(replays.reading(program, keys))
         if len(steps) != len(keys) + 1:
             raise Failure(f"the reading has {len(steps)} steps for {len(keys)} keys")
         orca = Orca(desktop)
@@ -141,13 +135,16 @@ def read_run(engine, native, url, program, keys, log):
 def main():
     run = cases.Run(__doc__, "screen_reader_test")
     engines = [e for e in ENGINES if e in run.chosen] or list(ENGINES)
+    replays = Replays(run.native)
     server = Server(run.site)
     logs = {e: [] for e in engines}
 
     def engine_runs(engine):
         for program, keys, what in RUNS:
-            run.case(f"{engine} {program} {what}", read_run, engine, run.native, server.url, program, keys,
+            run.case(f"{engine} {program} {what}", read_run, engine, replays, server.url, program, keys,
                      logs[engine])
+    for program, keys, _ in RUNS:
+        replays.reading(program, keys)  # made here, not by two threads at once
     try:
         # Two sessions at most, side by side: one an engine.
         threads = [threading.Thread(target=engine_runs, args=(e,)) for e in engines]
