@@ -6,6 +6,7 @@ in page.js) and its canvas to capture.
 Run with Debian's Python (/usr/bin/python3), which has python3-websocket.
 """
 import base64
+import os
 import shutil
 import subprocess
 import tempfile
@@ -24,6 +25,10 @@ class Browser(ChannelBrowser):
         accessibility tree over AT-SPI; its first tab opens `start_url` (first_tab())."""
         self.profile = tempfile.mkdtemp(prefix="lessons-chromium-")
         shown = ["--force-renderer-accessibility"] if desktop else ["--headless=new"]
+        if desktop:  # no offer to translate a Japanese page, which a screen reader would read out
+            os.makedirs(os.path.join(self.profile, "Default"))
+            with open(os.path.join(self.profile, "Default", "Preferences"), "w") as f:
+                f.write('{"translate": {"enabled": false}}')
         args = [shutil.which("chromium") or "chromium", *shown, "--no-sandbox",
                 "--remote-debugging-port=0", f"--user-data-dir={self.profile}",
                 "--no-first-run", "--no-default-browser-check", "--disable-extensions",

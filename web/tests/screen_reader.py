@@ -11,7 +11,8 @@ What it took to run it here, found making it:
   no other Orcas seen, no watchdog and the output written a line at a time, into a pipe read here
   as it comes, so that a wait for words ends when they are said.
 - In browse mode Orca takes digits and letters for its own moves ("1" is "heading level 1"):
-  the lesson gets its keys where the page takes them as an application (Orca's focus mode).
+  the lesson gets its keys where the page takes them as an application, which puts Orca in
+  its focus mode (it says "Focus mode").
 - Orca reads a page whole as it loads (its "say all"), until the sound of it has been played:
   with no sound device that is never, and while it reads Orca stays in browse mode whatever
   has the focus. The copy does not (sayAllOnLoad, a setting of Orca's own).
@@ -144,17 +145,14 @@ class Orca:
         return self.wait_until(start, lambda spoken: holds_in_order("".join(spoken), parts),
                                f"{what}: {parts} said in order", seconds)
 
-    def focus_mode(self):
-        """Puts Orca in focus mode, where the page gets the keys, as a student does: Orca+A, which
-        switches between browse and focus mode and says which, pressed until it says focus."""
-        for _ in range(2):
-            start = self.mark()
-            self.desktop.run(["xdotool", "keydown", "Insert", "key", "a", "keyup", "Insert"], 30, "xdotool")
-            spoken = self.wait_until(start, lambda s: any(u in ("Focus mode", "Browse mode") for u in s),
-                                     "Orca to say its mode after Orca+A")
-            if "Focus mode" in spoken:
-                return
-        raise Failure(f"Orca did not go into focus mode: {spoken}")
+    def wait_focus_mode(self, start, what):
+        """Waits until Orca has said, since the utterance `start`, that it is in focus mode, and
+        has not said since that it is back in browse mode: where the page takes the keys as an
+        application, Orca goes into focus mode on its own and says so."""
+        def in_focus_mode(spoken):
+            modes = [u for u in spoken if u in ("Focus mode", "Browse mode")]
+            return modes[-1:] == ["Focus mode"]
+        return self.wait_until(start, in_focus_mode, what)
 
     def error_output(self):
         self.errors.seek(0)

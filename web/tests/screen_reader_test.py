@@ -6,14 +6,15 @@ own (a11y_desktop.py), with Chromium and with Firefox ESR in a window:
 
 BUILD_DIR and NATIVE_BUILD_DIR as for browser_test.py; ENGINE chromium or firefox (without one,
 both, side by side). The site is served, a lesson opened, and a unit's keys typed as a student
-types them, real X key events (xdotool) in Orca's focus mode, once the page has taken the one
-before. After each key Orca must say the step's new words as lesson-replay's reading of the
-same keys has them (its `said:` lines, formulas in Japanese words as the page's live region
-says them, reading_text.spoken): their runs of Japanese and of digits, in order, which is what
-Orca's English voice leaves of them in its log. Every wait is on the thing itself: Orca's
-words as it says them, the page's state for each key, each within a bound that only turns a
-hang into a failure. Prints a line for each failure and last
-"N passed, N failed" with the time taken; exit 1 on any failure. -v prints what Orca said.
+types them, real X key events (xdotool) once Orca is in focus mode (which the page is to put
+it in, unasked), each once the page has taken the one before. After each key Orca must say
+the step's new words as lesson-replay's reading of the same keys has them (its `said:` lines,
+formulas in Japanese words as the page's live region says them, reading_text.spoken): their
+runs of Japanese and of digits, in order, which is what Orca's English voice leaves of them in
+its log. Every wait is on the thing itself: Orca's words as it says them, the page's state
+for each key, each within a bound that only turns a hang into a failure. Prints a line for
+each failure and last "N passed, N failed" with the time taken; exit 1 on any failure. -v
+prints what Orca said at each key.
 """
 import os
 import re
@@ -46,7 +47,7 @@ def opened_on(desktop, url, engine):
     """The browser opened on the page, as one opens it from the address bar or a link, so that
     the page has the keyboard's focus; the page's tab once its program waits for a key."""
     if engine == "chromium":
-        browser = cdp.Browser(("--disable-features=Translate",), desktop=desktop, start_url=url)
+        browser = cdp.Browser(desktop=desktop, start_url=url)
     else:
         browser = bidi.Browser(desktop=desktop, start_url=url)
     try:
@@ -103,7 +104,8 @@ def read_run(engine, replays, url, program, keys, log):
         # The page is the reader's once Orca has said where it is: its title, or the keys'
         # place the page gives the focus to.
         orca.wait_said(start, ["Finished loading", title.split(" ")[0]], f"{engine}: the page's load")
-        orca.focus_mode()
+        # No Orca+A: the page's place for the keys is to put Orca in focus mode itself.
+        orca.wait_focus_mode(start, f"{engine}: Orca in focus mode where the page takes the keys")
         state = tab.wait_idle()
         for ch, (line, said) in zip(keys, steps[1:]):
             start = orca.mark()
