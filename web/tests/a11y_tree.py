@@ -88,7 +88,7 @@ def _node(acc, budget):
         if n is not None:
             kids.append(n)
     out = {"role": role, "name": name, "text": text, "children": kids}
-    if role == "heading":
+    if role in ("heading", "panel"):  # a heading's level; what a panel is (a figure's is one)
         try:
             out["attributes"] = dict(a.split(":", 1) for a in acc.getAttributes() if ":" in a)
         except Exception:

@@ -50,7 +50,8 @@ def tree_marks(node):
         found.append(("heading", int(level) if level else None, squeezed(text_of(node))))
     elif role == "list item":
         found.append(("listitem", squeezed(text_of(node))))
-    elif role == "figure":
+    elif role == "panel" and "figure" in (node.get("attributes", {}).get(k) for k in ("xml-roles", "computed-role")):
+        # AT-SPI has no role of figure: both give a panel, and say it is a figure beside
         found.append(("figure", squeezed(node["name"])))
     for k in node["children"]:
         found += tree_marks(k)
@@ -64,16 +65,15 @@ def reading_marks(page):
 
 def case_accessible_text(ctx):
     """After each run's keys, the reading region in the engine's accessibility tree holds the
-    words of the reading's last page in its order, with its headings, items and figures."""
-    failures = []
+    words of the reading's last page in its order, with its headings, items and figures. The
+    first run that does not ends the case: each waits for its words up to the bound."""
     for program, keys, seed, what in reading_cases.READING_RUNS:
         if seed is not None and not hasattr(ctx.tab, "before_load"):
             continue  # no clock to give the page before its own scripts (above)
         _, page = reading_cases.last_step(ctx.replays.reading(program, keys, seed or 0))
         want = reading_text.text(page)
         if not want:
-            failures.append(f"{what}: the reading's page has no words")
-            continue
+            raise Failure(f"{what}: the reading's page has no words: choose another run")
         if seed is not None:
             ctx.tab.before_load(reading_cases.FROZEN_CLOCK.format(seconds=seed))
         ctx.tab.viewport(1366, 768)
@@ -81,15 +81,12 @@ def case_accessible_text(ctx):
         ctx.tab.type_keys(keys)
         got = ctx.desktop.region(ctx.app, reading_cases.REGION, until=want)
         if got["region"] is None:
-            failures.append(f"{what}: no accessible named {reading_cases.REGION} in the tree")
-            continue
+            raise Failure(f"{ctx.engine}: {what}: no accessible named {reading_cases.REGION} in the tree")
         if squeezed(got["words"]) != squeezed(want):
-            failures.append(f"{what}: the tree reads\n  {text_of(got['region'])!r}\nnot the reading's\n  {want!r}")
+            raise Failure(f"{ctx.engine}: {what}: the tree reads\n  {got['words']!r}\nnot the reading's\n  {want!r}")
         marks = tree_marks(got["region"])
         if marks != reading_marks(page):
-            failures.append(f"{what}: headings, items and figures {marks}, not {reading_marks(page)}")
-    if failures:
-        raise Failure(f"{ctx.engine}: " + "; ".join(failures))
+            raise Failure(f"{ctx.engine}: {what}: headings, items and figures {marks}, not {reading_marks(page)}")
 
 
 def case_computed_role_and_label(ctx):
