@@ -26,15 +26,18 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bidi  # noqa: E402
 import cases  # noqa: E402
 import cdp  # noqa: E402
+import reading_cases  # noqa: E402
 from a11y_desktop import Desktop  # noqa: E402
 from page_driving import Failure, Server  # noqa: E402
 from pictures import Replays  # noqa: E402
 from screen_reader import Orca  # noqa: E402
 import reading_text  # noqa: E402
 
-# A unit's steps: program, keys (lesson-replay's script), what they reach. Nothing random.
+# A unit's steps: program, keys (lesson-replay's script), the seed of a run that draws numbers
+# (the page's clock frozen at it, as lesson-replay's --seed), what they reach.
 RUNS = [
-    ("pelimar", "5\n6\nk", "unit 5's worked answers: fractions and square roots"),
+    ("pelimar", "5\n6\nk", None, "unit 5's worked answers: fractions and square roots"),
+    ("pelimar", "5\n3\nkkk2\n", 7, "a drill, its answer typed and judged"),
 ]
 # The X key of each character of a script.
 KEYSYMS = {"\n": "Return", " ": "space", "-": "minus", ".": "period", "/": "slash", "\b": "BackSpace"}
@@ -88,24 +91,34 @@ def activate_window(desktop, title):
     desktop.run(["xdotool", "windowactivate", "--sync", found[-1]], 60, "the window's activation")
 
 
-def read_run(engine, replays, url, program, keys, log):
+def read_run(engine, replays, url, program, keys, seed, log):
     """Orca reads the run's steps in `engine`: raises Failure at the first step not said."""
     desktop = Desktop()
     orca = browser = None
     try:
-        steps = reading_steps(replays.reading(program, keys))
+        steps = reading_steps(replays.reading(program, keys, seed or 0))
         if len(steps) != len(keys) + 1:
             raise Failure(f"the reading has {len(steps)} steps for {len(keys)} keys")
         orca = Orca(desktop)
         start = orca.mark()
         browser, tab = opened_on(desktop, url + f"{program}.html", engine)
-        title = tab.evaluate("document.title")
-        activate_window(desktop, title.split(" ")[0])
-        # The page is the reader's once Orca has said where it is: its title, or the keys'
-        # place the page gives the focus to.
-        orca.wait_said(start, ["Finished loading", title.split(" ")[0]], f"{engine}: the page's load")
+        title = tab.evaluate("document.title").split(" ")[0]
+        activate_window(desktop, title)
+        # The page is the reader's once Orca has said that it has loaded it.
+        orca.wait_said(start, ["Finished loading", title], f"{engine}: the page's load")
         # No Orca+A: the page's place for the keys is to put Orca in focus mode itself.
         orca.wait_focus_mode(start, f"{engine}: Orca in focus mode where the page takes the keys")
+        if seed is not None:  # the page again, with the clock the run's numbers come from
+            tab.before_load(reading_cases.FROZEN_CLOCK.format(seconds=seed))
+            again = orca.mark()
+            tab.evaluate("window.beforeReload = true")
+            tab.reload()
+            tab.wait_for("document.readyState === 'complete' && window.beforeReload === undefined", "the reload")
+            tab.wait_idle(0, "the program's first screen")
+            # Orca has the new page once it says its first words (the live region's); and it is
+            # still in focus mode.
+            orca.wait_said(again, words_of(steps[0][1]), f"{engine}: the reloaded page's first words")
+            orca.wait_focus_mode(start, f"{engine}: Orca in focus mode after the reload")
         state = tab.wait_idle()
         for ch, (line, said) in zip(keys, steps[1:]):
             start = orca.mark()
@@ -142,11 +155,11 @@ def main():
     logs = {e: [] for e in engines}
 
     def engine_runs(engine):
-        for program, keys, what in RUNS:
-            run.case(f"{engine} {program} {what}", read_run, engine, replays, server.url, program, keys,
+        for program, keys, seed, what in RUNS:
+            run.case(f"{engine} {program} {what}", read_run, engine, replays, server.url, program, keys, seed,
                      logs[engine])
-    for program, keys, _ in RUNS:
-        replays.reading(program, keys)  # made here, not by two threads at once
+    for program, keys, seed, _ in RUNS:
+        replays.reading(program, keys, seed or 0)  # made here, not by two threads at once
     try:
         # Two sessions at most, side by side: one an engine.
         threads = [threading.Thread(target=engine_runs, args=(e,)) for e in engines]
