@@ -22,9 +22,26 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TREE = os.path.join(HERE, "a11y_tree.py")
 
 
+OPEN = set()  # the desktops not closed yet
+
+
+def close_all_on_term(*also):
+    """Makes SIGTERM (a bound on the whole test, as `timeout` gives) close every desktop open,
+    with all it started, and call each of `also` (the site's server's stop), before the
+    process ends."""
+    def on_term(signum, frame):
+        for desktop in list(OPEN):
+            desktop.close()
+        for stop in also:
+            stop()
+        os._exit(128 + signum)
+    signal.signal(signal.SIGTERM, on_term)
+
+
 class Desktop:
     def __init__(self, size="1366x768"):
         self.home = tempfile.mkdtemp(prefix="lessons-a11y-")
+        OPEN.add(self)
         self.display = None
         self.bus = None
         try:
@@ -101,6 +118,7 @@ class Desktop:
         return mine
 
     def close(self):
+        OPEN.discard(self)
         if getattr(self, "address", None):
             for pid in self.started():
                 try:

@@ -31,7 +31,7 @@ import cases  # noqa: E402
 import reading_cases  # noqa: E402
 import reading_text  # noqa: E402
 import webdriver  # noqa: E402
-from a11y_desktop import Desktop  # noqa: E402
+from a11y_desktop import Desktop, close_all_on_term  # noqa: E402
 from a11y_tree import squeezed, text_of  # noqa: E402
 from page_driving import Failure, Server  # noqa: E402
 from pictures import Replays  # noqa: E402
@@ -134,6 +134,7 @@ def main():
     chosen = [c for c in CASES if not named or any(n in c.__name__ for n in named)]
     replays = Replays(run.native)
     server = Server(run.site)
+    close_all_on_term(server.stop)
     try:
         for engine in engines:
             t0 = time.monotonic()

@@ -27,7 +27,7 @@ import bidi  # noqa: E402
 import cases  # noqa: E402
 import cdp  # noqa: E402
 import reading_cases  # noqa: E402
-from a11y_desktop import Desktop  # noqa: E402
+from a11y_desktop import Desktop, close_all_on_term  # noqa: E402
 from page_driving import Failure, Server  # noqa: E402
 from pictures import Replays  # noqa: E402
 from screen_reader import Orca  # noqa: E402
@@ -151,15 +151,16 @@ def main():
     run = cases.Run(__doc__, "screen_reader_test")
     engines = [e for e in ENGINES if e in run.chosen] or list(ENGINES)
     replays = Replays(run.native)
+    for program, keys, seed, _ in RUNS:
+        replays.reading(program, keys, seed or 0)  # made here, not by two threads at once
     server = Server(run.site)
+    close_all_on_term(server.stop)
     logs = {e: [] for e in engines}
 
     def engine_runs(engine):
         for program, keys, seed, what in RUNS:
             run.case(f"{engine} {program} {what}", read_run, engine, replays, server.url, program, keys, seed,
                      logs[engine])
-    for program, keys, seed, _ in RUNS:
-        replays.reading(program, keys, seed or 0)  # made here, not by two threads at once
     try:
         # Two sessions at most, side by side: one an engine.
         threads = [threading.Thread(target=engine_runs, args=(e,)) for e in engines]
