@@ -4,6 +4,7 @@
 
 #include "typeset/markup.h"
 #include "typeset/markup_run.h"
+#include "typeset/run_reading.h"
 
 namespace typeset {
 
@@ -17,16 +18,18 @@ float measure_part(State& S, const std::string& part) {
   return measure_text_width(S, part);
 }
 
-void draw_part(State& S, float colour, const std::string& part, float x, float y) {
+void draw_part(State& S, float colour, const std::string& part, float x, float y, RunReading* reading,
+               bool numerator) {
+  if (reading) reading->part(numerator);
   S.X = x;
   S.Y = y;
   S.BUN = kFractionPart;
-  draw_markup_run(S, colour, part);
+  draw_markup_run(S, colour, part, reading);
 }
 
 }  // namespace
 
-FractionLayout draw_fraction(State& S, float colour, const std::string& whole) {
+FractionLayout draw_fraction(State& S, float colour, const std::string& whole, RunReading* reading) {
   FractionLayout f{.left = S.X, .top = S.Y};
   const int pen = S.P.pen_width();
   const bool rooted = holds(whole, "!") || holds(whole, "√");
@@ -61,8 +64,10 @@ FractionLayout draw_fraction(State& S, float colour, const std::string& whole) {
   f.numerator = {f.left + numerator_offset, f.top - 10};
   f.denominator = {f.left + denominator_offset, denominator_y};
 
-  draw_part(S, colour, denominator, f.denominator.x, f.denominator.y);
-  draw_part(S, colour, numerator, f.numerator.x, f.numerator.y);
+  if (reading) reading->begin_fraction();
+  draw_part(S, colour, denominator, f.denominator.x, f.denominator.y, reading, false);
+  draw_part(S, colour, numerator, f.numerator.x, f.numerator.y, reading, true);
+  if (reading) reading->end_fraction();
 
   S.BUN = kOnLine;
   S.X = f.left + f.bar_length;

@@ -8,6 +8,8 @@
 
 namespace typeset {
 
+class RunReading;
+
 // Where a fraction's parts went.
 struct FractionLayout {
   float left = 0, top = 0;        // the fraction's top-left: the pen it started from
@@ -23,7 +25,8 @@ struct FractionLayout {
 // wider part, a tall root's overline at Y - 14 while HROOT is kTallRoot, then the
 // denominator and the numerator centred on the bar. Returns that layout; leaves X past the
 // bar, Y as given, BUN = kOnLine, the pen width as found. A text without "/" is all
-// numerator over an empty denominator.
-FractionLayout draw_fraction(State& S, float colour, const std::string& whole);
+// numerator over an empty denominator. Tells `reading`, when given, the fraction and its parts
+// (run_reading.h).
+FractionLayout draw_fraction(State& S, float colour, const std::string& whole, RunReading* reading = nullptr);
 
 }  // namespace typeset

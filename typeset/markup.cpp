@@ -6,6 +6,7 @@
 #include "platform/core/text.h"
 #include "typeset/fraction.h"
 #include "typeset/markup_run.h"
+#include "typeset/run_reading.h"
 
 namespace typeset {
 
@@ -41,7 +42,10 @@ constexpr float kUnseen = 0;
 }  // namespace
 
 float draw_markup_text(State& S, float colour, std::string_view markup) {
-  // Each step below gives back the pen width it found, so the text leaves it as found.
+  // Each step below gives back the pen width it found, so the text leaves it as found. The
+  // reading (run_reading.h) is told each step as it is drawn.
+  RunReading reading(S, RunReading::Kind::Markup);
+  RunReading* const r = reading.active() ? &reading : nullptr;
   std::string rest(markup);
   while (!rest.empty()) {
     const std::size_t n = text::char_size(rest, 0);
@@ -55,17 +59,19 @@ float draw_markup_text(State& S, float colour, std::string_view markup) {
       if (close == 0) continue;
       const std::string fraction = text::kleft(rest, close - 1);
       rest = text::kmid(rest, close + 1);
-      draw_fraction(S, colour, fraction);
+      draw_fraction(S, colour, fraction, r);
     } else if (ch == "#") {
       draw_tall_radical(S, colour);
+      if (r) r->open_root(true);
       S.HROOT = kTallRoot;
       S.X += 32;
     } else if (ch == "^") {
       S.JYOU = kExponentNext;
     } else {
-      draw_markup_run(S, colour, ch);
+      draw_markup_run(S, colour, ch, r);
     }
   }
+  reading.say(colour, S.X);
   return S.X;
 }
 

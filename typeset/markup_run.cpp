@@ -5,6 +5,7 @@
 
 #include "platform/core/text.h"
 #include "typeset/glyph_table.h"
+#include "typeset/run_reading.h"
 
 namespace typeset {
 
@@ -51,7 +52,7 @@ void translate(std::string& b) {
 
 }  // namespace
 
-void draw_markup_run(State& S, float colour, std::string_view run) {
+void draw_markup_run(State& S, float colour, std::string_view run, RunReading* reading) {
   // The run's pen: x advances glyph by glyph along the line y.
   float x = S.X;
   const float y = S.Y;
@@ -71,11 +72,15 @@ void draw_markup_run(State& S, float colour, std::string_view run) {
       S.JYOUK = kExponentNext;
     } else if (ch == "ﾝ") {
       S.HROOT = kNoRoot;
+      if (reading) reading->close_root();
     } else if (ch == "√" && S.BUN == kFractionPart) {
       x = draw_radical(S, colour, kSmallRadical, kSmallRoot, 26, x, y);
+      if (reading) reading->open_root(false);
     } else if (ch == "√") {
       x = draw_radical(S, colour, kNormalRadical, kRoot, 28, x, y);
+      if (reading) reading->open_root(false);
     } else {
+      if (reading) reading->character(ch, S.JYOU == kExponentNext || S.JYOUK == kExponentNext);
       x = place_glyph(S, colour, ch, x, y);
       extend_root_overline(S, colour, x);
     }

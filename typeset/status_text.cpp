@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/text.h"
+#include "typeset/run_reading.h"
 
 namespace typeset {
 
@@ -53,7 +54,10 @@ std::string look_up(const Table& t, std::string_view ch) {
 
 std::string to_full_width(std::string_view ch) { return look_up(second_table(), look_up(first_table(), ch)); }
 
-float draw_typeset_chars(State& S, float colour, std::string_view input) {
+namespace {
+
+// draw_typeset_chars, each character drawn told to `reading` when given.
+float typeset_chars(State& S, float colour, std::string_view input, RunReading* reading) {
   const std::string chars = text::remove_blanks(input);
   float pen = S.X;
   S.P.set_bold(true);
@@ -78,13 +82,25 @@ float draw_typeset_chars(State& S, float colour, std::string_view input) {
     const bool period = ch == "．";
     if (period) pen -= 4;
     if (!ch.empty()) S.P.text(pen, S.Y - raise, 1, 1, ink, ch);
+    // (The table draws "x" as "χ", for the letter's look: it is read as the letter.)
+    if (reading) reading->shown(ch == "χ" ? "ｘ" : ch);
     if (period) pen -= 12;
     pen += 16;
   } while (i < chars.size());
   return pen;
 }
 
+}  // namespace
+
+float draw_typeset_chars(State& S, float colour, std::string_view input) {
+  RunReading reading(S, RunReading::Kind::Status);
+  const float end = typeset_chars(S, colour, input, reading.active() ? &reading : nullptr);
+  reading.say(colour, end);
+  return end;
+}
+
 void draw_status_text(State& S, float colour, std::string_view line) {
+  RunReading reading(S, RunReading::Kind::Status);
   for (std::size_t i = 0; i < line.size();) {
     const std::size_t n = text::char_size(line, i);
     const std::string_view ch = line.substr(i, n);
@@ -93,8 +109,9 @@ void draw_status_text(State& S, float colour, std::string_view line) {
       S.JYOU = kExponentNext;
       continue;
     }
-    S.X = draw_typeset_chars(S, colour, ch);
+    S.X = typeset_chars(S, colour, ch, reading.active() ? &reading : nullptr);
   }
+  reading.say(colour, S.X);
 }
 
 }  // namespace typeset

@@ -70,6 +70,7 @@ void draw_tulip_field(shell::Lesson& L, bool stepping) {
 }
 
 void draw_path_width_arrows(shell::Lesson& L) {
+  const platform::RunRole labels(L.P, platform::Role::FigureLabel);
   shell::double_arrow_between(L, 17, 18, 7, 8);
   shell::text_step_cursor_kept(L, L.X_a(17) + 4, L.Y_a(17), 7, "xm");
   shell::double_arrow_between(L, 19, 20, 7, 8);

@@ -40,6 +40,7 @@ void corner_square(shell::Lesson& L, int xa, int ya, int xb, int yb) {
 constexpr int kFoldLineColour = 3;
 
 void draw_sheet_figure(shell::Lesson& L) {
+  const platform::RunRole labels(L.P, platform::Role::FigureLabel);
   const shell::GridFrame frame = frame_without_grid(L, 792, 20, 13, 10, 30);
   L.P.set_pen_width(4);
   points_from_cells(L, frame, kSheetLevels);
@@ -64,6 +65,7 @@ void draw_sheet_figure(shell::Lesson& L) {
 }
 
 void draw_box_figure(shell::Lesson& L) {
+  const platform::RunRole labels(L.P, platform::Role::FigureLabel);
   points_from_cells(L, frame_without_grid(L, 748, 390, 15, 6, 30), kBoxPoints);
   fill_through(L, {3, 5, 6, 4}, 12);  // right face
   fill_through(L, {1, 3, 4, 2}, 12);  // front face

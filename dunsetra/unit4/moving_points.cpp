@@ -22,6 +22,7 @@ void draw_rectangle_abcd(shell::Lesson& L) {
 
 void draw_moving_triangle(shell::Lesson& L) {
   fill_through(L, {5, 6, 2}, 13);
+  const platform::RunRole labels(L.P, platform::Role::FigureLabel);
 
   // "P" beside P: level with A at the start, above B at the end, else just above P.
   L.P.disc(L.X_a(5), L.Y_a(5), 6, 3);

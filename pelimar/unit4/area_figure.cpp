@@ -114,6 +114,7 @@ void move_half_rectangle_both_sides(shell::Lesson& L, const std::string& right_s
   shell::wait_for_key(L);
   box(L, X(32), Y(32), 80, 80, kCorner, "②");
   shell::wait_for_key(L);
+  const platform::RunRole label(L.P, platform::Role::FigureLabel);
   shell::text_step_cursor_kept(L, X(36) + 40, Y(32) + 10, 5, right_side);
 }
 

@@ -1,7 +1,8 @@
 // The drawing surface, fonts, pen and keyboard that every lesson draws through.
 //
 // One interface; its drawing calls reach whatever is behind it as DrawCall records through
-// its one virtual entry, draw(). Six surfaces take them: the real window (window.h), the
+// its one virtual entry, draw(), and the texts they make up, for the page's reading, through a
+// second, say() (said_run.h), which only the headless page and the browser's take. Six surfaces take them: the real window (window.h), the
 // browser's page (web/web_page.h), the headless page with its drawing log (headless.h), and
 // three that wrap or stand for those, the fuzz runs' checked surface (fuzz/checked_surface.h),
 // window_bench's driven window (bench/window_bench.cpp) and typeset_bench's surface that keeps
@@ -14,8 +15,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/draw_call.h"
+#include "platform/core/said_run.h"
 
 namespace platform {
 
@@ -95,6 +98,27 @@ class Surface {
   // that wraps another hands the record on as it is.
   virtual void draw(const DrawCall& call) = 0;
 
+  // --- the page's words (said_run.h, page_reading.h) -----------------------------------
+  // Whether this surface keeps the page's words: the typesetter makes a run's reading only
+  // then, so that a surface that keeps none pays nothing for them.
+  virtual bool keeps_words() const { return false; }
+  // The second entry: a run just drawn, its role filled in. No-op unless kept.
+  virtual void say(const SaidRun&) {}
+  // Hands `run` to say() with the role set (its own when the surface's is Body), unless
+  // measuring or the surface keeps no words.
+  void said(SaidRun run) {
+    if (measuring() || !keeps_words()) return;
+    if (role_ != Role::Body) run.role = role_;
+    say(run);
+  }
+  // The ink of the calls since the last take_run_ink(), what a run's drawing covers (inked,
+  // said_run.h); gathered only while the surface keeps words.
+  LogicalBox take_run_ink() { return std::exchange(run_ink_, LogicalBox{}); }
+  // The role of the runs drawn from now on (Role::Body: each run's own); RunRole sets it for
+  // a scope.
+  Role role() const { return role_; }
+  void set_role(Role r) { role_ = r; }
+
   // --- pen and font state (last until changed) ------------------------------------
   int pen_width() const { return pen_; }
   void set_pen_width(int w) { pen_ = w < 1 ? 1 : w; }
@@ -135,6 +159,7 @@ class Surface {
     call.size = size_;
     call.bold = bold_;
     call.italic = italic_;
+    if (keeps_words()) run_ink_ = unite(run_ink_, inked(call));
     draw(call);
   }
 
@@ -144,6 +169,22 @@ class Surface {
   bool bold_ = false;
   bool italic_ = false;
   int measuring_ = 0;
+  Role role_ = Role::Body;
+  LogicalBox run_ink_;
+};
+
+// Sets the surface's role for a scope, and puts back the one it found: a menu's title drawn
+// inside `RunRole heading(L.P, Role::Heading);`.
+class RunRole {
+ public:
+  RunRole(Surface& s, Role r) : s_(s), was_(s.role()) { s_.set_role(r); }
+  ~RunRole() { s_.set_role(was_); }
+  RunRole(const RunRole&) = delete;
+  RunRole& operator=(const RunRole&) = delete;
+
+ private:
+  Surface& s_;
+  Role was_;
 };
 
 }  // namespace platform

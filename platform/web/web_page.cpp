@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/local_clock.h"
+#include "platform/core/page_reading.h"
 #include "platform/web/page_calls.h"
 
 namespace platform {
@@ -15,6 +16,10 @@ EM_JS(void, page_paint, (const std::uint32_t* words, int count), {
   lessonPage.paint(HEAPU32.subarray(words >> 2, (words >> 2) + count));
 });
 // The next key typed, as UTF-8 into `out` (at most `size` bytes); its length, 0 for none.
+// The page's words (web_page.h). A page whose script has no read() yet gets none.
+EM_JS(void, page_read, (const char* page, const char* said), {
+  if (typeof lessonPage.read === "function") lessonPage.read(UTF8ToString(page), UTF8ToString(said));
+});
 EM_JS(int, page_take_key, (char* out, int size), {
   const key = lessonPage.takeKey();
   return key === null ? 0 : stringToUTF8(key, out, size);
@@ -39,7 +44,12 @@ EM_JS(void, page_started, (const char* header), {
 
 class WebPage final : public Surface {
  public:
-  void draw(const DrawCall& call) override { calls_.draw(call); }
+  void draw(const DrawCall& call) override {
+    calls_.draw(call);
+    words_.take(call);
+  }
+  bool keeps_words() const override { return true; }
+  void say(const SaidRun& run) override { words_.take(run); }
 
   // With no key queued, sleeps until one comes: nothing a page shows changes without a key.
   // (The answer field's dot is drawn again after a wait with no key, to blink; on the page it
@@ -61,10 +71,12 @@ class WebPage final : public Surface {
 
   void present() {
     Frame& frame = calls_.frame();
-    if (frame.empty()) return;
-    page_paint(frame.words().data(), static_cast<int>(frame.words().size()));
-    frame.clear();
-    calls_.settle();
+    if (!frame.empty()) {
+      page_paint(frame.words().data(), static_cast<int>(frame.words().size()));
+      frame.clear();
+      calls_.settle();
+    }
+    read();
   }
 
   PageCalls& calls() { return calls_; }
@@ -76,7 +88,25 @@ class WebPage final : public Surface {
     return std::string(key, static_cast<std::size_t>(n));
   }
 
+  // Hands the page its words where they changed since the last time: made once a present,
+  // and only then.
+  void read() {
+    if (words_.revision() == read_revision_) return;
+    read_revision_ = words_.revision();
+    std::string said;
+    for (const std::string& s : words_.said()) said.append("<p>").append(s).append("</p>\n");
+    if (!said.empty()) said = "<div lang=\"ja\">\n" + said + "</div>\n";
+    std::string page = words_.page_html();
+    words_.next_step();
+    if (said.empty() && page == read_page_) return;
+    page_read(page.c_str(), said.c_str());
+    read_page_ = std::move(page);
+  }
+
   PageCalls calls_;
+  PageReading words_;
+  std::uint64_t read_revision_ = ~std::uint64_t{0};  // the words' revision at the last read()
+  std::string read_page_;                             // the page's reading handed over last
 };
 
 // The page being run, for the page's calls back in (kept_words).

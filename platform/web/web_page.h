@@ -5,7 +5,17 @@
 // waiting page takes no processor time. The program keeps the calls the page shows
 // (page_calls.h) and hands them over when the page must paint itself anew, as its canvas
 // changes size. The page's side is the site's `lessonPage` object (web/site/page.js):
-// started(keptWords), paint(words), takeKey(), waitForKey(), halted() and ended().
+// started(keptWords), paint(words), read(pageHtml, saidHtml), takeKey(), waitForKey(), halted()
+// and ended().
+//
+// The program keeps the page's words too (platform/core/page_reading.h). When they changed since
+// the last present, present() hands them over after painting, in the same crossing's wake:
+// read(pageHtml, saidHtml), two strings of UTF-8 HTML. pageHtml is the page's whole reading,
+// `<div lang="ja">` holding a block a line in reading order (<h2>, <p>, <ul><li>, <figure
+// aria-label>; formulas as <math>). saidHtml is what is new since the last read(), for a polite
+// live region: `<div lang="ja">` holding a <p> for each run drawn since that is still on the
+// page, in the order drawn, the title first; or "" when nothing new was drawn (a run erased
+// changes only the page).
 #pragma once
 
 #include <functional>

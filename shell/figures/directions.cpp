@@ -41,6 +41,7 @@ void draw_angle_label(Lesson& L, const Corner& c, std::string_view label, float 
   // of the ellipse inscribed in the box that faces the vertex.
   L.Y = rt::checked(c.vertex.y - place.distance * s - 2 * half_height * (s / 2 + 0.5f));
   L.X = rt::checked(c.vertex.x + place.distance * co + width * (co / 2 - 0.5f) + place.dx);
+  const platform::RunRole figure(L.P, platform::Role::FigureLabel);
   typeset::draw_markup_text(L, colour, label);
 }
 

@@ -23,7 +23,11 @@ void draw_menu(Lesson& L, std::string_view title, std::span<const MenuItem> item
   wipe_window(L);
   // At whatever pen width the last page left.
   L.P.fill_rel(22, 10, 1320, 600, 15, 10);
-  draw_text(L, 15, 264, 30, "＜" + std::string(title) + "　メニュー＞");
+  {
+    const platform::RunRole heading(L.P, platform::Role::Heading);
+    draw_text(L, 15, 264, 30, "＜" + std::string(title) + "　メニュー＞");
+  }
+  const platform::RunRole item(L.P, platform::Role::MenuItem);
   for (std::size_t n = 1; n <= items.size(); ++n)
     draw_text(L, n % 2 == 1 ? 13 : 15, 44, 120 + 60 * static_cast<float>(n - 1),
               std::string(items[n - 1].text));

@@ -33,7 +33,10 @@ float ask_menu_number(Lesson& L) {
 }
 
 float show_sub_menu(Lesson& L, std::string_view line) {
-  draw_prompt_text(L, line, 0, 16, 666);
+  {
+    const platform::RunRole items(L.P, platform::Role::MenuItem);
+    draw_prompt_text(L, line, 0, 16, 666);
+  }
   return read_number(L);
 }
 

@@ -49,6 +49,7 @@ float boxed_text_step(Lesson& L, float x, float y, float w, float h, float borde
 
 float boxed_text_cursor_kept(Lesson& L, float x, float y, float w, float h, float border, float fill,
                              float text_colour, std::string_view text) {
+  const platform::RunRole figure(L.P, platform::Role::FigureLabel);
   return boxed_by(L, typeset::draw_boxed_text, x, y, w, h, border, fill, text_colour, text);
 }
 
@@ -73,6 +74,7 @@ void open_drill_page(Lesson& L, float colour, std::string_view heading) {
   wipe_window(L);
   L.XI1 = 44;
   L.YI1 = 30;
+  const platform::RunRole title(L.P, platform::Role::Heading);
   text_step(L, L.XI1, L.YI1, colour, heading);
 }
 

@@ -34,7 +34,7 @@ float boxed_text_step(Lesson& L, float x, float y, float w, float h, float borde
                       float text_colour, std::string_view text);
 
 // The same box drawn without moving the line cursor: a box that belongs to a figure, such as
-// a calendar's cells. X is left at the box's right edge, where a row's next box begins.
+// a calendar's cells, its text read as the figure's (platform::Role::FigureLabel). X is left at the box's right edge, where a row's next box begins.
 float boxed_text_cursor_kept(Lesson& L, float x, float y, float w, float h, float border, float fill,
                              float text_colour, std::string_view text);
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,17 +69,20 @@ TEST(AllocationFailure, LessonReplayWritesItsLogOrSaysItRanOutOfMemory) {
 }
 
 // record-pages (a build of it that takes the records folder it is started in) on a run list of
-// two runs: one whose record is there and holds its log, one whose record is new.
+// two runs: one whose records are there and hold its log and reading, one whose records are new.
 TEST(AllocationFailure, RecordPagesWritesItsRecordsOrSaysItRanOutOfMemory) {
   SKIP_UNDER_ADDRESS_SANITIZER();
   const std::string kept = "pelimar/main-menu-out-of-range", made = "pelimar/u1-p01";
   const std::string run_list = kept + " pelimar 0 0\\n9\\n8\\n\n" + made + " pelimar 0 1\\n1\\nkkkkkkkkkkkkkkk\n";
   const std::string kept_record = contents(RECORDS_DIR "/" + kept + ".log");
   const std::string made_record = contents(RECORDS_DIR "/" + made + ".log");
+  const std::string kept_reading = contents(RECORDS_DIR "/" + kept + ".reading");
+  const std::string made_reading = contents(RECORDS_DIR "/" + made + ".reading");
   const auto play = [&](const TempFolder& folder, const EnvChanges& env) {
     fs::create_directory(folder.path() / "pelimar");
     folder.write("runs.txt", run_list);
     folder.write(kept + ".log", kept_record);
+    folder.write(kept + ".reading", kept_reading);
     return platform::testing::run_child({"/bin/sh", "-c", R"(cd "$1" && exec "$0")", RECORD_PAGES_HERE, folder.path().string()},
                                       env);
   };
@@ -86,6 +90,7 @@ TEST(AllocationFailure, RecordPagesWritesItsRecordsOrSaysItRanOutOfMemory) {
   const ChildRun right = play(spare, {});
   ASSERT_EQ(right.code, 0) << right.output;
   ASSERT_EQ(contents(spare.file(made + ".log")), made_record);
+  ASSERT_EQ(contents(spare.file(made + ".reading")), made_reading);
   platform::testing::sweep_allocations([&](const EnvChanges& env) -> std::string {
     const TempFolder folder("allocations");
     const ChildRun r = play(folder, env);
@@ -96,9 +101,13 @@ TEST(AllocationFailure, RecordPagesWritesItsRecordsOrSaysItRanOutOfMemory) {
                      : r.out != right.out || !r.err.empty() ? "exit 0, stdout \"" + r.out + "\", stderr \"" + r.err + "\""
                                                             : "";
     if (why.empty()) why = file_wrong(folder.file(made + ".log"), made_record, ran_out);
+    if (why.empty()) why = file_wrong(folder.file(made + ".reading"), made_reading, ran_out);
     if (why.empty()) why = file_wrong(folder.file(kept + ".log"), kept_record, false);
+    if (why.empty()) why = file_wrong(folder.file(kept + ".reading"), kept_reading, false);
+    const std::set<std::string> records = {"main-menu-out-of-range.log", "main-menu-out-of-range.reading", "u1-p01.log",
+                                           "u1-p01.reading"};
     for (const std::string& name : names)
-      if (why.empty() && name != "main-menu-out-of-range.log" && name != "u1-p01.log") why = "left " + name;
+      if (why.empty() && !records.contains(name)) why = "left " + name;
     return why;
   });
 }

@@ -25,9 +25,11 @@ Played play(const Run& run) {
     p.state = "keys: " + keys.refused;
     return p;
   }
-  platform::Headless surface(keys.keys, replay::clock_for_seed(run.seed), {.log = true, .picture = false});
+  platform::Headless surface(keys.keys, replay::clock_for_seed(run.seed),
+                             {.log = true, .picture = false, .reading = true});
   p.state = replay::describe(replay::run(program, surface));
   p.log = surface.take_log();
+  p.reading = surface.reading_text();
   return p;
 }
 

@@ -1,6 +1,7 @@
 // The recorded drawing logs that hold every page in place: the record of each run of the table
-// (records/NAME.log, the table read by tools/records/run_list.h), played and compared by the records
-// test and written anew only by record-pages.
+// (records/NAME.log, the table read by tools/records/run_list.h), and beside it its reading
+// (records/NAME.reading: what a screen reader gets of the run, platform/headless/headless.h),
+// played and compared by the records test and written anew only by record-pages.
 #pragma once
 
 #include <string>
@@ -10,9 +11,11 @@
 
 namespace records {
 
-// The drawing log of a run, one entry per call, and how the run stopped ("state=waiting").
+// The drawing log of a run, one entry per call, its reading, and how the run stopped
+// ("state=waiting").
 struct Played {
   std::vector<std::string> log;
+  std::string reading;
   std::string state;
 };
 Played play(const Run& run);

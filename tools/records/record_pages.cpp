@@ -3,7 +3,8 @@
 //
 // Plays the runs of records/runs.txt (all of them, or those named; a name ending in '/'
 // names every run under it, "pelimar/") and writes each one's drawing log as its record,
-// printing for each the calls removed and added. The only way a record is made; see the
+// printing for each the calls removed and added, and its reading (records/NAME.reading) beside
+// it, a line for each written. The only way a record is made; see the
 // README. Exit codes:
 //   0  every chosen run played, its record written where it changed; or the usage printed;
 //   1  a run could not be played, or its record not read (it is left as it is) or not written,

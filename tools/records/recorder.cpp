@@ -64,8 +64,10 @@ bool remove_leftovers(const std::string& dir, const std::vector<Run>& runs, Fold
   if (hold.alone()) {
     std::map<std::filesystem::path, std::vector<std::string>> records_in;  // each folder's records
     for (const Run& run : runs) {
-      const std::string record = dir + "/" + run.name + ".log";
-      records_in[std::filesystem::path(record).parent_path()].push_back(record);
+      for (const char* kind : {".log", ".reading"}) {
+        const std::string record = dir + "/" + run.name + kind;
+        records_in[std::filesystem::path(record).parent_path()].push_back(record);
+      }
     }
     std::vector<std::filesystem::path> left;
     for (const auto& [folder, records] : records_in) {
@@ -152,6 +154,30 @@ std::optional<Chosen> chosen_runs(const std::string& dir, const std::vector<std:
   return runs;
 }
 
+// Writes the reading of `run` as `dir`/NAME.reading where it changed, saying so in one line on
+// `out`. False after the one line on `err` of a reading not read or not written.
+bool record_reading(const std::string& dir, const Run& run, const std::string& reading, std::FILE* out,
+                    std::FILE* err, int& changed) {
+  const std::string path = dir + "/" + run.name + ".reading";
+  const Record old = read_record(path);
+  if (!old.unreadable.empty()) {  // never replaced unseen
+    std::fprintf(err, "record-pages: %s: cannot read %s: %s\n", platform::quoted(run.name).c_str(),
+                 platform::quoted(path).c_str(), old.unreadable.c_str());
+    return false;
+  }
+  std::string was;
+  for (const std::string& l : old.lines) was.append(l).push_back('\n');
+  if (!old.missing && was == reading) return true;
+  if (const std::string why = platform::write_file(path, reading); !why.empty()) {
+    std::fprintf(err, "record-pages: %s: cannot write %s: %s\n", platform::quoted(run.name).c_str(),
+                 platform::quoted(path).c_str(), why.c_str());
+    return false;
+  }
+  ++changed;
+  std::fprintf(out, "%s: %s reading\n", run.name.c_str(), old.missing ? "new" : "changed");
+  return true;
+}
+
 // Plays `run` and writes its record in `dir` where the log changed, printing what was written
 // to `out`. False after the one line on `err` of a run not played, or of a record not read or
 // not written; `changed` counts the records written.
@@ -169,7 +195,7 @@ bool record_run(const std::string& dir, const Run& run, std::FILE* out, std::FIL
                  old.unreadable.c_str());
     return false;
   }
-  if (!old.missing && old.lines == p.log) return true;
+  if (!old.missing && old.lines == p.log) return record_reading(dir, run, p.reading, out, err, changed);
   if (const std::string why = write_lines(path, p.log); !why.empty()) {
     std::fprintf(err, "record-pages: %s: cannot write %s: %s\n", name.c_str(), platform::quoted(path).c_str(),
                  why.c_str());
@@ -182,7 +208,7 @@ bool record_run(const std::string& dir, const Run& run, std::FILE* out, std::FIL
     std::fprintf(out, "%s: changed, %s\n", run.name.c_str(), p.state.c_str());
     for (const std::string& line : describe_diff(old.lines, p.log)) std::fprintf(out, "%s\n", line.c_str());
   }
-  return true;
+  return record_reading(dir, run, p.reading, out, err, changed);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace records {
 // Plays the runs of `dir`/runs.txt (all of them, or those `names` names; a name ending in '/'
 // names every run under it, "pelimar/") and writes each one whose log differs from its record
 // as `dir`/NAME.log, printing to `out` each record written and the calls that changed
-// (tools/records/log_diff.h). A record that is there but cannot be read is never written over.
+// (tools/records/log_diff.h), and its reading as `dir`/NAME.reading where that changed, a line
+// for each. A record that is there but cannot be read is never written over.
 // Returns record-pages' exit code:
 //   0  every chosen run played, its record written where it changed;
 //   1  a run could not be played, or its record not read or not written, or `out` could not

@@ -34,6 +34,7 @@
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/unix_socket.h"
 #include "platform/testing/child_run.h"
+#include "platform/files/read_file.h"
 #include "tools/records/page_records.h"
 #include "tools/records/recorder.h"
 #include "tools/replay/replay.h"
@@ -127,7 +128,7 @@ TEST_F(RecordPages, RefusesARunListItCannotTakeWithOneLineAndWritesNothing) {
       {"no run", "# nothing\n", "record-pages: no run in 'DIR/runs.txt'\n"},
       {"a name whose record the file system cannot hold", kRun + "\npelimar/long/" + std::string(300, 'x') + " pelimar 0 8\\n\n",
        "record-pages: 'DIR/runs.txt':2: 'pelimar/long/" + std::string(51, 'x') + "'... (313 bytes): its record cannot be"
-       " written: the name '" + std::string(64, 'x') + "'... (304 bytes) is longer than its file system takes (255 bytes)\n"},
+       " written: the name '" + std::string(64, 'x') + "'... (308 bytes) is longer than its file system takes (255 bytes)\n"},
       // Records and folders that the file system cannot hold together.
       {"a record that is another's folder", kRun + "\np/zz pelimar 0 8\\n\np/zz.log/q pelimar 0 8\\n\n",
        "record-pages: 'DIR/runs.txt':3: 'p/zz.log/q': its folder 'p/zz.log' is the record of 'p/zz' (line 2)\n"},
@@ -225,7 +226,14 @@ TEST_F(RecordPages, WritesANewRecordThenListsTheCallsThatChanged) {
   const std::string path = dir_.file("pelimar/menu.log");
   const records::Record log = records::read_record(path);
   ASSERT_TRUE(log.unreadable.empty() && !log.missing && log.lines.size() > 4) << path;
-  EXPECT_EQ(log.lines, records::play(records::parse_run_list(kRun, "t").runs.at(0)).log);
+  const records::Played played = records::play(records::parse_run_list(kRun, "t").runs.at(0));
+  EXPECT_EQ(log.lines, played.log);
+  // Its reading beside it, said after the record.
+  EXPECT_NE(made.out.find("\npelimar/menu: new reading\n"), std::string::npos) << made.out;
+  std::string reading;
+  EXPECT_EQ(platform::read_file(dir_.file("pelimar/menu.reading"), reading), "");
+  EXPECT_EQ(reading, played.reading);
+  EXPECT_TRUE(reading.starts_with("start\nsaid: ")) << reading;
 
   EXPECT_EQ(record().out, "1 runs played, 0 records written\n");
 
@@ -301,7 +309,7 @@ TEST_F(RecordPages, ARecordItCannotWriteIsOneLineAndExitCode1) {
   EXPECT_TRUE(fs::is_regular_file(dir_.path() / "other.log"));
   for (const auto& f : fs::directory_iterator(dir_.path()))  // no temporary file left beside them
     EXPECT_TRUE(f.path().filename() == "runs.txt" || f.path().filename() == "pelimar" ||
-                f.path().filename() == "other.log")
+                f.path().filename() == "other.log" || f.path().filename() == "other.reading")
         << f.path();
 }
 
@@ -423,7 +431,8 @@ TEST_F(RecordPages, EndedByASignalWhileWritingLeavesNothingBehind) {
     ASSERT_EQ(records::write_lines(record, {"an old record"}), "");  // so that it is written anew
     const ChildRun r = signalled_at_write(dir_.path(), sig, ignored ? sig : 0);
     ASSERT_EQ(r.output.find("(no write"), std::string::npos) << r.output;
-    EXPECT_EQ(new_names(dir_.path(), {"runs.txt", "pelimar", "pelimar/menu.log"}), std::vector<std::string>{});
+    EXPECT_EQ(new_names(dir_.path(), {"runs.txt", "pelimar", "pelimar/menu.log", "pelimar/menu.reading"}),
+              std::vector<std::string>{});
     if (ignored) {
       EXPECT_EQ(r.code, 0) << r.output;
       EXPECT_NE(records::read_record(record).lines, std::vector<std::string>{"an old record"});
@@ -442,7 +451,7 @@ TEST_F(RecordPages, EndedByASignalWhileWritingLeavesNothingBehind) {
 TEST_F(RecordPages, RemovesATemporaryFileLeftByARunThatCouldNotWithOneLine) {
   const platform::testing::HangGuard guard("a record-pages run killed while it writes");
   // A name, and one as long as a record's may be, cut to fit in its temporary name.
-  for (const std::string& name : {std::string("pelimar/menu"), "pelimar/" + std::string(251, 'l')}) {
+  for (const std::string& name : {std::string("pelimar/menu"), "pelimar/" + std::string(247, 'l')}) {
     SCOPED_TRACE(name.size());
     for (const auto& f : fs::directory_iterator(dir_.path())) fs::remove_all(f.path());
     write_run_list(name + " pelimar 0 7\\n8\\n\n");
@@ -450,7 +459,7 @@ TEST_F(RecordPages, RemovesATemporaryFileLeftByARunThatCouldNotWithOneLine) {
     ASSERT_EQ(records::write_lines(dir_.file(log), {"an old record"}), "");
     const ChildRun killed = signalled_at_write(dir_.path(), SIGKILL);
     ASSERT_EQ(killed.signal, SIGKILL) << killed.output;
-    const std::set<std::string> kept = {"runs.txt", "pelimar", log};
+    const std::set<std::string> kept = {"runs.txt", "pelimar", log, name + ".reading"};
     const std::vector<std::string> left = new_names(dir_.path(), kept);
     ASSERT_EQ(left.size(), 1u);
     ASSERT_TRUE(platform::is_temporary_name_of(fs::path(left[0]).filename().native(), dir_.file(log))) << left[0];
@@ -497,7 +506,8 @@ TEST_F(RecordPages, RemovesNoFileButATemporaryFileOfItsRecords) {
       {".menu.log.record-pages-Ab12Cd", false},          // not beside pelimar/menu.log
       {"pelimar/.other.log.record-pages-Ab12Cd", false}, // not beside other.log
   };
-  std::set<std::string> there = {"runs.txt", "pelimar", "pelimar/menu.log", "other.log"};
+  std::set<std::string> there = {"runs.txt", "pelimar", "pelimar/menu.log", "other.log", "pelimar/menu.reading",
+                                 "other.reading"};
   std::string removed;
   fs::create_directory(dir_.path() / "pelimar");
   for (const auto& c : cases) {

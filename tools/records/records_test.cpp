@@ -1,5 +1,6 @@
-// Every run of records/runs.txt played and compared with its record, call by call: a page
-// whose text, sign, colour, place, wipe or key wait changes fails here, by its run's name.
+// Every run of records/runs.txt played and compared with its record, call by call, and with its
+// reading byte for byte: a page whose text, sign, colour, place, wipe or key wait changes, or
+// whose words a screen reader gets otherwise, fails here, by its run's name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/replace_file.h"
 #include "tools/records/page_records.h"
 
 namespace {
@@ -83,6 +85,16 @@ TEST_P(PageRecord, DrawsAsRecorded) {
     FAIL() << about << ": drawing differs after key " << d->keys_before << ", at call " << d->entry + 1
            << "\n  expected: " << d->expected << "\n  actual:   " << d->actual
            << "\n  the new log: " << keep_actual();
+  }
+  const records::Record reading = records::read_record(kRecords + "/" + run.name + ".reading");
+  std::string recorded;
+  for (const std::string& l : reading.lines) recorded.append(l).push_back('\n');
+  if (reading.missing || recorded != played.reading) {
+    const std::string path = kActual + "/" + run.name + ".reading";
+    const std::string why = platform::write_file(path, played.reading);
+    FAIL() << about << ": " << (reading.missing ? "no reading recorded" : "its reading differs")
+           << "; the new reading: " << (why.empty() ? path : "not written to " + path + " (" + why + ")")
+           << "; record it with build/tools/record-pages " << run.name;
   }
 }
 
@@ -171,14 +183,18 @@ TEST(PageRecords, TableNamesEachRunOnce) {
 // a stray copy), whatever its name, and a folder that holds nothing.
 TEST(PageRecords, EveryRecordBelongsToARun) {
   std::set<std::string> names = {"runs.txt"};
-  for (const records::Run& r : runs()) names.insert(r.name + ".log");
+  for (const records::Run& r : runs()) {
+    names.insert(r.name + ".log");
+    names.insert(r.name + ".reading");
+  }
   for (const auto& f : std::filesystem::recursive_directory_iterator(kRecords)) {
     const std::string rel = std::filesystem::relative(f.path(), kRecords).generic_string();
     if (f.is_directory() && !f.is_symlink()) {
       EXPECT_FALSE(std::filesystem::is_empty(f.path())) << "an empty folder in records/: " << rel;
       continue;
     }
-    EXPECT_TRUE(names.contains(rel)) << (f.path().extension() == ".log" ? "a record with no run in runs.txt: "
+    const bool record = f.path().extension() == ".log" || f.path().extension() == ".reading";
+    EXPECT_TRUE(names.contains(rel)) << (record ? "a record with no run in runs.txt: "
                                                                          : "a file in records/ that is no record: ")
                                      << rel;
   }

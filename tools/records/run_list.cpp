@@ -55,7 +55,8 @@ std::string fault(const std::vector<std::string_view>& f, const std::string& fol
   if (f.size() > 4) return platform::quoted(f[4]) + " after the keys " + kFields;
   if (!safe_name(f[0]))
     return "a name is words of letters, digits, '-', '_' and '.' joined by '/' (no empty, '.' or '..' word)";
-  if (const std::string why = platform::name_too_long(folder + "/" + std::string(f[0]) + ".log"); !why.empty())
+  // (The reading's name is the longer.)
+  if (const std::string why = platform::name_too_long(folder + "/" + std::string(f[0]) + ".reading"); !why.empty())
     return "its record cannot be written: " + why;
   if (!programs::find(std::string(f[1])))
     return "no program named " + platform::quoted(f[1]) + " (" + programs::names() + ")";
@@ -70,10 +71,14 @@ std::string fault(const std::vector<std::string_view>& f, const std::string& fol
 std::string other_case(const std::string& a, const std::string& b) { return a == b ? "" : ", in other case"; }
 
 // The paths under the records folder that the taken lines' records and folders need, each
-// with the line that first needed it, and the run list's own name: records (`NAME.log`) and
+// with the line that first needed it, and the run list's own name: records (`NAME.log` and
+// `NAME.reading`) and
 // the folders of the names' paths form one tree, in which no path can be both a file and a
 // folder. Paths are compared with their ASCII letters in one case (platform::case_folded),
 // as a folder that folds case holds them, so that the list plays alike on every file system.
+// The two records of a run: its drawing log and its reading.
+constexpr const char* kRecordKinds[] = {".log", ".reading"};
+
 class RecordTree {
  public:
   RecordTree(std::string folder, std::string run_list) : folder_(std::move(folder)), run_list_(std::move(run_list)) {}
@@ -92,24 +97,26 @@ class RecordTree {
       if (::lstat(there(dir).c_str(), &st) == 0 && (::stat(there(dir).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
         return mine + " is already there and is no folder";
     }
-    const std::string record = name + ".log";
-    const std::string mine = "its record " + platform::quoted(record);
-    if (platform::case_folded(record) == platform::case_folded(run_list_))
-      return mine + " is the run list" + other_case(record, run_list_);
-    if (const auto at = folders_.find(platform::case_folded(record)); at != folders_.end())
-      return mine + " is the folder of " + at->second.line + other_case(record, at->second.path);
-    // What a record cannot be, followed through links: a folder, or a file that is no place
-    // for one, whose open would wait (a named pipe) or which keeps nothing (a device).
-    struct stat st {};
-    if (::stat(there(record).c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-      return mine + " is " + std::string(platform::kind_of_file(st.st_mode)) + " already there";
+    for (const char* kind : kRecordKinds) {
+      const std::string record = name + kind;
+      const std::string mine = "its record " + platform::quoted(record);
+      if (platform::case_folded(record) == platform::case_folded(run_list_))
+        return mine + " is the run list" + other_case(record, run_list_);
+      if (const auto at = folders_.find(platform::case_folded(record)); at != folders_.end())
+        return mine + " is the folder of " + at->second.line + other_case(record, at->second.path);
+      // What a record cannot be, followed through links: a folder, or a file that is no place
+      // for one, whose open would wait (a named pipe) or which keeps nothing (a device).
+      struct stat st {};
+      if (::stat(there(record).c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return mine + " is " + std::string(platform::kind_of_file(st.st_mode)) + " already there";
+    }
     return "";
   }
 
   // Puts the name of line `number`, which clash() took, in the tree.
   void add(const std::string& name, int number) {
     const std::string line = platform::quoted(name) + " (line " + std::to_string(number) + ")";
-    records_.try_emplace(platform::case_folded(name + ".log"), Need{name + ".log", line});
+    for (const char* kind : kRecordKinds) records_.try_emplace(platform::case_folded(name + kind), Need{name + kind, line});
     for (std::size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1))
       folders_.try_emplace(platform::case_folded(name.substr(0, slash)), Need{name.substr(0, slash), line});
   }

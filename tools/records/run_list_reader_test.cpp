@@ -73,9 +73,10 @@ TEST(RunListReader, RefusesALineItCannotPlayAsWrittenNamingItsNumberAndRun) {
   }
 }
 
-// A name whose record the file system could not hold beside the run list: a word longer
-// than a file name may be (255 bytes, ".log" counted), or a path longer than the system takes
-// (4095 bytes, counted with the temporary name the record is first written under: 21 more).
+// A name whose records the file system could not hold beside the run list: a word longer
+// than a file name may be (255 bytes, ".reading", the longer record's, counted), or a path
+// longer than the system takes (4095 bytes, counted with the temporary name the record is first
+// written under: 21 more).
 TEST(RunListReader, RefusesANameWhoseRecordCannotBeWritten) {
   // A name of `size` bytes: words of 200 'w' joined by '/', the last one shorter.
   const auto name_of = [](std::size_t size) {
@@ -83,18 +84,18 @@ TEST(RunListReader, RefusesANameWhoseRecordCannotBeWritten) {
     while (name.size() + 201 < size) name += std::string(200, 'w') + "/";
     return name + std::string(size - name.size(), 'x');
   };
-  const std::string word_of_252(252, 'a');
-  const std::string too_deep = name_of(4069);  // "./" + 4069 + ".log" + 21: 4096 bytes
+  const std::string word_of_248(248, 'a');
+  const std::string too_deep = name_of(4065);  // "./" + 4065 + ".reading" + 21: 4096 bytes
   const struct {
     std::string name;
     std::string refused;  // after the name; empty: taken
   } cases[] = {
-      {"pelimar/" + std::string(251, 'a'), ""},
-      {"pelimar/" + word_of_252, "its record cannot be written: the name " + platform::quoted(word_of_252 + ".log") +
+      {"pelimar/" + std::string(247, 'a'), ""},
+      {"pelimar/" + word_of_248, "its record cannot be written: the name " + platform::quoted(word_of_248 + ".reading") +
                                      " is longer than its file system takes (255 bytes)"},
       {std::string(300, 'b') + "/p", "its record cannot be written: the name " + platform::quoted(std::string(300, 'b')) +
                                          " is longer than its file system takes (255 bytes)"},
-      {name_of(4068), ""},
+      {name_of(4064), ""},
       {too_deep, "its record cannot be written: the path is longer than the system takes (4096 bytes with the"
                  " temporary name written first; at most 4095)"},
   };

@@ -1,8 +1,9 @@
-// lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]
+// lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE] [--reading FILE]
 // lesson-replay --help
 //
-// Runs a lesson program headless from a key script, writes its drawing log and a PNG of the
-// page, and prints the state it stopped in. TEXT is the keys, one per character, with the
+// Runs a lesson program headless from a key script, writes its drawing log, a PNG of the
+// page and its reading (what a screen reader gets of the run, step by step: the format is in
+// platform/headless/headless.h), and prints the state it stopped in. TEXT is the keys, one per character, with the
 // escapes \n or \r (Enter), \b (Backspace), \f (Delete) and \\ (a backslash); any other
 // escape, a lone backslash or bytes that are not UTF-8 are refused; being one argument, it
 // holds at most platform::kLongestArgument bytes (the system's limit). Each option is taken
@@ -10,7 +11,7 @@
 // Exit codes:
 //   0  the program waits for a key after the script, or ended; or --help printed the usage
 //   3  the program stopped on the error screen
-//   2  bad arguments, --log and --png naming one file (by any path, or by names that differ
+//   2  bad arguments, two of --log, --png and --reading naming one file (by any path, or by names that differ
 //      only by ASCII case, one file where a folder folds case), either naming the file
 //      that standard output or standard error goes to (other than as the stream's own
 //      descriptor, /dev/stdout or /dev/stderr, which write to the stream itself; another
@@ -20,15 +21,16 @@
 //      out; after a file written to standard output itself failed, the state line is not
 //      printed, the stream's one line said
 // Each failure is one line on stderr naming the bad value, and for a file the system's reason.
-// The log and the picture are written as the shell's `>` writes a file (platform::write_output:
+// The log, the picture and the reading are written as the shell's `>` writes a file (platform::write_output:
 // /dev/stdout after `>>` is appended to); one named that could not be written whole, or whose
 // writing a signal ended (one of platform::ending_signals, the run then ending by it), leaves
 // no file, or an empty one where a file was, unless it cannot know that no other writer has
 // written to it since (its line then says so). A stream it was handed keeps what reached it,
 // its line counting the bytes. The run keeps only what it writes: no log without --log,
-// nothing to paint without --png.
+// nothing to paint without --png, no words without --reading.
 #include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,7 +50,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]";
+constexpr const char* kUsage =
+    "usage: lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE] [--reading FILE]";
 
 // The programs of the program table as the usage names them: "a, b or c".
 std::string program_choice() {
@@ -69,6 +72,7 @@ std::string help() {
     "  --seed N     the clock that picks the random problems, 0 to " + std::to_string(replay::kLastSeed) + "\n"
     "  --log FILE   writes the drawing log\n"
     "  --png FILE   writes the page as a PNG picture\n"
+    "  --reading FILE  writes what a screen reader gets of the run, step by step (text, MathML)\n"
     "Each option at most once. Exit codes: 0 waiting or ended, 3 stopped on the error screen,\n"
     "2 bad arguments (nothing written), 1 a file or the state line not written, or memory ran out.\n";
 }
@@ -89,7 +93,7 @@ bool write_or_say_why(const std::string& path, std::string_view bytes) {
 // What the command line asks for.
 struct Request {
   programs::Program program;
-  std::string keys, log_path, png_path;
+  std::string keys, log_path, png_path, reading_path;
   int seed = -1;  // none given
 };
 
@@ -120,7 +124,7 @@ std::optional<int> read_command_line(int argc, char** argv, Request& r) {
   std::map<std::string, std::string> given;  // each option's value, to name one given again
   for (int i = 2; i < argc; ++i) {
     const std::string option = argv[i];
-    if (option != "--keys" && option != "--seed" && option != "--log" && option != "--png")
+    if (option != "--keys" && option != "--seed" && option != "--log" && option != "--png" && option != "--reading")
       return refuse("unknown option " + platform::quoted(option) + " (" + kUsage + ")");
     if (i + 1 >= argc) return refuse(option + " needs a value (" + kUsage + ")");
     const std::string value = argv[++i];
@@ -139,7 +143,7 @@ std::optional<int> read_command_line(int argc, char** argv, Request& r) {
       r.seed = *n;
     } else {
       if (value.empty()) return refuse(option + " '': no file named");
-      (option == "--log" ? r.log_path : r.png_path) = value;
+      (option == "--log" ? r.log_path : option == "--png" ? r.png_path : r.reading_path) = value;
     }
   }
   return std::nullopt;
@@ -148,10 +152,18 @@ std::optional<int> read_command_line(int argc, char** argv, Request& r) {
 // What no single option shows: the two files one, a file one of the standard streams goes to,
 // a picture without its fonts. The exit code (2) when the run cannot go on.
 std::optional<int> check_across_options(const Request& r) {
-  if (!r.log_path.empty() && !r.png_path.empty() && platform::name_one_file(r.log_path, r.png_path))
-    return refuse("--log " + platform::quoted(r.log_path) + " and --png " + platform::quoted(r.png_path) +
-                  " name one file: each needs its own");
-  for (const auto& [option, path] : {std::pair{"--log", r.log_path}, std::pair{"--png", r.png_path}}) {
+  const std::pair<const char*, std::string> files[] = {
+      {"--log", r.log_path}, {"--png", r.png_path}, {"--reading", r.reading_path}};
+  for (std::size_t i = 0; i < std::size(files); ++i) {
+    for (std::size_t j = i + 1; j < std::size(files); ++j) {
+      const auto& [a, a_path] = files[i];
+      const auto& [b, b_path] = files[j];
+      if (!a_path.empty() && !b_path.empty() && platform::name_one_file(a_path, b_path))
+        return refuse(std::string(a) + " " + platform::quoted(a_path) + " and " + b + " " + platform::quoted(b_path) +
+                      " name one file: each needs its own");
+    }
+  }
+  for (const auto& [option, path] : files) {
     if (path.empty()) continue;
     if (const std::string_view stream = platform::standard_stream_named(path); !stream.empty())
       return refuse(std::string(option) + " " + platform::quoted(path) + " is the file " + std::string(stream) +
@@ -172,12 +184,16 @@ struct Written {
   bool stdout_failed = false;  // one written to stdout itself failed: the stream, said once, gets no more
 };
 
-// Writes the log and the picture asked for, each failure said in its line.
+// Writes the log, the reading and the picture asked for, each failure said in its line.
 Written write_files(const Request& r, platform::Headless& surface) {
   Written written;
   if (!r.log_path.empty() && !write_or_say_why(r.log_path, surface.log_text())) {
     written.all = false;
     written.stdout_failed = platform::writes_to_standard_output(r.log_path);
+  }
+  if (!r.reading_path.empty() && !write_or_say_why(r.reading_path, surface.reading_text())) {
+    written.all = false;
+    written.stdout_failed = written.stdout_failed || platform::writes_to_standard_output(r.reading_path);
   }
   if (!r.png_path.empty()) {
     std::string why;
@@ -214,7 +230,9 @@ int main(int argc, char** argv) {
   if (const std::optional<int> end = read_command_line(argc, argv, request)) return *end;
   if (const std::optional<int> end = check_across_options(request)) return *end;
   platform::Headless surface(request.keys, request.seed >= 0 ? replay::clock_for_seed(request.seed) : "12:34:56",
-                             {.log = !request.log_path.empty(), .picture = !request.png_path.empty()});
+                             {.log = !request.log_path.empty(),
+                              .picture = !request.png_path.empty(),
+                              .reading = !request.reading_path.empty()});
   const replay::Outcome o = replay::run(request.program, surface);
   const Written written = write_files(request, surface);
   if (written.stdout_failed) return 1;

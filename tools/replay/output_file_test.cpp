@@ -1,7 +1,7 @@
 // lesson-replay's files named on its command line, written as the shell's `>` writes them: a
 // stream the shell set up (`>>` through /dev/stdout) is appended to, a size limit is one line
 // and exit 1 with no half file, a name leading to a closed stdout is refused, the link kept,
-// and --log and --png naming one file, or the file its standard output or error goes to, are
+// and two of --log, --png and --reading naming one file, or the file its standard output or error goes to, are
 // refused before anything is written, by any path (mount points, another process's
 // descriptors). A run ended by a signal while it writes leaves no file. A run keeps only what
 // it writes, and one that runs out of memory says so in one line. Most runs go through
@@ -138,7 +138,7 @@ TEST(OutputFile, AWritePastTheSizeLimitIsOneLineAndNoHalfFile) {
   struct Case {
     const char* option;
     bool existing;  // a file there before: it is left empty, as `>` left it
-  } cases[] = {{"--log", false}, {"--log", true}, {"--png", false}, {"--png", true}};
+  } cases[] = {{"--log", false}, {"--log", true}, {"--png", false}, {"--png", true}, {"--reading", false}, {"--reading", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.option) + (c.existing ? " over a file" : " as a new file"));
     const Folder folder;
@@ -549,6 +549,10 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
       {R"("$0" pelimar --keys "$1" --log /dev/fd/3 --png "$2/x" 3>> "$2/x")", true},
       {R"("$0" pelimar --keys "$1" --log "$2/x" --png /dev/stdout >> "$2/x")", true},
       {R"(ln -s y "$2/a" && ln -s y "$2/b" && "$0" pelimar --keys "$1" --log "$2/a" --png "$2/b")", true},
+      // the reading beside either
+      {R"("$0" pelimar --keys "$1" --log "$2/x" --reading "$2/x")", true},
+      {R"(ln -s x "$2/l" && "$0" pelimar --keys "$1" --png "$2/l" --reading "$2/x")", true},
+      {R"("$0" pelimar --keys "$1" --log "$2/x" --png "$2/y" --reading "$2/X")", false, "x", "y"},
       // the pipe of stdout, held by a child process too, named through its descriptor
       {R"(sleep 600 & "$0" pelimar --keys "$1" --log /proc/$!/fd/1 --png /dev/stdout; c=$?; kill $!; exit $c)", true},
       {R"(sleep 600 & "$0" pelimar --keys "$1" --log /proc/$!/fd/1 --png /proc/$$/fd/1; c=$?; kill $!; exit $c)",
@@ -579,7 +583,7 @@ TEST(OutputFile, LogAndPngNamingOneFileAreRefusedBeforeAnythingIsWritten) {
       continue;
     }
     EXPECT_EQ(r.code, 2) << r.output;
-    EXPECT_TRUE(r.err.starts_with("lesson-replay: --log '") && r.err.ends_with("' name one file: each needs its own\n") &&
+    EXPECT_TRUE(r.err.starts_with("lesson-replay: --") && r.err.ends_with("' name one file: each needs its own\n") &&
                 std::count(r.err.begin(), r.err.end(), '\n') == 1)
         << r.err;
     EXPECT_EQ(r.out, "");
@@ -622,7 +626,7 @@ TEST(OutputFile, AFileThatIsStandardOutputOrErrorIsRefusedBeforeAnythingIsWritte
       {R"("$0" pelimar --keys "$1" "$3" "$2/X" >> "$2/x")", "X", "", "kept\nstate=waiting\n"},
       {R"("$0" pelimar --keys "$1" "$3" /dev/fd/3 3>> "$2/X" >> "$2/x")", "X", "", "kept\nstate=waiting\n"},
   };
-  for (const char* option : {"--log", "--png"}) {
+  for (const char* option : {"--log", "--png", "--reading"}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.script) + " with " + option);
       const Folder folder;

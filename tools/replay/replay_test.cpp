@@ -161,6 +161,8 @@ TEST(LessonReplay, RefusesABadCommandLineInOneLineNamingTheValue) {
       {{"pelimar", "--seed", "3", "--log", "a", "--seed", "3"}, "--seed given twice ('3', then '3'): each option at most once\n"},
       {{"pelimar", "--log", "a", "--log", "a"}, "--log given twice ('a', then 'a'): each option at most once\n"},
       {{"pelimar", "--png", "a", "--log", "b", "--png", ""}, "--png given twice ('a', then ''): each option at most once\n"},
+      {{"pelimar", "--reading", "a", "--reading", "b"}, "--reading given twice ('a', then 'b'): each option at most once\n"},
+      {{"pelimar", "--reading", ""}, "--reading '': no file named\n"},
       {{"pelimar", "--help"}, "unknown option '--help' (usage: lesson-replay PROGRAM"},
   };
   for (const Case& c : cases) {
@@ -188,6 +190,7 @@ TEST(LessonReplay, AnOutputThatCannotBeWrittenIsOneLineAndExit1) {
   } cases[] = {
       {"--log", missing + ".log", ENOENT}, {"--log", folder, EISDIR}, {"--log", "/dev/full", ENOSPC},
       {"--png", missing + ".png", ENOENT}, {"--png", folder, EISDIR}, {"--png", "/dev/full", ENOSPC},
+      {"--reading", missing + ".reading", ENOENT}, {"--reading", folder, EISDIR}, {"--reading", "/dev/full", ENOSPC},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option + " " + c.path);
@@ -206,11 +209,12 @@ TEST(LessonReplay, HelpPrintsTheUsageOnStdout) {
   ASSERT_FALSE(r.hung);
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(r.err, "");
-  EXPECT_TRUE(r.out.starts_with("usage: lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE]\n"))
+  EXPECT_TRUE(r.out.starts_with(
+      "usage: lesson-replay PROGRAM [--keys TEXT] [--seed N] [--log FILE] [--png FILE] [--reading FILE]\n"))
       << r.out;
   const std::string keys_limit = std::to_string(platform::kLongestArgument) + " bytes";
   for (const std::string& part : {std::string("--keys TEXT"), keys_limit, std::string("--seed N"), std::string("--log FILE"),
-                                  std::string("--png FILE"), std::string("Exit codes")})
+                                  std::string("--png FILE"), std::string("--reading FILE"), std::string("Exit codes")})
     EXPECT_NE(r.out.find(part), std::string::npos) << part << " in\n" << r.out;
   // Every program of the table, each on the PROGRAM line.
   const std::size_t line = r.out.find("\n  PROGRAM ");
@@ -240,6 +244,9 @@ TEST(LessonReplay, AReaderOfStdoutThatHasGoneIsOneLineAndExit1) {
        "lesson-replay: cannot write '/dev/stdout': " + std::string(std::strerror(EPIPE)) +
            " (none of it reached the stream)\n"},
       {{"pelimar", "--keys", "1\\n", "--png", "/dev/stdout", "--log", log},
+       "lesson-replay: cannot write '/dev/stdout': " + std::string(std::strerror(EPIPE)) +
+           " (none of it reached the stream)\n"},
+      {{"pelimar", "--keys", "1\\n", "--reading", "/dev/stdout", "--log", log},
        "lesson-replay: cannot write '/dev/stdout': " + std::string(std::strerror(EPIPE)) +
            " (none of it reached the stream)\n"},
       {{"--help"}, "lesson-replay: cannot write the usage: " + std::string(std::strerror(EPIPE)) +

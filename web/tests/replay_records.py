@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Plays every run of records/runs.txt with the web build's lesson-replay under node and holds
-each drawing log against its record: the WebAssembly build draws what the desktop draws.
+each drawing log and reading against its records (NAME.log, NAME.reading): the WebAssembly
+build draws, and gives a screen reader, what the desktop build does.
 
     web/tests/replay_records.py BUILD_WEB [RECORDS_DIR]
 
-A log passes when it equals its record byte for byte: the float maths of the lessons gives the
+A run passes when its log and its reading equal their records byte for byte: the float maths of the lessons gives the
 same float on every C library (platform/core/runtime.h). Prints one line per run that fails
 (with its first difference) and last "N passed, N failed"; exits 1 when any failed.
 """
@@ -34,18 +35,19 @@ def first_difference(got, want):
 
 def play(replay, records_dir, out_dir, run):
     name, program, seed, keys = run
-    log = os.path.join(out_dir, name.replace("/", "_") + ".log")
-    done = subprocess.run(["node", replay, program, "--seed", seed, "--keys", keys, "--log", log],
-                          capture_output=True, timeout=600)
+    out = os.path.join(out_dir, name.replace("/", "_"))
+    done = subprocess.run(["node", replay, program, "--seed", seed, "--keys", keys, "--log", out + ".log",
+                           "--reading", out + ".reading"], capture_output=True, timeout=600)
     if done.returncode not in (0, 3):
         return f"{name}: lesson-replay.js exited {done.returncode}: {done.stderr.decode(errors='replace').strip()}"
-    with open(log, "rb") as f:
-        got = f.read()
-    with open(os.path.join(records_dir, name + ".log"), "rb") as f:
-        want = f.read()
-    if got == want:
-        return None
-    return f"{name}: the log differs from its record at {first_difference(got, want)}"
+    for kind, what in ((".log", "log"), (".reading", "reading")):
+        with open(out + kind, "rb") as f:
+            got = f.read()
+        with open(os.path.join(records_dir, name + kind), "rb") as f:
+            want = f.read()
+        if got != want:
+            return f"{name}: the {what} differs from its record at {first_difference(got, want)}"
+    return None
 
 
 def main():

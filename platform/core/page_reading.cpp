@@ -1,0 +1,261 @@
+#include "platform/core/page_reading.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/shown_glyphs.h"
+#include "platform/core/surface.h"
+
+namespace platform {
+
+LogicalBox inked(const DrawCall& c) {
+  if (!paintable(c)) return {};
+  switch (c.op) {
+    case DrawCall::Op::Text: {
+      LogicalBox box;
+      const double cell = c.size * std::fabs(c.x2), tall = c.size * std::fabs(c.y2);
+      if (cell == 0 || tall == 0) return box;
+      for_each_shown(c.text, c.x1, cell, [&](const std::string& ch, double left) {
+        const double wide = text::sjis_width(ch, 0) == 2 ? cell : cell / 2;
+        box = unite(box, {left + wide / 4, c.y1 + tall * 0.45, left + wide * 3 / 4, c.y1 + tall * 0.75});
+      });
+      return box;
+    }
+    case DrawCall::Op::Line:
+    case DrawCall::Op::Box: {
+      const double x = (c.x1 + c.x2) / 2.0, y = (c.y1 + c.y2) / 2.0;
+      return {x, y, x, y};
+    }
+    case DrawCall::Op::Poly:
+    case DrawCall::Op::Polygon: {
+      LogicalBox box;
+      for (const Point& p : c.pts) box = unite(box, {p.x, p.y, p.x, p.y});
+      if (box.empty()) return box;
+      const double x = (box.l + box.r) / 2, y = (box.t + box.b) / 2;
+      return {x, y, x, y};
+    }
+    case DrawCall::Op::Disc: return {c.x1, c.y1, c.x1, c.y1};
+    case DrawCall::Op::Clear:
+    case DrawCall::Op::Fill: break;
+  }
+  return {};
+}
+
+namespace {
+
+bool finite(const LogicalBox& b) {
+  return std::isfinite(b.l) && std::isfinite(b.t) && std::isfinite(b.r) && std::isfinite(b.b);
+}
+
+// Whether the opaque box `f` holds `b`: on each side `b` lies within it, or `f` reaches past
+// the page's edge there.
+bool holds(const LogicalBox& f, const LogicalBox& b) {
+  const PastEdges past = past_edges(f, kHeadlessBeyond);
+  return (past.left || b.l >= f.l) && (past.top || b.t >= f.t) && (past.right || b.r <= f.r) &&
+         (past.bottom || b.b <= f.b);
+}
+
+bool meets(const LogicalBox& f, const LogicalBox& b) { return b.l < f.r && f.l < b.r && b.t < f.b && f.t < b.b; }
+
+bool same_box(const LogicalBox& a, const LogicalBox& b) {
+  return a.l == b.l && a.t == b.t && a.r == b.r && a.b == b.b;
+}
+
+std::string escaped(std::string_view s) {
+  std::string out;
+  for (const char c : s) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// A circled number, ① to ⑳ (U+2460 to U+2473), starts at byte i.
+bool circled_number_at(std::string_view s, std::size_t i) {
+  return i + 2 < s.size() && s[i] == '\xE2' && s[i + 1] == '\x91' && static_cast<unsigned char>(s[i + 2]) >= 0xA0 &&
+         static_cast<unsigned char>(s[i + 2]) <= 0xB3;
+}
+
+// A menu run's items: split before each circled number after the first character, blanks
+// ("　", " ") at an item's ends left out.
+std::vector<std::string> menu_items(std::string_view html) {
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  auto add = [&](std::size_t end) {
+    std::string_view item = html.substr(start, end - start);
+    for (bool trimmed = true; trimmed;) {
+      trimmed = false;
+      for (std::string_view blank : {" ", "　"}) {
+        if (item.starts_with(blank)) item.remove_prefix(blank.size()), trimmed = true;
+        if (item.ends_with(blank)) item.remove_suffix(blank.size()), trimmed = true;
+      }
+    }
+    if (!item.empty()) items.emplace_back(item);
+  };
+  for (std::size_t i = 1; i < html.size(); ++i) {
+    if (circled_number_at(html, i)) {
+      add(i);
+      start = i;
+    }
+  }
+  add(html.size());
+  return items;
+}
+
+template <class Run>
+std::string joined(const std::vector<const Run*>& runs, std::string Run::*field, std::string_view between) {
+  std::string out;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    if (i > 0) out += between;
+    out += runs[i]->*field;
+  }
+  return out;
+}
+
+}  // namespace
+
+void PageReading::drop_all() {
+  if (!runs_.empty()) ++revision_;
+  runs_.clear();
+  fills_.clear();
+}
+
+void PageReading::take(const DrawCall& c) {
+  if (c.op == DrawCall::Op::Clear) {
+    drop_all();
+    return;
+  }
+  if (c.op != DrawCall::Op::Fill || !within_reach(c)) return;
+  const LogicalBox f = fill_box(c);
+  if (covers_page(c, kHeadlessBeyond)) {
+    drop_all();
+  } else {
+    const auto hidden = std::remove_if(runs_.begin(), runs_.end(), [&](const Run& r) { return holds(f, r.ink); });
+    if (hidden != runs_.end()) {
+      runs_.erase(hidden, runs_.end());
+      ++revision_;
+    }
+    std::erase_if(fills_, [&](const Fill& k) { return holds(f, k.box); });
+  }
+  if (c.fill == kPageColour && std::none_of(fills_.begin(), fills_.end(), [&](const Fill& k) { return meets(f, k.box); }))
+    return;  // the page colour over the page colour
+  fills_.push_back({f, c.fill});
+}
+
+void PageReading::take(const SaidRun& run) {
+  if (run.html.empty() || run.ink.empty() || !finite(run.ink) || !finite(run.line)) return;
+  const auto again = std::remove_if(runs_.begin(), runs_.end(),
+                                    [&](const Run& r) { return same_box(r.ink, run.ink) && r.text == run.text; });
+  if (again != runs_.end()) {
+    runs_.erase(again, runs_.end());
+    ++revision_;
+  }
+  int under = kPageColour;
+  for (auto k = fills_.rbegin(); k != fills_.rend(); ++k) {
+    if (holds(k->box, run.ink)) {
+      under = k->colour;
+      break;
+    }
+  }
+  if (run.colour == under) return;  // unseen
+  runs_.push_back({run.ink, run.line, run.colour, run.role, std::string(run.text), std::string(run.html), ++drawn_});
+  ++revision_;
+}
+
+void PageReading::next_step() {
+  step_start_ = drawn_;
+  shown_ = runs_;
+}
+
+std::vector<std::string> PageReading::said() const {
+  std::vector<const Run*> fresh;
+  for (const Run& r : runs_) {
+    if (r.drawn <= step_start_) continue;
+    if (std::any_of(shown_.begin(), shown_.end(),
+                    [&](const Run& s) { return same_box(s.ink, r.ink) && s.text == r.text && s.colour == r.colour; }))
+      continue;
+    fresh.push_back(&r);
+  }
+  std::stable_sort(fresh.begin(), fresh.end(), [](const Run* a, const Run* b) { return a->drawn < b->drawn; });
+  std::stable_partition(fresh.begin(), fresh.end(), [](const Run* r) { return r->role == Role::Heading; });
+  std::vector<std::string> out;
+  for (const Run* r : fresh) out.push_back(r->html);
+  return out;
+}
+
+std::string PageReading::page_html() const {
+  // The runs by their lines' tops, then grouped into lines, each line from the left.
+  std::vector<const Run*> order;
+  for (const Run& r : runs_) order.push_back(&r);
+  std::stable_sort(order.begin(), order.end(), [](const Run* a, const Run* b) { return a->line.t < b->line.t; });
+  std::vector<std::vector<const Run*>> lines;
+  for (const Run* r : order) {
+    if (!lines.empty()) {
+      const LogicalBox& first = lines.back().front()->line;
+      const double overlap = std::min(first.b, r->line.b) - std::max(first.t, r->line.t);
+      if (overlap > (r->line.b - r->line.t) / 2) {
+        lines.back().push_back(r);
+        continue;
+      }
+    }
+    lines.push_back({r});
+  }
+  for (auto& line : lines)
+    std::stable_sort(line.begin(), line.end(), [](const Run* a, const Run* b) { return a->line.l < b->line.l; });
+
+  // Each line's runs of one role, in turn: a block.
+  std::vector<std::pair<Role, std::vector<const Run*>>> blocks;
+  for (const auto& line : lines) {
+    for (std::size_t i = 0; i < line.size();) {
+      std::size_t j = i;
+      while (j < line.size() && line[j]->role == line[i]->role) ++j;
+      blocks.push_back({line[i]->role, {line.begin() + static_cast<std::ptrdiff_t>(i), line.begin() + static_cast<std::ptrdiff_t>(j)}});
+      i = j;
+    }
+  }
+
+  std::size_t last_label = blocks.size();
+  for (std::size_t i = 0; i < blocks.size(); ++i)
+    if (blocks[i].first == Role::FigureLabel) last_label = i;
+
+  std::string out = "<div lang=\"ja\">\n";
+  bool in_list = false;
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    const auto& [role, runs] = blocks[i];
+    if (in_list && role != Role::MenuItem) {
+      out += "</ul>\n";
+      in_list = false;
+    }
+    switch (role) {
+      case Role::Heading: out += "<h2>" + joined(runs, &Run::html, " ") + "</h2>\n"; break;
+      case Role::Body:
+      case Role::Status: out += "<p>" + joined(runs, &Run::html, " ") + "</p>\n"; break;
+      case Role::MenuItem:
+        if (!in_list) out += "<ul>\n";
+        in_list = true;
+        for (const Run* r : runs)
+          for (const std::string& item : menu_items(r->html)) out += "<li>" + item + "</li>\n";
+        break;
+      case Role::FigureLabel: {
+        if (i != last_label) break;
+        std::vector<const Run*> labels;
+        for (const auto& [other_role, others] : blocks)
+          if (other_role == Role::FigureLabel) labels.insert(labels.end(), others.begin(), others.end());
+        out += "<figure aria-label=\"" + escaped(joined(labels, &Run::text, " ")) + "\">\n";
+        for (const auto& [other_role, others] : blocks)
+          if (other_role == Role::FigureLabel) out += "<p>" + joined(others, &Run::html, " ") + "</p>\n";
+        out += "</figure>\n";
+        break;
+      }
+    }
+  }
+  if (in_list) out += "</ul>\n";
+  return out + "</div>\n";
+}
+
+}  // namespace platform
