@@ -117,6 +117,90 @@ std::string joined(const std::vector<const Run*>& runs, std::string Run::*field,
   return out;
 }
 
+// Where a page's text stands in two columns, the left column is read before the right: a cut
+// x that no body text's line crosses, in a block of lines of which three at least hold body text
+// on both sides of it, and two at least one that starts at it (a column's lines start where the
+// one before did). A line that crosses it, or holds what is no body text but a figure's label (a
+// title, a menu, the status band), ends such a block. Of the cuts at the left edges of the body
+// texts, the leftmost that makes a block is taken (a column's numbers stand left of its lines).
+template <class Run>
+std::vector<std::vector<const Run*>> in_columns(const std::vector<std::vector<const Run*>>& lines) {
+  using Line = std::vector<const Run*>;
+  const auto body = [](const Run* r) { return r->role == Role::Body; };
+  // Each line's part in a cut at x: -1 it ends a block; else 1 for text on both sides, and 2
+  // more for a text that starts at x.
+  const auto part = [&](const Line& line, double x) {
+    bool left = false, right = false, at = false;
+    for (const Run* r : line) {
+      if (r->role == Role::FigureLabel) continue;
+      if (!body(r) || (r->line.l < x && x < r->line.r)) return -1;
+      left = left || r->line.l < x;
+      right = right || r->line.l >= x;
+      at = at || r->line.l == x;
+    }
+    return (left && right ? 1 : 0) + (at ? 2 : 0);
+  };
+  // The blocks of a cut (first line, end) with two lines on both sides at least; their count of such lines.
+  const auto blocks_at = [&](double x, std::vector<std::pair<std::size_t, std::size_t>>* blocks) {
+    int score = 0;
+    for (std::size_t i = 0; i < lines.size();) {
+      if (part(lines[i], x) < 0) {
+        ++i;
+        continue;
+      }
+      std::size_t j = i;
+      int both = 0, starting = 0;
+      for (; j < lines.size(); ++j) {
+        const int p = part(lines[j], x);
+        if (p < 0) break;
+        both += p & 1;
+        starting += p >= 2;
+      }
+      if (both >= 3 && starting >= 2) {
+        score += both;
+        if (blocks) blocks->push_back({i, j});
+      }
+      i = j;
+    }
+    return score;
+  };
+  double cut = 0;
+  int best = 0;
+  for (const Line& line : lines) {
+    for (const Run* r : line) {
+      if (!body(r) || r->line.l <= 0) continue;
+      const int score = blocks_at(r->line.l, nullptr);
+      if (score > 0 && (best == 0 || r->line.l < cut)) {
+        best = score;
+        cut = r->line.l;
+      }
+    }
+  }
+  if (best == 0) return lines;
+  std::vector<std::pair<std::size_t, std::size_t>> blocks;
+  blocks_at(cut, &blocks);
+  std::vector<Line> out;
+  std::size_t next = 0;
+  for (const auto& [first, end] : blocks) {
+    out.insert(out.end(), lines.begin() + static_cast<std::ptrdiff_t>(next),
+               lines.begin() + static_cast<std::ptrdiff_t>(first));
+    for (const bool left : {true, false}) {
+      for (std::size_t i = first; i < end; ++i) {
+        Line side;
+        for (const Run* r : lines[i])
+          if ((r->line.l < cut) == left) side.push_back(r);
+        if (!side.empty()) out.push_back(std::move(side));
+      }
+    }
+    next = end;
+  }
+  out.insert(out.end(), lines.begin() + static_cast<std::ptrdiff_t>(next), lines.end());
+  return out;
+}
+
+// How far a title's line may go on from it, as its text after a blank to fill.
+constexpr double kTitleGap = 120;
+
 }  // namespace
 
 void PageReading::drop_all() {
@@ -207,14 +291,23 @@ std::string PageReading::page_html() const {
   }
   for (auto& line : lines)
     std::stable_sort(line.begin(), line.end(), [](const Run* a, const Run* b) { return a->line.l < b->line.l; });
+  lines = in_columns(lines);
 
-  // Each line's runs of one role, in turn: a block.
+  // Each line's runs of one role, in turn: a block; the body that goes on from a title (across
+  // kTitleGap at most: a blank to fill) is the title's.
   std::vector<std::pair<Role, std::vector<const Run*>>> blocks;
   for (const auto& line : lines) {
+    std::vector<Role> roles;
+    double title_end = -1e30;
+    for (const Run* r : line) {
+      const bool goes_on = r->role == Role::Body && r->line.l - title_end <= kTitleGap;
+      roles.push_back(goes_on ? Role::Heading : r->role);
+      if (roles.back() == Role::Heading) title_end = r->line.r;
+    }
     for (std::size_t i = 0; i < line.size();) {
       std::size_t j = i;
-      while (j < line.size() && line[j]->role == line[i]->role) ++j;
-      blocks.push_back({line[i]->role, {line.begin() + static_cast<std::ptrdiff_t>(i), line.begin() + static_cast<std::ptrdiff_t>(j)}});
+      while (j < line.size() && roles[j] == roles[i]) ++j;
+      blocks.push_back({roles[i], {line.begin() + static_cast<std::ptrdiff_t>(i), line.begin() + static_cast<std::ptrdiff_t>(j)}});
       i = j;
     }
   }

@@ -19,11 +19,14 @@
 //
 // The page's reading (page_html) is the runs kept in the order a sighted student reads them:
 // runs whose lines (SaidRun::line) overlap by more than half the lower one's height make one
-// line, lines from the top, runs of a line from the left. Each line's runs of one role make a
-// block: a heading <h2>, the body and the status band <p>, menu items <li> in one <ul> as long
-// as items follow items (a run holding several circled numbers is one item each); the figure
-// labels are gathered into one <figure> after the last line that holds one (a figure beside the
-// text is read after it), named by their texts (aria-label), each line of them a <p>. All of it is in one <div lang="ja">, a block a line.
+// line, lines from the top, runs of a line from the left; where the page's text stands in two
+// columns, the left one before the right (in_columns, page_reading.cpp, says how they are
+// found). Each line's runs of one role make a block, the body going on from a title the title's:
+// a heading <h2>, the body and the status band <p>, menu items <li> in one <ul> as long as
+// items follow items (a run holding several circled numbers is one item each); the figure
+// labels are gathered into one <figure> after the last line that holds one (a figure beside
+// the text is read after it), named by their texts (aria-label), each line of them a <p>. All
+// of it is in one <div lang="ja">, a block a line.
 //
 // A step's words (said) are the runs kept since the step began (next_step) that are still on
 // the page, in the order drawn, headings first: what a screen reader announces after a key. A

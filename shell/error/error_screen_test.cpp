@@ -23,6 +23,9 @@ TEST(ErrorScreen, ClearsAndShowsLineNumberAndMessageThenHalts) {
   EXPECT_EQ(P.error_number(), 11);
   EXPECT_EQ(P.error_line(), 57);
   EXPECT_TRUE(P.keys_left());  // no key was read
+  // A screen reader gets the message, the page's one text.
+  EXPECT_EQ(P.words().page_html(),
+            "<div lang=\"ja\">\n<p> 57, 11エラーが発生しました。マウスで×をクリックして下さい。</p>\n</div>\n");
 }
 
 }  // namespace

@@ -225,6 +225,9 @@
     }
   }
   showTextView(storedTextView());
+  if (typeof ResizeObserver === 'function') {
+    new ResizeObserver(() => reading && textView && reading.fitFormulas()).observe(readingRegion);
+  }
   textViewButton.addEventListener('click', () => {
     showTextView(!textView);
     try {
@@ -284,7 +287,10 @@
     // The page's reading, whole, and the words the step newly drew (reading.js).
     read(pageHtml, saidHtml) {
       state.reads++;
-      if (reading) reading.read(pageHtml, saidHtml);
+      if (reading) {
+        reading.read(pageHtml, saidHtml);
+        if (textView) reading.fitFormulas();
+      }
       state.readAt = performance.now();
     },
     takeKey() {

@@ -12,7 +12,7 @@
   const BLOCKS = new Set(['h1', 'h2', 'h3', 'p', 'li', 'figure', 'figcaption', 'div', 'ul', 'ol', 'section']);
 
   // A formula in words, as a Japanese reader says it: 「2分の1」, 「ルート3」, 「xの2乗」; a part
-  // of more than one token is put in brackets, so that it is heard as one.
+  // of more than one token is put in brackets, where it has none, so that it is heard as one.
   function spokenMath(node) {
     if (node.nodeType === Node.TEXT_NODE) return node.data.trim();
     if (node.nodeType !== Node.ELEMENT_NODE) return '';
@@ -22,7 +22,7 @@
     }
     if (name === 'mspace') return ' ';
     const parts = [...node.children].map(spokenMath);
-    const whole = (i) => (node.children[i] && isToken(node.children[i]) ? parts[i] : `（${parts[i]}）`);
+    const whole = (i) => (isToken(node.children[i]) || /^\(.*\)$/.test(parts[i]) ? parts[i] : `（${parts[i]}）`);
     switch (name) {
       case 'mfrac': return `${whole(1)}分の${whole(0)}`;
       case 'msqrt': return `ルート${parts.length === 1 ? whole(0) : `（${parts.join('')}）`}`;
@@ -69,6 +69,11 @@
     return lines.join('\n');
   }
 
+  // The reading's first block: the program writes a block a line, in a <div> of its own.
+  function firstBlock(html) {
+    return html.split('\n', 3).slice(0, 2).join('\n');
+  }
+
   class PageReading {
     // `region`: where the page's reading is kept; `status`: the polite live region.
     constructor(region, status) {
@@ -84,11 +89,13 @@
     read(pageHtml, saidHtml) {
       if (pageHtml !== this.page) {
         const region = this.region;
-        // Kept at its end where it was there (the newest words last), at the top for a new page.
+        // The text view shows a new page (another first block) from its top, and keeps a page
+        // that grows at its end where it was there, the newest words being last.
         const atEnd = region.scrollTop + region.clientHeight >= region.scrollHeight - 2;
+        const newPage = firstBlock(pageHtml) !== firstBlock(this.page || '');
         region.innerHTML = pageHtml;
         this.page = pageHtml;
-        if (/^\s*<h1[\s>]/.test(saidHtml)) region.scrollTop = 0;
+        if (newPage) region.scrollTop = 0;
         else if (atEnd) region.scrollTop = region.scrollHeight;
       }
       this.parser.innerHTML = saidHtml;
@@ -96,6 +103,15 @@
       this.parser.innerHTML = '';
     }
   }
+  // In the text view a formula wider than the text scrolls on its own, as the page never does
+  // sideways (site.css); such a formula takes the focus, so that keys scroll it too. Read after
+  // each change of the reading or of its width.
+  PageReading.prototype.fitFormulas = function () {
+    for (const formula of this.region.getElementsByTagName('math')) {
+      if (formula.scrollWidth > formula.clientWidth + 1) formula.setAttribute('tabindex', '0');
+      else formula.removeAttribute('tabindex');
+    }
+  };
   PageReading.spokenText = spokenText;
   window.PageReading = PageReading;
 })();

@@ -167,8 +167,10 @@ def case_reading_in_accessibility_tree(ctx):
         got_said, want_said = said_text(tab), reading_text.spoken(said)
         if got_said != want_said:
             failures.append(f"{what}: the live region says {got_said!r}, not {want_said!r}")
-        title = [m for m in reading_text.landmarks(said) if m[0] == "heading"][:1]
-        if title and not got_said.startswith(title[0][2]):
+        # A step that drew the page's title is a new page's: its words begin with the title.
+        title = [m[2] for m in reading_text.landmarks(page) if m[0] == "heading"][:1]
+        if title and title[0] in reading_text.text(said) and not got_said.startswith(
+                reading_text.fold_spoken(title[0])):
             failures.append(f"{what}: a new page's words {got_said!r} do not begin with its title {title[0][2]!r}")
         tab.close()
     if failures:
@@ -224,6 +226,12 @@ def scroll_widths(tab):
     })()""")
 
 
+def after_layout(tab):
+    """Waits until the page has been laid out and its resize observers told (they run in a
+    rendering step after its animation frame callbacks)."""
+    tab.evaluate("new Promise((done) => requestAnimationFrame(() => setTimeout(() => done(true))))")
+
+
 def click(tab, selector):
     r = tab.rect(selector)
     if r is None:
@@ -262,6 +270,7 @@ def text_view_case(ctx, tab, keys):
     for width, height, ratio, phone, what in TEXT_VIEWPORTS:
         tab.viewport(width, height, ratio, mobile=phone, touch=phone)
         tab.wait_for(f"innerWidth === {width} && document.getElementById('reading').clientWidth > 0", what)
+        after_layout(tab)
         got = scroll_widths(tab)
         if not got["shown"] or got["canvas"] != "none":
             raise cdp.Failure(f"{what}: the text is not shown in the canvas's place: {got}")
@@ -332,9 +341,16 @@ def axe_case(ctx, tab):
         tab.open_program(ctx.url + f"{program}.html")
         tab.type_keys("1\n")
         failures += [f"{program}: {v}" for v in axe_check.violations(tab.evaluate)]
+    # The text view of worked answers, whose formulas are wider than a phone.
+    tab.open_program(ctx.url + "pelimar.html")
+    tab.type_keys("5\n6\nk")
     click(tab, "#text-view")
     tab.wait_for("document.body.classList.contains('text-view')", "the text view")
     failures += [f"the text view: {v}" for v in axe_check.violations(tab.evaluate)]
+    tab.viewport(320, 568, 2, mobile=True, touch=True)
+    tab.wait_for("innerWidth === 320", "a phone's width")
+    after_layout(tab)
+    failures += [f"the text view 320 px wide: {v}" for v in axe_check.violations(tab.evaluate)]
     return failures
 
 

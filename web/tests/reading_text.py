@@ -7,6 +7,7 @@ web tests hold the page against, parsed here on their own rather than taken from
   block, each formula in Japanese words;
 - `landmarks(html)`: its headings (level and words), menu items and figures (names), in order.
 """
+import re
 from html.parser import HTMLParser
 
 BLOCKS = {"h1", "h2", "h3", "p", "li", "figure", "figcaption", "div", "ul", "ol", "section"}
@@ -58,6 +59,13 @@ def tree(html):
 
 
 def fold(words):
+    """Runs of HTML's spaces (ASCII's) as one, none at the ends, as a browser lays text out: an
+    ideographic space (U+3000) is a character of the text."""
+    return re.sub(r"[ \t\n\r\f]+", " ", words).strip(" \t\n\r\f")
+
+
+def fold_spoken(words):
+    """Runs of any space as one, as reading.js folds what it says (JavaScript's \\s)."""
     return " ".join(words.split())
 
 
@@ -91,7 +99,8 @@ def _math(node):
     parts = [_math(k) for k in kids]
 
     def whole(i):
-        return parts[i] if _is_token(kids[i]) else f"（{parts[i]}）"
+        bracketed = parts[i].startswith("(") and parts[i].endswith(")")
+        return parts[i] if _is_token(kids[i]) or bracketed else f"（{parts[i]}）"
     if node.tag == "mfrac":
         return f"{whole(1)}分の{whole(0)}"
     if node.tag == "msqrt":
@@ -127,7 +136,7 @@ def spoken(html):
             for c in node.children:
                 walk(c)
             return
-        line = fold(_inline(node))
+        line = fold_spoken(_inline(node))
         if line:
             lines.append(line)
     for c in tree(html).children:
