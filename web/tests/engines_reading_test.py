@@ -15,7 +15,8 @@ WebKitWebDriver (webdriver.py). The cases:
   reading of the same keys (its last page), in order, and its headings, menu items and
   figures are the reading's; WebDriver's computed role and label name the region;
 - axe-core (axe_check.py) finds no violation of the WCAG 2.0-2.2 A and AA rules on the index,
-  every program's page and the text view (reading_cases.axe_case).
+  every program's page and the text view (reading_cases.axe_case), in WebKit at a pixel
+  ratio of 1 and, for a phone's width, at the narrowest its window goes (WebKitWindow).
 
 WebDriver runs no script before a page's own, so WebKit cannot be given the drill's clock: the
 drill, which draws its numbers from the clock, is Firefox's alone. Prints a line for each
@@ -104,11 +105,39 @@ def case_computed_role_and_label(ctx):
             raise Failure(f"webkit: {selector} is {got}, not {(role, label)}")
 
 
+class WebKitWindow:
+    """A tab whose viewport is as near the one asked for as WebKit's driver gets it: a device
+    pixel ratio of 1 (it sets no other), and no narrower than MiniBrowser's window goes (447
+    CSS px), where a wait for the width asked for waits for that one instead."""
+
+    def __init__(self, tab):
+        self.tab = tab
+        self.widths = {}  # the width asked for: the width had
+
+    def __getattr__(self, name):
+        return getattr(self.tab, name)
+
+    def viewport(self, width, height, scale=1, mobile=False, touch=False):
+        try:
+            self.tab.viewport(width, height, 1, mobile, touch)
+        except Failure:
+            got = self.tab.evaluate("[innerWidth, innerHeight]")
+            if got[0] < width or got[1] != height:
+                raise
+            self.widths[width] = got[0]
+
+    def wait_for(self, expression, what, *args):
+        for asked, had in self.widths.items():
+            expression = expression.replace(f"innerWidth === {asked}", f"innerWidth === {had}")
+        return self.tab.wait_for(expression, what, *args)
+
+
 def case_axe_wcag(ctx):
     """axe-core finds no violation of the WCAG 2.0-2.2 A and AA rules on the index, each
-    program's page, and the text view."""
-    with reading_cases.text_view_forgotten(ctx.tab):
-        failures = reading_cases.axe_case(ctx, ctx.tab)
+    program's page, and the text view, at a desktop's width and a phone's (WebKit's narrowest)."""
+    tab = ctx.tab if ctx.engine != "webkit" else WebKitWindow(ctx.tab)
+    with reading_cases.text_view_forgotten(tab):
+        failures = reading_cases.axe_case(ctx, tab)
     if failures:
         raise Failure(f"{ctx.engine}: " + "; ".join(failures))
 
