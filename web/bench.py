@@ -14,10 +14,12 @@ not judge):
   not the copies for a page opened from a folder), compressed as ./run web sends it, and the
   time from opening each program's page to its menu painted at 150 ms latency and 1.6 Mbit/s
   down, in a browser that holds nothing of the site yet (median over 3 visits).
-- the painting (painting_figures): the memory the page holds after 5,000 steps of the moving
+- the painting (painting_figures): the memory the page holds after 20,000 steps of the moving
   points, a resize after them, and the key steps with the processor throttled 4x and 6x (a
-  low-end Chromebook) on the moving points and on a drill, from the key event to the last
-  canvas call it causes.
+  low-end Chromebook) on the moving points and on a drill, from the key event to the end of
+  the page's work it causes (the last canvas call, or the page's reading kept and said,
+  reading.js, when that comes later); at 4x also without the reading (the page's ?no-reading,
+  which drops what the program hands over), for what the reading costs.
 
 Exit 0 once measured, 1 when something could not be measured.
 """
@@ -206,7 +208,7 @@ def school_line_figures(site, url, programs):
 
 
 # ---- the painting: memory over many steps, a resize, key steps on a slow processor ----
-MEMORY_STEPS = 5000
+MEMORY_STEPS = 20000
 THROTTLED_STEPS = 300
 FRAME_MS = 1000 / 60
 # Resolves `__idle(n)` once the program has read n keys and sleeps in a wait with no key queued:
@@ -255,7 +257,7 @@ def memory_and_resize(browser, url):
             window.dispatchEvent(new KeyboardEvent('keydown', {{ key: 'k' }}));
             await __idle({taken} + i);
           }}
-        }})()""", seconds=600)
+        }})()""", seconds=1800)
         after = page_memory(tab)
         resizes = []
         for width, height in ((1024, 600), (1366, 768), (800, 1280)):
@@ -268,13 +270,14 @@ def memory_and_resize(browser, url):
         tab.close()
 
 
-def throttled_steps(browser, url, rate, program, opening, keys):
-    """Milliseconds from each key's event to the end of the painting it causes, the processor
-    throttled `rate` times: THROTTLED_STEPS keys cycling through `keys` after `opening`."""
+def throttled_steps(browser, url, rate, program, opening, keys, query=""):
+    """Milliseconds from each key's event to the end of the page's work it causes (its painting,
+    its reading), the processor throttled `rate` times: THROTTLED_STEPS keys cycling through
+    `keys` after `opening`, on the page with `query` (?no-reading)."""
     tab = browser.open_tab()
     tab.viewport(1366, 768)
     try:
-        tab.open_program(url + f"{program}.html")
+        tab.open_program(url + f"{program}.html{query}")
         state = tab.type_keys(opening)
         tab.evaluate(IDLE_HOOK)
         tab.send("Emulation.setCPUThrottlingRate", {"rate": rate})
@@ -284,7 +287,7 @@ def throttled_steps(browser, url, rate, program, opening, keys):
             tab.key(keys[i % len(keys)])
             state = tab.evaluate(f"__idle({state['keysTaken'] + 1})")
             if state["frames"] > frames:
-                steps.append(state["paintedAt"] - state["keyAt"])
+                steps.append(max(state["paintedAt"], state["readAt"] or 0) - state["keyAt"])
         tab.send("Emulation.setCPUThrottlingRate", {"rate": 1})
         return steps
     finally:
@@ -300,13 +303,13 @@ def painting_figures(browser, url):
     line("a resize after them, the page painted anew", ", ".join(f"{r:.1f}" for r in resizes) + " ms",
          "within a frame or two (16.7-33 ms)")
     sys.stdout.flush()
-    for rate in (4, 6):
+    for rate, query in ((4, ""), (4, "?no-reading"), (6, "")):
         for what, program, opening, keys in (("moving points", "dunsetra", "4\n1\n", "k"),
                                              ("a drill (pelimar 5-3)", "pelimar", "5\n3\nkkk", "2\n")):
-            steps = throttled_steps(browser, url, rate, program, opening, keys)
+            steps = throttled_steps(browser, url, rate, program, opening, keys, query)
             within = sum(1 for s in steps if s <= FRAME_MS) / len(steps) * 100
-            line(f"throttled {rate}x, {what}, {len(steps)} steps: within 16.7 ms", f"{within:.0f} %",
-                 "at least 90 % (at 4x)")
+            line(f"throttled {rate}x{', no reading' if query else ''}, {what}, {len(steps)} steps: within 16.7 ms",
+                 f"{within:.0f} %", "at least 90 % (at 4x)")
             line("  90th percentile, maximum", f"{percentile(steps, 90):.1f}, {max(steps):.1f} ms",
                  "none over 100 ms (at 4x)")
             sys.stdout.flush()

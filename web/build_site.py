@@ -44,7 +44,7 @@ SHORT_NAME = "二次方程式"
 THEME_COLOUR = "#1d5e4a"
 BACKGROUND_COLOUR = "#3c4043"
 # The page's files, copied as they are (under names with their hash).
-STATIC_FILES = ["page.js", "painter.js", "offline.js", "site.css"]
+STATIC_FILES = ["page.js", "painter.js", "reading.js", "offline.js", "site.css"]
 HASH_DIGITS = 10
 
 
@@ -189,7 +189,7 @@ def build(facts, programs_dir, icons_dir, out, fonts_dir=None):
             else:
                 copy(fonts / name, f"fonts/{name}")
     common = {"SITE_CSS": named["site.css"], "OFFLINE_JS": named["offline.js"], "PAGE_JS": named["page.js"],
-              "PAINTER_JS": named["painter.js"]}
+              "PAINTER_JS": named["painter.js"], "READING_JS": named["reading.js"]}
     entries = []
     for entry in programs:
         values = program_values(*entry)

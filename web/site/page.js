@@ -1,9 +1,16 @@
 // A lesson program's page: starts the program (NAME.js, with the WebAssembly and the fonts the
 // page's head fetches side by side, lessonLoading), and is the program's side of the page as
 // `lessonPage`: it paints the frames the program hands over
-// (painter.js), queues the keys typed, tapped or pressed on the keypad, and wakes the
-// program's waits for them. The page is shown as large as fits the area left beside the
-// toolbar and the keypad, sharp at the device's pixel ratio.
+// (painter.js), keeps the page's reading the program hands over (reading.js), queues the keys
+// typed, tapped or pressed on the keypad, and wakes the program's waits for them. The page is
+// shown as large as fits the area left beside the toolbar and the keypad, sharp at the
+// device's pixel ratio, or as text (the text view, 文字で表示) in that area.
+//
+// The keys are the window's, wherever the focus is. The page area (#stage) is a focused element
+// of role application, so that a screen reader passes the keys typed there to the lesson (its
+// focus mode) and the student can still leave it for the page's words (#reading, after it). It
+// holds a line of words (#keys-hint): Orca takes an application without any for a plain
+// control and stays in browse mode, where it takes a digit for its own move.
 'use strict';
 
 (function () {
@@ -14,12 +21,18 @@
   const keypad = document.getElementById('keypad');
   const keypadToggle = document.getElementById('keypad-toggle');
   const fullscreenButton = document.getElementById('fullscreen');
+  const readingRegion = document.getElementById('reading');
+  const textViewButton = document.getElementById('text-view');
 
   const RELOAD = location.protocol === 'file:'
     ? 'フォルダの中のファイルがすべてそろっているか確かめてください。'
     : '接続を確かめて、ページを再読み込みしてください。';
   // Keys by their names, as the program reads them; any other key of one character is itself.
   const NAMED_KEYS = { Enter: '\r', Backspace: '\b', Delete: '\f' };
+  // The text view shown or not, kept for the next visit.
+  const TEXT_VIEW_KEY = 'lessons.textView';
+  // Keys that scroll the text view from the page area: the share of its height each scrolls.
+  const SCROLL_KEYS = { ArrowDown: 0.1, ArrowUp: -0.1, PageDown: 0.9, PageUp: -0.9 };
   // Keys typed ahead of the program beyond these are dropped.
   const MOST_KEYS_QUEUED = 64;
   // How far a pointer may move between down and up and still be a tap, in CSS pixels.
@@ -44,9 +57,11 @@
   // all it drew); `frames` counts the frames painted and `keysTaken` the keys the program has
   // read; `keyAt` is when the last key came and `paintedAt` when the last frame's painting
   // ended, both on performance.now()'s clock; `repaints` counts the page's paintings anew
-  // (a resize) and `repaintMs` is how long the last took. The first frame painted is marked
-  // 'first-frame'.
-  const state = { waiting: false, frames: 0, keysTaken: 0, keyAt: NaN, paintedAt: NaN, repaints: 0, repaintMs: NaN };
+  // (a resize) and `repaintMs` is how long the last took; `reads` counts the readings the program
+  // handed over and `readAt` is when the last was kept and said. The first frame painted is
+  // marked 'first-frame'.
+  const state = { waiting: false, frames: 0, keysTaken: 0, keyAt: NaN, paintedAt: NaN, repaints: 0, repaintMs: NaN,
+    reads: 0, readAt: NaN };
 
   // ---- the canvas, its size and scale ----
   const ctx = canvas.getContext('2d', { alpha: false });
@@ -143,26 +158,36 @@
   window.addEventListener('keydown', (e) => {
     if (e.ctrlKey || e.metaKey || e.altKey || e.isComposing) return;  // the browser's own
     const key = keyOf(e.key);
-    if (key === null) return;
+    if (key === null) {
+      // The text view scrolls from the page area, which holds the focus, as from the text itself.
+      if (textView && e.target === stage && SCROLL_KEYS[e.key]) {
+        readingRegion.scrollBy(0, SCROLL_KEYS[e.key] * readingRegion.clientHeight);
+        e.preventDefault();
+      }
+      return;
+    }
     // Enter or space on a toolbar control (reached with Tab) works that control.
     if ((key === '\r' || key === ' ') && e.target.closest && e.target.closest('.toolbar a, .toolbar button')) return;
     e.preventDefault();
     queueKey(key, e.timeStamp);
   });
 
-  // A tap on the page (no drag) goes on as a space does.
+  // A tap on the page, drawn or as text (no drag: a scroll of the text is none), goes on as a
+  // space does.
   let press = null;
-  canvas.addEventListener('pointerdown', (e) => {
-    if (e.isPrimary && e.button === 0) press = { id: e.pointerId, x: e.clientX, y: e.clientY };
-  });
-  canvas.addEventListener('pointermove', (e) => {
-    if (press && e.pointerId === press.id && Math.hypot(e.clientX - press.x, e.clientY - press.y) > TAP_SLOP) press = null;
-  });
-  canvas.addEventListener('pointercancel', () => (press = null));
-  canvas.addEventListener('pointerup', (e) => {
-    if (press && e.pointerId === press.id) queueKey(' ', e.timeStamp);
-    press = null;
-  });
+  for (const area of [canvas, readingRegion]) {
+    area.addEventListener('pointerdown', (e) => {
+      if (e.isPrimary && e.button === 0) press = { id: e.pointerId, x: e.clientX, y: e.clientY };
+    });
+    area.addEventListener('pointermove', (e) => {
+      if (press && e.pointerId === press.id && Math.hypot(e.clientX - press.x, e.clientY - press.y) > TAP_SLOP) press = null;
+    });
+    area.addEventListener('pointercancel', () => (press = null));
+    area.addEventListener('pointerup', (e) => {
+      if (press && e.pointerId === press.id) queueKey(' ', e.timeStamp);
+      press = null;
+    });
+  }
 
   // ---- the toolbar and the keypad: their buttons never take the focus ----
   for (const button of document.querySelectorAll('.toolbar button, .keypad button')) {
@@ -177,7 +202,42 @@
     keypadToggle.setAttribute('aria-pressed', String(shown));
   }
   showKeypad(matchMedia('(pointer: coarse)').matches || matchMedia('(hover: none)').matches);
-  keypadToggle.addEventListener('click', () => showKeypad(keypad.hidden));
+  keypadToggle.addEventListener('click', () => {
+    showKeypad(keypad.hidden);
+    stage.focus({ preventScroll: true });
+  });
+
+  // ---- the text view: the page's reading shown as text in place of the canvas ----
+  let textView = false;
+  function showTextView(shown) {
+    textView = shown;
+    document.body.classList.toggle('text-view', shown);
+    textViewButton.setAttribute('aria-pressed', String(shown));
+    // Shown, the text can take the focus, to be scrolled with the keys that scroll a page.
+    if (shown) readingRegion.tabIndex = 0;
+    else readingRegion.removeAttribute('tabindex');
+  }
+  function storedTextView() {
+    try {
+      return localStorage.getItem(TEXT_VIEW_KEY) === '1';
+    } catch (e) {
+      return false;  // no storage (a browser's private mode, a page from a folder in some)
+    }
+  }
+  showTextView(storedTextView());
+  if (typeof ResizeObserver === 'function') {
+    new ResizeObserver(() => reading && textView && reading.fitFormulas()).observe(readingRegion);
+  }
+  textViewButton.addEventListener('click', () => {
+    showTextView(!textView);
+    try {
+      localStorage.setItem(TEXT_VIEW_KEY, textView ? '1' : '0');
+    } catch (e) {
+      // not kept: the next visit starts with the canvas
+    }
+    stage.focus({ preventScroll: true });
+  });
+  stage.focus({ preventScroll: true });
   // The layout is whole (the keypad shown or not): the canvas takes its size.
   layoutNow();
   observeSize();
@@ -197,6 +257,7 @@
     fullscreenButton.addEventListener('click', () => {
       if (document.fullscreenElement) document.exitFullscreen();
       else document.documentElement.requestFullscreen().then(turnToLandscape, () => {});
+      stage.focus({ preventScroll: true });
     });
     document.addEventListener('fullscreenchange', () => {
       fullscreenButton.setAttribute('aria-pressed', String(!!document.fullscreenElement));
@@ -204,6 +265,9 @@
   }
 
   // ---- the program's side ----
+  // ?no-reading drops the readings handed over: the benchmark's measure of what they cost.
+  const reading = /[?&]no-reading(&|$)/.test(location.search)
+    ? null : new PageReading(readingRegion, document.getElementById('said'));
   window.lessonPage = {
     state,
     // The program has started: the frames' header (platform/web/frame.h) and `keptWords()`,
@@ -219,6 +283,15 @@
       }
       state.paintedAt = performance.now();
       if (++state.frames === 1) performance.mark('first-frame');
+    },
+    // The page's reading, whole, and the words the step newly drew (reading.js).
+    read(pageHtml, saidHtml) {
+      state.reads++;
+      if (reading) {
+        reading.read(pageHtml, saidHtml);
+        if (textView) reading.fitFormulas();
+      }
+      state.readAt = performance.now();
     },
     takeKey() {
       if (!keys.length) return null;

@@ -23,19 +23,23 @@ PREFS = {
     "datareporting.policy.dataSubmissionEnabled": False,
     "app.update.disabledForTesting": True,
     "dom.w3c_touch_events.enabled": 1,
+    "browser.aboutwelcome.enabled": False,
 }
 
 
 class Browser(ChannelBrowser):
-    def __init__(self):
+    def __init__(self, desktop=None, start_url=None):
+        """Headless, or in a window on `desktop` (a11y_desktop.Desktop), where it exposes its
+        accessibility tree over AT-SPI; its first tab opens `start_url` (first_tab())."""
         self.profile = tempfile.mkdtemp(prefix="lessons-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w") as f:
             for name, value in PREFS.items():
                 f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
-        env = dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1")
+        env = dict(desktop.env if desktop else os.environ, MOZ_CRASHREPORTER_DISABLE="1")
         firefox = shutil.which("firefox-esr") or "firefox-esr"
-        self.proc = subprocess.Popen([firefox, "--headless", "--remote-debugging-port=0", "--no-remote",
-                                      "--profile", self.profile], env=env, stdout=subprocess.DEVNULL,
+        shown = ["--width", "1366", "--height", "768"] if desktop else ["--headless"]
+        self.proc = subprocess.Popen([firefox, *shown, "--remote-debugging-port=0", "--no-remote",
+                                      "--profile", self.profile, *([start_url] if start_url else [])], env=env, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.PIPE, start_new_session=True)
         try:
             m = read_line_within(self.proc.stderr, r"WebDriver BiDi listening on (ws://\S+)", 60, "Firefox")
@@ -57,6 +61,10 @@ class Browser(ChannelBrowser):
         context = self.send("browsingContext.create", {"type": "tab"})["context"]
         return Tab(self, context)
 
+    def first_tab(self):
+        """The tab the browser opened with `start_url`, as one opens a page from the address
+        bar: the page then has the keyboard's focus."""
+        return Tab(self, self.send("browsingContext.getTree", {"maxDepth": 0})["contexts"][0]["context"])
 
 
 class Tab(PageTab):
@@ -71,6 +79,11 @@ class Tab(PageTab):
         return self.browser.send(method, {"context": self.context, **params}, seconds)
 
     # ---- the page's life ----
+    def before_load(self, script):
+        """Runs `script` in every document this tab loads, before the page's own scripts."""
+        self.browser.send("script.addPreloadScript", {"functionDeclaration": f"() => {{ {script}\n }}",
+                                                      "contexts": [self.context]})
+
     def viewport(self, width, height, scale=1, mobile=False, touch=False):
         """The viewport's size in CSS pixels and its device pixel ratio; Firefox has no phone or
         touch screen to emulate, so `mobile` and `touch` change nothing."""

@@ -6,6 +6,7 @@ in page.js) and its canvas to capture.
 Run with Debian's Python (/usr/bin/python3), which has python3-websocket.
 """
 import base64
+import os
 import shutil
 import subprocess
 import tempfile
@@ -19,15 +20,23 @@ class Browser(ChannelBrowser):
     """Headless Chromium with a profile of its own (so no service worker of an old build
     answers), and one page (a tab) attached over the browser's DevTools socket."""
 
-    def __init__(self, extra_args=()):
+    def __init__(self, extra_args=(), desktop=None, start_url="about:blank"):
+        """Headless, or in a window on `desktop` (a11y_desktop.Desktop), where it exposes its
+        accessibility tree over AT-SPI; its first tab opens `start_url` (first_tab())."""
         self.profile = tempfile.mkdtemp(prefix="lessons-chromium-")
-        args = [shutil.which("chromium") or "chromium", "--headless=new", "--no-sandbox",
+        shown = ["--force-renderer-accessibility"] if desktop else ["--headless=new"]
+        if desktop:  # no offer to translate a Japanese page, which a screen reader would read out
+            os.makedirs(os.path.join(self.profile, "Default"))
+            with open(os.path.join(self.profile, "Default", "Preferences"), "w") as f:
+                f.write('{"translate": {"enabled": false}}')
+        args = [shutil.which("chromium") or "chromium", *shown, "--no-sandbox",
                 "--remote-debugging-port=0", f"--user-data-dir={self.profile}",
                 "--no-first-run", "--no-default-browser-check", "--disable-extensions",
                 "--disable-background-networking", "--disable-sync", "--disable-gpu",
                 "--mute-audio", "--hide-scrollbars", "--window-size=1366,768", *extra_args,
-                "about:blank"]
-        self.proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, start_new_session=True)
+                start_url]
+        self.proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, start_new_session=True,
+                                     env=desktop.env if desktop else None)
         try:
             m = read_line_within(self.proc.stderr, r"DevTools listening on (ws://\S+)", 60, "Chromium")
             self.channel = Channel(m.group(1))
@@ -49,6 +58,14 @@ class Browser(ChannelBrowser):
         session = self.send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
         return Tab(self, target, session)
 
+    def first_tab(self):
+        """The tab the browser opened with `start_url`, as one opens a page from the address bar:
+        the page, not the address bar, then has the keyboard's focus (a tab made by
+        open_tab() leaves it in the address bar)."""
+        targets = self.send("Target.getTargets")["targetInfos"]
+        target = next(t["targetId"] for t in targets if t["type"] == "page")
+        session = self.send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+        return Tab(self, target, session)
 
 
 class Tab(PageTab):

@@ -2,9 +2,9 @@
 // protocol can (Chromium, Firefox), else right after the load (WebKit's WebDriver): the test's
 // waits, as `lessonTestWait.until(predicate)`, a promise of the predicate's first truthy value.
 // The predicate is tried now and again after each thing that can change what the tests read:
-// a call of the program into lessonPage (page.js: a frame painted, a key taken, a key wait
-// begun), a change of the document (the failure line shown, the keypad hidden, the canvas
-// resized), the document's load, a resize, the full screen's change and a service worker taking
+// a call of the program into lessonPage (page.js: a frame painted, a reading, a key taken, a
+// key wait begun), a change of the document (the failure line shown, the keypad hidden, the
+// canvas resized), the document's load, a resize, the full screen's change and a service worker taking
 // control. Nothing is tried on a clock: a wait that never comes true is ended by the driver's
 // bound.
 (() => {
@@ -44,7 +44,7 @@
   function wrap(page) {
     if (!page || wrapped.has(page)) return;
     wrapped.add(page);
-    for (const name of ['paint', 'takeKey', 'waitForKey', 'halted']) {
+    for (const name of ['paint', 'read', 'takeKey', 'waitForKey', 'halted']) {
       const call = page[name];
       if (typeof call !== 'function') continue;
       page[name] = function (...args) {

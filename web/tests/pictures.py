@@ -70,7 +70,7 @@ def resampled(png, size=(PAGE_W, PAGE_H)):
 
 
 class Replays:
-    """lesson-replay's pictures, drawn once each into a temporary folder."""
+    """lesson-replay's pictures and readings, made once each into a temporary folder."""
 
     def __init__(self, native):
         self.tool = os.path.join(native, "tools", "lesson-replay")
@@ -79,17 +79,27 @@ class Replays:
         self.dir = tempfile.TemporaryDirectory(prefix="lessons-replay-")
         self.kept = {}
 
-    def png(self, program, keys, seed=0):
-        name = (program, keys, seed)
+    def _replay(self, program, keys, seed, option, read):
+        name = (program, keys, seed, option)
         if name not in self.kept:
-            out = os.path.join(self.dir.name, f"{len(self.kept)}.png")
+            out = os.path.join(self.dir.name, f"{len(self.kept)}.{option.lstrip('-')}")
             script = keys.replace("\\", "\\\\").replace("\n", "\\n")
-            run = subprocess.run([self.tool, program, "--keys", script, "--seed", str(seed), "--png", out],
+            run = subprocess.run([self.tool, program, "--keys", script, "--seed", str(seed), option, out],
                                  capture_output=True, text=True, timeout=120)
             if run.returncode != 0 or "state=waiting" not in run.stdout:
                 raise Failure(f"lesson-replay {program} {script!r}: {run.stdout.strip()} {run.stderr.strip()}")
-            self.kept[name] = pixels(out)
+            self.kept[name] = read(out)
         return self.kept[name]
+
+    def png(self, program, keys, seed=0):
+        return self._replay(program, keys, seed, "--png", pixels)
+
+    def reading(self, program, keys, seed=0):
+        """What lesson-replay --reading writes of the run, as text."""
+        def read(path):
+            with open(path, encoding="utf-8") as f:
+                return f.read()
+        return self._replay(program, keys, seed, "--reading", read)
 
 
 def describe(measures):

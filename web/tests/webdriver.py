@@ -45,16 +45,20 @@ class Display:
 
 
 class Browser:
-    def __init__(self):
+    def __init__(self, desktop=None):
+        """On an Xvfb of its own, or on `desktop` (a11y_desktop.Desktop: its display and buses,
+        which the desktop closes)."""
         found = sorted(glob.glob(MINIBROWSERS))
         if not found:
             raise Failure(f"no WebKitGTK MiniBrowser ({MINIBROWSERS}); install webkit2gtk-driver")
-        self.display = Display()
+        self.display = desktop.display if desktop else Display()
+        self.own_display = desktop is None
         self.driver = None
         try:
             # WebKit's sandbox (bubblewrap) needs user namespaces, which a CI container may not
             # give; the tests load only the site, and Chromium's run without its sandbox too.
-            env = dict(os.environ, DISPLAY=self.display.name, WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS="1")
+            env = dict(desktop.env if desktop else os.environ, DISPLAY=self.display.name,
+                       WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS="1")
             env.pop("WAYLAND_DISPLAY", None)
             for _ in range(5):
                 self.port = free_port()
@@ -117,7 +121,8 @@ class Browser:
                 pass
         if self.driver:
             stop_process(self.driver)
-        self.display.close()
+        if self.own_display:
+            self.display.close()
 
 
 class Tab(PageTab):
