@@ -287,10 +287,7 @@
     // The page's reading, whole, and the words the step newly drew (reading.js).
     read(pageHtml, saidHtml) {
       state.reads++;
-      if (reading) {
-        reading.read(pageHtml, saidHtml);
-        if (textView) reading.fitFormulas();
-      }
+      if (reading) reading.read(pageHtml, saidHtml, textView);
       state.readAt = performance.now();
     },
     takeKey() {
