@@ -16,10 +16,10 @@ not judge):
   down, in a browser that holds nothing of the site yet (median over 3 visits).
 - the painting (painting_figures): the memory the page holds after 20,000 steps of the moving
   points, a resize after them, and the key steps with the processor throttled 4x and 6x (a
-  low-end Chromebook) on the moving points and on a drill, from the key event to the end of
-  the page's work it causes (the last canvas call, or the page's reading kept and said,
-  reading.js, when that comes later); at 4x also without the reading (the page's ?no-reading,
-  which drops what the program hands over), for what the reading costs.
+  low-end Chromebook) on the moving points and on a drill, from the key event to the last
+  canvas call it causes, and to the page's reading kept and said (reading.js, in a task after
+  the frame); at 4x also without the reading (the page's ?no-reading, which drops what the
+  program hands over), for what the reading costs.
 
 Exit 0 once measured, 1 when something could not be measured.
 """
@@ -281,15 +281,18 @@ def throttled_steps(browser, url, rate, program, opening, keys, query=""):
         state = tab.type_keys(opening)
         tab.evaluate(IDLE_HOOK)
         tab.send("Emulation.setCPUThrottlingRate", {"rate": rate})
-        steps = []
+        steps, readings = [], []
         for i in range(THROTTLED_STEPS):
             frames = state["frames"]
             tab.key(keys[i % len(keys)])
             state = tab.evaluate(f"__idle({state['keysTaken'] + 1})")
             if state["frames"] > frames:
-                steps.append(max(state["paintedAt"], state["readAt"] or 0) - state["keyAt"])
+                steps.append(state["paintedAt"] - state["keyAt"])
+                if query != "?no-reading":  # the reading, kept after the frame (page.js)
+                    state = tab.wait_for("!lessonPage.state.reading && lessonPage.state", "the reading kept")
+                    readings.append(state["readAt"] - state["keyAt"])
         tab.send("Emulation.setCPUThrottlingRate", {"rate": 1})
-        return steps
+        return steps, readings
     finally:
         tab.close()
 
@@ -306,12 +309,15 @@ def painting_figures(browser, url):
     for rate, query in ((4, ""), (4, "?no-reading"), (6, "")):
         for what, program, opening, keys in (("moving points", "dunsetra", "4\n1\n", "k"),
                                              ("a drill (pelimar 5-3)", "pelimar", "5\n3\nkkk", "2\n")):
-            steps = throttled_steps(browser, url, rate, program, opening, keys, query)
+            steps, readings = throttled_steps(browser, url, rate, program, opening, keys, query)
             within = sum(1 for s in steps if s <= FRAME_MS) / len(steps) * 100
             line(f"throttled {rate}x{', no reading' if query else ''}, {what}, {len(steps)} steps: within 16.7 ms",
                  f"{within:.0f} %", "at least 90 % (at 4x)")
             line("  90th percentile, maximum", f"{percentile(steps, 90):.1f}, {max(steps):.1f} ms",
                  "none over 100 ms (at 4x)")
+            if readings:
+                line("  key to reading kept and said, median, 90th", f"{statistics.median(readings):.1f}, "
+                     f"{percentile(readings, 90):.1f} ms", "after the frame, within 100 ms")
             sys.stdout.flush()
 
 

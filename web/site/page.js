@@ -35,6 +35,8 @@
   const SCROLL_KEYS = { ArrowDown: 0.1, ArrowUp: -0.1, PageDown: 0.9, PageUp: -0.9 };
   // Keys typed ahead of the program beyond these are dropped.
   const MOST_KEYS_QUEUED = 64;
+  // The latest a reading is kept after it came, where no frame comes first (ms).
+  const READING_LATEST_MS = 100;
   // How far a pointer may move between down and up and still be a tap, in CSS pixels.
   const TAP_SLOP = 10;
 
@@ -58,10 +60,10 @@
   // read; `keyAt` is when the last key came and `paintedAt` when the last frame's painting
   // ended, both on performance.now()'s clock; `repaints` counts the page's paintings anew
   // (a resize) and `repaintMs` is how long the last took; `reads` counts the readings the program
-  // handed over and `readAt` is when the last was kept and said. The first frame painted is
-  // marked 'first-frame'.
+  // handed over, `reading` is true while one waits to be kept and `readAt` is when the last
+  // was kept and said. The first frame painted is marked 'first-frame'.
   const state = { waiting: false, frames: 0, keysTaken: 0, keyAt: NaN, paintedAt: NaN, repaints: 0, repaintMs: NaN,
-    reads: 0, readAt: NaN };
+    reads: 0, reading: false, readAt: NaN };
 
   // ---- the canvas, its size and scale ----
   const ctx = canvas.getContext('2d', { alpha: false });
@@ -268,6 +270,18 @@
   // ?no-reading drops the readings handed over: the benchmark's measure of what they cost.
   const reading = /[?&]no-reading(&|$)/.test(location.search)
     ? null : new PageReading(readingRegion, document.getElementById('said'));
+  // The reading follows the painting: it is kept and said in a task of its own once the frame
+  // the key caused is shown, so that it never holds that frame back. Readings that come
+  // meanwhile are kept together: the last page, every step's words.
+  let pendingReading = null;
+  function keepReading() {
+    if (!pendingReading) return;
+    const { page, said } = pendingReading;
+    pendingReading = null;
+    reading.read(page, said, textView);
+    state.reading = false;
+    state.readAt = performance.now();
+  }
   window.lessonPage = {
     state,
     // The program has started: the frames' header (platform/web/frame.h) and `keptWords()`,
@@ -284,14 +298,20 @@
       state.paintedAt = performance.now();
       if (++state.frames === 1) performance.mark('first-frame');
     },
-    // The page's reading, whole, and the words the step newly drew (reading.js).
+    // The page's reading, whole, and the words the step newly drew (reading.js), kept once
+    // the step's frame is shown (keepReading).
     read(pageHtml, saidHtml) {
       state.reads++;
-      if (reading) {
-        reading.read(pageHtml, saidHtml);
-        if (textView) reading.fitFormulas();
+      if (!reading) return;
+      if (pendingReading) {
+        pendingReading.page = pageHtml;
+        pendingReading.said += saidHtml;
+        return;
       }
-      state.readAt = performance.now();
+      pendingReading = { page: pageHtml, said: saidHtml };
+      state.reading = true;
+      requestAnimationFrame(() => setTimeout(keepReading));
+      setTimeout(keepReading, READING_LATEST_MS);  // a page out of sight has no frames
     },
     takeKey() {
       if (!keys.length) return null;

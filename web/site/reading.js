@@ -69,9 +69,27 @@
     return lines.join('\n');
   }
 
-  // The reading's first block: the program writes a block a line, in a <div> of its own.
-  function firstBlock(html) {
-    return html.split('\n', 3).slice(0, 2).join('\n');
+  // The reading's blocks: the program writes a block a line (a list or a figure over several,
+  // from its opening line to its closing one) in a <div> of its own, its first and last lines.
+  function blocksOf(html) {
+    const lines = html.split('\n');
+    const blocks = [];
+    let open = null;
+    for (const line of lines.slice(1, -2)) {
+      if (open) {
+        open.push(line);
+        if (/^<\/(ul|ol|figure)>$/.test(line)) {
+          blocks.push(open.join('\n'));
+          open = null;
+        }
+      } else if (/^<(ul|ol|figure)[\s>]/.test(line) && !/<\/(ul|ol|figure)>$/.test(line)) {
+        open = [line];
+      } else {
+        blocks.push(line);
+      }
+    }
+    if (open) blocks.push(open.join('\n'));
+    return { frame: lines[0] + '\n' + lines.slice(-2).join('\n'), blocks };
   }
 
   class PageReading {
@@ -81,22 +99,60 @@
       this.status = status;
       this.page = null;
       this.parser = document.createElement('template');
+      this.frame = null;  // the page's outer lines, as blocksOf gives them
+      this.blocks = [];   // the page's blocks, each as [its HTML, its nodes in the region]
+    }
+
+    // The region made to hold `pageHtml`, whose blocks are laid anew only where they changed:
+    // a step of the moving points moves a figure's labels and leaves the words beside it.
+    update(pageHtml) {
+      const { frame, blocks } = blocksOf(pageHtml);
+      if (frame !== this.frame) {
+        this.region.innerHTML = pageHtml;
+        this.frame = frame;
+        const holder = this.region.firstElementChild;
+        const nodes = holder ? [...holder.children] : [];
+        this.blocks = nodes.length === blocks.length ? blocks.map((b, i) => [b, [nodes[i]]]) : null;
+        if (!this.blocks) this.frame = null;  // not a block a line: laid whole each time
+        return;
+      }
+      const old = this.blocks;
+      let first = 0;
+      while (first < old.length && first < blocks.length && old[first][0] === blocks[first]) first++;
+      let last = 0;
+      while (last < old.length - first && last < blocks.length - first &&
+             old[old.length - 1 - last][0] === blocks[blocks.length - 1 - last]) last++;
+      const holder = this.region.firstElementChild;
+      const after = last ? old[old.length - last][1][0] : null;
+      for (const [, nodes] of old.slice(first, old.length - last)) for (const node of nodes) node.remove();
+      const laid = blocks.slice(first, blocks.length - last).map((html) => {
+        this.parser.innerHTML = html;
+        const nodes = [...this.parser.content.childNodes];
+        holder.insertBefore(this.parser.content, after);
+        return [html, nodes];
+      });
+      this.blocks = [...old.slice(0, first), ...laid, ...old.slice(old.length - last)];
     }
 
     // The page's whole reading (`pageHtml`) and the words the step newly drew (`saidHtml`),
-    // in the order drawn. A page unchanged is not laid out again; a step that drew no words
-    // says nothing.
-    read(pageHtml, saidHtml) {
+    // in the order drawn; `shown`: the text view is on. A page unchanged is not laid out
+    // again; a step that drew no words says nothing.
+    read(pageHtml, saidHtml, shown) {
       if (pageHtml !== this.page) {
         const region = this.region;
         // The text view shows a new page (another first block) from its top, and keeps a page
-        // that grows at its end where it was there, the newest words being last.
-        const atEnd = region.scrollTop + region.clientHeight >= region.scrollHeight - 2;
-        const newPage = firstBlock(pageHtml) !== firstBlock(this.page || '');
-        region.innerHTML = pageHtml;
+        // that grows at its end where it was there, the newest words being last. (Its sizes
+        // are read only when it is shown: each read lays the page out at once.)
+        const atEnd = shown && region.scrollTop + region.clientHeight >= region.scrollHeight - 2;
+        const before = this.blocks && this.blocks.length ? this.blocks[0][0] : null;
+        this.update(pageHtml);
+        const newPage = !this.blocks || !this.blocks.length || this.blocks[0][0] !== before;
         this.page = pageHtml;
-        if (newPage) region.scrollTop = 0;
-        else if (atEnd) region.scrollTop = region.scrollHeight;
+        if (shown) {
+          if (newPage) region.scrollTop = 0;
+          else if (atEnd) region.scrollTop = region.scrollHeight;
+          this.fitFormulas();
+        }
       }
       this.parser.innerHTML = saidHtml;
       this.status.textContent = spokenText(this.parser.content);

@@ -260,10 +260,10 @@ class PageTab:
                              "return f && !f.hidden ? f.textContent : ''; })()")
 
     def wait_idle(self, keys_taken=None, what="the page to wait for a key"):
-        """Waits until the program sleeps in a key wait with no key queued, having read
-        `keys_taken` keys in all when given; the page's state then. The page's failure line,
+        """Waits until the program sleeps in a key wait with no key queued, its reading kept,
+        having read `keys_taken` keys in all when given; the page's state then. The page's failure line,
         once shown, ends the wait as a failure."""
-        cond = "window.lessonPage && lessonPage.state.waiting"
+        cond = "window.lessonPage && lessonPage.state.waiting && !lessonPage.state.reading"
         if keys_taken is not None:
             cond += f" && lessonPage.state.keysTaken >= {keys_taken}"
         found = self.wait_for(f"""(() => {{
