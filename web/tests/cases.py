@@ -38,6 +38,27 @@ class Run:
         except Exception:
             self.fail(name, traceback.format_exc().strip().replace("\n", " | "))
 
+    def in_engines(self, engines, chosen, start, skip=lambda case, ctx: False):
+        """Runs the cases `chosen` in each engine in turn: `start(engine, closers)` starts what the
+        engine's cases need and returns their context, appending to `closers` what ends each
+        part, which runs in the reverse order whatever happens; `skip(case, ctx)` passes over a
+        case the engine cannot run. A failure to start is the engine's."""
+        for engine in engines:
+            t0 = time.monotonic()
+            closers = []
+            try:
+                ctx = start(engine, closers)
+                for case in chosen:
+                    if not skip(case, ctx):
+                        self.case(f"{engine} {case.__name__[len('case_'):]}", case, ctx)
+            except Failure as e:
+                self.fail(engine, e)
+            finally:
+                for close in reversed(closers):
+                    close()
+            if self.verbose:
+                print(f"{engine}: {time.monotonic() - t0:.1f} s")
+
     def fail(self, name, why):
         self.failed += 1
         print(f"FAIL {name}: {why}")

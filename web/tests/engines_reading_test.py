@@ -24,7 +24,6 @@ failure and last "N passed, N failed"; exit 1 on any failure. -v prints each eng
 """
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bidi  # noqa: E402
@@ -164,28 +163,18 @@ def main():
     replays = Replays(run.native)
     server = Server(run.site)
     close_all_on_term(server.stop)
+
+    def start(engine, closers):
+        desktop = Desktop()
+        closers.append(desktop.close)
+        driver, app = ENGINES[engine]
+        browser = driver(desktop=desktop)
+        closers.append(browser.close)
+        return Context(engine, app, server.url, replays, programs_of(run.native), desktop, browser.open_tab())
+
     try:
-        for engine in engines:
-            t0 = time.monotonic()
-            desktop = browser = None
-            try:
-                desktop = Desktop()
-                driver, app = ENGINES[engine]
-                browser = driver(desktop=desktop)
-                ctx = Context(engine, app, server.url, replays, programs_of(run.native), desktop, browser.open_tab())
-                for case in chosen:
-                    if case is case_computed_role_and_label and not hasattr(ctx.tab, "call"):
-                        continue
-                    run.case(f"{engine} {case.__name__[len('case_'):]}", case, ctx)
-            except Failure as e:
-                run.fail(engine, e)
-            finally:
-                if browser:
-                    browser.close()
-                if desktop:
-                    desktop.close()
-            if run.verbose:
-                print(f"{engine}: {time.monotonic() - t0:.1f} s")
+        run.in_engines(engines, chosen, start,
+                       lambda case, ctx: case is case_computed_role_and_label and not hasattr(ctx.tab, "call"))
     finally:
         server.stop()
     return run.end()

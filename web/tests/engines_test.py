@@ -143,26 +143,17 @@ def main():
     chosen = [c for c in CASES if not named or any(n in c.__name__ for n in named)]
     replays = Replays(run.native)
     server = Server(run.site)
+    def start(engine, closers):
+        t0 = time.monotonic()
+        browser = ENGINES[engine]()
+        closers.append(browser.close)
+        if run.verbose:
+            print(f"{engine} started ({time.monotonic() - t0:.1f} s)")
+        return Context(engine, run.site, server.url, replays, browser.open_tab())
+
     try:
-        for engine in engines:
-            t0 = time.monotonic()
-            browser = None
-            try:
-                browser = ENGINES[engine]()
-                if run.verbose:
-                    print(f"{engine} started ({time.monotonic() - t0:.1f} s)")
-                ctx = Context(engine, run.site, server.url, replays, browser.open_tab())
-                for case in chosen:
-                    if case is case_console_clean and not hasattr(ctx.tab, "console_problems"):
-                        continue
-                    run.case(f"{engine} {case.__name__[len('case_'):]}", case, ctx)
-            except Failure as e:
-                run.fail(engine, e)
-            finally:
-                if browser:
-                    browser.close()
-            if run.verbose:
-                print(f"{engine}: {time.monotonic() - t0:.1f} s")
+        run.in_engines(engines, chosen, start,
+                       lambda case, ctx: case is case_console_clean and not hasattr(ctx.tab, "console_problems"))
     finally:
         server.stop()
     return run.end()
