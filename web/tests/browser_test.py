@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cases  # noqa: E402
 import cdp  # noqa: E402
 import loading_cases  # noqa: E402
+import memory_cases  # noqa: E402
 import reading_cases  # noqa: E402
 from pictures import PAGE_H, PAGE_W, RESAMPLED, Replays, check_close, check_far, resampled  # noqa: E402
 from scale_one import at_scale_one, page_shot, toggle_keypad  # noqa: E402
@@ -510,8 +511,9 @@ class Context:
         return self.browser.open_tab()
 
 
-# The loading cases, in loading_cases.py, and the page's words, in reading_cases.py.
-CASES += loading_cases.CASES + reading_cases.CASES
+# The loading cases, in loading_cases.py, the page's words, in reading_cases.py, and what the
+# page keeps over many steps, in memory_cases.py.
+CASES += loading_cases.CASES + reading_cases.CASES + memory_cases.CASES
 
 
 def main():
