@@ -14,8 +14,10 @@ not judge):
   not the copies for a page opened from a folder), compressed as ./run web sends it, and the
   time from opening each program's page to its menu painted at 150 ms latency and 1.6 Mbit/s
   down, in a browser that holds nothing of the site yet (median over 3 visits).
-- the painting (painting_figures): the memory the page holds after 20,000 steps of the moving
-  points, a resize after them, and the key steps with the processor throttled 4x and 6x (a
+- the painting (painting_figures): what the page keeps of 20,000 steps of the moving points (its
+  scripts' memory and DOM nodes after a collection, against those after 2,000, in a Chromium
+  whose script compilers are off: memory_cases.py says why), its memory as a browser runs it,
+  a resize after them, and the key steps with the processor throttled 4x and 6x (a
   low-end Chromebook) on the moving points and on a drill, from the key event to the last
   canvas call it causes, and to the page's reading kept and said (reading.js, in a task after
   the frame); at 4x also without the reading (the page's ?no-reading, which drops what the
@@ -31,6 +33,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "tests"))
 import cdp  # noqa: E402
+import memory_cases  # noqa: E402
 import site_facts  # noqa: E402
 
 try:
@@ -208,64 +211,46 @@ def school_line_figures(site, url, programs):
 
 
 # ---- the painting: memory over many steps, a resize, key steps on a slow processor ----
+MEMORY_WARM = 2000
 MEMORY_STEPS = 20000
 THROTTLED_STEPS = 300
 FRAME_MS = 1000 / 60
-# Resolves `__idle(n)` once the program has read n keys and sleeps in a wait with no key queued:
-# the page's own waitForKey wrapped, so that no one polls while a step is timed.
-IDLE_HOOK = """(() => {
-  let wake = [];
-  const wait = lessonPage.waitForKey.bind(lessonPage);
-  lessonPage.waitForKey = () => {
-    const sleeping = wait();
-    const woken = wake;
-    wake = [];
-    for (const f of woken) f();
-    return sleeping;
-  };
-  window.__idle = async (n) => {
-    while (!(lessonPage.state.waiting && lessonPage.state.keysTaken >= n)) await new Promise((r) => wake.push(r));
-    return lessonPage.state;
-  };
-})()"""
+IDLE_HOOK = memory_cases.IDLE_HOOK
 
 
-def page_memory(tab):
-    """Bytes the page's scripts hold after a collection (the JavaScript heap and the array
-    buffers' stores, the program's memory left out), and of the program's memory (which grows
-    only)."""
-    tab.send("HeapProfiler.enable")
-    tab.send("HeapProfiler.collectGarbage")
-    usage = tab.send("Runtime.getHeapUsage")
-    return usage["usedSize"] + usage.get("backingStorageSize", 0), tab.evaluate("HEAPU8.length")
+def memory_kept(url):
+    """What the page keeps (memory_cases.py): its scripts' memory and DOM nodes after a
+    collection, after MEMORY_WARM and MEMORY_STEPS steps of the moving points, in a Chromium whose
+    script compilers are off, so that the heap holds the page's objects and no compiled code."""
+    browser = cdp.Browser(extra_args=[memory_cases.COMPILERS_OFF])
+    try:
+        tab = browser.open_tab()
+        tab.viewport(1366, 768)
+        points = memory_cases.MovingPoints(tab, url)
+        points.step_to(MEMORY_WARM)
+        warm = points.memory()
+        points.step_to(MEMORY_STEPS)
+        return warm, points.memory()
+    finally:
+        browser.close()
 
 
 def memory_and_resize(browser, url):
-    """The page's memory after one step of the moving points and after MEMORY_STEPS (typed by
-    the page's own key events, as fast as it takes them), then the milliseconds its repaint
-    takes at another size."""
+    """The page's memory (compiled code included) and the program's after MEMORY_STEPS steps of the
+    moving points, then the milliseconds its repaint takes at other sizes."""
     tab = browser.open_tab()
     tab.viewport(1366, 768)
     try:
-        tab.open_program(url + "dunsetra.html")
-        tab.type_keys("4\n1\nk")
-        tab.evaluate(IDLE_HOOK)
-        first = page_memory(tab)
-        taken = tab.evaluate("lessonPage.state.keysTaken")
-        tab.evaluate(f"""(async () => {{
-          for (let i = 1; i <= {MEMORY_STEPS}; i++) {{
-            window.dispatchEvent(new KeyboardEvent('keydown', {{ key: 'k' }}));
-            await __idle({taken} + i);
-          }}
-        }})()""", seconds=1800)
-        after = page_memory(tab)
+        points = memory_cases.MovingPoints(tab, url)
+        points.step_to(MEMORY_STEPS)
+        after = points.memory()
         resizes = []
         for width, height in ((1024, 600), (1366, 768), (800, 1280)):
             before = tab.evaluate("lessonPage.state.repaints")
             tab.viewport(width, height)
             resizes.append(tab.wait_for(f"lessonPage.state.repaints > {before} && lessonPage.state.repaintMs",
                                         "the page painted anew at its new size"))
-        return first, after, resizes
+        return after, resizes
     finally:
         tab.close()
 
@@ -298,11 +283,14 @@ def throttled_steps(browser, url, rate, program, opening, keys, query=""):
 
 
 def painting_figures(browser, url):
-    first, after, resizes = memory_and_resize(browser, url)
+    warm, later = memory_kept(url)
+    after, resizes = memory_and_resize(browser, url)
     print("The painting:")
-    line("memory after 1 step of the moving points", f"{first[0] / MB:.2f} + {first[1] / MB:.1f} MB",
+    line(f"kept after {MEMORY_WARM} steps of the moving points", f"{warm[0] / MB:.3f} MB, {warm[1]} nodes",
+         "page's scripts (no compiled code), DOM")
+    line(f"  after {MEMORY_STEPS} steps", f"{later[0] / MB:.3f} MB, {later[1]} nodes", f"as after {MEMORY_WARM}")
+    line(f"memory after {MEMORY_STEPS} steps, compiled code in", f"{after[0] / MB:.2f} + {after[2] / MB:.1f} MB",
          "page's scripts + program's memory")
-    line(f"  after {MEMORY_STEPS} steps", f"{after[0] / MB:.2f} + {after[1] / MB:.1f} MB", "as after 1 step")
     line("a resize after them, the page painted anew", ", ".join(f"{r:.1f}" for r in resizes) + " ms",
          "within a frame or two (16.7-33 ms)")
     sys.stdout.flush()

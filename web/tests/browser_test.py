@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cases  # noqa: E402
 import cdp  # noqa: E402
 import loading_cases  # noqa: E402
+import memory_cases  # noqa: E402
 import reading_cases  # noqa: E402
 from pictures import PAGE_H, PAGE_W, RESAMPLED, Replays, check_close, check_far, resampled  # noqa: E402
 from scale_one import at_scale_one, page_shot, toggle_keypad  # noqa: E402
@@ -176,18 +177,28 @@ CONTROLS = ".toolbar a, .toolbar button, .keypad button"
 
 
 def check_controls(tab, name, finger=True):
-    """Every shown toolbar control and keypad button lies inside the screen (the viewport) and,
-    with `finger`, is at least FINGER CSS pixels each way."""
+    """Every shown toolbar control and keypad button lies inside the screen (the viewport), on no
+    other and, with `finger`, is at least FINGER CSS pixels each way."""
     least = FINGER if finger else 0
-    wrong = tab.evaluate(f"""[...document.querySelectorAll({json.dumps(CONTROLS)})]
-        .filter(e => !e.hidden && !e.closest('[hidden]'))
-        .map(e => [e.id || e.dataset.key || e.textContent.trim(), e.getBoundingClientRect()])
-        .filter(([, r]) => r.width < {least} || r.height < {least} || r.left < -0.01 || r.top < -0.01 ||
-                           r.right > innerWidth + 0.01 || r.bottom > innerHeight + 0.01)
-        .map(([n, r]) => `${{n}} ${{r.width.toFixed(1)}}x${{r.height.toFixed(1)}} at ` +
-                         `(${{r.left.toFixed(1)}}, ${{r.top.toFixed(1)}}) in ${{innerWidth}}x${{innerHeight}}`)""")
+    wrong = tab.evaluate(f"""(() => {{
+        const shown = [...document.querySelectorAll({json.dumps(CONTROLS)})]
+          .filter(e => !e.hidden && !e.closest('[hidden]'))
+          .map(e => [e.id || e.dataset.key || e.textContent.trim(), e.getBoundingClientRect()]);
+        const wrong = shown
+          .filter(([, r]) => r.width < {least} || r.height < {least} || r.left < -0.01 || r.top < -0.01 ||
+                             r.right > innerWidth + 0.01 || r.bottom > innerHeight + 0.01)
+          .map(([n, r]) => `${{n}} ${{r.width.toFixed(1)}}x${{r.height.toFixed(1)}} at ` +
+                           `(${{r.left.toFixed(1)}}, ${{r.top.toFixed(1)}}) in ${{innerWidth}}x${{innerHeight}}`);
+        shown.forEach(([n, a], i) => shown.slice(i + 1).forEach(([m, b]) => {{
+          if (a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5) {{
+            wrong.push(`${{n}} on ${{m}}`);
+          }}
+        }}));
+        return wrong;
+    }})()""")
     if wrong:
-        raise cdp.Failure(f"{name}: controls outside the screen or under {least} CSS px: {', '.join(wrong)}")
+        raise cdp.Failure(f"{name}: controls outside the screen, on another or under {least} CSS px: "
+                          f"{', '.join(wrong)}")
 
 
 def case_viewports(ctx):
@@ -500,8 +511,9 @@ class Context:
         return self.browser.open_tab()
 
 
-# The loading cases, in loading_cases.py, and the page's words, in reading_cases.py.
-CASES += loading_cases.CASES + reading_cases.CASES
+# The loading cases, in loading_cases.py, the page's words, in reading_cases.py, and what the
+# page keeps over many steps, in memory_cases.py.
+CASES += loading_cases.CASES + reading_cases.CASES + memory_cases.CASES
 
 
 def main():
