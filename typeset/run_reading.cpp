@@ -80,9 +80,9 @@ std::string plain(std::span<const Node> nodes);
 std::string plain(const Node& n) {
   switch (n.kind) {
     case NodeKind::Char: return n.ch;
-    case NodeKind::Fraction: return plain(n.first) + "/" + plain(n.second);
-    case NodeKind::Root: return "√" + plain(n.first);
-    case NodeKind::Power: return plain(n.first) + "^" + plain(n.second);
+    case NodeKind::Fraction: return plain(n.first).append("/").append(plain(n.second));
+    case NodeKind::Root: return std::string("√").append(plain(n.first));
+    case NodeKind::Power: return plain(n.first).append("^").append(plain(n.second));
   }
   return {};
 }
@@ -100,11 +100,11 @@ std::string row(std::span<const Node> nodes) {
   if (e.size() == 1) return e[0];
   std::string out = "<mrow>";
   for (const std::string& s : e) out += s;
-  return out + "</mrow>";
+  return out.append("</mrow>");
 }
 
 std::string tagged(std::string_view tag, std::string_view inside) {
-  return "<" + std::string(tag) + ">" + escaped(inside) + "</" + std::string(tag) + ">";
+  return std::string("<").append(tag).append(">").append(escaped(inside)).append("</").append(tag).append(">");
 }
 
 // The MathML elements of a formula's nodes.
@@ -113,15 +113,21 @@ std::vector<std::string> elements(std::span<const Node> nodes) {
   for (std::size_t i = 0; i < nodes.size();) {
     const Node& n = nodes[i];
     switch (n.kind) {
-      case NodeKind::Fraction: out.push_back("<mfrac>" + row(n.first) + row(n.second) + "</mfrac>"); ++i; continue;
+      case NodeKind::Fraction:
+        out.push_back(std::string("<mfrac>").append(row(n.first)).append(row(n.second)).append("</mfrac>"));
+        ++i;
+        continue;
       case NodeKind::Root: {
         std::string inside;
         for (const std::string& s : elements(n.first)) inside += s;
-        out.push_back("<msqrt>" + inside + "</msqrt>");
+        out.push_back(std::string("<msqrt>").append(inside).append("</msqrt>"));
         ++i;
         continue;
       }
-      case NodeKind::Power: out.push_back("<msup>" + row(n.first) + row(n.second) + "</msup>"); ++i; continue;
+      case NodeKind::Power:
+        out.push_back(std::string("<msup>").append(row(n.first)).append(row(n.second)).append("</msup>"));
+        ++i;
+        continue;
       case NodeKind::Char: break;
     }
     if (digit(n.ch) || (n.ch == "." && i + 1 < nodes.size() && digit(nodes[i + 1].ch))) {
@@ -130,7 +136,8 @@ std::vector<std::string> elements(std::span<const Node> nodes) {
         number += nodes[i].ch;
       out.push_back(tagged("mn", number));
     } else if (const std::size_t unit = unit_at(nodes, i); unit > 0) {
-      out.push_back("<mi mathvariant=\"normal\">" + escaped(plain(nodes.subspan(i, unit))) + "</mi>");
+      out.push_back(
+          std::string("<mi mathvariant=\"normal\">").append(escaped(plain(nodes.subspan(i, unit)))).append("</mi>"));
       i += unit;
     } else if (letter(n.ch)) {
       out.push_back(tagged("mi", n.ch));

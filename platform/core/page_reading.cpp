@@ -369,7 +369,8 @@ std::string PageReading::page_html() const {
     }
   }
   if (in_list) out += "</ul>\n";
-  return out + "</div>\n";
+  out += "</div>\n";
+  return out;
 }
 
 }  // namespace platform

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/core/local_clock.h"
-#include "platform/core/page_reading.h"
 #include "platform/web/page_calls.h"
+#include "platform/web/page_words.h"
 
 namespace platform {
 namespace {
@@ -16,10 +16,6 @@ EM_JS(void, page_paint, (const std::uint32_t* words, int count), {
   lessonPage.paint(HEAPU32.subarray(words >> 2, (words >> 2) + count));
 });
 // The next key typed, as UTF-8 into `out` (at most `size` bytes); its length, 0 for none.
-// The page's words (web_page.h). A page whose script has no read() yet gets none.
-EM_JS(void, page_read, (const char* page, const char* said), {
-  if (typeof lessonPage.read === "function") lessonPage.read(UTF8ToString(page), UTF8ToString(said));
-});
 EM_JS(int, page_take_key, (char* out, int size), {
   const key = lessonPage.takeKey();
   return key === null ? 0 : stringToUTF8(key, out, size);
@@ -77,7 +73,7 @@ class WebPage final : public Surface {
       frame.clear();
       calls_.settle();
     }
-    read();
+    words_.hand_over();  // once a present, and only then
   }
 
   PageCalls& calls() { return calls_; }
@@ -89,25 +85,8 @@ class WebPage final : public Surface {
     return std::string(key, static_cast<std::size_t>(n));
   }
 
-  // Hands the page its words where they changed since the last time: made once a present,
-  // and only then.
-  void read() {
-    if (words_.revision() == read_revision_) return;
-    read_revision_ = words_.revision();
-    std::string said;
-    for (const std::string& s : words_.said()) said.append("<p>").append(s).append("</p>\n");
-    if (!said.empty()) said = "<div lang=\"ja\">\n" + said + "</div>\n";
-    std::string page = words_.page_html();
-    words_.next_step();
-    if (said.empty() && page == read_page_) return;
-    page_read(page.c_str(), said.c_str());
-    read_page_ = std::move(page);
-  }
-
   PageCalls calls_;
-  PageReading words_;
-  std::uint64_t read_revision_ = ~std::uint64_t{0};  // the words' revision at the last read()
-  std::string read_page_;                             // the page's reading handed over last
+  PageWords words_;
 };
 
 // The page being run, for the page's calls back in (kept_words).

@@ -8,8 +8,9 @@
 // started(header, keptWords), paint(words), read(pageHtml, saidHtml), takeKey(), waitForKey(), halted()
 // and ended().
 //
-// The program keeps the page's words too (platform/core/page_reading.h). When they changed since
-// the last present, present() hands them over after painting, in the same crossing's wake:
+// The program keeps the page's words too (page_words.h, over platform/core/page_reading.h).
+// When they changed since the last present, present() hands them over after painting, in the
+// same crossing's wake:
 // read(pageHtml, saidHtml), two strings of UTF-8 HTML. pageHtml is the page's whole reading,
 // `<div lang="ja">` holding a block a line in reading order (<h2>, <p>, <ul><li>, <figure
 // aria-label>; formulas as <math>). saidHtml is what is new since the last read(), for a polite
